@@ -1,0 +1,81 @@
+#include "image/document.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "image/image_version.h"
+#include "image/order_lists.h"
+
+namespace vantor {
+
+std::string LoadResultMessage(LoadResult r) {
+  switch (r) {
+    case LoadResult::Ok:
+      return "";
+    case LoadResult::Unknown:
+      return "User data Unknown!";
+    case LoadResult::MainCrc:
+      return "User data 160K CRC error!";
+    case LoadResult::Param2Crc:
+      return "User data param2 CRC error!";
+    case LoadResult::Param1Crc:
+      return "User data param1 CRC error!";
+  }
+  return "";
+}
+
+uint16_t EditDateFor(int year, int month, int day) {
+  if (year < 2000) return 0xFFFF;
+  return uint16_t(((year - 2000) << 9) | (month << 5) | day);
+}
+
+uint16_t EditDateToday() {
+  using namespace std::chrono;
+  const year_month_day today{floor<days>(system_clock::now())};
+  return EditDateFor(int(today.year()), int(unsigned(today.month())), int(unsigned(today.day())));
+}
+
+ImageBuffer OverlayFileBytes(const ImageBuffer& previous, std::span<const uint8_t> bytes) {
+  ImageBuffer file = previous;
+  size_t n = std::min(bytes.size(), kUserDataSize);
+  if (n > 0) std::memcpy(file.data(), bytes.data(), n);
+  return file;
+}
+
+LoadResult LoadFileImage(UserData& d, const ImageBuffer& fileImage, uint16_t editDate) {
+  ImageVariant variant = d.Variant;
+  if (!DetectImageVersion(variant, fileImage)) return LoadResult::Unknown;
+  ImageBuffer working(0x00);
+  switch (ConvertFromFile(variant, working, fileImage)) {
+    case kConvertOk:
+      break;
+    case kConvertMainCrc:
+      return LoadResult::MainCrc;
+    case kConvertParam2Crc:
+      return LoadResult::Param2Crc;
+    case kConvertParam1Crc:
+      return LoadResult::Param1Crc;
+    default:
+      return LoadResult::Unknown;
+  }
+  d.FileImage = fileImage;
+  d.ReferenceImage = working;
+  d.WorkingImage = std::move(working);
+  d.Variant = variant;
+  d.EditDate = editDate;
+  RebuildOrderLists(d);
+  return LoadResult::Ok;
+}
+
+uint8_t PrepareFileImage(UserData& d) {
+  StoreChannelOrder(d);
+  return ConvertToFile(d.Variant, d.WorkingImage, d.FileImage, d.EditDate, d.FileImageLength);
+}
+
+int ChannelsNotStored(const UserData& d) {
+  int capacity = StoredChannelCapacity(d.Variant.ImageVersion);
+  return std::max(0, d.TvCount + d.RadioCount - capacity);
+}
+
+}  // namespace vantor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "image/user_data.h"
+
+namespace vantor {
+
+// Outcome of bringing a file image into the document.
+enum class LoadResult { Ok, Unknown, MainCrc, Param2Crc, Param1Crc };
+
+// The load message the editor shows ("User data Unknown!", ...); empty for Ok.
+std::string LoadResultMessage(LoadResult r);
+
+// The packed date stamp for a calendar date; 0xFFFF before the year 2000.
+uint16_t EditDateFor(int year, int month, int day);
+uint16_t EditDateToday();
+
+// A candidate file image: `previous` with the first bytes replaced by `bytes`
+// (at most 0x2C000 of them are taken), as reading a file into FileImage does.
+ImageBuffer OverlayFileBytes(const ImageBuffer& previous, std::span<const uint8_t> bytes);
+
+// Detects the version of `fileImage` and converts it. Only when version and
+// all three checksums pass does it touch the document: FileImage,
+// WorkingImage, ReferenceImage (= the working image as loaded), the variant,
+// EditDate and the order lists. A failure leaves `d` exactly as it was.
+LoadResult LoadFileImage(UserData& d, const ImageBuffer& fileImage, uint16_t editDate);
+
+// The save preparation: StoreChannelOrder, then ConvertToFile into FileImage.
+// Returns ConvertToFile's result. The caller writes FileImageLength bytes.
+uint8_t PrepareFileImage(UserData& d);
+
+// How many TV + radio channels the document holds beyond what its variant's
+// file stores (only "1.7" stores fewer than 4000).
+int ChannelsNotStored(const UserData& d);
+
+}  // namespace vantor

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "image/image_buffer.h"
+#include "image/user_data.h"
+
+namespace vantor {
+
+// Result codes of ConvertFromFile.
+inline constexpr uint8_t kConvertOk = 0;
+inline constexpr uint8_t kConvertMainCrc = 1;
+inline constexpr uint8_t kConvertParam2Crc = 2;
+inline constexpr uint8_t kConvertParam1Crc = 3;
+inline constexpr uint8_t kConvertUnknownVersion = 255;
+
+inline constexpr uint32_t kFileImageLengthLong = 0x2C000;
+inline constexpr uint32_t kFileImageLengthShort = 0x1C000;  // "1.7"
+inline constexpr int kVersionInfoSize = 96;
+
+// "1.4".."1.7" for 14..17, empty otherwise.
+std::string VersionName(uint8_t imageVersion);
+// 14..17 for "1.4".."1.7", 0 otherwise.
+uint8_t VersionFromName(const std::string& name);
+// File image length of a variant (0 for none).
+uint32_t FileImageLengthOf(uint8_t imageVersion);
+// Number of channel records a variant's file stores.
+int StoredChannelCapacity(uint8_t imageVersion);
+
+bool DetectImageVersion(ImageVariant& v, const ImageBuffer& fileImage);
+void DetectReceiverVersion(ImageVariant& v, const uint8_t* versionInfo);
+void StashImageVersion(ImageVariant& v);
+void RestoreImageVersion(ImageVariant& v);
+bool IsProviderVersion(const ImageVariant& v);
+bool HasSixFavourites(const ImageVariant& v);
+
+// Load conversion: verifies the three checksums of `fileImage`, then copies
+// every item of the variant into `working` (zero-filled by the caller).
+uint8_t ConvertFromFile(ImageVariant& v, ImageBuffer& working, const ImageBuffer& fileImage);
+
+// Save conversion: writes the file image of the variant in place into
+// `fileImage`, stamps version and `editDate`, computes the checksums and sets
+// `fileImageLength`.
+uint8_t ConvertToFile(const ImageVariant& v, const ImageBuffer& working, ImageBuffer& fileImage,
+                      uint16_t editDate, uint32_t& fileImageLength);
+
+}  // namespace vantor

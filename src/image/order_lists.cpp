@@ -1,0 +1,116 @@
+#include "image/order_lists.h"
+
+#include "image/image_fields.h"
+#include "image/image_layout.h"
+
+namespace vantor {
+
+using layout::kChannelCount;
+using layout::kChannelSize;
+
+void RebuildOrderLists(UserData& d) {
+  d.TvCount = 0;
+  d.RadioCount = 0;
+  d.TvOrderList.fill(kEmptyOrderEntry);
+  d.RadioOrderList.fill(kEmptyOrderEntry);
+  for (int c = 0; c < kChannelCount; ++c) {
+    if (!ChannelInUse(d.WorkingImage, c)) continue;
+    int n = ChannelNumber(d.WorkingImage, c);
+    if (ChannelIsRadio(d.WorkingImage, c)) {
+      d.RadioOrderList[n - 1] = uint16_t(c);
+      ++d.RadioCount;
+    } else {
+      d.TvOrderList[n - 1] = uint16_t(c);
+      ++d.TvCount;
+    }
+  }
+}
+
+namespace {
+
+// Copies record s of `source` with its type and provider entries into record
+// d of the working image and numbers it.
+void PlaceChannel(ImageBuffer& img, const ImageBuffer& source, int s, int d, int number) {
+  img.CopyFrom(source, layout::Channel(s), layout::Channel(d), kChannelSize);
+  SetChannelTypeWord(img, d, ChannelTypeWord(source, s));
+  SetChannelProvider(img, d, ChannelProvider(source, s));
+  SetChannelNumber(img, d, uint16_t(number));
+}
+
+}  // namespace
+
+void StoreChannelOrder(UserData& d) {
+  const ImageBuffer source = d.WorkingImage;
+  ImageBuffer& img = d.WorkingImage;
+  // The lists may only point at record indices; anything else (an entry a
+  // caller left empty) would read outside the table, so it is skipped.
+  int placed = 0;
+  auto place = [&](const ChannelOrderList& list, int count) {
+    for (int i = 0; i < count; ++i) {
+      int s = list[i];
+      if (s >= kChannelCount) continue;
+      PlaceChannel(img, source, s, placed, i + 1);
+      ++placed;
+    }
+  };
+  place(d.RadioOrderList, d.RadioCount);
+  place(d.TvOrderList, d.TvCount);
+  uint16_t total = uint16_t(d.TvCount + d.RadioCount);
+  SetSetting(img, SettingsCopy::Main, SettingWord::TotalChannelCount, total);
+  SetSetting(img, SettingsCopy::Second, SettingWord::TotalChannelCount, total);
+  for (int c = placed; c < kChannelCount; ++c) FreeChannelRecord(img, c);
+  RebuildOrderLists(d);
+}
+
+void ClearChannel(UserData& d, bool isTv, int position) {
+  ChannelOrderList& list = isTv ? d.TvOrderList : d.RadioOrderList;
+  if (position < 1 || position > kChannelCount) return;
+  int c = list[position - 1];
+  if (c >= kChannelCount) return;  // already empty
+  ImageBuffer& img = d.WorkingImage;
+  size_t r = layout::Channel(c);
+  img.SetU8(r + 14, 0);  // first byte of the name
+  img.SetU16(r + 0, 0xFFFF);
+  img.SetU16(r + 2, 0xFFFF);
+  for (size_t off : {4u, 6u, 8u, 10u, 28u, 30u, 32u, 34u}) img.SetU16(r + off, 0);
+  img.SetU8(r + 12, 0);
+  img.SetU8(r + 13, 0x3F);
+  SetChannelTypeWord(img, c, 0);
+  list[position - 1] = kEmptyOrderEntry;
+}
+
+namespace {
+
+int CompactOrderList(ImageBuffer& img, ChannelOrderList& list, int count) {
+  int hole = -1;
+  int valid = 0;
+  for (int k = 0; k < count && k < kChannelCount; ++k) {
+    if (list[k] & 0x8000) {
+      if (hole < 0) hole = k;
+      continue;
+    }
+    ++valid;
+    if (hole >= 0) {
+      list[hole] = list[k];
+      list[k] = kEmptyOrderEntry;
+      SetChannelNumber(img, list[hole], uint16_t(hole + 1));
+      ++hole;
+    }
+  }
+  return valid;
+}
+
+}  // namespace
+
+void CompactOrderLists(UserData& d) {
+  d.TvCount = CompactOrderList(d.WorkingImage, d.TvOrderList, d.TvCount);
+  d.RadioCount = CompactOrderList(d.WorkingImage, d.RadioOrderList, d.RadioCount);
+}
+
+int FindFreeChannelSlot(const ImageBuffer& img) {
+  for (int c = 0; c < kChannelCount; ++c)
+    if (!ChannelInUse(img, c)) return c;
+  return -1;
+}
+
+}  // namespace vantor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "image/user_data.h"
+
+namespace vantor {
+
+// Rebuilds both channel order lists and their counts from the channel table
+// and the channel type table of the working image.
+void RebuildOrderLists(UserData& d);
+
+// Rewrites the channel table, the type table and the provider table in list
+// order (radio first, then TV), frees the remaining records, writes the total
+// into both settings copies and rebuilds the lists.
+void StoreChannelOrder(UserData& d);
+
+// Frees the record at 1-based position `position` of the TV or radio list
+// and empties that entry; the count is not changed (CompactOrderLists does).
+void ClearChannel(UserData& d, bool isTv, int position);
+
+// Closes the gaps ClearChannel leaves and renumbers the channels that move.
+void CompactOrderLists(UserData& d);
+
+// The lowest channel record index whose channel number is 0 or above 4000,
+// or -1 when every record is in use.
+int FindFreeChannelSlot(const ImageBuffer& img);
+
+}  // namespace vantor
