@@ -1,0 +1,112 @@
+#include "cli_common.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "image/document.h"
+
+namespace vantor::cli {
+
+int UsageError(const std::string& message) {
+  std::cerr << "vantor-cli: " << message << "\nRun 'vantor-cli help' for usage.\n";
+  return kExitUsage;
+}
+
+int Failure(const std::string& message) {
+  std::cerr << message << "\n";
+  return kExitFailure;
+}
+
+std::optional<std::string> TakeOption(Args& args, const std::string& name, bool& missing) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != name) continue;
+    if (i + 1 >= args.size()) {
+      missing = true;
+      args.erase(args.begin() + long(i));
+      return std::nullopt;
+    }
+    std::string value = args[i + 1];
+    args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
+    return value;
+  }
+  return std::nullopt;
+}
+
+bool TakeFlag(Args& args, const std::string& name) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == name) {
+      args.erase(args.begin() + long(i));
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "Cannot open file " + path + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    error = "Cannot read file " + path;
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size,
+                         std::string& error) {
+  const std::string temp = path + ".vantor-tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      error = "Cannot create file " + path + ": " + std::strerror(errno);
+      return false;
+    }
+    out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    out.flush();
+    if (!out) {
+      error = "Cannot write file " + path;
+      out.close();
+      std::remove(temp.c_str());
+      return false;
+    }
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    error = "Cannot create file " + path + ": " + std::strerror(errno);
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::optional<uint16_t> ParseEditDate(const std::string& text) {
+  int y = 0, m = 0, d = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3) return std::nullopt;
+  if (m < 1 || m > 12 || d < 1 || d > 31 || y > 2127) return std::nullopt;
+  return EditDateFor(y, m, d);
+}
+
+bool LoadDocument(UserData& d, const std::string& path, uint16_t editDate) {
+  std::string error;
+  auto bytes = ReadFile(path, error);
+  if (!bytes) {
+    std::cerr << error << "\n";
+    return false;
+  }
+  LoadResult r = LoadFileImage(d, OverlayFileBytes(d.FileImage, *bytes), editDate);
+  if (r != LoadResult::Ok) {
+    std::cerr << LoadResultMessage(r) << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vantor::cli

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "image/user_data.h"
+
+namespace vantor::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// A verb's arguments after the verb itself.
+using Args = std::vector<std::string>;
+
+// A usage error: prints the message and the verb's usage on stderr, exit 2.
+int UsageError(const std::string& message);
+
+// A failure: prints the message on stderr, exit 1.
+int Failure(const std::string& message);
+
+// Takes "--name VALUE" out of args; nullopt when absent. Sets `missing` when
+// the option is given without a value.
+std::optional<std::string> TakeOption(Args& args, const std::string& name, bool& missing);
+// Takes a flag "--name" out of args.
+bool TakeFlag(Args& args, const std::string& name);
+
+// Reads a whole file; nullopt (with `error` set) when it cannot be read.
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::string& error);
+// Writes a file through a temporary beside it, renamed over the target only
+// when every byte is written, so a failure leaves an old file whole.
+bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size,
+                         std::string& error);
+
+// Parses "YYYY-MM-DD" into the packed date stamp; nullopt when malformed.
+std::optional<uint16_t> ParseEditDate(const std::string& text);
+
+// Loads FILE as the editor's Open does. On failure prints the editor's
+// message and returns false.
+bool LoadDocument(UserData& d, const std::string& path, uint16_t editDate);
+
+}  // namespace vantor::cli

@@ -1,0 +1,141 @@
+// Verbs on user-data images: info, convert, export.
+
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "cli_common.h"
+#include "image/document.h"
+#include "image/image_fields.h"
+#include "image/image_layout.h"
+#include "image/image_version.h"
+
+namespace vantor::cli {
+
+namespace {
+
+// The date stamp from --date, else today's; nullopt after a usage error.
+std::optional<uint16_t> EditDateOption(Args& args, int& exitCode) {
+  bool missing = false;
+  auto text = TakeOption(args, "--date", missing);
+  if (missing) {
+    exitCode = UsageError("--date needs a value YYYY-MM-DD");
+    return std::nullopt;
+  }
+  if (!text) return EditDateToday();
+  auto date = ParseEditDate(*text);
+  if (!date) exitCode = UsageError("'" + *text + "' is not a date YYYY-MM-DD");
+  return date;
+}
+
+int CountUsedTransponders(const ImageBuffer& img) {
+  int n = 0;
+  for (int t = 0; t < layout::kTransponderCount; ++t)
+    if (TransponderSatellite(img, t) != layout::kNoSatellite) ++n;
+  return n;
+}
+
+int CountAntennasWithSatellite(const ImageBuffer& img) {
+  int n = 0;
+  for (int a = 0; a < layout::kAntennaCount; ++a)
+    if (AntennaSatellite(img, a) < layout::kSatelliteCount) ++n;
+  return n;
+}
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char ch : text) {
+    if (ch == '"') quoted += '"';
+    quoted += ch;
+  }
+  return quoted + "\"";
+}
+
+const char* YesNo(bool on) { return on ? "Y" : "N"; }
+
+}  // namespace
+
+int RunInfo(Args args) {
+  if (args.size() != 1) return UsageError("info takes exactly one FILE");
+  auto d = std::make_unique<UserData>();
+  if (!LoadDocument(*d, args[0], EditDateToday())) return kExitFailure;
+  const ImageBuffer& img = d->WorkingImage;
+  std::cout << "file: " << args[0] << "\n"
+            << "version: " << VersionName(d->Variant.ImageVersion) << "\n"
+            << "tv: " << d->TvCount << "\n"
+            << "radio: " << d->RadioCount << "\n"
+            << "antennas with satellite: " << CountAntennasWithSatellite(img) << "\n"
+            << "transponders: " << CountUsedTransponders(img) << "\n"
+            << "providers: " << int(ProviderCount(img)) << "\n";
+  return kExitOk;
+}
+
+int RunConvert(Args args) {
+  int exitCode = kExitOk;
+  auto date = EditDateOption(args, exitCode);
+  if (!date) return exitCode;
+  bool missing = false;
+  auto to = TakeOption(args, "--to", missing);
+  if (missing) return UsageError("--to needs a version: 1.4, 1.5, 1.6 or 1.7");
+  uint8_t target = 0;
+  if (to) {
+    target = VersionFromName(*to);
+    if (target == 0) return UsageError("'" + *to + "' is not a version: 1.4, 1.5, 1.6 or 1.7");
+  }
+  if (args.size() != 2) return UsageError("convert takes IN and OUT");
+
+  auto d = std::make_unique<UserData>();
+  if (!LoadDocument(*d, args[0], *date)) return kExitFailure;
+  if (target != 0) d->Variant.ImageVersion = target;
+  const int notStored = ChannelsNotStored(*d);
+  if (PrepareFileImage(*d) != kConvertOk) return Failure("User data Unknown!");
+  std::string error;
+  if (!WriteFileAtomically(args[1], d->FileImage.data(), d->FileImageLength, error))
+    return Failure(error);
+  if (notStored > 0)
+    std::cerr << "warning: version " << VersionName(d->Variant.ImageVersion) << " stores "
+              << StoredChannelCapacity(d->Variant.ImageVersion) << " channels; " << notStored
+              << " channels were not stored\n";
+  std::cout << "saved " << args[1] << " (version " << VersionName(d->Variant.ImageVersion)
+            << ", " << d->FileImageLength << " bytes)\n";
+  return kExitOk;
+}
+
+int RunExport(Args args) {
+  const bool radio = TakeFlag(args, "--radio");
+  if (args.size() != 1) return UsageError("export takes exactly one FILE");
+  auto d = std::make_unique<UserData>();
+  if (!LoadDocument(*d, args[0], EditDateToday())) return kExitFailure;
+  const ImageBuffer& img = d->WorkingImage;
+  const int groups = HasSixFavourites(d->Variant) ? 6 : 3;
+  const ChannelOrderList& list = radio ? d->RadioOrderList : d->TvOrderList;
+  const int count = radio ? d->RadioCount : d->TvCount;
+
+  std::ostringstream out;
+  out << "number,name,program_number,video_pid,audio_pid,pcr_pid,teletext_pid,lock,skip,"
+         "scrambled,favourites,antenna,satellite,transponder,frequency,symbol_rate,polarity\n";
+  for (int k = 0; k < count; ++k) {
+    int c = list[k];
+    if (c >= layout::kChannelCount) break;
+    std::string favourites;
+    for (int g = 1; g <= groups; ++g)
+      if (ChannelFavourite(img, c, g)) favourites += (favourites.empty() ? "" : ";") + std::to_string(g);
+    int t = ChannelTransponder(img, c);
+    out << k + 1 << ',' << CsvField(ChannelName(img, c)) << ',' << ChannelProgramNumber(img, c)
+        << ',' << ChannelPidValue(img, c, ChannelPid::Video) << ','
+        << ChannelPidValue(img, c, ChannelPid::Audio) << ','
+        << ChannelPidValue(img, c, ChannelPid::Pcr) << ','
+        << ChannelPidValue(img, c, ChannelPid::Teletext) << ',' << YesNo(ChannelLock(img, c)) << ','
+        << YesNo(ChannelSkip(img, c)) << ',' << YesNo(ChannelScrambled(img, c)) << ','
+        << favourites << ',' << ChannelAntenna(img, c) + 1 << ','
+        << CsvField(SatelliteName(img, ChannelSatellite(img, c))) << ',' << t << ','
+        << TransponderFrequency(img, t) << ',' << TransponderSymbolRate(img, t) << ','
+        << (TransponderHorizontal(img, t) ? 'H' : 'V') << '\n';
+  }
+  std::cout << out.str();
+  return kExitOk;
+}
+
+}  // namespace vantor::cli
