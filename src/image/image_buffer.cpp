@@ -30,7 +30,9 @@ void ImageBuffer::SetText(size_t off, size_t width, std::string_view text) {
   std::memset(p + n, 0, width - n);
 }
 
-void ImageBuffer::Fill(size_t off, size_t len, uint8_t v) { std::memset(At(off, len), v, len); }
+void ImageBuffer::Fill(size_t off, size_t len, uint8_t v) {
+  std::memset(At(off, len), v, len);
+}
 
 void ImageBuffer::CopyFrom(const ImageBuffer& src, size_t srcOff, size_t dstOff, size_t len) {
   std::memmove(At(dstOff, len), src.At(srcOff, len), len);

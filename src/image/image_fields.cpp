@@ -46,9 +46,15 @@ size_t FavouriteNameOffset(SettingsCopy copy, bool tv, int n) {
 }  // namespace
 
 // --- AntennaRecord ---------------------------------------------------------
-uint16_t AntennaLnbFrequency1(const ImageBuffer& img, int a) { return img.U16(Antenna(a)); }
-void SetAntennaLnbFrequency1(ImageBuffer& img, int a, uint16_t mhz) { img.SetU16(Antenna(a), mhz); }
-uint16_t AntennaLnbFrequency2(const ImageBuffer& img, int a) { return img.U16(Antenna(a) + 2); }
+uint16_t AntennaLnbFrequency1(const ImageBuffer& img, int a) {
+  return img.U16(Antenna(a));
+}
+void SetAntennaLnbFrequency1(ImageBuffer& img, int a, uint16_t mhz) {
+  img.SetU16(Antenna(a), mhz);
+}
+uint16_t AntennaLnbFrequency2(const ImageBuffer& img, int a) {
+  return img.U16(Antenna(a) + 2);
+}
 void SetAntennaLnbFrequency2(ImageBuffer& img, int a, uint16_t mhz) {
   img.SetU16(Antenna(a) + 2, mhz);
 }
@@ -79,7 +85,9 @@ void SetAntennaTone(ImageBuffer& img, int a, int index) {
   SetBits16(img, Antenna(a) + kAntennaFlags, 0x00C0, bits);
 }
 
-uint8_t AntennaSatellite(const ImageBuffer& img, int a) { return img.U8(Antenna(a) + 6); }
+uint8_t AntennaSatellite(const ImageBuffer& img, int a) {
+  return img.U8(Antenna(a) + 6);
+}
 void SetAntennaSatellite(ImageBuffer& img, int a, uint8_t satellite) {
   img.SetU8(Antenna(a) + 6, satellite);
 }
@@ -125,7 +133,9 @@ uint16_t TransponderSymbolRate(const ImageBuffer& img, int t) {
 void SetTransponderSymbolRate(ImageBuffer& img, int t, uint16_t ksps) {
   img.SetU16(Transponder(t) + 4, ksps);
 }
-uint16_t TransponderWord0(const ImageBuffer& img, int t) { return img.U16(Transponder(t)); }
+uint16_t TransponderWord0(const ImageBuffer& img, int t) {
+  return img.U16(Transponder(t));
+}
 void SetTransponderWord0(ImageBuffer& img, int t, uint16_t word) {
   img.SetU16(Transponder(t), word);
 }
@@ -157,7 +167,9 @@ void SetFavouriteName(ImageBuffer& img, SettingsCopy copy, bool tv, int n, std::
 }
 
 // --- ChannelRecord ---------------------------------------------------------
-uint16_t ChannelProgramNumber(const ImageBuffer& img, int c) { return img.U16(Channel(c)); }
+uint16_t ChannelProgramNumber(const ImageBuffer& img, int c) {
+  return img.U16(Channel(c));
+}
 void SetChannelProgramNumber(ImageBuffer& img, int c, uint16_t number) {
   img.SetU16(Channel(c), number);
 }
@@ -248,9 +260,15 @@ void SetChannelProvider(ImageBuffer& img, int c, uint8_t provider) {
 }
 
 // --- ProviderTable ---------------------------------------------------------
-uint8_t ProviderCount(const ImageBuffer& img) { return img.U8(kProviderCount); }
-void SetProviderCount(ImageBuffer& img, uint8_t count) { img.SetU8(kProviderCount, count); }
-uint8_t ProviderMarker(const ImageBuffer& img) { return img.U8(kProviderMarker); }
+uint8_t ProviderCount(const ImageBuffer& img) {
+  return img.U8(kProviderCount);
+}
+void SetProviderCount(ImageBuffer& img, uint8_t count) {
+  img.SetU8(kProviderCount, count);
+}
+uint8_t ProviderMarker(const ImageBuffer& img) {
+  return img.U8(kProviderMarker);
+}
 std::string ProviderName(const ImageBuffer& img, int p) {
   return img.Text(kProviderTable + kProviderNameSize * size_t(p), kProviderNameSize);
 }

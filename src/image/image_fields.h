@@ -112,7 +112,7 @@ bool ChannelScrambled(const ImageBuffer& img, int c);
 void SetChannelScrambled(ImageBuffer& img, int c, bool on);
 std::string ChannelName(const ImageBuffer& img, int c);
 void SetChannelName(ImageBuffer& img, int c, std::string_view name);  // at most 13 characters
-bool ChannelInUse(const ImageBuffer& img, int c);  // channel number 1..4000
+bool ChannelInUse(const ImageBuffer& img, int c);                     // channel number 1..4000
 
 // ChannelTypeTable: both type bits clear = TV, otherwise radio.
 bool ChannelIsRadio(const ImageBuffer& img, int c);

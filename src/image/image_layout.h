@@ -43,11 +43,17 @@ inline constexpr int kProviderCapacity = 200;
 inline constexpr size_t kParam2Area = 163840;
 inline constexpr size_t kParam2AreaSize = 8192;
 
-inline constexpr size_t Antenna(int a) { return kAntennaBase + kAntennaSize * size_t(a); }
-inline constexpr size_t Satellite(int s) { return kSatelliteBase + kSatelliteSize * size_t(s); }
+inline constexpr size_t Antenna(int a) {
+  return kAntennaBase + kAntennaSize * size_t(a);
+}
+inline constexpr size_t Satellite(int s) {
+  return kSatelliteBase + kSatelliteSize * size_t(s);
+}
 inline constexpr size_t Transponder(int t) {
   return kTransponderBase + kTransponderSize * size_t(t);
 }
-inline constexpr size_t Channel(int c) { return kChannelBase + kChannelSize * size_t(c); }
+inline constexpr size_t Channel(int c) {
+  return kChannelBase + kChannelSize * size_t(c);
+}
 
 }  // namespace vantor::layout

@@ -34,17 +34,17 @@ constexpr int X = kNotCarried;
 
 // Main area, in the order the conversions copy them.
 constexpr Item kMainItems[] = {
-    {0, 14596, false, {0, 0, 0, 0}, kOne},                   // antennas .. transponders
-    {14596, 66, false, {14596, 14596, 14596, 14596}, kOne},  // settings +0..+65
-    {14662, 87, false, {X, X, 14662, X}, kOne},              // settings +66..+152
+    {0, 14596, false, {0, 0, 0, 0}, kOne},                              // antennas .. transponders
+    {14596, 66, false, {14596, 14596, 14596, 14596}, kOne},             // settings +0..+65
+    {14662, 87, false, {X, X, 14662, X}, kOne},                         // settings +66..+152
     {14749, 14, true, {14662, 14662, 14749, 14662}, kNamesThreeOrSix},  // TV favourites
     {14833, 14, true, {14704, 14746, 14833, 14704}, kNamesThreeOrSix},  // radio favourites
-    {14746, 2, false, {14746, 14830, 14746, 14746}, kOne},               // settings +150
-    {14748, 1, false, {14748, 14832, 14748, 14748}, kOne},               // settings +152
-    {14917, 1, false, {X, X, 14917, X}, kOne},                           // settings +321
-    {14918, 48, false, {X, X, 14920, X}, kOne},                          // settings +322
-    {14966, 8, false, {X, X, 14968, X}, kOne},                           // settings +370
-    {15178, 12, false, {14752, 14852, 15176, 14752}, kOne},              // settings +582
+    {14746, 2, false, {14746, 14830, 14746, 14746}, kOne},              // settings +150
+    {14748, 1, false, {14748, 14832, 14748, 14748}, kOne},              // settings +152
+    {14917, 1, false, {X, X, 14917, X}, kOne},                          // settings +321
+    {14918, 48, false, {X, X, 14920, X}, kOne},                         // settings +322
+    {14966, 8, false, {X, X, 14968, X}, kOne},                          // settings +370
+    {15178, 12, false, {14752, 14852, 15176, 14752}, kOne},             // settings +582
     {15190, 36, false, {14764, 14864, 15188, 14764}, {4000, 4000, 4000, 2000}},  // channels
     {159190, 4000, false, {X, 158864, X, X}, kOne},  // channel provider table
 };
@@ -53,19 +53,19 @@ constexpr Item kMainItems[] = {
 // "1.7" (area at 106496) shares the rows.
 constexpr size_t kParam1Working = 172032;
 constexpr Item kParam1Items[] = {
-    {172032, 66, false, {0, 0, 0, 0}, kOne},            // copy +0..+65
-    {172098, 87, false, {X, X, 66, X}, kOne},           // copy +66..+152
-    {172185, 14, true, {66, 66, 153, 66}, kNamesThreeOrSix},    // TV favourites
+    {172032, 66, false, {0, 0, 0, 0}, kOne},                     // copy +0..+65
+    {172098, 87, false, {X, X, 66, X}, kOne},                    // copy +66..+152
+    {172185, 14, true, {66, 66, 153, 66}, kNamesThreeOrSix},     // TV favourites
     {172269, 14, true, {108, 150, 237, 108}, kNamesThreeOrSix},  // radio favourites
-    {172182, 2, false, {150, 234, 150, 150}, kOne},     // copy +150
-    {172184, 1, false, {152, 236, 152, 152}, kOne},     // copy +152
-    {172353, 1, false, {X, X, 321, X}, kOne},           // copy +321
-    {172354, 48, false, {X, X, 324, X}, kOne},          // copy +322
-    {172402, 8, false, {X, X, 372, X}, kOne},           // copy +370
-    {172614, 132, false, {156, 256, 580, 156}, kOne},   // not interpreted
-    {172746, 12, false, {288, 388, 712, 288}, kOne},    // not interpreted
-    {172758, 3202, false, {X, 400, X, X}, kOne},        // provider count, marker, names
-    {175960, 4260, false, {300, 3602, 724, 300}, kOne},  // not interpreted
+    {172182, 2, false, {150, 234, 150, 150}, kOne},              // copy +150
+    {172184, 1, false, {152, 236, 152, 152}, kOne},              // copy +152
+    {172353, 1, false, {X, X, 321, X}, kOne},                    // copy +321
+    {172354, 48, false, {X, X, 324, X}, kOne},                   // copy +322
+    {172402, 8, false, {X, X, 372, X}, kOne},                    // copy +370
+    {172614, 132, false, {156, 256, 580, 156}, kOne},            // not interpreted
+    {172746, 12, false, {288, 388, 712, 288}, kOne},             // not interpreted
+    {172758, 3202, false, {X, 400, X, X}, kOne},                 // provider count, marker, names
+    {175960, 4260, false, {300, 3602, 724, 300}, kOne},          // not interpreted
 };
 
 struct VariantGeometry {
@@ -153,15 +153,21 @@ void DetectReceiverVersion(ImageVariant& v, const uint8_t* info) {
   if (code != 0) v.ImageVersion = code;
 }
 
-void StashImageVersion(ImageVariant& v) { v.SavedImageVersion = v.ImageVersion; }
+void StashImageVersion(ImageVariant& v) {
+  v.SavedImageVersion = v.ImageVersion;
+}
 
 void RestoreImageVersion(ImageVariant& v) {
   if (v.SavedImageVersion != 0) v.ImageVersion = v.SavedImageVersion;
   v.SavedImageVersion = 0;
 }
 
-bool IsProviderVersion(const ImageVariant& v) { return v.ImageVersion == kVersion15; }
-bool HasSixFavourites(const ImageVariant& v) { return v.ImageVersion == kVersion15; }
+bool IsProviderVersion(const ImageVariant& v) {
+  return v.ImageVersion == kVersion15;
+}
+bool HasSixFavourites(const ImageVariant& v) {
+  return v.ImageVersion == kVersion15;
+}
 
 uint8_t ConvertFromFile(ImageVariant& iv, ImageBuffer& working, const ImageBuffer& fileImage) {
   int v = VariantIndex(iv.ImageVersion);
@@ -185,7 +191,8 @@ uint8_t ConvertFromFile(ImageVariant& iv, ImageBuffer& working, const ImageBuffe
   const uint8_t* src = fileImage.data();
   uint8_t* dst = working.data();
   for (const Item& item : kMainItems)
-    if (item.file[v] != kNotCarried) CopyItem(item, src, item.file[v], dst, item.working, item.units[v]);
+    if (item.file[v] != kNotCarried)
+      CopyItem(item, src, item.file[v], dst, item.working, item.units[v]);
   for (const Item& item : kParam1Items)
     if (item.file[v] != kNotCarried)
       CopyItem(item, src, g.param1 + item.file[v], dst, item.working, item.units[v]);
@@ -211,7 +218,8 @@ uint8_t ConvertToFile(const ImageVariant& iv, const ImageBuffer& working, ImageB
   const uint8_t* src = working.data();
   uint8_t* dst = fileImage.data();
   for (const Item& item : kMainItems)
-    if (item.file[v] != kNotCarried) CopyItem(item, src, item.working, dst, item.file[v], item.units[v]);
+    if (item.file[v] != kNotCarried)
+      CopyItem(item, src, item.working, dst, item.file[v], item.units[v]);
   for (const Item& item : kParam1Items)
     if (item.file[v] != kNotCarried)
       CopyItem(item, src, item.working, dst, g.param1 + item.file[v], item.units[v]);

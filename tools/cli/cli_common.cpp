@@ -52,7 +52,8 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::strin
     error = "Cannot open file " + path + ": " + std::strerror(errno);
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   if (in.bad()) {
     error = "Cannot read file " + path;
     return std::nullopt;

@@ -53,7 +53,9 @@ std::string CsvField(const std::string& text) {
   return quoted + "\"";
 }
 
-const char* YesNo(bool on) { return on ? "Y" : "N"; }
+const char* YesNo(bool on) {
+  return on ? "Y" : "N";
+}
 
 }  // namespace
 
@@ -98,8 +100,8 @@ int RunConvert(Args args) {
     std::cerr << "warning: version " << VersionName(d->Variant.ImageVersion) << " stores "
               << StoredChannelCapacity(d->Variant.ImageVersion) << " channels; " << notStored
               << " channels were not stored\n";
-  std::cout << "saved " << args[1] << " (version " << VersionName(d->Variant.ImageVersion)
-            << ", " << d->FileImageLength << " bytes)\n";
+  std::cout << "saved " << args[1] << " (version " << VersionName(d->Variant.ImageVersion) << ", "
+            << d->FileImageLength << " bytes)\n";
   return kExitOk;
 }
 
@@ -121,15 +123,16 @@ int RunExport(Args args) {
     if (c >= layout::kChannelCount) break;
     std::string favourites;
     for (int g = 1; g <= groups; ++g)
-      if (ChannelFavourite(img, c, g)) favourites += (favourites.empty() ? "" : ";") + std::to_string(g);
+      if (ChannelFavourite(img, c, g))
+        favourites += (favourites.empty() ? "" : ";") + std::to_string(g);
     int t = ChannelTransponder(img, c);
     out << k + 1 << ',' << CsvField(ChannelName(img, c)) << ',' << ChannelProgramNumber(img, c)
         << ',' << ChannelPidValue(img, c, ChannelPid::Video) << ','
         << ChannelPidValue(img, c, ChannelPid::Audio) << ','
         << ChannelPidValue(img, c, ChannelPid::Pcr) << ','
         << ChannelPidValue(img, c, ChannelPid::Teletext) << ',' << YesNo(ChannelLock(img, c)) << ','
-        << YesNo(ChannelSkip(img, c)) << ',' << YesNo(ChannelScrambled(img, c)) << ','
-        << favourites << ',' << ChannelAntenna(img, c) + 1 << ','
+        << YesNo(ChannelSkip(img, c)) << ',' << YesNo(ChannelScrambled(img, c)) << ',' << favourites
+        << ',' << ChannelAntenna(img, c) + 1 << ','
         << CsvField(SatelliteName(img, ChannelSatellite(img, c))) << ',' << t << ','
         << TransponderFrequency(img, t) << ',' << TransponderSymbolRate(img, t) << ','
         << (TransponderHorizontal(img, t) ? 'H' : 'V') << '\n';

@@ -5,17 +5,17 @@ namespace vantor::demo {
 namespace {
 
 constexpr DemoSatellite kSatellites[] = {
-    {"ASTRA 19E"}, {"HOTBIRD"},  {"ASTRA 23E"}, {"TURKSAT"},  {"ASTRA 28E"}, {"THOR 1W"},
-    {"SIRIUS 5E"}, {"EUTEL 7E"}, {"HISPA 30W"}, {"AMOS 4W"},  {"EUTEL 16E"}, {"ARABSAT"},
+    {"ASTRA 19E"}, {"HOTBIRD"},  {"ASTRA 23E"}, {"TURKSAT"}, {"ASTRA 28E"}, {"THOR 1W"},
+    {"SIRIUS 5E"}, {"EUTEL 7E"}, {"HISPA 30W"}, {"AMOS 4W"}, {"EUTEL 16E"}, {"ARABSAT"},
 };
 
 // A motorised dish and a quad LNB on a DiSEqC switch: the common set-ups.
 constexpr DemoAntenna kAntennas[] = {
-    {0, 9750, 10600, true, 1, 2, false},  // Astra 19.2E on port A
-    {1, 9750, 10600, true, 2, 2, false},  // Hot Bird 13E on port B
-    {2, 9750, 10600, true, 3, 2, false},  // Astra 23.5E on port C
-    {3, 9750, 10600, true, 4, 2, false},  // Turksat 42E on port D
-    {4, 9750, 10600, true, 0, 2, true},   // Astra 28.2E on the motor
+    {0, 9750, 10600, true, 1, 2, false},   // Astra 19.2E on port A
+    {1, 9750, 10600, true, 2, 2, false},   // Hot Bird 13E on port B
+    {2, 9750, 10600, true, 3, 2, false},   // Astra 23.5E on port C
+    {3, 9750, 10600, true, 4, 2, false},   // Turksat 42E on port D
+    {4, 9750, 10600, true, 0, 2, true},    // Astra 28.2E on the motor
     {5, 10000, 10750, false, 0, 1, true},  // Thor 1W, a single-band LNB
 };
 
@@ -81,20 +81,34 @@ constexpr DemoChannel kChannels[] = {
 };
 // clang-format on
 
-constexpr const char* kProviders[] = {"ARD", "ZDFvision", "RTL World", "ProSiebenSat.1", "RAI",
-                                      "BetaDigital"};
+constexpr const char* kProviders[] = {"ARD", "ZDFvision",  "RTL World", "ProSiebenSat.1",
+                                      "RAI", "BetaDigital"};
 // A name that starts with a blank counts as unnamed.
 constexpr const char* kTvFavourites[] = {"News", "Family", "Kids", "Sports", "Movies", " "};
 constexpr const char* kRadioFavourites[] = {"Pop", "Talk", "Classic", "Jazz", " ", "Oldies"};
 
 }  // namespace
 
-std::span<const DemoSatellite> Satellites() { return kSatellites; }
-std::span<const DemoAntenna> Antennas() { return kAntennas; }
-std::span<const DemoTransponder> Transponders() { return kTransponders; }
-std::span<const DemoChannel> Channels() { return kChannels; }
-std::span<const char* const> Providers() { return kProviders; }
-std::span<const char* const> TvFavouriteNames() { return kTvFavourites; }
-std::span<const char* const> RadioFavouriteNames() { return kRadioFavourites; }
+std::span<const DemoSatellite> Satellites() {
+  return kSatellites;
+}
+std::span<const DemoAntenna> Antennas() {
+  return kAntennas;
+}
+std::span<const DemoTransponder> Transponders() {
+  return kTransponders;
+}
+std::span<const DemoChannel> Channels() {
+  return kChannels;
+}
+std::span<const char* const> Providers() {
+  return kProviders;
+}
+std::span<const char* const> TvFavouriteNames() {
+  return kTvFavourites;
+}
+std::span<const char* const> RadioFavouriteNames() {
+  return kRadioFavourites;
+}
 
 }  // namespace vantor::demo

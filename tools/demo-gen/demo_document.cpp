@@ -22,8 +22,8 @@ void FillNotInterpreted(ImageBuffer& img, size_t off, size_t len) {
 }
 
 void FillSettingsUnknowns(ImageBuffer& img, size_t base, bool mainCopy) {
-  const std::pair<size_t, size_t> kUnknowns[] = {
-      {10, 2}, {18, 8}, {32, 2}, {39, 1}, {44, 5}, {50, 7}, {61, 92}, {321, 57}};
+  const std::pair<size_t, size_t> kUnknowns[] = {{10, 2}, {18, 8}, {32, 2},  {39, 1},
+                                                 {44, 5}, {50, 7}, {61, 92}, {321, 57}};
   for (auto [off, len] : kUnknowns) FillNotInterpreted(img, base + off, len);
   if (mainCopy) FillNotInterpreted(img, base + 582, 12);
 }
@@ -170,7 +170,9 @@ void StartDocument(UserData& d, uint8_t imageVersion) {
 
 }  // namespace
 
-uint16_t DemoEditDate() { return EditDateFor(2026, 3, 14); }
+uint16_t DemoEditDate() {
+  return EditDateFor(2026, 3, 14);
+}
 
 void BuildDemoDocument(UserData& d, uint8_t imageVersion) {
   StartDocument(d, imageVersion);

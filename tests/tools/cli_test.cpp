@@ -1,0 +1,151 @@
+// vantor-cli as a user runs it: exit codes, messages and files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "cli_runner.h"
+#include "demo_document.h"
+#include "image/block_crc32.h"
+#include "image/image_version.h"
+
+namespace vantor {
+namespace {
+
+using test::RunCli;
+using test::ScratchDir;
+
+std::string Demo(const char* version) {
+  return std::string(VANTOR_DEMO_DIR) + "/demo-" + version + ".bin";
+}
+
+std::vector<uint8_t> Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+TEST(CliInfo, DescribesEveryDemoImage) {
+  for (const char* version : {"1.4", "1.5", "1.6", "1.7"}) {
+    auto r = RunCli("info " + Demo(version));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find(std::string("version: ") + version + "\n"), std::string::npos);
+    EXPECT_NE(r.out.find("tv: 29\n"), std::string::npos);
+    EXPECT_NE(r.out.find("radio: 8\n"), std::string::npos);
+  }
+}
+
+TEST(CliInfo, RefusedFilesGiveTheEditorsMessage) {
+  const std::string dir = ScratchDir("info");
+  struct Case {
+    size_t offset;  // byte to change, or SIZE_MAX for none
+    const char* message;
+  };
+  const Case cases[] = {
+      {14596, "User data Unknown!"},
+      {1000, "User data 160K CRC error!"},
+      {163900, "User data param2 CRC error!"},
+      {172040, "User data param1 CRC error!"},
+  };
+  for (const Case& c : cases) {
+    auto bytes = Bytes(Demo("1.5"));
+    bytes[c.offset] ^= 0x04;
+    const std::string path = dir + "/bad.bin";
+    WriteBytes(path, bytes);
+    auto r = RunCli("info " + path);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, std::string(c.message) + "\n");
+  }
+  auto missing = RunCli("info " + dir + "/missing.bin");
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find("Cannot open file"), std::string::npos);
+  auto empty = RunCli("info /dev/null");
+  EXPECT_EQ(empty.exitCode, 1);
+  EXPECT_EQ(empty.err, "User data Unknown!\n");
+}
+
+TEST(CliConvert, SavesBackTheSameBytesOnTheSameDay) {
+  const std::string dir = ScratchDir("same");
+  for (const char* version : {"1.4", "1.5", "1.6", "1.7"}) {
+    const std::string out = dir + "/out.bin";
+    auto r = RunCli("convert " + Demo(version) + " " + out + " --date 2026-03-14");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Bytes(out), Bytes(Demo(version))) << version;
+  }
+}
+
+TEST(CliConvert, ChangesVersionAndStampsTheDate) {
+  const std::string dir = ScratchDir("to");
+  const std::string out = dir + "/out.bin";
+  auto r = RunCli("convert " + Demo("1.5") + " " + out + " --to 1.7 --date 2027-02-03");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto bytes = Bytes(out);
+  ASSERT_EQ(bytes.size(), 0x1C000u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[14596])), "1.7");
+  EXPECT_EQ(bytes[14600] | bytes[14601] << 8, (27 << 9) | (2 << 5) | 3);
+  EXPECT_NE(RunCli("info " + out).out.find("version: 1.7"), std::string::npos);
+}
+
+TEST(CliConvert, WarnsHowManyChannelsAShortLayoutCannotStore) {
+  const std::string dir = ScratchDir("full");
+  auto d = std::make_unique<UserData>();
+  demo::BuildFullDocument(*d, kVersion15, 4000);
+  WriteBytes(dir + "/full.bin",
+             std::vector<uint8_t>(d->FileImage.data(), d->FileImage.data() + d->FileImageLength));
+  auto r = RunCli("convert " + dir + "/full.bin " + dir + "/out.bin --to 1.7");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.err.find("2000 channels were not stored"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(dir + "/out.bin"));
+}
+
+TEST(CliConvert, AFailedWriteLeavesNoFileBehind) {
+  auto r = RunCli("convert " + Demo("1.4") + " /nonexistent-dir/out.bin");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("Cannot create file /nonexistent-dir/out.bin"), std::string::npos);
+}
+
+TEST(CliExport, ListsTheChannelsInNumberOrder) {
+  auto tv = RunCli("export " + Demo("1.5"));
+  ASSERT_EQ(tv.exitCode, 0);
+  EXPECT_EQ(tv.out.rfind("number,name,program_number,", 0), 0u);
+  EXPECT_NE(
+      tv.out.find("\n1,Das Erste,28106,101,102,101,104,N,N,N,1,1,ASTRA 19E,0,11836,27500,H\n"),
+      std::string::npos);
+  EXPECT_EQ(std::count(tv.out.begin(), tv.out.end(), '\n'), 30);
+  // Favourite groups 4-6 are part of a "1.5" document only.
+  EXPECT_NE(tv.out.find(",1;4,"), std::string::npos);
+  auto tv14 = RunCli("export " + Demo("1.4"));
+  EXPECT_EQ(tv14.out.find(",1;4,"), std::string::npos);
+  auto radio = RunCli("export --radio " + Demo("1.4"));
+  EXPECT_EQ(std::count(radio.out.begin(), radio.out.end(), '\n'), 9);
+  EXPECT_NE(radio.out.find("\n1,Bayern 3,"), std::string::npos);
+}
+
+TEST(CliUsage, MistakesExitWithTwo) {
+  const char* cases[] = {"",
+                         "frobnicate",
+                         "info",
+                         "info a b",
+                         "convert in.bin",
+                         "convert a b --to 2.0",
+                         "convert a b --date 2026-13-01",
+                         "convert a b --to"};
+  for (const char* args : cases) {
+    auto r = RunCli(args);
+    EXPECT_EQ(r.exitCode, 2) << "'" << args << "'";
+    EXPECT_NE(r.err.find("vantor-cli help"), std::string::npos) << args;
+  }
+  auto help = RunCli("help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("convert IN OUT"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vantor
