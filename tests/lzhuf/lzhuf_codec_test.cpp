@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "lzhuf/lzhuf.h"
+
+namespace vantor {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// A whole stream as the default image carries it: length field, then code.
+Bytes Encode(const Bytes& source) {
+  auto codec = std::make_unique<LzhufCodec>();
+  Bytes stream(kLzhufHeaderSize + LzhufCodeCapacity(source.size()));
+  const LzhufResult r = LzhufEncode(*codec, source, std::span(stream).subspan(kLzhufHeaderSize));
+  EXPECT_TRUE(r.ok());
+  for (size_t i = 0; i < 4; ++i) stream[i] = uint8_t(source.size() >> (8 * i));
+  stream.resize(kLzhufHeaderSize + r.size);
+  return stream;
+}
+
+LzhufResult Decode(const Bytes& stream, Bytes& out) {
+  auto codec = std::make_unique<LzhufCodec>();
+  return LzhufDecode(*codec, stream, out);
+}
+
+Bytes Decoded(const Bytes& stream, size_t length) {
+  Bytes out(length, 0xEE);
+  const LzhufResult r = Decode(stream, out);
+  EXPECT_TRUE(r.ok());
+  EXPECT_EQ(r.size, length);
+  return out;
+}
+
+TEST(LzhufKnownAnswer, HundredTwentyZeros) {
+  const Bytes zeros(120, 0);
+  const Bytes expected = {0x78, 0x00, 0x00, 0x00, 0xC6, 0x63, 0x00, 0x18, 0xC0, 0x00};
+  EXPECT_EQ(Encode(zeros), expected);
+  EXPECT_EQ(Decoded(expected, 120), zeros);
+}
+
+TEST(LzhufEdges, EmptyInputHasNoCodeAndZeroLengthReadsNone) {
+  EXPECT_EQ(Encode({}), (Bytes{0, 0, 0, 0}));
+  // Only the length field: no code byte may be needed.
+  Bytes out(8, 0xEE);
+  const LzhufResult r = Decode({0, 0, 0, 0}, out);
+  EXPECT_TRUE(r.ok());
+  EXPECT_EQ(r.size, 0u);
+  EXPECT_EQ(out, Bytes(8, 0xEE));
+}
+
+Bytes Counting(size_t n) {
+  Bytes b(n);
+  for (size_t i = 0; i < n; ++i) b[i] = uint8_t(i * 7 / 3);
+  return b;
+}
+
+// The decoder stops at the stream's length, also in the middle of a match
+// and with code left over, and writes nothing beyond it.
+TEST(LzhufEdges, DecoderStopsAtExactlyTheLength) {
+  struct Case {
+    const char* name;
+    Bytes source;
+    size_t length;
+  };
+  const Case cases[] = {
+      {"inside a match of 60 zeros", Bytes(120, 0), 100},
+      {"after a literal, more code follows", Counting(300), 151},
+      {"the whole input", Counting(300), 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes stream = Encode(c.source);
+    for (size_t i = 0; i < 4; ++i) stream[i] = uint8_t(c.length >> (8 * i));
+    Bytes out(c.source.size() + 64, 0xEE);
+    const LzhufResult r = Decode(stream, out);
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.size, c.length);
+    EXPECT_TRUE(std::equal(c.source.begin(), c.source.begin() + long(c.length), out.begin()));
+    EXPECT_TRUE(
+        std::all_of(out.begin() + long(c.length), out.end(), [](uint8_t b) { return b == 0xEE; }));
+  }
+}
+
+TEST(LzhufEdges, LengthAboveTheDestinationIsRefusedUntouched) {
+  const Bytes stream = Encode(Counting(200));
+  Bytes out(199, 0xEE);
+  const LzhufResult r = Decode(stream, out);
+  EXPECT_EQ(r.error, LzhufError::LengthTooLarge);
+  EXPECT_EQ(out, Bytes(199, 0xEE));
+}
+
+TEST(LzhufEdges, StreamEndingEarlyIsTruncated) {
+  const Bytes full = Encode(Counting(5000));
+  for (size_t keep : {size_t(0), size_t(1), size_t(3), full.size() - 5, full.size() - 1}) {
+    SCOPED_TRACE(keep);
+    const Bytes cut(full.begin(), full.begin() + long(keep));
+    Bytes out(5000);
+    EXPECT_EQ(Decode(cut, out).error, LzhufError::Truncated);
+  }
+}
+
+TEST(LzhufEdges, EncoderNeverWritesPastTheDestination) {
+  std::mt19937 rng(7);
+  Bytes source(2000);
+  for (uint8_t& b : source) b = uint8_t(rng());
+  auto codec = std::make_unique<LzhufCodec>();
+  Bytes room(140, 0xEE);
+  const LzhufResult r = LzhufEncode(*codec, source, std::span(room).first(100));
+  EXPECT_EQ(r.error, LzhufError::DestinationFull);
+  EXPECT_LE(r.size, 100u);
+  EXPECT_EQ(Bytes(room.begin() + 100, room.end()), Bytes(40, 0xEE));
+}
+
+// One codec serves call after call: a short input after a long one codes
+// exactly as with a fresh codec.
+TEST(LzhufEdges, NothingCarriesOverBetweenCalls) {
+  const Bytes shortInput = {'a', 'b', 'a', 'b', 'a', 'b', 'c'};
+  auto codec = std::make_unique<LzhufCodec>();
+  Bytes first(64), second(64), scratch(LzhufCodeCapacity(70000));
+  const LzhufResult a = LzhufEncode(*codec, shortInput, first);
+  LzhufEncode(*codec, Counting(70000), scratch);
+  const LzhufResult b = LzhufEncode(*codec, shortInput, second);
+  EXPECT_EQ(a.size, b.size);
+  EXPECT_EQ(first, second);
+}
+
+TEST(LzhufEdges, TraceGoesOnlyToASinkThatIsSet) {
+  auto codec = std::make_unique<LzhufCodec>();
+  std::string trace;
+  codec->trace = [&trace](std::string_view line) { trace += line; };
+  Bytes code(64);
+  LzhufEncode(*codec, Bytes(120, 0), code);
+  EXPECT_NE(trace.find("input: 120 bytes\noutput: 6 bytes\noutput/input: 0.050\n"),
+            std::string::npos);
+}
+
+struct RoundTrip {
+  const char* name;
+  Bytes (*make)();
+};
+
+Bytes RandomBytes() {
+  // About 400 000 literals: the root reaches MAX_FREQ a dozen times.
+  std::mt19937 rng(1);
+  Bytes b(400000);
+  for (uint8_t& x : b) x = uint8_t(rng() >> 24);
+  return b;
+}
+
+Bytes OneValue() {
+  return Bytes(4 << 20, 0x55);
+}  // some 70 000 matches of 60
+
+Bytes ChannelLikeRecords() {
+  // Near-identical 36-byte records: short matches and literals, over and over.
+  Bytes b;
+  for (int i = 0; i < 40000; ++i) {
+    const char name[] = "Channel ";
+    b.insert(b.end(), name, name + 8);
+    for (int k = 0; k < 4; ++k) b.push_back(uint8_t('0' + (i >> (3 * k)) % 10));
+    for (int k = 0; k < 12; ++k) b.push_back(uint8_t(k == 0 ? i : k == 1 ? i >> 8 : 0));
+    for (int k = 0; k < 12; ++k) b.push_back(uint8_t((i * 31 + k) % 13 == 0 ? 0xFF : 0x1F));
+  }
+  return b;
+}
+
+Bytes LeadingSpaces() {
+  const std::string text = "    indented text that starts inside the space-filled window";
+  return Bytes(text.begin(), text.end());
+}
+
+Bytes ThreeSpaces() {
+  return Bytes(3, ' ');
+}
+Bytes OneByte() {
+  return Bytes(1, 0x00);
+}
+Bytes FiftyNine() {
+  return Counting(59);
+}
+Bytes SixtyOne() {
+  return Counting(61);
+}
+
+class LzhufRoundTrip : public testing::TestWithParam<RoundTrip> {};
+
+TEST_P(LzhufRoundTrip, DecodesToTheSource) {
+  const Bytes source = GetParam().make();
+  const Bytes stream = Encode(source);
+  EXPECT_EQ(Decoded(stream, source.size()), source);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, LzhufRoundTrip,
+    testing::Values(RoundTrip{"random", RandomBytes}, RoundTrip{"one_value", OneValue},
+                    RoundTrip{"records", ChannelLikeRecords},
+                    RoundTrip{"leading_spaces", LeadingSpaces},
+                    RoundTrip{"three_spaces", ThreeSpaces}, RoundTrip{"one_byte", OneByte},
+                    RoundTrip{"fifty_nine", FiftyNine}, RoundTrip{"sixty_one", SixtyOne}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+Bytes ReadDemo(const std::string& name) {
+  std::ifstream in(std::string(VANTOR_DEMO_DIR) + "/" + name, std::ios::binary);
+  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class LzhufDemoRoundTrip : public testing::TestWithParam<const char*> {};
+
+TEST_P(LzhufDemoRoundTrip, DecodesToTheFile) {
+  const Bytes file = ReadDemo(GetParam());
+  ASSERT_GE(file.size(), 0x1C000u) << GetParam();
+  EXPECT_EQ(Decoded(Encode(file), file.size()), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, LzhufDemoRoundTrip,
+                         testing::Values("demo-1.4.bin", "demo-1.5.bin", "demo-1.6.bin",
+                                         "demo-1.7.bin"),
+                         [](const auto& info) {
+                           std::string n = info.param;
+                           return n.substr(5, 1) + n.substr(7, 1);
+                         });
+
+}  // namespace
+}  // namespace vantor
