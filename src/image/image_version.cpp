@@ -51,7 +51,6 @@ constexpr Item kMainItems[] = {
 
 // Param1 area: offsets relative to the area's start in the file, so that
 // "1.7" (area at 106496) shares the rows.
-constexpr size_t kParam1Working = 172032;
 constexpr Item kParam1Items[] = {
     {172032, 66, false, {0, 0, 0, 0}, kOne},                     // copy +0..+65
     {172098, 87, false, {X, X, 66, X}, kOne},                    // copy +66..+152
