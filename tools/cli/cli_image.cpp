@@ -122,9 +122,11 @@ int RunExport(Args args) {
     int c = list[k];
     if (c >= layout::kChannelCount) break;
     std::string favourites;
-    for (int g = 1; g <= groups; ++g)
-      if (ChannelFavourite(img, c, g))
-        favourites += (favourites.empty() ? "" : ";") + std::to_string(g);
+    for (int g = 1; g <= groups; ++g) {
+      if (!ChannelFavourite(img, c, g)) continue;
+      if (!favourites.empty()) favourites += ';';
+      favourites += char('0' + g);
+    }
     int t = ChannelTransponder(img, c);
     out << k + 1 << ',' << CsvField(ChannelName(img, c)) << ',' << ChannelProgramNumber(img, c)
         << ',' << ChannelPidValue(img, c, ChannelPid::Video) << ','
