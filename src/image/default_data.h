@@ -15,7 +15,7 @@ namespace vantor {
 // 0x2C000-byte file image, zero fill and a BlockCrc32 of everything before
 // the last four bytes.
 inline constexpr size_t kDefaultDataSize = 0x10000;
-inline constexpr size_t kDefaultDataImageLength = 0;  // uint32 0x2C000, written only
+inline constexpr size_t kDefaultDataImageLength = 4;  // uint32 0x2C000, written only
 inline constexpr size_t kDefaultDataStream = 8;       // LZHUF size header, then the code
 inline constexpr size_t kDefaultDataCode = 12;
 inline constexpr size_t kDefaultDataChecksum = 0xFFFC;

@@ -11,6 +11,10 @@ namespace vantor::cli {
 int RunInfo(Args args);
 int RunConvert(Args args);
 int RunExport(Args args);
+int RunLzhufEncode(Args args);
+int RunLzhufDecode(Args args);
+int RunPackDefault(Args args);
+int RunUnpackDefault(Args args);
 
 namespace {
 
@@ -27,6 +31,14 @@ const Verb kVerbs[] = {
      "convert IN OUT [--to 1.4|1.5|1.6|1.7] [--date YYYY-MM-DD]\n"
      "                            save IN as OUT as Save does, optionally in another version"},
     {"export", RunExport, "export IN [--radio]       the TV (or radio) list as CSV"},
+    {"lzhuf-encode", RunLzhufEncode,
+     "lzhuf-encode IN OUT       compress IN into an LZHUF stream (length, then code)"},
+    {"lzhuf-decode", RunLzhufDecode, "lzhuf-decode IN OUT       expand the LZHUF stream IN"},
+    {"pack-default", RunPackDefault,
+     "pack-default IN.bin OUT [--date YYYY-MM-DD]\n"
+     "                            build the 64 KiB default data as Write Default Data does"},
+    {"unpack-default", RunUnpackDefault,
+     "unpack-default IN OUT.bin check default data and save the user data they hold"},
 };
 
 int Help() {

@@ -1,0 +1,130 @@
+// Verbs on LZHUF streams and default-data images: lzhuf-encode,
+// lzhuf-decode, pack-default, unpack-default.
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli_common.h"
+#include "image/default_data.h"
+#include "image/document.h"
+#include "image/image_version.h"
+#include "lzhuf/lzhuf.h"
+
+namespace vantor::cli {
+
+namespace {
+
+// The date stamp from --date, else today's; nullopt after a usage error.
+std::optional<uint16_t> DateOption(Args& args, int& exitCode) {
+  bool missing = false;
+  auto text = TakeOption(args, "--date", missing);
+  if (missing) {
+    exitCode = UsageError("--date needs a value YYYY-MM-DD");
+    return std::nullopt;
+  }
+  if (!text) return EditDateToday();
+  auto date = ParseEditDate(*text);
+  if (!date) exitCode = UsageError("'" + *text + "' is not a date YYYY-MM-DD");
+  return date;
+}
+
+int WriteOut(const std::string& path, const uint8_t* data, size_t size) {
+  std::string error;
+  if (!WriteFileAtomically(path, data, size, error)) return Failure(error);
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunLzhufEncode(Args args) {
+  if (args.size() != 2) return UsageError("lzhuf-encode takes IN and OUT");
+  std::string error;
+  auto source = ReadFile(args[0], error);
+  if (!source) return Failure(error);
+  // The stream's length field has 32 bits.
+  if (source->size() > 0xFFFFFFFFu)
+    return Failure(args[0] + " is too long for an LZHUF stream (at most 4 GiB)");
+
+  std::vector<uint8_t> stream(kLzhufHeaderSize + LzhufCodeCapacity(source->size()));
+  auto codec = std::make_unique<LzhufCodec>();
+  const LzhufResult r = LzhufEncode(*codec, *source, std::span(stream).subspan(kLzhufHeaderSize));
+  if (!r.ok()) return Failure("LZHUF code of " + args[0] + " does not fit into memory");
+  for (size_t i = 0; i < kLzhufHeaderSize; ++i) stream[i] = uint8_t(source->size() >> (8 * i));
+  stream.resize(kLzhufHeaderSize + r.size);
+  if (int rc = WriteOut(args[1], stream.data(), stream.size()); rc != kExitOk) return rc;
+  std::cout << "encoded " << source->size() << " bytes into " << stream.size() << " bytes\n";
+  return kExitOk;
+}
+
+int RunLzhufDecode(Args args) {
+  if (args.size() != 2) return UsageError("lzhuf-decode takes IN and OUT");
+  std::string error;
+  auto stream = ReadFile(args[0], error);
+  if (!stream) return Failure(error);
+  if (stream->size() < kLzhufHeaderSize)
+    return Failure(args[0] + " is not an LZHUF stream: shorter than its 4-byte length");
+  const uint64_t length = uint64_t((*stream)[0]) | uint64_t((*stream)[1]) << 8 |
+                          uint64_t((*stream)[2]) << 16 | uint64_t((*stream)[3]) << 24;
+  // Refused before allocating: no code of this size can produce that much.
+  if (length > LzhufLargestDecodedSize(stream->size() - kLzhufHeaderSize))
+    return Failure("LZHUF stream " + args[0] + " is truncated: its code cannot produce " +
+                   std::to_string(length) + " bytes");
+
+  std::vector<uint8_t> decoded(length);
+  auto codec = std::make_unique<LzhufCodec>();
+  const LzhufResult r = LzhufDecode(*codec, *stream, decoded);
+  if (!r.ok())
+    return Failure("LZHUF stream " + args[0] + " is truncated: the code ends after " +
+                   std::to_string(r.size) + " of " + std::to_string(length) + " bytes");
+  if (int rc = WriteOut(args[1], decoded.data(), decoded.size()); rc != kExitOk) return rc;
+  std::cout << "decoded " << decoded.size() << " bytes\n";
+  return kExitOk;
+}
+
+int RunPackDefault(Args args) {
+  int exitCode = kExitOk;
+  auto date = DateOption(args, exitCode);
+  if (!date) return exitCode;
+  if (args.size() != 2) return UsageError("pack-default takes IN.bin and OUT");
+
+  auto d = std::make_unique<UserData>();
+  if (!LoadDocument(*d, args[0], *date)) return kExitFailure;
+  std::vector<uint8_t> image(kDefaultDataSize);
+  const DefaultDataResult r =
+      BuildDefaultDataImage(*d, DefaultDataImage(image.data(), kDefaultDataSize));
+  if (!r.ok()) return Failure(r.message);
+  if (int rc = WriteOut(args[1], image.data(), image.size()); rc != kExitOk) return rc;
+  std::cout << "packed " << args[1] << " (version " << VersionName(d->Variant.ImageVersion) << ", "
+            << d->TvCount + d->RadioCount << " channels, " << r.codeSize << " of "
+            << kDefaultDataCodeLimit << " code bytes)\n";
+  return kExitOk;
+}
+
+int RunUnpackDefault(Args args) {
+  if (args.size() != 2) return UsageError("unpack-default takes IN and OUT.bin");
+  std::string error;
+  auto bytes = ReadFile(args[0], error);
+  if (!bytes) return Failure(error);
+  if (bytes->size() != kDefaultDataSize)
+    return Failure(args[0] + " is not default data: " + std::to_string(bytes->size()) +
+                   " bytes, not " + std::to_string(kDefaultDataSize));
+
+  ImageBuffer fileImage;
+  const DefaultDataResult r =
+      UnpackDefaultDataImage(ConstDefaultDataImage(bytes->data(), kDefaultDataSize), fileImage);
+  if (!r.ok()) return Failure(r.message);
+  // Only what the editor would load is written: its own version and checksums.
+  auto d = std::make_unique<UserData>();
+  const LoadResult loaded = LoadFileImage(*d, fileImage, EditDateToday());
+  if (loaded != LoadResult::Ok) return Failure(LoadResultMessage(loaded));
+  const uint8_t version = d->Variant.ImageVersion;
+  if (int rc = WriteOut(args[1], fileImage.data(), FileImageLengthOf(version)); rc != kExitOk)
+    return rc;
+  std::cout << "unpacked " << args[1] << " (version " << VersionName(version) << ", "
+            << FileImageLengthOf(version) << " bytes)\n";
+  return kExitOk;
+}
+
+}  // namespace vantor::cli
