@@ -10,8 +10,8 @@
 #include "image/block_crc32.h"
 #include "image/default_data.h"
 #include "image/document.h"
-#include "image/image_fields.h"
 #include "lzhuf/lzhuf.h"
+#include "uncompressible_document.h"
 
 namespace vantor {
 namespace {
@@ -159,25 +159,8 @@ TEST(DefaultDataRefused, OldFormatWithBadChecksumGivesTheChecksumMessage) {
   EXPECT_EQ(Unpack(image, fileImage).message, kDefaultDataDamagedMessage);
 }
 
-// A document whose channels carry little repetition: names, numbers and PIDs
-// of every record differ.
-std::unique_ptr<UserData> UncompressibleDocument() {
-  auto d = std::make_unique<UserData>();
-  demo::BuildFullDocument(*d, 15, 4000);
-  std::mt19937 rng(11);
-  for (int c = 0; c < 4000; ++c) {
-    std::string name;
-    for (int k = 0; k < 13; ++k) name += char('!' + rng() % 90);
-    SetChannelName(d->WorkingImage, c, name);
-    SetChannelProgramNumber(d->WorkingImage, c, uint16_t(rng()));
-    for (ChannelPid pid : {ChannelPid::Video, ChannelPid::Audio, ChannelPid::Pcr})
-      SetChannelPidValue(d->WorkingImage, c, pid, uint16_t(rng()));
-  }
-  return d;
-}
-
 TEST(DefaultDataBuild, CodeThatDoesNotFitWritesNothing) {
-  auto d = UncompressibleDocument();
+  auto d = test::UncompressibleDocument();
   const ImageBuffer reference = d->ReferenceImage;
   Bytes image(kDefaultDataSize, 0xEE);
   const DefaultDataResult r =

@@ -1,0 +1,136 @@
+// The default-data and LZHUF verbs of vantor-cli as a user runs them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "cli_runner.h"
+#include "image/block_crc32.h"
+#include "image/document.h"
+#include "image/image_buffer.h"
+#include "uncompressible_document.h"
+
+namespace vantor {
+namespace {
+
+using test::RunCli;
+using test::ScratchDir;
+using Bytes = std::vector<uint8_t>;
+
+std::string Demo(const std::string& version) {
+  return std::string(VANTOR_DEMO_DIR) + "/demo-" + version + ".bin";
+}
+
+Bytes Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Write(const std::string& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Packing and unpacking gives the file a save on the same day writes, in
+// the version's own length.
+TEST(CliDefault, PackThenUnpackGivesTheSavedFile) {
+  const std::string dir = ScratchDir("pack");
+  for (const std::string version : {"1.4", "1.5", "1.6", "1.7"}) {
+    SCOPED_TRACE(version);
+    const std::string packed = dir + "/default-" + version;
+    const std::string unpacked = dir + "/unpacked-" + version + ".bin";
+    const std::string saved = dir + "/saved-" + version + ".bin";
+    auto r = RunCli("pack-default " + Demo(version) + " " + packed + " --date 2024-03-09");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Read(packed).size(), 0x10000u);
+    r = RunCli("unpack-default " + packed + " " + unpacked);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(RunCli("convert " + Demo(version) + " " + saved + " --date 2024-03-09").exitCode, 0);
+    EXPECT_EQ(Read(unpacked), Read(saved));
+  }
+}
+
+TEST(CliDefault, StreamRoundTripAndKnownAnswer) {
+  const std::string dir = ScratchDir("stream");
+  Write(dir + "/zeros", Bytes(120, 0));
+  ASSERT_EQ(RunCli("lzhuf-encode " + dir + "/zeros " + dir + "/zeros.lzh").exitCode, 0);
+  EXPECT_EQ(Read(dir + "/zeros.lzh"),
+            (Bytes{0x78, 0x00, 0x00, 0x00, 0xC6, 0x63, 0x00, 0x18, 0xC0, 0x00}));
+
+  ASSERT_EQ(RunCli("lzhuf-encode " + Demo("1.6") + " " + dir + "/demo.lzh").exitCode, 0);
+  auto r = RunCli("lzhuf-decode " + dir + "/demo.lzh " + dir + "/demo.bin");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(Read(dir + "/demo.bin"), Read(Demo("1.6")));
+}
+
+// Every refused input: exit 1, the message on stderr, no output file.
+TEST(CliDefault, RefusedInputsWriteNothing) {
+  const std::string dir = ScratchDir("refused");
+  ASSERT_EQ(RunCli("pack-default " + Demo("1.5") + " " + dir + "/good").exitCode, 0);
+  Bytes damaged = Read(dir + "/good");
+  damaged[40000] ^= 0x10;
+  Write(dir + "/damaged", damaged);
+  Bytes old(0x10000, 0);
+  for (int i = 0; i < 8; ++i) old[size_t(i)] = uint8_t("zorarozi"[i]);
+  Write(dir + "/old", old);  // its checksum word is wrong as well
+  Write(dir + "/short", Bytes(1000, 0));
+  ASSERT_EQ(RunCli("lzhuf-encode " + Demo("1.4") + " " + dir + "/demo.lzh").exitCode, 0);
+  Bytes cut = Read(dir + "/demo.lzh");
+  cut.resize(cut.size() - 3);
+  Write(dir + "/cut.lzh", cut);
+  Write(dir + "/liar.lzh", Bytes{0xFF, 0xFF, 0xFF, 0x7F, 0x00});
+
+  // Sound default data around bytes that are no user data.
+  Write(dir + "/zeros", Bytes(0x2C000, 0));
+  ASSERT_EQ(RunCli("lzhuf-encode " + dir + "/zeros " + dir + "/zeros.lzh").exitCode, 0);
+  Bytes foreign = Read(dir + "/good");
+  const Bytes zeros = Read(dir + "/zeros.lzh");
+  std::fill(foreign.begin() + 8, foreign.end(), 0);
+  std::copy(zeros.begin(), zeros.end(), foreign.begin() + 8);
+  WriteLe32(foreign.data() + 0xFFFC, BlockCrc32(foreign.data(), 0xFFFC));
+  Write(dir + "/foreign", foreign);
+
+  auto full = test::UncompressibleDocument();
+  ASSERT_EQ(PrepareFileImage(*full), 0);
+  Write(dir + "/full.bin",
+        Bytes(full->FileImage.data(), full->FileImage.data() + full->FileImageLength));
+
+  struct Case {
+    std::string args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"unpack-default " + dir + "/damaged", "CRC Error,Default Data has been damaged."},
+      {"unpack-default " + dir + "/old", "CRC Error,Default Data has been damaged."},
+      {"unpack-default " + dir + "/foreign", "User data Unknown!"},
+      {"unpack-default " + dir + "/short", "is not default data: 1000 bytes, not 65536"},
+      {"unpack-default " + dir + "/missing", "Cannot open file"},
+      {"lzhuf-decode " + dir + "/cut.lzh", "is truncated"},
+      {"lzhuf-decode " + dir + "/liar.lzh", "is truncated"},
+      {"pack-default " + dir + "/full.bin", "The document holds 4000 channels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const std::string out = dir + "/out";
+    auto r = RunCli(c.args + " " + out);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+}
+
+TEST(CliDefault, MistakesExitWithTwo) {
+  for (const char* args : {"lzhuf-encode one", "lzhuf-decode a b c", "pack-default in",
+                           "pack-default in out --date 2024-13-01", "pack-default in out --date",
+                           "unpack-default in"}) {
+    SCOPED_TRACE(args);
+    EXPECT_EQ(RunCli(args).exitCode, 2);
+  }
+}
+
+}  // namespace
+}  // namespace vantor
