@@ -1,0 +1,72 @@
+#include "platform/qt_ui.h"
+
+#include <QDate>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace vantor {
+
+QString QtNameFilter(const QString& filter) {
+  QString description = filter.section('|', 0, 0);
+  QString pattern = filter.section('|', 1, 1).trimmed();
+  int paren = description.indexOf('(');
+  if (paren >= 0) description = description.left(paren);
+  description = description.trimmed();
+  if (pattern.isEmpty()) return description;
+  QString lower = pattern.toLower();
+  QString upper = pattern.toUpper();
+  QString patterns = lower == upper ? lower : lower + ' ' + upper;
+  return description + " (" + patterns + ")";
+}
+
+void QtUi::ShowMessage(const QString& caption, const QString& text) {
+  QMessageBox::information(parent_, caption, text);
+}
+
+void QtUi::ShowError(const QString& caption, const QString& text) {
+  QMessageBox::critical(parent_, caption, text);
+}
+
+bool QtUi::AskOkCancel(const QString& caption, const QString& text) {
+  return QMessageBox::question(parent_, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                               QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+BoxAnswer QtUi::AskYesNoCancel(const QString& caption, const QString& text) {
+  auto answer = QMessageBox::question(parent_, caption, text,
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                      QMessageBox::Yes);
+  if (answer == QMessageBox::Yes) return BoxAnswer::Yes;
+  if (answer == QMessageBox::No) return BoxAnswer::No;
+  return BoxAnswer::Cancel;
+}
+
+std::optional<QString> QtUi::OpenFileName(const QString& filter) {
+  QString path = QFileDialog::getOpenFileName(parent_, QString(), QString(), QtNameFilter(filter));
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
+std::optional<QString> QtUi::SaveFileName(const QString& filter) {
+  // The window asks about overwriting itself, after it has settled the name.
+  QString path = QFileDialog::getSaveFileName(parent_, QString(), QString(), QtNameFilter(filter),
+                                              nullptr, QFileDialog::DontConfirmOverwrite);
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
+std::optional<QString> QtUi::InputText(const QString& caption, const QString& prompt,
+                                       const QString& text) {
+  bool ok = false;
+  QString answer = QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, text, &ok);
+  if (!ok) return std::nullopt;
+  return answer;
+}
+
+CalendarDate QtUi::Today() {
+  QDate d = QDate::currentDate();
+  return {d.year(), d.month(), d.day()};
+}
+
+}  // namespace vantor

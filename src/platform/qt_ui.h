@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/ui.h"
+
+namespace vantor {
+
+// The Ui shown with Qt's standard dialogs, modal over `parent`.
+class QtUi : public Ui {
+ public:
+  explicit QtUi(QWidget* parent = nullptr) : parent_(parent) {}
+  void SetParent(QWidget* parent) { parent_ = parent; }
+
+  void ShowMessage(const QString& caption, const QString& text) override;
+  void ShowError(const QString& caption, const QString& text) override;
+  bool AskOkCancel(const QString& caption, const QString& text) override;
+  BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) override;
+  std::optional<QString> OpenFileName(const QString& filter) override;
+  std::optional<QString> SaveFileName(const QString& filter) override;
+  std::optional<QString> InputText(const QString& caption, const QString& prompt,
+                                   const QString& text) override;
+  CalendarDate Today() override;
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
+// "Binary files (*.bin)|*.bin" as a Qt name filter that matches the pattern
+// in any letter case, since the files come from systems that ignore case.
+QString QtNameFilter(const QString& filter);
+
+}  // namespace vantor

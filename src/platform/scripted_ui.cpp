@@ -1,0 +1,67 @@
+#include "platform/scripted_ui.h"
+
+namespace vantor {
+
+std::vector<QString> ScriptedUi::Messages() const {
+  std::vector<QString> texts;
+  for (const Shown& s : Log)
+    if (s.kind == Kind::Message || s.kind == Kind::Error) texts.push_back(s.text);
+  return texts;
+}
+
+bool ScriptedUi::AnyUnanswered() const {
+  for (const Shown& s : Log)
+    if (!s.answered) return true;
+  return false;
+}
+
+void ScriptedUi::ShowMessage(const QString& caption, const QString& text) {
+  Log.push_back({Kind::Message, caption, text, true});
+}
+
+void ScriptedUi::ShowError(const QString& caption, const QString& text) {
+  Log.push_back({Kind::Error, caption, text, true});
+}
+
+BoxAnswer ScriptedUi::NextAnswer(Kind kind, const QString& caption, const QString& text) {
+  bool answered = !Answers.empty();
+  BoxAnswer a = answered ? Answers.front() : BoxAnswer::Cancel;
+  if (answered) Answers.pop_front();
+  Log.push_back({kind, caption, text, answered});
+  return a;
+}
+
+bool ScriptedUi::AskOkCancel(const QString& caption, const QString& text) {
+  return NextAnswer(Kind::OkCancel, caption, text) == BoxAnswer::Ok;
+}
+
+BoxAnswer ScriptedUi::AskYesNoCancel(const QString& caption, const QString& text) {
+  return NextAnswer(Kind::YesNoCancel, caption, text);
+}
+
+std::optional<QString> ScriptedUi::NextName(Kind kind, const QString& filter) {
+  bool answered = !FileNames.empty();
+  std::optional<QString> name = answered ? FileNames.front() : std::nullopt;
+  if (answered) FileNames.pop_front();
+  Log.push_back({kind, filter, name.value_or(QString()), answered});
+  return name;
+}
+
+std::optional<QString> ScriptedUi::OpenFileName(const QString& filter) {
+  return NextName(Kind::OpenDialog, filter);
+}
+
+std::optional<QString> ScriptedUi::SaveFileName(const QString& filter) {
+  return NextName(Kind::SaveDialog, filter);
+}
+
+std::optional<QString> ScriptedUi::InputText(const QString& caption, const QString& prompt,
+                                             const QString& text) {
+  bool answered = !Inputs.empty();
+  std::optional<QString> value = answered ? Inputs.front() : std::nullopt;
+  if (answered) Inputs.pop_front();
+  Log.push_back({Kind::Input, caption, prompt + '\n' + text, answered});
+  return value;
+}
+
+}  // namespace vantor

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace vantor {
+
+// A Ui that answers from prepared queues and records every box and dialog it
+// was asked to show. An unprepared question is answered with Cancel (or
+// nothing, for dialogs) and is marked as unanswered.
+class ScriptedUi : public Ui {
+ public:
+  enum class Kind { Message, Error, OkCancel, YesNoCancel, OpenDialog, SaveDialog, Input };
+
+  struct Shown {
+    Kind kind;
+    QString caption;  // the filter, for the file dialogs
+    QString text;
+    bool answered;
+  };
+
+  std::deque<BoxAnswer> Answers;                 // OK/Cancel and Yes/No/Cancel boxes
+  std::deque<std::optional<QString>> FileNames;  // open and save dialogs
+  std::deque<std::optional<QString>> Inputs;     // input boxes
+  CalendarDate Date{2026, 12, 12};
+  std::vector<Shown> Log;
+
+  // The texts of the one-button boxes shown so far, in order.
+  std::vector<QString> Messages() const;
+  bool AllAnswersUsed() const { return Answers.empty() && FileNames.empty() && Inputs.empty(); }
+  bool AnyUnanswered() const;
+
+  void ShowMessage(const QString& caption, const QString& text) override;
+  void ShowError(const QString& caption, const QString& text) override;
+  bool AskOkCancel(const QString& caption, const QString& text) override;
+  BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) override;
+  std::optional<QString> OpenFileName(const QString& filter) override;
+  std::optional<QString> SaveFileName(const QString& filter) override;
+  std::optional<QString> InputText(const QString& caption, const QString& prompt,
+                                   const QString& text) override;
+  CalendarDate Today() override { return Date; }
+
+ private:
+  BoxAnswer NextAnswer(Kind kind, const QString& caption, const QString& text);
+  std::optional<QString> NextName(Kind kind, const QString& filter);
+};
+
+}  // namespace vantor

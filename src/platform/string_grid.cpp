@@ -1,0 +1,371 @@
+#include "platform/string_grid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace vantor {
+
+namespace {
+
+void SetUpView(QTableView& v) {
+  v.setEditTriggers(QAbstractItemView::NoEditTriggers);
+  v.setSelectionBehavior(QAbstractItemView::SelectRows);
+  v.setSelectionMode(QAbstractItemView::NoSelection);
+  v.setWordWrap(false);
+  v.setTextElideMode(Qt::ElideNone);
+  v.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  v.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  v.verticalHeader()->hide();
+  v.verticalHeader()->setMinimumSectionSize(1);
+  v.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  v.verticalHeader()->setDefaultSectionSize(StringGrid::kDefaultRowHeight);
+  QHeaderView* h = v.horizontalHeader();
+  h->setSectionsClickable(false);
+  h->setHighlightSections(false);
+  h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  h->setMinimumSectionSize(1);
+  h->setDefaultSectionSize(StringGrid::kDefaultColWidth);
+  h->setStretchLastSection(false);
+  h->setSectionResizeMode(QHeaderView::Interactive);
+}
+
+bool IsMouseEvent(QEvent::Type t) {
+  return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease ||
+         t == QEvent::MouseButtonDblClick || t == QEvent::MouseMove;
+}
+
+}  // namespace
+
+StringGrid::StringGrid(QWidget* parent)
+    : QTableView(parent), model_(new StringGridModel(this)), frozen_(new QTableView(this)) {
+  SetUpView(*this);
+  setModel(model_);
+
+  SetUpView(*frozen_);
+  frozen_->setModel(model_);
+  frozen_->setSelectionModel(selectionModel());
+  frozen_->setFocusPolicy(Qt::NoFocus);
+  frozen_->setFrameShape(QFrame::NoFrame);
+  frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  frozen_->hide();
+  viewport()->stackUnder(frozen_);
+
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
+          &QScrollBar::setValue);
+  connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+          &QScrollBar::setValue);
+  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this,
+          [this] { savedTop_ = verticalScrollBar()->value(); });
+  connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::ModelWasReset);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
+    if (col < int(widths_.size())) widths_[col] = width;
+    if (col < FixedCols()) {
+      frozen_->setColumnWidth(col, width);
+      PlaceFrozenView();
+    }
+  });
+
+  for (QWidget* w : {viewport(), frozen_->viewport(), horizontalHeader()->viewport(),
+                     frozen_->horizontalHeader()->viewport()})
+    w->installEventFilter(this);
+}
+
+void StringGrid::SetColCount(int cols) {
+  if (int(widths_.size()) < cols) widths_.resize(size_t(cols), kDefaultColWidth);
+  model_->Resize(cols, RowCount());
+}
+
+void StringGrid::SetRowCount(int rows) {
+  model_->Resize(ColCount(), rows);
+}
+
+void StringGrid::SetFixedRows(int rows) {
+  // Only a title row can be fixed: it is shown as the header.
+  model_->SetFixed(std::clamp(rows, 0, 1), FixedCols());
+}
+
+void StringGrid::SetFixedCols(int cols) {
+  model_->SetFixed(FixedRows(), std::max(cols, 0));
+}
+
+void StringGrid::SetRowTexts(int row, const QStringList& texts) {
+  for (int c = 0; c < texts.size(); ++c) model_->SetCell(c, row, texts[c]);
+}
+
+void StringGrid::MoveRow(int from, int to) {
+  model_->MoveRow(from, to);
+}
+
+void StringGrid::SetRow(int row) {
+  if (!IsDataRow(row)) return;
+  bool changed = row != row_;
+  row_ = row;
+  anchor_ = row;
+  selTop_ = selBottom_ = row;
+  ApplySelection();
+  scrollTo(model_->index(row - FixedRows(), 0));
+  if (changed) emit Click();
+}
+
+void StringGrid::SetSelection(int top, int bottom) {
+  if (top > bottom) std::swap(top, bottom);
+  top = std::max(top, FixedRows());
+  bottom = std::min(bottom, RowCount() - 1);
+  if (top > bottom) return;
+  selTop_ = top;
+  selBottom_ = bottom;
+  row_ = bottom;
+  ApplySelection();
+}
+
+int StringGrid::TopRow() const {
+  return verticalScrollBar()->value() + FixedRows();
+}
+
+void StringGrid::SetTopRow(int row) {
+  // A refill may not have laid out the rows yet; the scroll range must be
+  // current before the value is set, or it is clamped to the old range.
+  executeDelayedItemsLayout();
+  updateGeometries();
+  verticalScrollBar()->setValue(row - FixedRows());
+}
+
+int StringGrid::ColWidth(int col) const {
+  return col >= 0 && col < int(widths_.size()) ? widths_[col] : kDefaultColWidth;
+}
+
+void StringGrid::SetColWidth(int col, int width) {
+  if (col < 0) return;
+  if (int(widths_.size()) <= col) widths_.resize(size_t(col) + 1, kDefaultColWidth);
+  widths_[col] = width;
+  if (col < ColCount()) ApplyColumns();
+}
+
+void StringGrid::SetColWidths(const std::vector<int>& widths) {
+  for (size_t c = 0; c < widths.size(); ++c) {
+    if (widths_.size() <= c) widths_.resize(c + 1, kDefaultColWidth);
+    widths_[c] = widths[c];
+  }
+  ApplyColumns();
+}
+
+void StringGrid::MouseToCell(int x, int y, int& col, int& row) const {
+  col = -1;
+  row = -1;
+  QRect vp = viewport()->geometry();
+  if (frozen_->isVisible() && x >= frozen_->x() && x < frozen_->x() + frozen_->width())
+    col = frozen_->columnAt(x - frozen_->x());
+  else if (x >= vp.left() && x <= vp.right())
+    col = columnAt(x - vp.left());
+
+  QRect header = horizontalHeader()->geometry();
+  if (FixedRows() > 0 && !horizontalHeader()->isHidden() && y >= header.top() && y < vp.top()) {
+    row = 0;
+  } else if (y >= vp.top() && y <= vp.bottom()) {
+    int r = rowAt(y - vp.top());
+    row = r < 0 ? -1 : r + FixedRows();
+  }
+}
+
+QRect StringGrid::CellRect(int col, int row) const {
+  if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return {};
+  QRect vp = viewport()->geometry();
+  int x = col < FixedCols() && frozen_->isVisible()
+              ? frozen_->x() + frozen_->columnViewportPosition(col)
+              : vp.left() + columnViewportPosition(col);
+  if (row < FixedRows()) {
+    QRect header = horizontalHeader()->geometry();
+    return QRect(x, header.top(), columnWidth(col), header.height());
+  }
+  int y = rowViewportPosition(row - FixedRows());
+  if (y < 0) return {};
+  return QRect(x, vp.top() + y, columnWidth(col), rowHeight(row - FixedRows()));
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (!IsMouseEvent(event->type())) return QTableView::eventFilter(watched, event);
+  auto* source = static_cast<QWidget*>(watched);
+  if (watched == viewport() || watched == frozen_->viewport())
+    return HandleMouse(source, event, false);
+  if (watched == horizontalHeader()->viewport() ||
+      watched == frozen_->horizontalHeader()->viewport())
+    return HandleMouse(source, event, true);
+  return QTableView::eventFilter(watched, event);
+}
+
+bool StringGrid::HandleMouse(QWidget* source, QEvent* event, bool fromHeader) {
+  auto* me = static_cast<QMouseEvent*>(event);
+  QPoint p = source->mapTo(this, me->position().toPoint());
+  int col = -1;
+  int row = -1;
+  MouseToCell(p.x(), p.y(), col, row);
+  Qt::MouseButton button = me->button();
+  Qt::KeyboardModifiers shift = me->modifiers();
+  // Header presses still reach the header, so the user can size columns.
+  bool consumed = !fromHeader;
+
+  auto press = [&] {
+    if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
+    if (button != Qt::LeftButton) return;
+    leftDown_ = true;
+    leftPressOnData_ = false;
+    moveFrom_ = -1;
+    if (!IsDataRow(row) || col < 0) return;
+    if (rowMoving_ && col < FixedCols()) {
+      moveFrom_ = row;
+    } else if (col >= FixedCols()) {
+      leftPressOnData_ = true;
+      if (rangeSelect_ && (shift & Qt::ShiftModifier) && anchor_ >= 0) {
+        ExtendRange(row);
+      } else {
+        anchor_ = row;
+        row_ = row;
+        selTop_ = selBottom_ = row;
+        ApplySelection();
+      }
+    }
+  };
+
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      press();
+      emit MouseDown(button, shift, p.x(), p.y());
+      return consumed;
+    case QEvent::MouseButtonDblClick:
+      emit DblClick();
+      press();
+      leftPressOnData_ = false;  // the second release of a double click is no click
+      emit MouseDown(button, shift, p.x(), p.y());
+      return consumed;
+    case QEvent::MouseMove:
+      if (leftDown_ && rangeSelect_ && leftPressOnData_ && IsDataRow(row)) ExtendRange(row);
+      return consumed;
+    case QEvent::MouseButtonRelease:
+      if (button == Qt::LeftButton) {
+        leftDown_ = false;
+        if (moveFrom_ >= 0) {
+          int from = moveFrom_;
+          moveFrom_ = -1;
+          if (IsDataRow(row) && row != from) {
+            MoveRow(from, row);
+            emit RowMoved(from, row);
+          }
+        } else if (leftPressOnData_ && rect().contains(p)) {
+          leftPressOnData_ = false;
+          emit Click();
+        }
+      }
+      emit MouseUp(button, shift, p.x(), p.y());
+      return consumed;
+    default:
+      return false;
+  }
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+  int page = std::max(1, viewport()->height() / kDefaultRowHeight - 1);
+  int r = row_;
+  switch (event->key()) {
+    case Qt::Key_Up:
+      r -= 1;
+      break;
+    case Qt::Key_Down:
+      r += 1;
+      break;
+    case Qt::Key_PageUp:
+      r -= page;
+      break;
+    case Qt::Key_PageDown:
+      r += page;
+      break;
+    case Qt::Key_Home:
+      r = FixedRows();
+      break;
+    case Qt::Key_End:
+      r = RowCount() - 1;
+      break;
+    default:
+      event->ignore();
+      return;
+  }
+  if (DataRowCount() <= 0) return;
+  r = std::clamp(r, FixedRows(), RowCount() - 1);
+  if (rangeSelect_ && (event->modifiers() & Qt::ShiftModifier) && anchor_ >= 0) {
+    ExtendRange(r);
+    scrollTo(model_->index(r - FixedRows(), 0));
+  } else {
+    SetRow(r);
+  }
+}
+
+void StringGrid::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  PlaceFrozenView();
+}
+
+void StringGrid::updateGeometries() {
+  QTableView::updateGeometries();
+  PlaceFrozenView();
+}
+
+void StringGrid::ExtendRange(int row) {
+  row_ = row;
+  selTop_ = std::min(anchor_, row);
+  selBottom_ = std::max(anchor_, row);
+  ApplySelection();
+}
+
+void StringGrid::ApplySelection() {
+  QItemSelectionModel* sm = selectionModel();
+  int top = selTop_ - FixedRows();
+  int bottom = selBottom_ - FixedRows();
+  int rows = model_->rowCount();
+  if (ColCount() == 0 || rows == 0 || top < 0 || bottom >= rows || top > bottom) {
+    sm->clearSelection();
+    return;
+  }
+  QItemSelection sel(model_->index(top, 0), model_->index(bottom, ColCount() - 1));
+  sm->select(sel, QItemSelectionModel::ClearAndSelect);
+  sm->setCurrentIndex(model_->index(row_ - FixedRows(), 0), QItemSelectionModel::NoUpdate);
+}
+
+void StringGrid::ApplyColumns() {
+  for (int c = 0; c < ColCount(); ++c) {
+    setColumnWidth(c, ColWidth(c));
+    frozen_->setColumnWidth(c, ColWidth(c));
+    frozen_->setColumnHidden(c, c >= FixedCols());
+  }
+  horizontalHeader()->setVisible(FixedRows() > 0);
+  frozen_->horizontalHeader()->setVisible(FixedRows() > 0);
+  frozen_->setVisible(FixedCols() > 0);
+  PlaceFrozenView();
+}
+
+void StringGrid::ModelWasReset() {
+  ApplyColumns();
+  // A shorter grid keeps the selected row inside it, as a shrinking grid does.
+  int last = std::max(RowCount() - 1, FixedRows());
+  row_ = std::clamp(row_, FixedRows(), last);
+  selTop_ = std::clamp(selTop_, FixedRows(), last);
+  selBottom_ = std::clamp(selBottom_, selTop_, last);
+  if (anchor_ > last) anchor_ = last;
+  ApplySelection();
+  updateGeometries();
+  verticalScrollBar()->setValue(savedTop_);
+}
+
+void StringGrid::PlaceFrozenView() {
+  if (FixedCols() <= 0) return;
+  int width = 0;
+  for (int c = 0; c < std::min(FixedCols(), ColCount()); ++c) width += columnWidth(c);
+  int headerHeight = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
+  frozen_->horizontalHeader()->setFixedHeight(headerHeight);
+  frozen_->setGeometry(frameWidth(), frameWidth(), width, viewport()->height() + headerHeight);
+}
+
+}  // namespace vantor

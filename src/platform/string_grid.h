@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QString>
+#include <QTableView>
+#include <vector>
+
+#include "platform/string_grid_model.h"
+
+namespace vantor {
+
+// A grid of strings addressed as Cells(column, row), row 0 being the title
+// row. The text lives in a StringGridModel; this view adds what the window's
+// handlers work with: the selected row and range, the top row, fixed rows and
+// columns, mouse-position-to-cell, and mouse events that carry the button,
+// the modifier keys and the position in grid coordinates.
+//
+// Mouse presses never change the selection behind the handlers' back: the
+// left button selects the pressed row (and, with range selection, extends the
+// range by dragging or with Shift); every other button leaves the selection to
+// the handlers. Click follows a completed left click on a data row and any
+// change of Row made through SetRow.
+class StringGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  static constexpr int kDefaultColWidth = 64;
+  static constexpr int kDefaultRowHeight = 15;
+
+  explicit StringGrid(QWidget* parent = nullptr);
+
+  int ColCount() const { return model_->ColCount(); }
+  void SetColCount(int cols);
+  int RowCount() const { return model_->RowCount(); }
+  void SetRowCount(int rows);
+  int FixedRows() const { return model_->FixedRows(); }
+  void SetFixedRows(int rows);
+  int FixedCols() const { return model_->FixedCols(); }
+  void SetFixedCols(int cols);
+
+  QString Cells(int col, int row) const { return model_->Cell(col, row); }
+  void SetCells(int col, int row, const QString& text) { model_->SetCell(col, row, text); }
+  void SetRowTexts(int row, const QStringList& texts);
+  void MoveRow(int from, int to);
+
+  // The selected row (the current row of the grid).
+  int Row() const { return row_; }
+  void SetRow(int row);
+  int SelectionTop() const { return selTop_; }
+  int SelectionBottom() const { return selBottom_; }
+  void SetSelection(int top, int bottom);
+
+  // The first data row shown at the top of the scrolled area.
+  int TopRow() const;
+  void SetTopRow(int row);
+
+  int ColWidth(int col) const;
+  void SetColWidth(int col, int width);
+  void SetColWidths(const std::vector<int>& widths);
+
+  void SetRangeSelect(bool on) { rangeSelect_ = on; }
+  void SetRowMoving(bool on) { rowMoving_ = on; }
+
+  // Column and row under a point in grid coordinates, -1 for outside.
+  void MouseToCell(int x, int y, int& col, int& row) const;
+  // The cell's rectangle in grid coordinates; empty when it is not shown.
+  QRect CellRect(int col, int row) const;
+
+  // Collects cell changes and shows them once when it goes out of scope.
+  class Update {
+   public:
+    explicit Update(StringGrid& g) : g_(g) { g_.model_->BeginUpdate(); }
+    ~Update() { g_.model_->EndUpdate(); }
+    Update(const Update&) = delete;
+    Update& operator=(const Update&) = delete;
+
+   private:
+    StringGrid& g_;
+  };
+
+ signals:
+  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void Click();
+  void DblClick();
+  void RowMoved(int fromIndex, int toIndex);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void updateGeometries() override;
+
+ private:
+  bool IsDataRow(int row) const { return row >= FixedRows() && row < RowCount(); }
+  int DataRowCount() const { return RowCount() - FixedRows(); }
+  bool HandleMouse(QWidget* source, QEvent* event, bool fromHeader);
+  void ExtendRange(int row);
+  void ApplySelection();
+  void ApplyColumns();
+  void ModelWasReset();
+  void PlaceFrozenView();
+
+  StringGridModel* model_;
+  QTableView* frozen_;  // shows the fixed columns over the left edge
+  std::vector<int> widths_;
+  int row_ = 1;
+  int selTop_ = 1;
+  int selBottom_ = 1;
+  int anchor_ = -1;
+  bool rangeSelect_ = false;
+  bool rowMoving_ = false;
+  bool leftPressOnData_ = false;
+  bool leftDown_ = false;
+  int moveFrom_ = -1;
+  int savedTop_ = 0;
+};
+
+}  // namespace vantor

@@ -1,0 +1,117 @@
+#include "platform/string_grid_model.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <algorithm>
+
+namespace vantor {
+
+namespace {
+const QString kNoText;
+}
+
+StringGridModel::StringGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void StringGridModel::Resize(int cols, int rows) {
+  cols = std::max(cols, 0);
+  rows = std::max(rows, 0);
+  if (cols == cols_ && rows == rows_) return;
+  if (cols == cols_) {
+    cells_.resize(size_t(cols) * size_t(rows));
+  } else {
+    std::vector<QString> next(size_t(cols) * size_t(rows));
+    int keepCols = std::min(cols, cols_);
+    int keepRows = std::min(rows, rows_);
+    for (int r = 0; r < keepRows; ++r)
+      for (int c = 0; c < keepCols; ++c)
+        next[size_t(r) * cols + c] = std::move(cells_[size_t(r) * cols_ + c]);
+    cells_ = std::move(next);
+  }
+  cols_ = cols;
+  rows_ = rows;
+  Changed();
+}
+
+void StringGridModel::SetFixed(int fixedRows, int fixedCols) {
+  if (fixedRows == fixedRows_ && fixedCols == fixedCols_) return;
+  fixedRows_ = std::max(fixedRows, 0);
+  fixedCols_ = std::max(fixedCols, 0);
+  Changed();
+}
+
+const QString& StringGridModel::Cell(int col, int row) const {
+  if (!Valid(col, row)) return kNoText;
+  return cells_[size_t(row) * cols_ + col];
+}
+
+void StringGridModel::SetCell(int col, int row, const QString& text) {
+  if (!Valid(col, row)) return;
+  cells_[size_t(row) * cols_ + col] = text;
+  if (updating_ > 0) return;
+  if (row < fixedRows_) {
+    emit headerDataChanged(Qt::Horizontal, col, col);
+  } else {
+    QModelIndex i = index(row - fixedRows_, col);
+    emit dataChanged(i, i, {Qt::DisplayRole});
+  }
+}
+
+void StringGridModel::MoveRow(int from, int to) {
+  if (!Valid(0, from) || !Valid(0, to) || from == to) return;
+  auto first = cells_.begin() + ptrdiff_t(from) * cols_;
+  auto target = cells_.begin() + ptrdiff_t(to) * cols_;
+  if (from < to)
+    std::rotate(first, first + cols_, target + cols_);
+  else
+    std::rotate(target, first, first + cols_);
+  Changed();
+}
+
+void StringGridModel::EndUpdate() {
+  if (updating_ > 0) --updating_;
+  if (updating_ == 0 && pendingReset_) {
+    pendingReset_ = false;
+    beginResetModel();
+    endResetModel();
+  }
+}
+
+void StringGridModel::Changed() {
+  if (updating_ > 0) {
+    pendingReset_ = true;
+    return;
+  }
+  beginResetModel();
+  endResetModel();
+}
+
+int StringGridModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid()) return 0;
+  return std::max(rows_ - std::min(fixedRows_, 1), 0);
+}
+
+int StringGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : cols_;
+}
+
+QVariant StringGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  int row = index.row() + std::min(fixedRows_, 1);
+  if (role == Qt::DisplayRole) return Cell(index.column(), row);
+  if (role == Qt::BackgroundRole && (index.column() < fixedCols_ || row < fixedRows_))
+    return QApplication::palette().button();
+  return {};
+}
+
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+  if (fixedRows_ == 0) return QString();
+  return Cell(section, 0);
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+}  // namespace vantor

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <vector>
+
+namespace vantor {
+
+// The text of a string grid: a plain table of cells addressed by column and
+// row, shown through a thin table model. Fixed rows (the title row) are shown
+// as the view's header, so model row 0 is grid row FixedRows. While an update
+// is open, changes are only stored; closing it resets the model once, so
+// filling thousands of rows costs one layout pass.
+class StringGridModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit StringGridModel(QObject* parent = nullptr);
+
+  int ColCount() const { return cols_; }
+  int RowCount() const { return rows_; }
+  int FixedRows() const { return fixedRows_; }
+  int FixedCols() const { return fixedCols_; }
+  // Keeps the text of every cell whose position survives.
+  void Resize(int cols, int rows);
+  void SetFixed(int fixedRows, int fixedCols);
+
+  const QString& Cell(int col, int row) const;
+  void SetCell(int col, int row, const QString& text);
+  // Moves row `from` to position `to`, shifting the rows between by one.
+  void MoveRow(int from, int to);
+
+  void BeginUpdate() { ++updating_; }
+  void EndUpdate();
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ private:
+  bool Valid(int col, int row) const { return col >= 0 && col < cols_ && row >= 0 && row < rows_; }
+  void Changed();
+
+  std::vector<QString> cells_;  // row-major, cols_ per row
+  int cols_ = 0;
+  int rows_ = 0;
+  int fixedRows_ = 0;
+  int fixedCols_ = 0;
+  int updating_ = 0;
+  bool pendingReset_ = false;
+};
+
+}  // namespace vantor

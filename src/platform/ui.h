@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace vantor {
+
+// The program's title, used as the caption of boxes that have none of their own.
+inline const QString kProgramTitle = QStringLiteral("Vantor");
+
+enum class BoxAnswer { Ok, Cancel, Yes, No };
+
+struct CalendarDate {
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+};
+
+// Everything a person answers or the desk supplies: message boxes, the open
+// and save dialogs, the text input box and today's date. The window asks
+// only through this, so a test can script every answer.
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  // One-button information box.
+  virtual void ShowMessage(const QString& caption, const QString& text) = 0;
+  // One-button box for a failed operation (a file that cannot be created).
+  virtual void ShowError(const QString& caption, const QString& text) = 0;
+  // OK/Cancel box; true for OK.
+  virtual bool AskOkCancel(const QString& caption, const QString& text) = 0;
+  // Yes/No/Cancel box.
+  virtual BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) = 0;
+
+  // File dialogs. `filter` is written as "Description|pattern"; the result is
+  // the chosen path, or nothing when the dialog was cancelled.
+  virtual std::optional<QString> OpenFileName(const QString& filter) = 0;
+  virtual std::optional<QString> SaveFileName(const QString& filter) = 0;
+
+  // Text input box; nothing when cancelled.
+  virtual std::optional<QString> InputText(const QString& caption, const QString& prompt,
+                                           const QString& text) = 0;
+
+  virtual CalendarDate Today() = 0;
+};
+
+}  // namespace vantor

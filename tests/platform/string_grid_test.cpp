@@ -1,0 +1,230 @@
+#include "platform/string_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "grid_mouse.h"
+
+namespace vantor {
+namespace {
+
+using testing::ClickCell;
+using testing::PressCell;
+using testing::ReleaseCell;
+
+int argc = 1;
+char arg0[] = "string_grid_test";
+char* argv[] = {arg0, nullptr};
+QApplication app(argc, argv);
+
+// A shown grid of `rows` rows (title row included) and 5 columns, each cell
+// holding "c,r".
+struct GridFixture : ::testing::Test {
+  StringGrid grid;
+
+  void Fill(int cols, int rows, int fixedCols = 0) {
+    StringGrid::Update update(grid);
+    grid.SetColCount(cols);
+    grid.SetRowCount(rows);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(fixedCols);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) grid.SetCells(c, r, QString("%1,%2").arg(c).arg(r));
+  }
+
+  void SetUp() override {
+    grid.resize(400, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  }
+};
+
+TEST_F(GridFixture, KeepsCellTextAcrossResizesAndShowsTitleRowAsHeader) {
+  Fill(5, 4);
+  grid.SetCells(2, 1, " ");
+  grid.SetColCount(3);
+  grid.SetRowCount(6);
+  EXPECT_EQ(grid.Cells(1, 3), "1,3");
+  EXPECT_EQ(grid.Cells(2, 1), " ");        // a blank stays a blank
+  EXPECT_EQ(grid.Cells(1, 5), "");         // new rows are empty
+  EXPECT_EQ(grid.Cells(4, 1), "");         // outside the grid
+  EXPECT_EQ(grid.model()->rowCount(), 5);  // the title row is the header
+  EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "1,0");
+}
+
+TEST_F(GridFixture, MouseToCellMapsEveryAreaAndOutside) {
+  Fill(5, 4);
+  for (int row : {0, 1, 3})
+    for (int col : {0, 4}) {
+      QPoint c = grid.CellRect(col, row).center();
+      int gc = -2, gr = -2;
+      grid.MouseToCell(c.x(), c.y(), gc, gr);
+      EXPECT_EQ(gc, col);
+      EXPECT_EQ(gr, row);
+    }
+  // Below the last row and right of the last column: outside.
+  int gc = 0, gr = 0;
+  QRect last = grid.CellRect(4, 3);
+  grid.MouseToCell(last.right() + 20, last.bottom() + 20, gc, gr);
+  EXPECT_EQ(gc, -1);
+  EXPECT_EQ(gr, -1);
+}
+
+TEST_F(GridFixture, MouseToCellSeesFixedColumnsWhenScrolledSideways) {
+  Fill(12, 4, 2);
+  grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+  QPoint c = grid.CellRect(1, 2).center();
+  int gc = -1, gr = -1;
+  grid.MouseToCell(c.x(), c.y(), gc, gr);
+  EXPECT_EQ(gc, 1);
+  EXPECT_EQ(gr, 2);
+}
+
+TEST_F(GridFixture, LeftClickSelectsAndClicksRightPressDoesNot) {
+  Fill(5, 6);
+  QSignalSpy clicks(&grid, &StringGrid::Click);
+  QSignalSpy downs(&grid, &StringGrid::MouseDown);
+  ClickCell(grid, 1, 3);
+  EXPECT_EQ(grid.Row(), 3);
+  EXPECT_EQ(clicks.count(), 1);
+  ASSERT_EQ(downs.count(), 1);
+  EXPECT_EQ(downs[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+
+  PressCell(grid, 1, 5, Qt::RightButton);
+  EXPECT_EQ(grid.Row(), 3);  // the handlers decide what a right press selects
+  EXPECT_EQ(clicks.count(), 1);
+  grid.SetRow(5);  // a handler selecting another row raises Click, as a press would
+  EXPECT_EQ(clicks.count(), 2);
+  grid.SetRow(5);
+  EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(GridFixture, PressOnTitleRowOrBlankAreaSelectsNothingButReportsThePress) {
+  Fill(5, 3);
+  grid.SetRow(2);
+  QSignalSpy clicks(&grid, &StringGrid::Click);
+  QSignalSpy downs(&grid, &StringGrid::MouseDown);
+  ClickCell(grid, 1, 0);
+  EXPECT_EQ(grid.Row(), 2);
+  EXPECT_EQ(clicks.count(), 0);
+  EXPECT_EQ(downs.count(), 1);
+}
+
+TEST_F(GridFixture, TheBlankRowOfAnEmptyListIsARealRow) {
+  Fill(5, 2);
+  for (int c = 0; c < 5; ++c) grid.SetCells(c, 1, " ");
+  QSignalSpy clicks(&grid, &StringGrid::Click);
+  ClickCell(grid, 0, 1);
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(grid.Cells(0, 1).trimmed(), "");
+}
+
+TEST_F(GridFixture, RangeSelectByDragAndShift) {
+  Fill(5, 10);
+  grid.SetRangeSelect(true);
+  PressCell(grid, 2, 6);
+  QPoint p;
+  QWidget* w = testing::TargetAt(grid, 2, 3, p);
+  QMouseEvent drag(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(w, &drag);
+  EXPECT_EQ(grid.SelectionTop(), 3);
+  EXPECT_EQ(grid.SelectionBottom(), 6);
+  ReleaseCell(grid, 2, 3);
+
+  PressCell(grid, 2, 8, Qt::LeftButton, Qt::ShiftModifier);  // extends from the pressed row
+  EXPECT_EQ(grid.SelectionTop(), 6);
+  EXPECT_EQ(grid.SelectionBottom(), 8);
+  EXPECT_TRUE(grid.selectionModel()->isRowSelected(6 - 1, {}));
+  EXPECT_TRUE(grid.selectionModel()->isRowSelected(8 - 1, {}));
+  EXPECT_FALSE(grid.selectionModel()->isRowSelected(5 - 1, {}));
+
+  grid.SetSelection(7, 2);
+  EXPECT_EQ(grid.SelectionTop(), 2);
+  EXPECT_EQ(grid.SelectionBottom(), 7);
+}
+
+TEST_F(GridFixture, WithoutRangeSelectShiftSelectsOneRow) {
+  Fill(5, 10);
+  PressCell(grid, 2, 6);
+  ReleaseCell(grid, 2, 6);
+  PressCell(grid, 2, 8, Qt::LeftButton, Qt::ShiftModifier);
+  EXPECT_EQ(grid.SelectionTop(), 8);
+  EXPECT_EQ(grid.SelectionBottom(), 8);
+}
+
+TEST_F(GridFixture, DraggingAFixedCellMovesTheRow) {
+  Fill(6, 8, 2);
+  grid.SetRowMoving(true);
+  QSignalSpy moved(&grid, &StringGrid::RowMoved);
+  PressCell(grid, 0, 2);
+  ReleaseCell(grid, 1, 5);
+  ASSERT_EQ(moved.count(), 1);
+  EXPECT_EQ(moved[0][0].toInt(), 2);
+  EXPECT_EQ(moved[0][1].toInt(), 5);
+  EXPECT_EQ(grid.Cells(3, 5), "3,2");
+  EXPECT_EQ(grid.Cells(3, 2), "3,3");
+  EXPECT_EQ(grid.Cells(3, 4), "3,5");
+
+  PressCell(grid, 0, 6);  // back up, and a drop on the same row moves nothing
+  ReleaseCell(grid, 0, 1);
+  PressCell(grid, 0, 3);
+  ReleaseCell(grid, 0, 3);
+  ASSERT_EQ(moved.count(), 2);
+  EXPECT_EQ(grid.Cells(3, 1), "3,6");
+  EXPECT_EQ(grid.Cells(3, 2), "3,1");
+}
+
+TEST_F(GridFixture, WithoutRowMovingFixedCellsMoveNothing) {
+  Fill(6, 8, 2);
+  QSignalSpy moved(&grid, &StringGrid::RowMoved);
+  PressCell(grid, 0, 2);
+  ReleaseCell(grid, 0, 5);
+  EXPECT_EQ(moved.count(), 0);
+  EXPECT_EQ(grid.Cells(3, 2), "3,2");
+}
+
+TEST_F(GridFixture, RefillKeepsTopRowColumnWidthsAndClampsTheSelection) {
+  Fill(5, 200);
+  grid.SetColWidths({25, 72});
+  grid.SetTopRow(50);
+  grid.SetRow(150);
+  grid.SetTopRow(50);
+  Fill(5, 100);
+  EXPECT_EQ(grid.TopRow(), 50);
+  EXPECT_EQ(grid.columnWidth(0), 25);
+  EXPECT_EQ(grid.columnWidth(1), 72);
+  EXPECT_EQ(grid.columnWidth(2), StringGrid::kDefaultColWidth);
+  EXPECT_EQ(grid.Row(), 99);
+  EXPECT_EQ(grid.rowHeight(0), StringGrid::kDefaultRowHeight);
+}
+
+TEST_F(GridFixture, KeyboardMovesTheSelectedRowWithinTheData) {
+  Fill(5, 5);
+  grid.setFocus();
+  grid.SetRow(1);
+  QTest::keyClick(&grid, Qt::Key_Up);
+  EXPECT_EQ(grid.Row(), 1);
+  QTest::keyClick(&grid, Qt::Key_Down);
+  QTest::keyClick(&grid, Qt::Key_Down);
+  EXPECT_EQ(grid.Row(), 3);
+  QTest::keyClick(&grid, Qt::Key_End);
+  EXPECT_EQ(grid.Row(), 4);
+}
+
+TEST_F(GridFixture, DoubleClickIsReported) {
+  Fill(5, 5);
+  QSignalSpy dbl(&grid, &StringGrid::DblClick);
+  testing::DoubleClickCell(grid, 1, 2);
+  EXPECT_EQ(dbl.count(), 1);
+  EXPECT_EQ(grid.Row(), 2);
+}
+
+}  // namespace
+}  // namespace vantor
