@@ -1,0 +1,60 @@
+#include "link/serial_port.h"
+
+namespace vantor {
+
+SerialPort::SerialPort(QObject* parent) : QObject(parent) {
+  connect(&port_, &QSerialPort::readyRead, this, &SerialPort::DeliverReceived);
+}
+
+bool SerialPort::Open(const std::string& name, int32_t baud, std::string& error) {
+  Close();
+  const std::string path = SerialDevicePath(name);
+  port_.setPortName(QString::fromStdString(path));
+  baud_ = baud;
+  port_.setBaudRate(baud);
+  port_.setDataBits(QSerialPort::Data8);
+  port_.setParity(QSerialPort::NoParity);
+  port_.setStopBits(QSerialPort::OneStop);
+  port_.setFlowControl(QSerialPort::NoFlowControl);
+  if (!port_.open(QIODevice::ReadWrite)) {
+    error = "Cannot open " + name + " (" + path + "): " + port_.errorString().toStdString();
+    port_.clearError();
+    return false;
+  }
+  // A pseudo-terminal has no modem lines; refusing them is not a failure.
+  port_.setDataTerminalReady(false);
+  port_.setRequestToSend(false);
+  port_.clearError();
+  port_.clear(QSerialPort::AllDirections);
+  return true;
+}
+
+void SerialPort::Close() {
+  if (!port_.isOpen()) return;
+  port_.flush();
+  port_.close();
+}
+
+void SerialPort::Write(std::span<const uint8_t> bytes) {
+  if (!port_.isOpen() || bytes.empty()) return;
+  port_.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+}
+
+bool SerialPort::SetBaudRate(int32_t baud) {
+  baud_ = baud;
+  if (!port_.isOpen()) return true;
+  return port_.setBaudRate(baud);
+}
+
+void SerialPort::DiscardInput() {
+  if (!port_.isOpen()) return;
+  port_.clear(QSerialPort::Input);
+  port_.readAll();
+}
+
+void SerialPort::DeliverReceived() {
+  const QByteArray bytes = port_.readAll();
+  if (!bytes.isEmpty()) emit received(bytes);
+}
+
+}  // namespace vantor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+#include <span>
+#include <string>
+
+#include "link/link_session.h"
+
+namespace vantor {
+
+// The serial component: one port opened by name (COM1..COM4 or a device
+// path), 8 data bits, no parity, 1 stop bit, no flow control, DTR and RTS
+// held off. Received bytes arrive through `received`, in order, on the
+// thread that owns the component; writes keep their order.
+class SerialPort : public QObject, public LinkPort {
+  Q_OBJECT
+
+ public:
+  explicit SerialPort(QObject* parent = nullptr);
+
+  bool Open(const std::string& name, int32_t baud, std::string& error) override;
+  void Close() override;
+  bool IsOpen() const { return port_.isOpen(); }
+
+  // Queues the bytes for the line and returns at once.
+  void Write(std::span<const uint8_t> bytes);
+  // Applies the speed to the open port at once; kept for the next opening.
+  bool SetBaudRate(int32_t baud);
+  int32_t BaudRate() const { return baud_; }
+  // Drops what the line received and was not delivered yet.
+  void DiscardInput();
+
+ signals:
+  void received(const QByteArray& bytes);
+
+ private:
+  void DeliverReceived();
+
+  QSerialPort port_;
+  int32_t baud_ = 115200;
+};
+
+}  // namespace vantor

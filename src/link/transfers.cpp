@@ -1,0 +1,373 @@
+#include "link/transfers.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "link/packets.h"
+
+namespace vantor {
+namespace {
+
+inline constexpr const char* kOtherPacketTrace = "\n &&&&&&&&&&&&&&&&&&&&&& ";
+
+template <typename... Args>
+std::string Format(const char* format, Args... args) {
+  char text[160];
+  std::snprintf(text, sizeof text, format, args...);
+  return text;
+}
+
+uint32_t ReadBe32(const uint8_t* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+void WriteBe32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (24 - 8 * i));
+}
+
+// Waits for PID_REBOOT, the receiver's answer to PID_START_UPGRADE; every
+// other packet is passed over. False after a time-out.
+bool AwaitReboot(LinkState& link, LinkHost& host) {
+  for (;;) {
+    const int r = ReceivePacket(link, host, {}, kWriteAnswerTimeout);
+    if (r == PID_REBOOT) {
+      host.Trace("PID_REBOOT\n");
+      return true;
+    }
+    if (r == PID_ACKNOWLEDGE) host.Trace("PID_ACKNOWLEDGE\n");
+    if (r == PACK_ERR_TIMEOUT) return false;
+  }
+}
+
+// Waits for PID_START_UPGRADE, which announces the requested stream; data
+// packets before it are validated and dropped. False after a time-out.
+bool AwaitStreamStart(LinkState& link, LinkHost& host) {
+  for (;;) {
+    const int r = ReceivePacket(link, host, {}, kReadStartTimeout);
+    if (r == PID_START_UPGRADE) {
+      host.Trace("PID_START_UPGRADE\n");
+      return true;
+    }
+    if (r == PID_ACKNOWLEDGE) host.Trace("PID_ACKNOWLEDGE\n");
+    if (r == PACK_ERR_TIMEOUT) {
+      host.Trace("PACK_ERR_TIMEOUT\n");
+      return false;
+    }
+  }
+}
+
+void TraceStreamSize(LinkHost& host, const uint8_t* size, uint32_t s) {
+  host.Trace(Format("orgb[buff_off] %x %x", unsigned(size[0]), unsigned(size[0]) << 24));
+  for (int i = 1; i < 4; ++i) host.Trace(Format("orgb[buff_off+1] %x", unsigned(size[i])));
+  host.Trace(Format(" image size=%x \n", unsigned(s)));
+}
+
+// Why an announced stream size cannot be taken; empty when it can.
+std::string StreamSizeProblem(uint32_t s, int32_t destinationSize) {
+  if (s == 0) return "Data from receiver unusable: the receiver announced no data.";
+  if (s > uint32_t(std::max(destinationSize, 0)) || s > uint32_t(kReadStreamBufferSize) - 4)
+    return Format("Data from receiver unusable: the receiver announced %u bytes, at most %d fit.",
+                  unsigned(s), int(std::min(destinationSize, kReadStreamBufferSize - 4)));
+  return "";
+}
+
+// Ends a read whose stream cannot be used: the receiver is told to stop and
+// nothing reaches the destination.
+TransferResult AbandonRead(LinkState& link, LinkHost& host, const std::string& message) {
+  SendCommand(host, PID_STOP_SCENARIO);
+  ClearReceived(link, host);
+  host.ShowMessage(message);
+  return TransferResult::Unusable;
+}
+
+}  // namespace
+
+std::string TransferCaption(int32_t transferType) {
+  switch (transferType) {
+    case kReadDefault:
+      return "Read default from receiver";
+    case kReadUser:
+      return "Read user data from receiver";
+    case kWriteDefault:
+      return "Write default to receiver";
+    case kWriteUser:
+      return "Write user data to receiver";
+    case kReadVersion:
+      return "Read software version from receiver";
+  }
+  return "";
+}
+
+uint16_t TransferPid(int32_t transferType) {
+  switch (transferType) {
+    case kReadDefault:
+      return PID_READ_DEFAULT;
+    case kReadUser:
+      return PID_READ_USER;
+    case kWriteDefault:
+      return PID_WRITE_DEFAULT;
+    case kWriteUser:
+      return PID_WRITE_USER;
+  }
+  return PID_REQ_INFO;
+}
+
+void SetTransferBuffer(TransferState& transfer, uint8_t* buffer, int32_t size) {
+  transfer.TransferBuffer = buffer;
+  transfer.TransferSize = size;
+}
+
+void SetLinkSpeed(LinkState& link, LinkHost& host, int32_t baud) {
+  link.BaudRate = baud;
+  host.SetBaudRate(baud);
+}
+
+void ShowTimeOut(LinkHost& host) {
+  host.ShowMessage(kTimeOutMessage);
+}
+
+TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
+                             int32_t transferType) {
+  const uint8_t* source = transfer.TransferBuffer;
+  const int32_t s = transfer.TransferSize;
+  std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[kWriteBlockSize]);
+  if (!block || source == nullptr || s <= 0) {
+    host.Trace("PID_STOP_SCENARIO\n");
+    SendCommand(host, PID_STOP_SCENARIO);
+    return TransferResult::Stopped;
+  }
+
+  SendCommand(host, PID_START_UPGRADE);
+  if (!AwaitReboot(link, host)) {
+    ShowTimeOut(host);
+    return TransferResult::TimedOut;
+  }
+  host.Trace("PID_START_UPGRADE\n");
+  SendCommand(host, TransferPid(transferType));
+  // The answer to the data PID is not read: drop it, including what arrived
+  // during the pause, or it would pass for the first block's answer.
+  host.Pause(500);
+  ClearReceived(link, host);
+
+  const int first = std::min(kStreamChunk, s);
+  WriteBe32(block.get(), uint32_t(s));
+  std::memcpy(block.get() + 4, source, size_t(first));
+  int32_t position = first;
+  int lastLength = 4 + first;
+  int32_t acknowledged = 0;
+  SendData(host, {block.get(), size_t(lastLength)});
+
+  for (;;) {
+    const int r = ReceivePacket(link, host, {}, kWriteAnswerTimeout);
+    if (r == PACK_ERR_TIMEOUT) {
+      host.Trace("PACK_ERR_TIMEOUT\n");
+      ShowTimeOut(host);
+      return block ? TransferResult::TimedOut : TransferResult::Stopped;
+    }
+    // After PID_STOP_SCENARIO the block is gone: answers that would send it
+    // again are ignored until the time-out ends the transfer.
+    const bool stopped = !block;
+    if (r == PID_ACKNOWLEDGE) {
+      host.Trace("PID_ACKNOWLEDGE\n");
+      if (stopped) continue;
+      acknowledged += lastLength;
+      if (acknowledged < s + 4) {
+        const int n = std::min(kStreamChunk, s + 4 - acknowledged);
+        std::memcpy(block.get(), source + position, size_t(n));
+        SendData(host, {block.get(), size_t(n)});
+        position += n;
+        lastLength = n;
+        host.SetGauge(int(int64_t(acknowledged) * 100 / s));
+        continue;
+      }
+      host.Trace("TRANSFER END \n");
+      SendCommand(host, PID_TRANSFER_END);
+      block.reset();
+      host.SetGauge(100);
+      host.ShowMessage(kWriteOkMessage);
+      return TransferResult::Completed;
+    }
+    if (r == PID_NEGATE) {
+      host.Trace("PID_NEGATE\n");
+      if (!stopped) SendData(host, {block.get(), size_t(lastLength)});
+    } else if (r == PID_LOWER_SPEED) {
+      host.Trace("PID_LOWER_SPEED\n");
+      host.Trace("PID_NEGATE\n");
+      if (stopped) continue;
+      SetLinkSpeed(link, host, kLowSpeed);
+      host.Pause(1000);
+      SendData(host, {block.get(), size_t(lastLength)});
+    } else if (r == PACK_ERR_SYNC || r == PACK_ERR_LEN) {
+      if (r == PACK_ERR_SYNC) host.Trace("PACK_ERR_SYNC\n");
+      host.Trace("PACK_ERR_LEN\n");
+      ClearReceived(link, host);
+      host.Pause(1);
+      SendCommand(host, PID_NEGATE);
+    } else {
+      host.Trace("PID_STOP_SCENARIO\n");
+      SendCommand(host, PID_STOP_SCENARIO);
+      block.reset();
+      SetLinkSpeed(link, host, kHighSpeed);
+    }
+  }
+}
+
+TransferResult ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
+                            int32_t transferType) {
+  const int32_t destinationSize = transfer.TransferBuffer ? transfer.TransferSize : 0;
+  SendCommand(host, TransferPid(transferType));
+  if (!AwaitStreamStart(link, host)) {
+    ShowTimeOut(host);
+    return TransferResult::TimedOut;
+  }
+  host.Pause(200);
+
+  std::vector<uint8_t> stream(kReadStreamBufferSize, 0);
+  int32_t received = 0;
+  int32_t blocks = 0;
+  int32_t lengthErrors = 0;
+  uint32_t s = 0;
+  for (;;) {
+    int n = 0;
+    const int r =
+        ReceivePacket(link, host, {stream.data() + received, kReadStreamBufferSize - received, &n},
+                      kReadBlockTimeout);
+    if (r == PID_DATA) {
+      SendCommand(host, PID_ACKNOWLEDGE);
+      host.Pause(100);
+      lengthErrors = 0;
+      received += n;
+      if (blocks == 0) {
+        s = ReadBe32(stream.data());
+        TraceStreamSize(host, stream.data(), s);
+        std::string problem = received < 4 ? StreamSizeProblem(0, destinationSize)
+                                           : StreamSizeProblem(s, destinationSize);
+        if (!problem.empty()) return AbandonRead(link, host, problem);
+      }
+      host.SetGauge(int(std::min(uint32_t(received) * 100u / s, 100u)));
+      ++blocks;
+    } else if (r == PID_TRANSFER_END || r == PID_TRANSFER_END_ALT) {
+      SendCommand(host, PID_ACKNOWLEDGE);
+      host.Trace(Format("err_len_count %d\n", int(lengthErrors)));
+      host.Pause(10);
+      if (blocks == 0) return AbandonRead(link, host, StreamSizeProblem(0, destinationSize));
+      if (uint32_t(received - 4) < s)
+        return AbandonRead(link, host,
+                           Format("Data from receiver incomplete: %u of %u bytes received.",
+                                  unsigned(received - 4), unsigned(s)));
+      std::memcpy(transfer.TransferBuffer, stream.data() + 4, s);
+      transfer.ReceivedSize = int32_t(s);
+      transfer.DataFromReceiver = true;
+      return TransferResult::Completed;
+    } else if (r == PID_NEGATE) {
+      host.Trace("\n PID_NEGATE ");
+      ClearReceived(link, host);
+      host.Pause(10);
+      SendCommand(host, PID_ACKNOWLEDGE);
+    } else if (r == PACK_ERR_LEN) {
+      host.Trace(Format("\n pack_received len error....... %d ", int(blocks)));
+      ++lengthErrors;
+      ClearReceived(link, host);
+      host.Pause(5);
+      if (lengthErrors < 6) {
+        SendCommand(host, PID_NEGATE);
+        host.Pause(10);
+      } else {
+        SendCommand(host, PID_LOWER_SPEED);
+        host.Pause(500);
+        SetLinkSpeed(link, host, kLowSpeed);
+      }
+    } else if (r == PACK_ERR_CRC) {
+      host.Trace(Format("\n pack_received crc error....... %d ", int(blocks)));
+      host.Pause(100);
+      ClearReceived(link, host);
+      host.Pause(10);
+      SendCommand(host, PID_NEGATE);
+    } else if (r == PACK_ERR_TIMEOUT) {
+      host.Trace("PACK_ERR_TIMEOUT \n");
+      host.Pause(1000);
+      ClearReceived(link, host);
+      ShowTimeOut(host);
+      return TransferResult::TimedOut;
+    } else if (r == PACK_ERR_MEMORY) {
+      // A valid block that no longer fits: the stream is longer than any
+      // image this link carries.
+      return AbandonRead(
+          link, host,
+          Format("Data from receiver unusable: more than %d bytes sent.", kReadStreamBufferSize));
+    } else {
+      host.Trace(kOtherPacketTrace);
+      host.Pause(1000);
+      ClearReceived(link, host);
+    }
+  }
+}
+
+TransferResult VersionTransfer(LinkState& link, TransferState& transfer, LinkHost& host) {
+  const int size = std::clamp(transfer.TransferSize, 0, 96);
+  SendCommand(host, PID_REQ_INFO);
+  if (transfer.TransferBuffer != nullptr) std::memset(transfer.TransferBuffer, 0, size_t(size));
+  int copied = 0;
+  int unanswered = 0;
+  std::vector<uint8_t> packet(kVersionPacketBufferSize);
+  for (int packets = 0; packets < kVersionPacketLimit; ++packets) {
+    int n = 0;
+    const int r =
+        ReceivePacket(link, host, {packet.data(), int(packet.size()), &n}, kVersionTimeout);
+    if (r == PACK_ERR_TIMEOUT) {
+      host.Trace("TIME OUT \n");
+      if (++unanswered >= kVersionRequestLimit) break;
+      SendCommand(host, PID_REQ_INFO);
+      continue;
+    }
+    unanswered = 0;
+    if (r == PID_DATA) {
+      host.Trace("\n pack_received OK....... ");
+      const int take = std::min(n, size - copied);
+      if (take > 0 && transfer.TransferBuffer != nullptr)
+        std::memcpy(transfer.TransferBuffer + copied, packet.data(), size_t(take));
+      copied += std::max(take, 0);
+      if (take < n) host.Trace(Format("information block full: %d bytes dropped\n", n - take));
+      SendCommand(host, PID_ACKNOWLEDGE);
+    } else if (r == PID_TERM_REQ_INFO || r == PID_TERM_REQ_INFO_ALT) {
+      host.Trace("\n PID_TERM_REQ_INFO OK....... ");
+      SendCommand(host, PID_ACKNOWLEDGE);
+      transfer.DataFromReceiver = true;
+      return TransferResult::Completed;
+    } else if (r == PID_ACKNOWLEDGE) {
+    } else if (r == PID_REBOOT) {
+      host.Trace("\n PID_REBOOT ");
+      host.Pause(7000);
+      host.Trace(kOtherPacketTrace);
+    } else if (r == PACK_ERR_LEN || r == PACK_ERR_CRC) {
+      host.Trace(r == PACK_ERR_LEN ? "\n pack_received len error....... "
+                                   : "\n pack_received crc error....... ");
+      host.Pause(1000);
+      ClearReceived(link, host);
+      SendCommand(host, PID_NEGATE);
+    } else {
+      host.Trace(kOtherPacketTrace);
+    }
+  }
+  ShowTimeOut(host);
+  return TransferResult::TimedOut;
+}
+
+TransferResult RunTransfer(LinkState& link, TransferState& transfer, LinkHost& host) {
+  switch (transfer.TransferType) {
+    case kReadDefault:
+    case kReadUser:
+      return ReadTransfer(link, transfer, host, transfer.TransferType);
+    case kWriteDefault:
+    case kWriteUser:
+      return WriteTransfer(link, transfer, host, transfer.TransferType);
+    default:
+      return VersionTransfer(link, transfer, host);
+  }
+}
+
+}  // namespace vantor

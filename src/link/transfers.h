@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "link/link_host.h"
+#include "link/link_state.h"
+
+namespace vantor {
+
+// Time-outs of the transfers' waits, in tenths of a second.
+inline constexpr int kWriteAnswerTimeout = 30;
+inline constexpr int kReadStartTimeout = 50;
+inline constexpr int kReadBlockTimeout = 8;
+inline constexpr int kVersionTimeout = 20;
+// Unanswered information requests in a row after which the version query
+// gives up (5 waits of 2 s).
+inline constexpr int kVersionRequestLimit = 5;
+// Packets one version query takes at most before it gives up.
+inline constexpr int kVersionPacketLimit = 256;
+
+inline constexpr int kWriteBlockSize = 4100;
+inline constexpr int kStreamChunk = 4096;
+inline constexpr int kReadStreamBufferSize = 204288;
+inline constexpr int kVersionPacketBufferSize = 6144;
+
+inline constexpr const char* kTimeOutMessage = "Commnunication time out!";
+inline constexpr const char* kWriteOkMessage = "Data write OK";
+
+// How a transfer ended, for callers that report it (the dialog only closes).
+enum class TransferResult { Completed, TimedOut, Stopped, Unusable };
+
+// The dialog caption of a transfer type.
+std::string TransferCaption(int32_t transferType);
+// The PID that names a transfer type's data.
+uint16_t TransferPid(int32_t transferType);
+
+void SetTransferBuffer(TransferState& transfer, uint8_t* buffer, int32_t size);
+// Sets the line speed; the link keeps it for the next opening of the port.
+void SetLinkSpeed(LinkState& link, LinkHost& host, int32_t baud);
+void ShowTimeOut(LinkHost& host);
+
+// Sends TransferSize bytes of TransferBuffer as user data (kWriteUser) or
+// default data (kWriteDefault).
+TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
+                             int32_t transferType);
+// Reads user or default data into TransferBuffer (at most TransferSize
+// bytes); sets DataFromReceiver only when the whole stream arrived.
+TransferResult ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
+                            int32_t transferType);
+// Reads the receiver's information block into the first TransferSize (at
+// most 96) bytes of TransferBuffer.
+TransferResult VersionTransfer(LinkState& link, TransferState& transfer, LinkHost& host);
+
+// Runs the transfer that TransferType names (what the hidden START button
+// of the transfer dialog does).
+TransferResult RunTransfer(LinkState& link, TransferState& transfer, LinkHost& host);
+
+}  // namespace vantor

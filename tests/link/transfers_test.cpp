@@ -1,0 +1,574 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "link/packets.h"
+#include "link/transfers.h"
+#include "receiver_model.h"
+#include "virtual_line.h"
+
+namespace vantor {
+namespace {
+
+using sim::Fault;
+using sim::FaultKind;
+using sim::ReceiverModel;
+using sim::ReceiverSetup;
+using sim::VirtualLine;
+using Bytes = std::vector<uint8_t>;
+
+Bytes RandomBytes(size_t n, unsigned seed) {
+  std::mt19937 gen(seed);
+  Bytes b(n);
+  for (auto& x : b) x = uint8_t(gen());
+  return b;
+}
+
+const Bytes& UserImage() {
+  static const Bytes bytes = RandomBytes(0x2C000, 1);
+  return bytes;
+}
+const Bytes& DefaultImage() {
+  static const Bytes bytes = RandomBytes(kDefaultDataSize, 2);
+  return bytes;
+}
+
+int CountSent(const VirtualLine& line, uint16_t pid) {
+  return int(std::count_if(line.sent.begin(), line.sent.end(), [pid](const Bytes& p) {
+    return p.size() >= 12 && p[8] * 256 + p[9] == pid;
+  }));
+}
+
+int CountOf(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// One transfer against the simulated receiver in virtual time.
+struct Exchange {
+  explicit Exchange(ReceiverSetup setup) : receiver(std::move(setup)), line(receiver) {
+    receiver.onStored = [this](bool user, const Bytes& data) {
+      (user ? storedUser : storedDefault) = data;
+    };
+  }
+  TransferResult Run(int32_t type, Bytes& buffer) {
+    transfer.TransferType = type;
+    SetTransferBuffer(transfer, buffer.data(), int32_t(buffer.size()));
+    const TransferResult result = RunTransfer(link, transfer, line);
+    line.Settle();
+    return result;
+  }
+  ReceiverModel receiver;
+  VirtualLine line;
+  LinkState link;
+  TransferState transfer;
+  Bytes storedUser, storedDefault;
+};
+
+ReceiverSetup WithData(std::vector<Fault> faults = {}) {
+  ReceiverSetup setup;
+  setup.userData = UserImage();
+  setup.defaultData = DefaultImage();
+  setup.faults = std::move(faults);
+  return setup;
+}
+
+struct Script {
+  const char* name;
+  int32_t type;
+  std::vector<Fault> faults;
+  TransferResult result;
+  int dataPacketsSent;  // by the PC
+  int negatesSent;
+  int lowerSpeedsSent;
+  int32_t baudAfter;
+  std::vector<std::string> traced;
+};
+
+void PrintTo(const Script& s, std::ostream* os) {
+  *os << s.name;
+}
+
+class ReceiverScript : public testing::TestWithParam<Script> {};
+
+TEST_P(ReceiverScript, EndsAsTheReceiverDictates) {
+  const Script& s = GetParam();
+  Exchange x(WithData(s.faults));
+  const bool user = s.type == kReadUser || s.type == kWriteUser;
+  const Bytes& image = user ? UserImage() : DefaultImage();
+  const bool write = s.type == kWriteUser || s.type == kWriteDefault;
+  Bytes buffer = write ? image : Bytes(image.size(), 0xA5);
+
+  EXPECT_EQ(x.Run(s.type, buffer), s.result);
+
+  const bool ok = s.result == TransferResult::Completed;
+  if (write) {
+    EXPECT_EQ(ok ? image : Bytes{}, user ? x.storedUser : x.storedDefault);
+    ASSERT_FALSE(x.line.messages.empty());
+    EXPECT_EQ(x.line.messages.back(), ok ? kWriteOkMessage : kTimeOutMessage);
+  } else {
+    EXPECT_EQ(x.transfer.DataFromReceiver, ok);
+    EXPECT_EQ(buffer, ok ? image : Bytes(image.size(), 0xA5));
+    EXPECT_EQ(x.line.messages,
+              ok ? std::vector<std::string>{} : std::vector<std::string>{kTimeOutMessage});
+  }
+  EXPECT_EQ(CountSent(x.line, PID_DATA), s.dataPacketsSent);
+  EXPECT_EQ(CountSent(x.line, PID_NEGATE), s.negatesSent);
+  EXPECT_EQ(CountSent(x.line, PID_LOWER_SPEED), s.lowerSpeedsSent);
+  EXPECT_EQ(x.link.BaudRate, s.baudAfter);
+  for (const std::string& t : s.traced)
+    EXPECT_NE(x.line.trace.find(t), std::string::npos) << "trace lacks: " << t;
+}
+
+constexpr auto kDone = TransferResult::Completed;
+constexpr auto kTimedOut = TransferResult::TimedOut;
+constexpr auto kStopped = TransferResult::Stopped;
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfers, ReceiverScript,
+    testing::Values(
+        Script{"WriteUser",
+               kWriteUser,
+               {},
+               kDone,
+               44,
+               0,
+               0,
+               kHighSpeed,
+               {"PID_REBOOT\nPID_START_UPGRADE\n", "TRANSFER END \n"}},
+        Script{"WriteDefault", kWriteDefault, {}, kDone, 16, 0, 0, kHighSpeed, {}},
+        Script{"ReadUser",
+               kReadUser,
+               {},
+               kDone,
+               0,
+               0,
+               0,
+               kHighSpeed,
+               {"orgb[buff_off] 0 0orgb[buff_off+1] 2orgb[buff_off+1] c0orgb[buff_off+1] 0 "
+                "image size=2c000 \n",
+                "err_len_count 0\n"}},
+        Script{"ReadDefault", kReadDefault, {}, kDone, 0, 0, 0, kHighSpeed, {}},
+        Script{"WriteNegatedBlockIsSentAgain",
+               kWriteUser,
+               {{FaultKind::Crc, 5, 2}},
+               kDone,
+               46,
+               0,
+               0,
+               kHighSpeed,
+               {"PID_NEGATE\n"}},
+        Script{"WriteGarbledAnswer",
+               kWriteUser,
+               {{FaultKind::Sync, 3, 1}},
+               kDone,
+               44,
+               1,
+               0,
+               kHighSpeed,
+               {"PACK_ERR_SYNC\nPACK_ERR_LEN\n"}},
+        Script{"WriteShortAnswer",
+               kWriteUser,
+               {{FaultKind::Short, 3, 1}},
+               kDone,
+               44,
+               1,
+               0,
+               kHighSpeed,
+               {"PACK_ERR_LEN\n"}},
+        Script{"WriteLowerSpeed",
+               kWriteUser,
+               {{FaultKind::Lower, 7, 1}},
+               kDone,
+               45,
+               0,
+               0,
+               kLowSpeed,
+               {"PID_LOWER_SPEED\nPID_NEGATE\n"}},
+        Script{"WriteStrayAnswerStops",
+               kWriteUser,
+               {{FaultKind::Stray, 4, 1}},
+               kStopped,
+               4,
+               0,
+               0,
+               kHighSpeed,
+               {"PID_STOP_SCENARIO\n", "PACK_ERR_TIMEOUT\n"}},
+        Script{"WriteSlowAnswer",
+               kWriteUser,
+               {{FaultKind::Slow, 4, 1}},
+               kTimedOut,
+               4,
+               0,
+               0,
+               kHighSpeed,
+               {"PACK_ERR_TIMEOUT\n"}},
+        Script{"WriteSilent",
+               kWriteUser,
+               {{FaultKind::Silent, 0, 1}},
+               kTimedOut,
+               0,
+               0,
+               0,
+               kHighSpeed,
+               {}},
+        Script{"WriteAcknowledgedOnly",
+               kWriteUser,
+               {{FaultKind::AckOnly, 0, 1}},
+               kTimedOut,
+               0,
+               0,
+               0,
+               kHighSpeed,
+               {"PID_ACKNOWLEDGE\nPID_ACKNOWLEDGE\nPID_ACKNOWLEDGE\n"}},
+        Script{"ReadCrcError",
+               kReadUser,
+               {{FaultKind::Crc, 5, 1}},
+               kDone,
+               0,
+               1,
+               0,
+               kHighSpeed,
+               {"\n pack_received crc error....... 4 "}},
+        Script{"ReadFiveLengthErrors",
+               kReadUser,
+               {{FaultKind::Short, 3, 5}},
+               kDone,
+               0,
+               5,
+               0,
+               kHighSpeed,
+               {"\n pack_received len error....... 2 "}},
+        Script{"ReadSixthLengthErrorLowersSpeed",
+               kReadUser,
+               {{FaultKind::Short, 3, 6}},
+               kDone,
+               0,
+               5,
+               1,
+               kLowSpeed,
+               {"err_len_count 0\n"}},
+        Script{"ReadSeventhAsWell",
+               kReadUser,
+               {{FaultKind::Short, 3, 7}},
+               kDone,
+               0,
+               5,
+               2,
+               kLowSpeed,
+               {}},
+        Script{"ReadGoodBlockResetsTheCount",
+               kReadUser,
+               {{FaultKind::Short, 3, 5}, {FaultKind::Short, 4, 5}},
+               kDone,
+               0,
+               10,
+               0,
+               kHighSpeed,
+               {}},
+        Script{"ReadGarbledSync",
+               kReadUser,
+               {{FaultKind::Sync, 6, 1}},
+               kDone,
+               0,
+               0,
+               0,
+               kHighSpeed,
+               {"\n &&&&&&&&&&&&&&&&&&&&&& "}},
+        Script{"ReadStrayPacket",
+               kReadUser,
+               {{FaultKind::Stray, 6, 1}},
+               kDone,
+               0,
+               0,
+               0,
+               kHighSpeed,
+               {}},
+        Script{"ReadReceiverPausesTooLong",
+               kReadUser,
+               {{FaultKind::Slow, 6, 1}},
+               kTimedOut,
+               0,
+               0,
+               0,
+               kHighSpeed,
+               {"PACK_ERR_TIMEOUT \n"}},
+        Script{"ReadSilent",
+               kReadUser,
+               {{FaultKind::Silent, 0, 1}},
+               kTimedOut,
+               0,
+               0,
+               0,
+               kHighSpeed,
+               {"PACK_ERR_TIMEOUT\n"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteTransfer, GaugeShowsTwoAfterTheFirstAcknowledgementAndEndsAtHundred) {
+  Exchange x(WithData());
+  Bytes image = UserImage();
+  ASSERT_EQ(x.Run(kWriteUser, image), TransferResult::Completed);
+  ASSERT_EQ(x.line.gauge.size(), 44u);
+  EXPECT_EQ(x.line.gauge.front(), 2);
+  EXPECT_EQ(x.line.gauge.back(), 100);
+  EXPECT_TRUE(std::is_sorted(x.line.gauge.begin(), x.line.gauge.end()));
+}
+
+TEST(WriteTransfer, LowerSpeedIsKeptForTheNextTransfer) {
+  Exchange x(WithData({{FaultKind::Lower, 2, 1}}));
+  Bytes image = UserImage();
+  ASSERT_EQ(x.Run(kWriteUser, image), TransferResult::Completed);
+  Bytes info(96);
+  ASSERT_EQ(x.Run(kReadVersion, info), TransferResult::Completed);
+  EXPECT_EQ(x.line.baudChanges, std::vector<int32_t>{kLowSpeed});
+  EXPECT_EQ(x.link.BaudRate, kLowSpeed);
+}
+
+TEST(WriteTransfer, SilentReceiverTimesOutAfterSixtyTicks) {
+  Exchange x(WithData({{FaultKind::Silent, 0, 1}}));
+  Bytes image = UserImage();
+  x.Run(kWriteUser, image);
+  EXPECT_EQ(x.line.ticks, 60);
+}
+
+TEST(WriteTransfer, AcknowledgementsOnlyEndThreeSecondsAfterTheLast) {
+  Exchange x(WithData({{FaultKind::AckOnly, 0, 1}}));
+  Bytes image = UserImage();
+  x.Run(kWriteUser, image);
+  // Acknowledgements at about 0, 1 and 2 s; the wait then runs 60 ticks.
+  EXPECT_GT(x.line.Now(), 4950 * VirtualLine::kMs);
+  EXPECT_LE(x.line.Now(), 5050 * VirtualLine::kMs);
+  EXPECT_EQ(x.line.messages, std::vector<std::string>{kTimeOutMessage});
+}
+
+// After PID_STOP_SCENARIO the block buffer is gone: whatever the receiver
+// asks for afterwards, no block is sent and the speed stays up.
+class AnswersAfterStop : public sim::SimulatedReceiver {
+ public:
+  std::vector<sim::Answer> Feed(std::span<const uint8_t> bytes) override {
+    for (size_t at = 0; at + 12 <= bytes.size(); at = bytes.size()) {
+      const int pid = bytes[8] * 256 + bytes[9];
+      if (pid == PID_START_UPGRADE) return {{0, BuildCommandPacket(PID_REBOOT)}};
+      if (pid == PID_DATA && ++blocks_ == 2)
+        return {{0, BuildCommandPacket(sim::kStrayPid)},
+                {100, BuildCommandPacket(PID_ACKNOWLEDGE)},
+                {100, BuildCommandPacket(PID_NEGATE)},
+                {100, BuildCommandPacket(PID_LOWER_SPEED)}};
+      if (pid == PID_DATA) return {{0, BuildCommandPacket(PID_ACKNOWLEDGE)}};
+    }
+    return {};
+  }
+
+ private:
+  int blocks_ = 0;
+};
+
+TEST(WriteTransfer, NothingIsSentFromAReleasedBlock) {
+  AnswersAfterStop receiver;
+  VirtualLine line(receiver);
+  LinkState link;
+  TransferState transfer;
+  Bytes image = UserImage();
+  SetTransferBuffer(transfer, image.data(), int32_t(image.size()));
+  EXPECT_EQ(WriteTransfer(link, transfer, line, kWriteUser), TransferResult::Stopped);
+  EXPECT_EQ(CountSent(line, PID_DATA), 2);
+  EXPECT_EQ(CountSent(line, PID_STOP_SCENARIO), 1);
+  EXPECT_EQ(line.baudChanges, std::vector<int32_t>{kHighSpeed});
+  EXPECT_EQ(line.messages, std::vector<std::string>{kTimeOutMessage});
+}
+
+// A receiver that sends a hand-made stream: START_UPGRADE, then one block
+// per acknowledgement, then PID_TRANSFER_END.
+class StreamReceiver : public sim::SimulatedReceiver {
+ public:
+  explicit StreamReceiver(std::vector<Bytes> blocks) : blocks_(std::move(blocks)) {}
+  std::vector<sim::Answer> Feed(std::span<const uint8_t> bytes) override {
+    if (bytes.size() < 12) return {};
+    const int pid = bytes[8] * 256 + bytes[9];
+    if (pid == PID_READ_USER || pid == PID_READ_DEFAULT)
+      return {{0, BuildCommandPacket(PID_START_UPGRADE)}, {0, BuildDataPacket(blocks_[0])}};
+    if (pid != PID_ACKNOWLEDGE || ended_) return {};
+    if (++next_ < blocks_.size()) return {{0, BuildDataPacket(blocks_[next_])}};
+    ended_ = true;
+    return {{0, BuildCommandPacket(PID_TRANSFER_END)}};
+  }
+
+ private:
+  std::vector<Bytes> blocks_;
+  size_t next_ = 0;
+  bool ended_ = false;
+};
+
+Bytes SizeThen(uint32_t s, size_t dataBytes) {
+  Bytes b = {uint8_t(s >> 24), uint8_t(s >> 16), uint8_t(s >> 8), uint8_t(s)};
+  b.resize(4 + dataBytes, 0x11);
+  return b;
+}
+
+struct UnusableStream {
+  const char* name;
+  int32_t destination;
+  std::vector<Bytes> blocks;
+  const char* message;
+};
+
+void PrintTo(const UnusableStream& s, std::ostream* os) {
+  *os << s.name;
+}
+
+class ReadOfUnusableStream : public testing::TestWithParam<UnusableStream> {};
+
+TEST_P(ReadOfUnusableStream, FailsCleanly) {
+  const UnusableStream& c = GetParam();
+  StreamReceiver receiver(c.blocks);
+  VirtualLine line(receiver);
+  LinkState link;
+  TransferState transfer;
+  Bytes buffer(size_t(c.destination), 0xA5);
+  SetTransferBuffer(transfer, buffer.data(), c.destination);
+  EXPECT_EQ(ReadTransfer(link, transfer, line, kReadUser), TransferResult::Unusable);
+  EXPECT_FALSE(transfer.DataFromReceiver);
+  EXPECT_EQ(buffer, Bytes(size_t(c.destination), 0xA5));
+  EXPECT_EQ(line.messages, std::vector<std::string>{c.message});
+  EXPECT_EQ(CountSent(line, PID_STOP_SCENARIO), 1);
+}
+
+std::vector<Bytes> Blocks(uint32_t s, int count) {
+  std::vector<Bytes> blocks = {SizeThen(s, 4096)};
+  for (int i = 1; i < count; ++i) blocks.push_back(Bytes(4096, uint8_t(i)));
+  return blocks;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, ReadOfUnusableStream,
+    testing::Values(
+        UnusableStream{"SizeZero", 0x2C000, Blocks(0, 2),
+                       "Data from receiver unusable: the receiver announced no data."},
+        UnusableStream{"NoSizeInTheFirstBlock",
+                       0x2C000,
+                       {{0, 0}},
+                       "Data from receiver unusable: the receiver announced no data."},
+        UnusableStream{"LargerThanTheDestination", kDefaultDataSize, Blocks(0x2C000, 2),
+                       "Data from receiver unusable: the receiver announced 180224 bytes, at most "
+                       "65536 fit."},
+        UnusableStream{"LargerThanTheStreamBuffer", 0x40000, Blocks(0x3F000, 2),
+                       "Data from receiver unusable: the receiver announced 258048 bytes, at most "
+                       "204284 fit."},
+        UnusableStream{"FewerBytesThanAnnounced", 0x2C000, Blocks(0x2C000, 10),
+                       "Data from receiver incomplete: 40960 of 180224 bytes received."},
+        UnusableStream{"MoreBlocksThanTheStreamBufferHolds", 0x2C000, Blocks(0x2C000, 52),
+                       "Data from receiver unusable: more than 204288 bytes sent."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadTransfer, SilentReceiverTimesOutAfterAHundredTicks) {
+  Exchange x(WithData({{FaultKind::Silent, 0, 1}}));
+  Bytes buffer(0x2C000);
+  x.Run(kReadUser, buffer);
+  EXPECT_EQ(x.line.ticks, 100);
+}
+
+TEST(ReadTransfer, ShortStreamFillsItsStartOnly) {
+  ReceiverSetup setup;
+  setup.userData = RandomBytes(0x1C000, 3);
+  Exchange x(setup);
+  Bytes buffer(0x2C000, 0xA5);
+  ASSERT_EQ(x.Run(kReadUser, buffer), TransferResult::Completed);
+  EXPECT_EQ(x.transfer.ReceivedSize, 0x1C000);
+  EXPECT_TRUE(std::equal(setup.userData.begin(), setup.userData.end(), buffer.begin()));
+  EXPECT_EQ(buffer[0x1C000], 0xA5);
+}
+
+TEST(VersionTransfer, ReadsTheInformationBlock) {
+  for (int chunk : {96, 40, 1}) {
+    ReceiverSetup setup;
+    setup.info = sim::MakeInfoBlock("SA0705", "1.6");
+    setup.infoChunk = chunk;
+    Exchange x(setup);
+    Bytes info(96, 0xA5);
+    ASSERT_EQ(x.Run(kReadVersion, info), TransferResult::Completed) << chunk;
+    EXPECT_TRUE(x.transfer.DataFromReceiver);
+    EXPECT_EQ(info, Bytes(setup.info.begin(), setup.info.end()));
+    EXPECT_EQ(CountOf(x.line.trace, "\n pack_received OK....... "), (96 + chunk - 1) / chunk);
+  }
+}
+
+TEST(VersionTransfer, RebootPausesSevenSecondsThenAsksAgain) {
+  Exchange x(WithData({{FaultKind::RebootInfo, 0, 1}}));
+  Bytes info(96);
+  ASSERT_EQ(x.Run(kReadVersion, info), TransferResult::Completed);
+  EXPECT_EQ(x.line.paused, 7000 * VirtualLine::kMs);
+  EXPECT_EQ(CountSent(x.line, PID_REQ_INFO), 2);
+  EXPECT_NE(x.line.trace.find("\n PID_REBOOT \n &&&&&&&&&&&&&&&&&&&&&& "), std::string::npos);
+}
+
+TEST(VersionTransfer, UnansweredQueryEndsAfterTenSeconds) {
+  Exchange x(WithData({{FaultKind::Silent, 0, 1}}));
+  Bytes info(96, 0xA5);
+  EXPECT_EQ(x.Run(kReadVersion, info), TransferResult::TimedOut);
+  EXPECT_FALSE(x.transfer.DataFromReceiver);
+  EXPECT_EQ(CountSent(x.line, PID_REQ_INFO), kVersionRequestLimit);
+  EXPECT_EQ(x.line.ticks, kVersionRequestLimit * 2 * kVersionTimeout);
+  EXPECT_EQ(x.line.messages, std::vector<std::string>{kTimeOutMessage});
+  EXPECT_EQ(CountOf(x.line.trace, "TIME OUT \n"), kVersionRequestLimit);
+}
+
+// A receiver that answers the information request with its own script.
+class InfoScript : public sim::SimulatedReceiver {
+ public:
+  explicit InfoScript(std::vector<sim::Answer> answers) : answers_(std::move(answers)) {}
+  std::vector<sim::Answer> Feed(std::span<const uint8_t> bytes) override {
+    if (bytes.size() < 12 || bytes[9] != PID_REQ_INFO || answered_) return {};
+    answered_ = true;
+    return answers_;
+  }
+
+ private:
+  std::vector<sim::Answer> answers_;
+  bool answered_ = false;
+};
+
+TEST(VersionTransfer, KeepsWithinTheInformationBlock) {
+  InfoScript receiver({{0, BuildDataPacket(Bytes(90, 1))},
+                       {0, BuildDataPacket(Bytes(90, 2))},
+                       {0, BuildDataPacket(Bytes(7000, 3))},
+                       {0, BuildCommandPacket(PID_TERM_REQ_INFO_ALT)}});
+  VirtualLine line(receiver);
+  LinkState link;
+  TransferState transfer;
+  Bytes info(100, 0xA5);
+  SetTransferBuffer(transfer, info.data(), 96);
+  EXPECT_EQ(VersionTransfer(link, transfer, line), TransferResult::Completed);
+  Bytes expected(90, 1);
+  expected.resize(96, 2);
+  expected.resize(100, 0xA5);
+  EXPECT_EQ(info, expected);
+}
+
+TEST(VersionTransfer, AnImmediateEndLeavesTheBlockZero) {
+  InfoScript receiver({{0, BuildCommandPacket(PID_TERM_REQ_INFO)}});
+  VirtualLine line(receiver);
+  LinkState link;
+  TransferState transfer;
+  Bytes info(96, 0xA5);
+  SetTransferBuffer(transfer, info.data(), 96);
+  EXPECT_EQ(VersionTransfer(link, transfer, line), TransferResult::Completed);
+  EXPECT_EQ(info, Bytes(96, 0));
+  EXPECT_TRUE(transfer.DataFromReceiver);
+}
+
+TEST(VersionTransfer, EndlessChatterEndsTheQuery) {
+  std::vector<sim::Answer> chatter(400, {10, BuildCommandPacket(PID_ACKNOWLEDGE)});
+  InfoScript receiver(chatter);
+  VirtualLine line(receiver);
+  LinkState link;
+  TransferState transfer;
+  Bytes info(96);
+  SetTransferBuffer(transfer, info.data(), 96);
+  EXPECT_EQ(VersionTransfer(link, transfer, line), TransferResult::TimedOut);
+  EXPECT_EQ(line.messages, std::vector<std::string>{kTimeOutMessage});
+}
+
+}  // namespace
+}  // namespace vantor
