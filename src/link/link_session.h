@@ -34,7 +34,7 @@ struct LinkSession {
   LinkState Link;
   TransferState Transfer;
   std::array<uint8_t, kVersionInfoSize> VersionInfo{};
-  std::vector<uint8_t> DefaultDataBuffer = std::vector<uint8_t>(kDefaultDataSize, 0);
+  std::vector<uint8_t> DefaultDataBuffer = std::vector<uint8_t>(kDefaultDataBufferSize, 0);
   int32_t ComPortIndex = 0;
   std::string CommName = "COM1";
   bool PortOpen = false;

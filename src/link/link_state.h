@@ -54,7 +54,7 @@ inline constexpr int32_t kWriteDefault = 2;
 inline constexpr int32_t kWriteUser = 3;
 inline constexpr int32_t kReadVersion = 4;
 
-inline constexpr int32_t kDefaultDataSize = 65536;
+inline constexpr int32_t kDefaultDataBufferSize = 65536;
 
 // The transfer's hand-over state: what to run, the registered buffer (the
 // destination of a read, the source of a write) and whether the receiver

@@ -50,13 +50,14 @@ PosixSerialPort::~PosixSerialPort() {
 bool PosixSerialPort::Open(const std::string& name, int32_t baud, std::string& error) {
   Close();
   const std::string path = SerialDevicePath(name);
+  const std::string what = path == name ? name : name + " (" + path + ")";
   const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    error = "Cannot open " + name + " (" + path + "): " + std::strerror(errno);
+    error = "Cannot open " + what + ": " + std::strerror(errno);
     return false;
   }
   if (!isatty(fd) || !ApplyLineSettings(fd, baud)) {
-    error = "Cannot open " + name + " (" + path + "): " + std::strerror(errno);
+    error = "Cannot open " + what + ": " + std::strerror(errno);
     ::close(fd);
     return false;
   }

@@ -17,7 +17,8 @@ bool SerialPort::Open(const std::string& name, int32_t baud, std::string& error)
   port_.setStopBits(QSerialPort::OneStop);
   port_.setFlowControl(QSerialPort::NoFlowControl);
   if (!port_.open(QIODevice::ReadWrite)) {
-    error = "Cannot open " + name + " (" + path + "): " + port_.errorString().toStdString();
+    const std::string what = path == name ? name : name + " (" + path + ")";
+    error = "Cannot open " + what + ": " + port_.errorString().toStdString();
     port_.clearError();
     return false;
   }

@@ -30,7 +30,7 @@ const Bytes& UserImage() {
   return bytes;
 }
 const Bytes& DefaultImage() {
-  static const Bytes bytes = RandomBytes(kDefaultDataSize, 2);
+  static const Bytes bytes = RandomBytes(kDefaultDataBufferSize, 2);
   return bytes;
 }
 
@@ -450,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
                        0x2C000,
                        {{0, 0}},
                        "Data from receiver unusable: the receiver announced no data."},
-        UnusableStream{"LargerThanTheDestination", kDefaultDataSize, Blocks(0x2C000, 2),
+        UnusableStream{"LargerThanTheDestination", kDefaultDataBufferSize, Blocks(0x2C000, 2),
                        "Data from receiver unusable: the receiver announced 180224 bytes, at most "
                        "65536 fit."},
         UnusableStream{"LargerThanTheStreamBuffer", 0x40000, Blocks(0x3F000, 2),
