@@ -63,7 +63,8 @@ StringGrid::StringGrid(QWidget* parent)
           [this] { savedTop_ = verticalScrollBar()->value(); });
   connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::ModelWasReset);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
-    if (col < int(widths_.size())) widths_[col] = width;
+    if (applyingColumns_) return;
+    if (col < int(widths_.size())) widths_[col] = int(width / widthScale_ + 0.5);
     if (col < FixedCols()) {
       frozen_->setColumnWidth(col, width);
       PlaceFrozenView();
@@ -152,6 +153,15 @@ void StringGrid::SetColWidths(const std::vector<int>& widths) {
     widths_[c] = widths[c];
   }
   ApplyColumns();
+}
+
+void StringGrid::SetWidthScale(double scale) {
+  widthScale_ = scale > 0 ? scale : 1.0;
+  ApplyColumns();
+}
+
+int StringGrid::Shown(int width) const {
+  return int(width * widthScale_ + 0.5);
 }
 
 void StringGrid::MouseToCell(int x, int y, int& col, int& row) const {
@@ -335,11 +345,13 @@ void StringGrid::ApplySelection() {
 }
 
 void StringGrid::ApplyColumns() {
+  applyingColumns_ = true;
   for (int c = 0; c < ColCount(); ++c) {
-    setColumnWidth(c, ColWidth(c));
-    frozen_->setColumnWidth(c, ColWidth(c));
+    setColumnWidth(c, Shown(ColWidth(c)));
+    frozen_->setColumnWidth(c, Shown(ColWidth(c)));
     frozen_->setColumnHidden(c, c >= FixedCols());
   }
+  applyingColumns_ = false;
   horizontalHeader()->setVisible(FixedRows() > 0);
   frozen_->horizontalHeader()->setVisible(FixedRows() > 0);
   frozen_->setVisible(FixedCols() > 0);

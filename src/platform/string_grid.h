@@ -53,9 +53,12 @@ class StringGrid : public QTableView {
   int TopRow() const;
   void SetTopRow(int row);
 
+  // Column widths are kept in layout pixels; the view shows them multiplied
+  // by the width scale, so a wider font still fits its columns.
   int ColWidth(int col) const;
   void SetColWidth(int col, int width);
   void SetColWidths(const std::vector<int>& widths);
+  void SetWidthScale(double scale);
 
   void SetRangeSelect(bool on) { rangeSelect_ = on; }
   void SetRowMoving(bool on) { rowMoving_ = on; }
@@ -102,7 +105,11 @@ class StringGrid : public QTableView {
 
   StringGridModel* model_;
   QTableView* frozen_;  // shows the fixed columns over the left edge
+  int Shown(int width) const;
+
   std::vector<int> widths_;
+  double widthScale_ = 1.0;
+  bool applyingColumns_ = false;
   int row_ = 1;
   int selTop_ = 1;
   int selBottom_ = 1;

@@ -201,6 +201,9 @@ TEST_F(GridFixture, RefillKeepsTopRowColumnWidthsAndClampsTheSelection) {
   EXPECT_EQ(grid.columnWidth(0), 25);
   EXPECT_EQ(grid.columnWidth(1), 72);
   EXPECT_EQ(grid.columnWidth(2), StringGrid::kDefaultColWidth);
+  grid.SetWidthScale(2.0);  // shown wider, kept in layout pixels
+  EXPECT_EQ(grid.columnWidth(1), 144);
+  EXPECT_EQ(grid.ColWidth(1), 72);
   EXPECT_EQ(grid.Row(), 99);
   EXPECT_EQ(grid.rowHeight(0), StringGrid::kDefaultRowHeight);
 }

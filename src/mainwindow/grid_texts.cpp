@@ -1,0 +1,123 @@
+#include "mainwindow/grid_texts.h"
+
+#include "image/image_fields.h"
+
+namespace vantor {
+
+namespace {
+
+QString Unsigned(uint16_t v) {
+  return QString::number(v);
+}
+QString Integer(int v) {
+  return QString::number(v);
+}
+QString Name(const std::string& s) {
+  return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+QString Polarity(const ImageBuffer& img, int t) {
+  return TransponderHorizontal(img, t) ? kHorizontalMark : kVerticalMark;
+}
+QString Favourite(const ImageBuffer& img, int c, int group) {
+  return ChannelFavourite(img, c, group) ? kFavouriteMark : kClearMark;
+}
+
+// Columns 1 to 10 (and 11 to 13 with six groups) shared by both channel grids.
+void AppendChannelFields(QStringList& cells, const ImageBuffer& img, int c, bool six) {
+  cells << Name(ChannelName(img, c)) << Unsigned(ChannelProgramNumber(img, c))
+        << Unsigned(ChannelPidValue(img, c, ChannelPid::Video))
+        << Unsigned(ChannelPidValue(img, c, ChannelPid::Audio))
+        << Unsigned(ChannelPidValue(img, c, ChannelPid::Pcr))
+        << Unsigned(ChannelPidValue(img, c, ChannelPid::Teletext))
+        << (ChannelLock(img, c) ? kLockMark : kClearMark);
+  for (int g = 1; g <= (six ? 6 : 3); ++g) cells << Favourite(img, c, g);
+}
+
+QStringList CommonChannelTitles(bool six) {
+  QStringList t{"Program No", " V. Pid", " A. Pid", "Pcr Pid", "TTX Pid",
+                "Lock",       "FAV 1",   "FAV 2",   "FAV 3"};
+  if (six)
+    t << "FAV 4"
+      << "FAV 5"
+      << "FAV 6";
+  return t;
+}
+
+QString ToneText(int tone) {
+  switch (tone) {
+    case 1:
+      return "OFF";
+    case 2:
+      return " ON";
+    default:
+      return "None";
+  }
+}
+
+QString DiseqcText(int port) {
+  static const char* const kPorts[] = {"NONE", "Port A", "Port B", "Port C", "Port D"};
+  return kPorts[port >= 0 && port <= 4 ? port : 0];
+}
+
+}  // namespace
+
+QStringList AntennaGridTitles() {
+  return {"No.", "Satellite Name", "LNB Type", "LNB Freq 1/2", "22K", "DiSEqC", "Antenna Type"};
+}
+
+QStringList TransponderGridTitles() {
+  return {"No.", " Freq.", " SR", " Polar", " TP Id"};
+}
+
+QStringList ChannelGridTitles(bool six) {
+  QStringList t{"No.", "Program Name"};
+  t << CommonChannelTitles(six) << "CH No."
+    << "";
+  return t;
+}
+
+QStringList AllChannelGridTitles(bool six) {
+  QStringList t{"CH No", "Program Name(A/Z)"};
+  t << CommonChannelTitles(six) << " Ant."
+    << "  Satellite"
+    << "TP Id"
+    << "Freq."
+    << " SR"
+    << "Polar."
+    << "";
+  return t;
+}
+
+QStringList AntennaRowTexts(const ImageBuffer& img, int a) {
+  return {Integer(a + 1),
+          Name(SatelliteName(img, AntennaSatellite(img, a))),
+          AntennaLnbUniversal(img, a) ? "Universal" : "Normal",
+          Unsigned(AntennaLnbFrequency1(img, a)) + "/" + Unsigned(AntennaLnbFrequency2(img, a)),
+          ToneText(AntennaTone(img, a)),
+          DiseqcText(AntennaDiseqcPort(img, a)),
+          AntennaIsDiseqc12(img, a) ? "DiSEqC 1.2" : "Fixed"};
+}
+
+QStringList TransponderRowTexts(const ImageBuffer& img, int row, int t) {
+  return {Integer(row), Unsigned(TransponderFrequency(img, t)),
+          Unsigned(TransponderSymbolRate(img, t)), Polarity(img, t), Integer(t)};
+}
+
+QStringList ChannelRowTexts(const ImageBuffer& img, int row, int c, bool six) {
+  QStringList cells{Integer(row)};
+  AppendChannelFields(cells, img, c, six);
+  cells << Unsigned(ChannelNumber(img, c)) << "";
+  return cells;
+}
+
+QStringList AllChannelRowTexts(const ImageBuffer& img, int row, int c, bool six) {
+  QStringList cells{Integer(row)};
+  AppendChannelFields(cells, img, c, six);
+  int t = ChannelTransponder(img, c);
+  cells << Integer(ChannelAntenna(img, c) + 1) << Name(SatelliteName(img, ChannelSatellite(img, c)))
+        << Integer(t) << Unsigned(TransponderFrequency(img, t))
+        << Unsigned(TransponderSymbolRate(img, t)) << Polarity(img, t) << "";
+  return cells;
+}
+
+}  // namespace vantor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "image/user_data.h"
+
+namespace vantor {
+
+// Frees, in both order lists, every channel of antenna `antenna` that uses
+// transponder `transponder` (ClearChannel; the counts are left to
+// CompactOrderLists).
+void ClearTransponderChannels(UserData& d, int antenna, int transponder);
+
+// Removes transponder record `transponder`: the records after it move down
+// one place, record 1023 becomes a free record, and every listed channel on a
+// later transponder has its transponder index lowered by one so it keeps
+// naming the same record.
+void RemoveTransponder(UserData& d, int transponder);
+
+}  // namespace vantor

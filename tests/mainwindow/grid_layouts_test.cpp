@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "image/image_fields.h"
+#include "image/image_version.h"
+#include "mainwindow/grid_texts.h"
+#include "window_fixture.h"
+
+namespace vantor::testing {
+namespace {
+
+struct LayoutCase {
+  uint8_t version;
+  int channelColumns;
+  int allChannelColumns;
+  int numberColumn;  // "CH No." and " Ant."
+};
+
+class GridLayouts : public WindowTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(GridLayouts, ColumnsAndTitlesFollowTheVersion) {
+  const LayoutCase& c = GetParam();
+  OpenDemo(c.version);
+  ASSERT_TRUE(ui.Messages().empty());
+  StringGrid* g3 = form->StringGrid3;
+  StringGrid* g4 = form->StringGrid4;
+  EXPECT_EQ(g3->ColCount(), c.channelColumns);
+  EXPECT_EQ(g4->ColCount(), c.allChannelColumns);
+  EXPECT_EQ(g3->Cells(c.numberColumn, 0), "CH No.");
+  EXPECT_EQ(g4->Cells(c.numberColumn, 0), " Ant.");
+  EXPECT_EQ(g3->Cells(c.channelColumns - 1, 0), "");
+  EXPECT_EQ(g4->Cells(c.allChannelColumns - 1, 0), "");
+  EXPECT_EQ(g4->Cells(c.numberColumn + 5, 0), "Polar.");
+  EXPECT_EQ(g4->Cells(1, 0), "Program Name(A/Z)");
+  EXPECT_EQ(g4->FixedCols(), 2);
+  EXPECT_EQ(g4->FixedRows(), 1);
+  EXPECT_EQ(form->StringGrid1->ColCount(), 7);
+  EXPECT_EQ(form->StringGrid2->ColCount(), 5);
+  EXPECT_EQ(form->StringGrid1->RowCount(), 65);
+  // Widths stay with the column position, so columns past the table get 64.
+  EXPECT_EQ(g4->ColWidth(13), 75);
+  EXPECT_EQ(g4->ColWidth(c.allChannelColumns - 1),
+            c.allChannelColumns == 21 ? StringGrid::kDefaultColWidth : 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryVersion, GridLayouts,
+                         ::testing::Values(LayoutCase{kVersion14, 13, 18, 11},
+                                           LayoutCase{kVersion15, 16, 21, 14},
+                                           LayoutCase{kVersion16, 13, 18, 11},
+                                           LayoutCase{kVersion17, 13, 18, 11}));
+
+TEST_F(WindowTest, OpeningAnotherVersionRelaysTheChannelGrids) {
+  OpenDemo(kVersion15);
+  OpenDemo(kVersion16, "other.bin");
+  EXPECT_EQ(form->StringGrid3->ColCount(), 13);
+  EXPECT_EQ(form->StringGrid4->ColCount(), 18);
+  EXPECT_EQ(form->StringGrid4->Cells(11, 0), " Ant.");
+}
+
+TEST_F(WindowTest, DemoCellsKeepTheirExactBlanks) {
+  OpenDemo(kVersion15);
+  EXPECT_EQ(Row(form->StringGrid1, 1),
+            (QStringList{"1", "ASTRA 19E", "Universal", "9750/10600", " ON", "Port A", "Fixed"}));
+  EXPECT_EQ(Row(form->StringGrid1, 6),
+            (QStringList{"6", "THOR 1W", "Normal", "10000/10750", "OFF", "NONE", "DiSEqC 1.2"}));
+  EXPECT_EQ(form->StringGrid1->Cells(1, 64), "NONE");
+  EXPECT_EQ(Row(form->StringGrid2, 1), (QStringList{"1", "11836", "27500", " H", "0"}));
+  EXPECT_EQ(form->StringGrid2->Cells(3, 6), "       V");
+  // "Das Erste": favourite group 1 only.
+  EXPECT_EQ(Row(form->StringGrid3, 1),
+            (QStringList{"1", "Das Erste", "28106", "101", "102", "101", "104", " N", "    Y", " N",
+                         " N", " N", " N", " N", "1", ""}));
+  QStringList first = Row(form->StringGrid4, 1);
+  EXPECT_EQ(first.mid(0, 2), (QStringList{"1", "Das Erste"}));
+  EXPECT_EQ(first.mid(14), (QStringList{"1", "ASTRA 19E", "0", "11836", "27500", " H", ""}));
+}
+
+// The row texts of one record, from a small image, for the values whose
+// display is easy to get wrong.
+TEST(GridTexts, FieldValuesAndMarks) {
+  auto img = std::make_unique<ImageBuffer>(0x00);
+  SetAntennaSatellite(*img, 0, 63);
+  SetAntennaTone(*img, 0, 0);
+  SetAntennaDiseqcPort(*img, 0, 4);
+  SetAntennaIsDiseqc12(*img, 0, true);
+  SetAntennaLnbFrequency1(*img, 0, 65535);
+  EXPECT_EQ(AntennaRowTexts(*img, 0),
+            (QStringList{"1", "NONE", "Normal", "65535/0", "None", "Port D", "DiSEqC 1.2"}));
+
+  SetChannelProgramNumber(*img, 5, 65535);
+  SetChannelName(*img, 5, "ABCDEFGHIJKLM");
+  SetChannelLock(*img, 5, true);
+  SetChannelFavourite(*img, 5, 6, true);
+  SetChannelSatellite(*img, 5, 63);
+  SetChannelAntenna(*img, 5, 63);
+  SetChannelTransponder(*img, 5, 1023);
+  SetTransponderHorizontal(*img, 1023, false);
+  SetChannelNumber(*img, 5, 4000);
+  QStringList six = ChannelRowTexts(*img, 3, 5, true);
+  EXPECT_EQ(six.mid(0, 3), (QStringList{"3", "ABCDEFGHIJKLM", "65535"}));
+  EXPECT_EQ(six.mid(7), (QStringList{"     Y", " N", " N", " N", " N", " N", "    Y", "4000", ""}));
+  QStringList three = ChannelRowTexts(*img, 3, 5, false);
+  EXPECT_EQ(three.size(), 13);
+  EXPECT_EQ(three.mid(10), (QStringList{" N", "4000", ""}));
+  QStringList all = AllChannelRowTexts(*img, 9, 5, false);
+  EXPECT_EQ(all.size(), 18);
+  EXPECT_EQ(all.mid(11), (QStringList{"64", "NONE", "1023", "0", "0", "       V", ""}));
+}
+
+TEST_F(WindowTest, NoDocumentAndDocumentStates) {
+  auto enabled = [&](bool open) {
+    for (QAction* a : {form->Close1, form->Save1, form->SaveAs1, form->W1->menuAction()})
+      EXPECT_EQ(a->isEnabled(), open) << a->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             form->ToolButton3, form->ToolButton2, form->ToolButton5, form->ToolButton9,
+             form->ToolButton10, form->PageControl1, form->StringGrid1, form->StringGrid2,
+             form->StringGrid3, form->RadioButton1, form->RadioButton2})
+      EXPECT_EQ(w->isEnabled(), open) << w->objectName().toStdString();
+    for (QAction* a : {form->Open1, form->Exit1, form->Options1, form->About1,
+                       form->R1->menuAction(), form->ReadUserData})
+      EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{form->ToolButton1, form->ToolButton7, form->ToolButton8,
+                                         form->ToolButton6, form->ToolButton4})
+      EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+  };
+  enabled(false);
+  EXPECT_EQ(form->StringGrid1->Cells(0, 0), "No.");
+  EXPECT_EQ(form->StringGrid1->Cells(0, 1), "");
+  OpenDemo(kVersion14);
+  enabled(true);
+  EXPECT_TRUE(form->MoveMark1->isEnabled());
+  EXPECT_FALSE(form->MoveTo1->isEnabled());
+  EXPECT_FALSE(form->MoveCancel1->isEnabled());
+  ShowPage(1);
+  form->Close1->trigger();
+  enabled(false);
+  EXPECT_EQ(form->PageControl1->currentIndex(), 0);
+  EXPECT_EQ(form->StringGrid1->Cells(1, 1), "");
+  EXPECT_EQ(form->StringGrid4->Cells(1, 1), "");
+}
+
+TEST_F(WindowTest, FrameCaptionsAndHints) {
+  EXPECT_EQ(form->windowTitle(), "Vantor");
+  const std::pair<QToolButton*, const char*> hints[] = {
+      {form->ToolButton1, "Open ..."},
+      {form->ToolButton3, "Close ..."},
+      {form->ToolButton2, "Save ..."},
+      {form->ToolButton5, "Save As ..."},
+      {form->ToolButton7, "Read Default Data From Reciver"},
+      {form->ToolButton10, "Write Default Data To Receiver"},
+      {form->ToolButton8, "Read User Data From Receiver"},
+      {form->ToolButton9, "Write User Data To Reciver"},
+      {form->ToolButton6, "Option"},
+      {form->ToolButton4, "About"},
+  };
+  for (auto [button, hint] : hints) EXPECT_EQ(button->toolTip(), hint);
+  EXPECT_EQ(form->PageControl1->tabText(0), "Antenna+TP+Channel");
+  EXPECT_EQ(form->PageControl1->tabText(1), "All Channel Edit");
+  EXPECT_EQ(form->PageControl1->tabText(2), "System Setting");
+  EXPECT_EQ(form->DeleteThisTrnasponder->text(), "Detete this transponder");
+  EXPECT_NE(Find<StringGrid>("StringGrid4"), nullptr);
+  EXPECT_NE(Find<QAction>("SortByLock1"), nullptr);
+}
+
+}  // namespace
+}  // namespace vantor::testing
