@@ -15,7 +15,9 @@ namespace {
 int argc = 1;
 char arg0[] = "mainwindow_test";
 char* argv[] = {arg0, nullptr};
-QApplication app(argc, argv);
+// Never destroyed: the application must outlive every widget and every Qt
+// static that other translation units destroy at exit.
+QApplication* const app = new QApplication(argc, argv);
 }  // namespace
 
 QString DemoFile(uint8_t imageVersion) {
