@@ -57,8 +57,11 @@ StringGrid::StringGrid(QWidget* parent)
 
   connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
           &QScrollBar::setValue);
-  connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
-          &QScrollBar::setValue);
+  // The fixed columns scroll the grid (mouse wheel) only while they are
+  // shown; a hidden view has no height and would clamp the grid's position.
+  connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+    if (frozen_->isVisible()) verticalScrollBar()->setValue(value);
+  });
   connect(model_, &QAbstractItemModel::modelAboutToBeReset, this,
           [this] { savedTop_ = verticalScrollBar()->value(); });
   connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::ModelWasReset);
@@ -247,10 +250,12 @@ bool StringGrid::HandleMouse(QWidget* source, QEvent* event, bool fromHeader) {
       emit MouseDown(button, shift, p.x(), p.y());
       return consumed;
     case QEvent::MouseButtonDblClick:
-      emit DblClick();
+      // The second press of a double click selects like any press, so the
+      // double click acts on the row under the mouse.
       press();
       leftPressOnData_ = false;  // the second release of a double click is no click
       emit MouseDown(button, shift, p.x(), p.y());
+      emit DblClick();
       return consumed;
     case QEvent::MouseMove:
       if (leftDown_ && rangeSelect_ && leftPressOnData_ && IsDataRow(row)) ExtendRange(row);

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "../platform/grid_mouse.h"
+#include "demo_document.h"
+#include "image/document.h"
+#include "image/image_fields.h"
+#include "image/image_version.h"
+#include "mainwindow/transponder_removal.h"
+#include "window_fixture.h"
+
+namespace vantor::testing {
+namespace {
+
+class Browser : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    OpenDemo(kVersion15);
+  }
+  // Names in the channel grid, in grid order.
+  QStringList ChannelNames() const {
+    QStringList names;
+    for (int r = 1; r < form->StringGrid3->RowCount(); ++r) names << form->StringGrid3->Cells(1, r);
+    return names;
+  }
+  QString ChannelNumber(int row) const { return form->StringGrid3->Cells(14, row); }
+};
+
+TEST_F(Browser, AntennaThenTransponderThenChannels) {
+  EXPECT_EQ(form->GroupBox2->title(), "Transponder [ ASTRA 19E ] ");
+  EXPECT_EQ(form->StringGrid2->RowCount(), 8);
+  EXPECT_EQ(ChannelNames(),
+            (QStringList{"Das Erste", "BR Fernsehen", "hr-fernsehen", "WDR Koeln", "SWR BW"}));
+  EXPECT_EQ(ChannelNumber(5), "5");
+
+  Click(form->StringGrid2, 1, 3);
+  EXPECT_EQ(form->Selection.CurrentTransponder, 2);
+  EXPECT_EQ(ChannelNames().size(), 5);
+  EXPECT_EQ(ChannelNames().front(), "RTL Televisio");  // names hold 13 characters
+
+  form->RadioButton2->click();  // no radio on this transponder: one blank row
+  EXPECT_EQ(form->StringGrid3->RowCount(), 2);
+  EXPECT_EQ(form->StringGrid3->Cells(1, 1), " ");
+  EXPECT_EQ(form->Label36->text(), "37");
+
+  Click(form->StringGrid2, 1, 5);
+  EXPECT_EQ(ChannelNames(), (QStringList{"Bayern 3", "hr3", "NDR 2", "WDR 2"}));
+}
+
+TEST_F(Browser, SwitchingAntennasKeepsTheTransponderRow) {
+  Click(form->StringGrid2, 0, 3);
+  Click(form->StringGrid1, 1, 2);
+  EXPECT_EQ(form->Selection.AntennaGridRow, 2);
+  EXPECT_EQ(form->Selection.CurrentAntenna, 1);
+  EXPECT_EQ(form->GroupBox2->title(), "Transponder [ HOTBIRD ] ");
+  EXPECT_EQ(form->Selection.CurrentTransponder, 9);  // the third of its four
+  EXPECT_EQ(ChannelNames(), QStringList{"euronews"});
+
+  Click(form->StringGrid1, 1, 3);  // ASTRA 23E has one transponder: row 3 is gone
+  EXPECT_EQ(form->Selection.CurrentTransponder, -1);
+  EXPECT_EQ(form->StringGrid3->Cells(1, 1), " ");
+}
+
+TEST_F(Browser, LastAntennaListsTheFreeTransponders) {
+  form->StringGrid1->SetTopRow(60);
+  Click(form->StringGrid1, 0, 64);
+  EXPECT_EQ(form->Selection.CurrentAntenna, 63);
+  EXPECT_EQ(form->GroupBox2->title(), "Transponder [ NONE ] ");
+  EXPECT_EQ(form->StringGrid2->RowCount(), 1 + 1024 - 16);
+  EXPECT_EQ(form->StringGrid2->Cells(4, 1), "16");
+}
+
+TEST_F(Browser, RightPressSelectsTheRowAndShowsTheMenu) {
+  RightClick(form->StringGrid1, 1, 2);
+  EXPECT_TRUE(form->PopupMenu1->isVisible());
+  EXPECT_EQ(form->Selection.AntennaGridRow, 2);
+  EXPECT_EQ(form->GroupBox2->title(), "Transponder [ HOTBIRD ] ");
+  RightClick(form->StringGrid2, 1, 2);
+  EXPECT_TRUE(form->PopupMenu2->isVisible());
+  EXPECT_EQ(form->Selection.CurrentTransponder, 8);
+  RightClick(form->StringGrid1, 0, 0);  // the title row: nothing
+  EXPECT_FALSE(form->PopupMenu1->isVisible());
+}
+
+TEST_F(Browser, DeleteChannelAsksAndRenumbersTheRest) {
+  RightClick(form->StringGrid3, 1, 2);
+  EXPECT_TRUE(form->PopupMenu3->isVisible());
+  EXPECT_EQ(form->Selection.SelectedChannelNumber, 2);
+  EXPECT_TRUE(form->Selection.ChannelIsTv);
+  ui.Answers.push_back(BoxAnswer::Cancel);
+  form->DeleteThisChannel->trigger();
+  EXPECT_EQ(ChannelNames().size(), 5);
+  ui.Answers.push_back(BoxAnswer::Ok);
+  form->DeleteThisChannel->trigger();
+  ASSERT_EQ(ui.Log.size(), 3u);
+  EXPECT_EQ(ui.Log[2].caption, "Vantor");
+  EXPECT_EQ(ui.Log[2].text, "Delete this channel?");
+  EXPECT_EQ(ChannelNames(), (QStringList{"Das Erste", "hr-fernsehen", "WDR Koeln", "SWR BW"}));
+  EXPECT_EQ(ChannelNumber(2), "2");
+  EXPECT_EQ(form->Label34->text(), "28");
+  EXPECT_EQ(form->StringGrid4->Cells(1, 2), "hr-fernsehen");
+  EXPECT_EQ(form->StringGrid4->RowCount(), 29);
+}
+
+TEST_F(Browser, DeleteTransponderShiftsTheLaterOnes) {
+  Click(form->StringGrid2, 1, 1);
+  ui.Answers.push_back(BoxAnswer::Ok);
+  form->DeleteThisTrnasponder->trigger();
+  EXPECT_EQ(ui.Log.back().text, "Confirm to delete this transponder");
+  EXPECT_EQ(form->Data.TvCount, 24);
+  EXPECT_EQ(form->StringGrid2->RowCount(), 7);
+  EXPECT_EQ(form->StringGrid2->Cells(1, 1), "11953");
+  EXPECT_EQ(form->StringGrid2->Cells(4, 1), "0");
+  EXPECT_EQ(ChannelNames().front(), "ZDF");  // ZDF's transponder now stands at 0
+  // Rai 1 (Hot Bird, was transponder 7) keeps its transponder under index 6.
+  int rai = -1;
+  for (int r = 1; r < form->StringGrid4->RowCount(); ++r)
+    if (form->StringGrid4->Cells(1, r) == "Rai 1") rai = r;
+  ASSERT_GT(rai, 0);
+  EXPECT_EQ(form->StringGrid4->Cells(16, rai), "6");
+  EXPECT_EQ(form->StringGrid4->Cells(17, rai), "11766");
+  EXPECT_EQ(form->StringGrid4->Cells(0, 1), "1");
+  EXPECT_EQ(form->StringGrid4->Cells(1, 1), "ZDF");
+  EXPECT_EQ(TransponderSatellite(form->Data.WorkingImage, 1023), 63);
+}
+
+TEST_F(Browser, CommandsWithoutASelectionDoNothing) {
+  Click(form->StringGrid1, 1, 3);
+  Click(form->StringGrid2, 1, 1);
+  form->RadioButton2->click();  // no radio channels: the blank row
+  RightClick(form->StringGrid3, 1, 1);
+  EXPECT_EQ(form->Selection.SelectedChannelNumber, 0);
+  form->DeleteThisChannel->trigger();
+  form->EditThisChannel1->trigger();
+  Click(form->StringGrid1, 1, 7);  // NONE: only free transponders, no channels on them
+  form->StringGrid2->SetRowCount(2);
+  EXPECT_EQ(ui.Log.size(), 1u);  // only the open dialog
+}
+
+TEST(TransponderRemoval, LastRecordShiftsNothingAndOtherAntennasKeepTheirChannels) {
+  auto d = std::make_unique<UserData>();
+  demo::BuildDemoDocument(*d, kVersion15);
+  ImageBuffer before = d->WorkingImage;
+  SetTransponderWord0(d->WorkingImage, 1023, 0x0001);
+  RemoveTransponder(*d, 1023);
+  EXPECT_EQ(TransponderWord0(d->WorkingImage, 1023), 0x003F);
+  EXPECT_EQ(TransponderFrequency(d->WorkingImage, 1023), 0);
+  for (int t = 0; t < 1023; ++t)
+    EXPECT_EQ(TransponderFrequency(d->WorkingImage, t), TransponderFrequency(before, t));
+
+  // A channel of antenna 2 on transponder 0 is not antenna 1's to delete.
+  int c = d->TvOrderList[0];
+  SetChannelAntenna(d->WorkingImage, c, 2);
+  ClearTransponderChannels(*d, 0, 0);
+  EXPECT_TRUE(ChannelInUse(d->WorkingImage, c));
+  EXPECT_EQ(d->TvOrderList[0], c);
+}
+
+// A full document of `channels`, opened in the window.
+class FullDocument : public WindowTest {
+ protected:
+  void OpenFull(int channels) {
+    auto d = std::make_unique<UserData>();
+    demo::BuildFullDocument(*d, kVersion15, channels);
+    std::vector<uint8_t> bytes(d->FileImage.data(), d->FileImage.data() + d->FileImageLength);
+    QString path = Scratch(QString("full%1.bin").arg(channels));
+    WriteBytes(path, bytes);
+    OpenThroughDialog(path);
+    ASSERT_TRUE(ui.Messages().empty());
+    ASSERT_GE(form->Selection.CurrentTransponder, 0);
+  }
+};
+
+TEST_F(FullDocument, AddChannelStopsAtTheLimit) {
+  OpenFull(4000);
+  form->AddNewChannel->trigger();
+  EXPECT_EQ(ui.Messages(), std::vector<QString>{"Channel number full!"});
+}
+
+TEST_F(FullDocument, AddChannelBelowTheLimitPreparesTheDialog) {
+  OpenFull(3999);
+  form->RadioButton2->click();
+  form->AddANewChannel->trigger();
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_EQ(form->Selection.DialogMode, 1);
+  EXPECT_FALSE(form->Selection.ChannelIsTv);
+  EXPECT_EQ(form->Selection.DialogChannelNumber, form->Data.RadioCount + 1);
+}
+
+TEST_F(Browser, DoubleClickOnAChannelEditsIt) {
+  testing::DoubleClickCell(*form->StringGrid3, 1, 3);
+  EXPECT_EQ(form->Selection.DialogMode, 0);
+  EXPECT_EQ(form->Selection.DialogChannelNumber, 3);
+  EXPECT_TRUE(form->Selection.ChannelIsTv);
+}
+
+}  // namespace
+}  // namespace vantor::testing

@@ -55,3 +55,8 @@ class WindowTest : public ::testing::Test {
 };
 
 }  // namespace vantor::testing
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
