@@ -270,9 +270,11 @@ bool StringGrid::HandleMouse(QWidget* source, QEvent* event, bool fromHeader) {
             MoveRow(from, row);
             emit RowMoved(from, row);
           }
-        } else if (leftPressOnData_ && rect().contains(p)) {
+        } else if (leftPressOnData_) {
+          // A drag ends on the release row, whether or not moves were seen.
+          if (rangeSelect_ && IsDataRow(row)) ExtendRange(row);
           leftPressOnData_ = false;
-          emit Click();
+          if (rect().contains(p)) emit Click();
         }
       }
       emit MouseUp(button, shift, p.x(), p.y());
