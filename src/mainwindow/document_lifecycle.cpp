@@ -215,10 +215,14 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-  const QMimeData* mime = event->mimeData();
-  if (!mime->hasUrls() || mime->urls().isEmpty()) return;
+  if (!event->mimeData() || !OpenDropped(*event->mimeData())) return;
   event->acceptProposedAction();
-  OpenFile(mime->urls().front().toLocalFile());
+}
+
+bool TForm1::OpenDropped(const QMimeData& mime) {
+  if (!mime.hasUrls() || mime.urls().isEmpty() || !mime.urls().front().isLocalFile()) return false;
+  OpenFile(mime.urls().front().toLocalFile());
+  return true;
 }
 
 }  // namespace vantor

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -33,8 +34,12 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
   return Named(menu->addAction(caption), name);
 }
 
+// The grids hold many narrow columns: a condensed face, where there is one,
+// keeps them close to their laid-out widths.
 QFont GridFont() {
   QFont f = QApplication::font();
+  const QString condensed = QStringLiteral("DejaVu Sans Condensed");
+  if (QFontDatabase::hasFamily(condensed)) f.setFamily(condensed);
   f.setPointSize(8);
   return f;
 }

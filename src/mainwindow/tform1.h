@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -42,6 +43,8 @@ class TForm1 : public QMainWindow {
 
   // Opens `path` as Open does after the dialog (command line, dropped file).
   bool OpenFile(const QString& path);
+  // Opens the file dropped on the window; false when the drop holds none.
+  bool OpenDropped(const QMimeData& mime);
 
   // --- Document lifecycle -------------------------------------------------
   void FormCreate();

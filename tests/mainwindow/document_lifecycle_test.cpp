@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 
 #include "image/document.h"
 #include "image/image_fields.h"
@@ -371,6 +374,24 @@ TEST_F(Lifecycle, IsModifiedFollowsTheDocumentNotTheGrids) {
   ui.Answers.push_back(BoxAnswer::No);
   EXPECT_EQ(form->Close1Click(), CloseOutcome::Closed);
   EXPECT_FALSE(form->IsModified());  // no document, nothing unsaved
+}
+
+TEST_F(Lifecycle, ADroppedFileOpensAsOpenWould) {
+  auto drop = [&](const QString& path) {
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    EXPECT_TRUE(form->OpenDropped(mime));
+  };
+  QString path = Scratch("dropped.bin");
+  WriteBytes(path, FileBytes(DemoFile(kVersion17)));
+  drop(path);
+  EXPECT_EQ(form->Document.FileName, path);
+  EXPECT_TRUE(form->PageControl1->isEnabled());
+  WriteBytes(Scratch("notes.txt"), {'x'});
+  drop(Scratch("notes.txt"));
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_TRUE(ui.Messages()[0].contains("notes.txt"));
+  EXPECT_EQ(form->Document.FileName, path);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+
+#include "mainwindow/tform1.h"
+#include "platform/qt_ui.h"
+
+namespace {
+
+struct Options {
+  QString file;
+  QString screenshot;
+  int page = 0;
+};
+
+Options ParseOptions(const QApplication& app) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Editor for the user data of a DVB-S satellite receiver.");
+  parser.addHelpOption();
+  QCommandLineOption screenshot("screenshot",
+                                "Open FILE, write a picture of the window to PNG and exit.", "PNG");
+  QCommandLineOption page("page", "Page shown by --screenshot: 0, 1 or 2.", "N", "0");
+  parser.addOption(screenshot);
+  parser.addOption(page);
+  parser.addPositionalArgument("FILE", "A user-data image (.bin) to open.", "[FILE]");
+  parser.process(app);
+  Options o;
+  if (!parser.positionalArguments().isEmpty()) o.file = parser.positionalArguments().front();
+  o.screenshot = parser.value(screenshot);
+  o.page = parser.value(page).toInt();
+  return o;
+}
+
+// Renders the window as it stands and writes it to `path`.
+bool WriteScreenshot(vantor::TForm1& form, const QString& path, int page) {
+  if (form.PageControl1->isEnabled()) form.PageControl1->setCurrentIndex(page);
+  QApplication::processEvents();
+  return form.grab().save(path, "PNG");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("vantor");
+  QApplication::setApplicationDisplayName("Vantor");
+  QApplication::setDesktopFileName("vantor");
+  Options options = ParseOptions(app);
+
+  vantor::QtUi ui;
+  vantor::TForm1 form(ui);
+  ui.SetParent(&form);
+  form.show();
+  if (!options.file.isEmpty()) form.OpenFile(options.file);
+
+  if (!options.screenshot.isEmpty()) {
+    bool written = WriteScreenshot(form, options.screenshot, options.page);
+    if (!written) std::fprintf(stderr, "vantor: cannot write %s\n", qPrintable(options.screenshot));
+    return written ? 0 : 1;
+  }
+  return app.exec();
+}
