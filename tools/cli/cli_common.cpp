@@ -95,6 +95,19 @@ std::optional<uint16_t> ParseEditDate(const std::string& text) {
   return EditDateFor(y, m, d);
 }
 
+std::optional<uint16_t> EditDateOption(Args& args, int& exitCode) {
+  bool missing = false;
+  auto text = TakeOption(args, "--date", missing);
+  if (missing) {
+    exitCode = UsageError("--date needs a value YYYY-MM-DD");
+    return std::nullopt;
+  }
+  if (!text) return EditDateToday();
+  auto date = ParseEditDate(*text);
+  if (!date) exitCode = UsageError("'" + *text + "' is not a date YYYY-MM-DD");
+  return date;
+}
+
 bool LoadDocument(UserData& d, const std::string& path, uint16_t editDate) {
   std::string error;
   auto bytes = ReadFile(path, error);

@@ -38,6 +38,10 @@ bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t si
 // Parses "YYYY-MM-DD" into the packed date stamp; nullopt when malformed.
 std::optional<uint16_t> ParseEditDate(const std::string& text);
 
+// The date stamp from --date, else today's; nullopt after a usage error
+// (whose exit code is left in `exitCode`).
+std::optional<uint16_t> EditDateOption(Args& args, int& exitCode);
+
 // Loads FILE as the editor's Open does. On failure prints the editor's
 // message and returns false.
 bool LoadDocument(UserData& d, const std::string& path, uint16_t editDate);

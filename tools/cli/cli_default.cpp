@@ -16,20 +16,6 @@ namespace vantor::cli {
 
 namespace {
 
-// The date stamp from --date, else today's; nullopt after a usage error.
-std::optional<uint16_t> DateOption(Args& args, int& exitCode) {
-  bool missing = false;
-  auto text = TakeOption(args, "--date", missing);
-  if (missing) {
-    exitCode = UsageError("--date needs a value YYYY-MM-DD");
-    return std::nullopt;
-  }
-  if (!text) return EditDateToday();
-  auto date = ParseEditDate(*text);
-  if (!date) exitCode = UsageError("'" + *text + "' is not a date YYYY-MM-DD");
-  return date;
-}
-
 int WriteOut(const std::string& path, const uint8_t* data, size_t size) {
   std::string error;
   if (!WriteFileAtomically(path, data, size, error)) return Failure(error);
@@ -85,7 +71,7 @@ int RunLzhufDecode(Args args) {
 
 int RunPackDefault(Args args) {
   int exitCode = kExitOk;
-  auto date = DateOption(args, exitCode);
+  auto date = EditDateOption(args, exitCode);
   if (!date) return exitCode;
   if (args.size() != 2) return UsageError("pack-default takes IN.bin and OUT");
 

@@ -15,20 +15,6 @@ namespace vantor::cli {
 
 namespace {
 
-// The date stamp from --date, else today's; nullopt after a usage error.
-std::optional<uint16_t> EditDateOption(Args& args, int& exitCode) {
-  bool missing = false;
-  auto text = TakeOption(args, "--date", missing);
-  if (missing) {
-    exitCode = UsageError("--date needs a value YYYY-MM-DD");
-    return std::nullopt;
-  }
-  if (!text) return EditDateToday();
-  auto date = ParseEditDate(*text);
-  if (!date) exitCode = UsageError("'" + *text + "' is not a date YYYY-MM-DD");
-  return date;
-}
-
 int CountUsedTransponders(const ImageBuffer& img) {
   int n = 0;
   for (int t = 0; t < layout::kTransponderCount; ++t)
