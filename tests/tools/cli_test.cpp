@@ -42,6 +42,16 @@ TEST(CliInfo, DescribesEveryDemoImage) {
   }
 }
 
+TEST(CliInfo, ReadsOnlyTheFirstImageOfALongerFile) {
+  const std::string dir = ScratchDir("long");
+  auto bytes = Bytes(Demo("1.6"));
+  bytes.resize(0x2C000 + 5000, 0xEE);
+  WriteBytes(dir + "/long.bin", bytes);
+  auto r = RunCli("info " + dir + "/long.bin");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("version: 1.6"), std::string::npos);
+}
+
 TEST(CliInfo, RefusedFilesGiveTheEditorsMessage) {
   const std::string dir = ScratchDir("info");
   struct Case {

@@ -1,5 +1,6 @@
 #include "cli_common.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -46,14 +47,20 @@ bool TakeFlag(Args& args, const std::string& name) {
   return false;
 }
 
-std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::string& error) {
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::string& error,
+                                             size_t limit) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "Cannot open file " + path + ": " + std::strerror(errno);
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes;
+  char chunk[65536];
+  while (bytes.size() < limit && in) {
+    const size_t want = std::min(sizeof chunk, limit - bytes.size());
+    in.read(chunk, std::streamsize(want));
+    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+  }
   if (in.bad()) {
     error = "Cannot read file " + path;
     return std::nullopt;
@@ -110,7 +117,7 @@ std::optional<uint16_t> EditDateOption(Args& args, int& exitCode) {
 
 bool LoadDocument(UserData& d, const std::string& path, uint16_t editDate) {
   std::string error;
-  auto bytes = ReadFile(path, error);
+  auto bytes = ReadFile(path, error, kUserDataSize);
   if (!bytes) {
     std::cerr << error << "\n";
     return false;

@@ -28,8 +28,10 @@ std::optional<std::string> TakeOption(Args& args, const std::string& name, bool&
 // Takes a flag "--name" out of args.
 bool TakeFlag(Args& args, const std::string& name);
 
-// Reads a whole file; nullopt (with `error` set) when it cannot be read.
-std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::string& error);
+// Reads a file, at most `limit` bytes from its start; nullopt (with `error`
+// set) when it cannot be read.
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::string& error,
+                                             size_t limit = SIZE_MAX);
 // Writes a file through a temporary beside it, renamed over the target only
 // when every byte is written, so a failure leaves an old file whole.
 bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size,
