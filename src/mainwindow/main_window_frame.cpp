@@ -330,6 +330,36 @@ void TForm1::ConnectGrids() {
   connect(StringGrid4, &StringGrid::MouseUp, this, &TForm1::StringGrid4MouseUp);
   connect(StringGrid4, &StringGrid::DblClick, this, &TForm1::StringGrid4DblClick);
   connect(StringGrid4, &StringGrid::RowMoved, this, &TForm1::StringGrid4RowMoved);
+  ConnectKeyboard();
+}
+
+void TForm1::ConnectKeyboard() {
+  // Moving through a grid of the first page with the keys selects as a press
+  // on the row would, and the context-menu key opens the row's menu, so
+  // every command can be reached without a mouse.
+  connect(StringGrid1, &StringGrid::KeyRowChanged, this, [this](int row) {
+    Selection.AntennaGridRow = row;
+    Selection.CurrentAntenna = row - 1;
+  });
+  connect(StringGrid2, &StringGrid::KeyRowChanged, this,
+          [this](int row) { Selection.CurrentTransponderRow = row; });
+  connect(StringGrid3, &StringGrid::KeyRowChanged, this, [this](int row) {
+    int col = ChannelNumberColumn(HasSixFavouriteColumns());
+    Selection.SelectedChannelNumber = StringGrid3->Cells(col, row).trimmed().toInt();
+    Selection.ChannelIsTv = RadioButton1->isChecked();
+  });
+  const std::pair<StringGrid*, void (TForm1::*)(Qt::MouseButton, Qt::KeyboardModifiers, int, int)>
+      menus[] = {{StringGrid1, &TForm1::StringGrid1MouseDown},
+                 {StringGrid2, &TForm1::StringGrid2MouseDown},
+                 {StringGrid3, &TForm1::StringGrid3MouseDown},
+                 {StringGrid4, &TForm1::StringGrid4MouseDown}};
+  for (auto [grid, handler] : menus) {
+    connect(grid, &StringGrid::ContextKey, this, [this, grid, handler] {
+      grid->scrollTo(grid->model()->index(grid->Row() - grid->FixedRows(), grid->FixedCols()));
+      QPoint p = grid->CellRect(grid->FixedCols(), grid->Row()).center();
+      (this->*handler)(Qt::RightButton, Qt::NoModifier, p.x(), p.y());
+    });
+  }
 }
 
 void TForm1::SetPopupMenu4Normal() {

@@ -196,6 +196,7 @@ class TForm1 : public QMainWindow {
   void CreateSecondPage();
   void CreatePages();
   void ConnectGrids();
+  void ConnectKeyboard();
 
   // Document steps.
   bool LoadCandidate(const ImageBuffer& fileImage, const QString& status);

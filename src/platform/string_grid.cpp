@@ -306,6 +306,16 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End:
       r = RowCount() - 1;
       break;
+    case Qt::Key_Menu:
+      emit ContextKey();
+      return;
+    case Qt::Key_F10:
+      if (event->modifiers() & Qt::ShiftModifier) {
+        emit ContextKey();
+        return;
+      }
+      event->ignore();
+      return;
     default:
       event->ignore();
       return;
@@ -316,6 +326,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     ExtendRange(r);
     scrollTo(model_->index(r - FixedRows(), 0));
   } else {
+    if (r != row_) emit KeyRowChanged(r);
     SetRow(r);
   }
 }

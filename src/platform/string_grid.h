@@ -86,6 +86,10 @@ class StringGrid : public QTableView {
   void Click();
   void DblClick();
   void RowMoved(int fromIndex, int toIndex);
+  // The arrow, page, Home and End keys are about to select `row`.
+  void KeyRowChanged(int row);
+  // The context-menu key (or Shift+F10) was pressed.
+  void ContextKey();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

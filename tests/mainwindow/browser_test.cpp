@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include "../platform/grid_mouse.h"
 #include "demo_document.h"
@@ -137,6 +138,21 @@ TEST_F(Browser, CommandsWithoutASelectionDoNothing) {
   Click(form->StringGrid1, 1, 7);  // NONE: only free transponders, no channels on them
   form->StringGrid2->SetRowCount(2);
   EXPECT_EQ(ui.Log.size(), 1u);  // only the open dialog
+}
+
+TEST_F(Browser, KeysSelectLikePressesAndOpenTheMenus) {
+  form->StringGrid1->setFocus();
+  QTest::keyClick(form->StringGrid1, Qt::Key_Down);
+  EXPECT_EQ(form->Selection.AntennaGridRow, 2);
+  EXPECT_EQ(form->GroupBox2->title(), "Transponder [ HOTBIRD ] ");
+  form->StringGrid2->setFocus();
+  QTest::keyClick(form->StringGrid2, Qt::Key_End);
+  EXPECT_EQ(form->Selection.CurrentTransponder, 10);
+  EXPECT_EQ(ChannelNames(), QStringList{"BBC World New"});
+  form->StringGrid3->setFocus();
+  QTest::keyClick(form->StringGrid3, Qt::Key_Menu);
+  EXPECT_TRUE(form->PopupMenu3->isVisible());
+  EXPECT_EQ(form->Selection.SelectedChannelNumber, 25);
 }
 
 TEST(TransponderRemoval, LastRecordShiftsNothingAndOtherAntennasKeepTheirChannels) {
