@@ -1,6 +1,7 @@
 #include "link/qt_link_host.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <iostream>
 

@@ -39,6 +39,13 @@ void SerialPort::Close() {
 void SerialPort::Write(std::span<const uint8_t> bytes) {
   if (!port_.isOpen() || bytes.empty()) return;
   port_.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+  PushWrites();
+}
+
+bool SerialPort::PushWrites() {
+  if (!port_.isOpen()) return true;
+  port_.flush();
+  return port_.bytesToWrite() == 0;
 }
 
 bool SerialPort::SetBaudRate(int32_t baud) {

@@ -26,6 +26,8 @@ class SerialPort : public QObject, public LinkPort {
 
   // Queues the bytes for the line and returns at once.
   void Write(std::span<const uint8_t> bytes);
+  // Hands queued bytes to the line without waiting; true when none is left.
+  bool PushWrites();
   // Applies the speed to the open port at once; kept for the next opening.
   bool SetBaudRate(int32_t baud);
   int32_t BaudRate() const { return baud_; }
