@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
   vantor::QtUi ui;
   vantor::TForm1 form(ui);
   ui.SetParent(&form);
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    form.move(screen->availableGeometry().center() - form.rect().center());
   form.show();
   if (!options.file.isEmpty()) form.OpenFile(options.file);
 

@@ -125,10 +125,7 @@ void TForm1::DeleteThisChannelGrid3() {
     if (p >= 1 && p <= count) ClearChannel(Data, tv, p);
   CompactOrderLists(Data);
   StringGrid2Click();
-  if (tv)
-    RadioButton3Click();
-  else
-    RadioButton4Click();
+  RefillAllChannelGrid();
   PlaceSelectionAfterRangeDelete();
 }
 

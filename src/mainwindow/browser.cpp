@@ -216,13 +216,17 @@ void TForm1::DeleteThisChannelClick() {
   RefillAllChannelGridKeepingPlace();
 }
 
-void TForm1::RefillAllChannelGridKeepingPlace() {
-  int row = AllChannelPage.AllChannelGridRow;
-  int top = StringGrid4->TopRow();
+void TForm1::RefillAllChannelGrid() {
   if (RadioButton3->isChecked())
     RadioButton3Click();
   else
     RadioButton4Click();
+}
+
+void TForm1::RefillAllChannelGridKeepingPlace() {
+  int row = AllChannelPage.AllChannelGridRow;
+  int top = StringGrid4->TopRow();
+  RefillAllChannelGrid();
   int last = StringGrid4->RowCount() - 1;
   if (row > last) --row;
   if (top > last) --top;
@@ -240,10 +244,7 @@ void TForm1::DeleteThisTrnasponderClick() {
   RemoveTransponder(Data, t);
   CompactOrderLists(Data);
   StringGrid1Click();
-  if (RadioButton3->isChecked())
-    RadioButton3Click();
-  else
-    RadioButton4Click();
+  RefillAllChannelGrid();
 }
 
 }  // namespace vantor

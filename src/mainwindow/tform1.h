@@ -105,7 +105,8 @@ class TForm1 : public QMainWindow {
   void MoveMark1Click() {}
   void MoveCancel1Click() {}
   void MoveTo1Click() {}
-  void StringGrid4RowMoved(int /*fromIndex*/, int /*toIndex*/) {}
+  // Until moves change the channel order, a dragged row goes back to its place.
+  void StringGrid4RowMoved(int /*fromIndex*/, int /*toIndex*/) { RefillAllChannelGrid(); }
   void SortChannels(int /*code*/) {}
   void ReadDefaultDataClick() {}
   void ReadUserDataClick() {}
@@ -212,6 +213,7 @@ class TForm1 : public QMainWindow {
   int AntennaOfGridRow() const;
   int TransponderOfGridRow(int row) const;
   void RefillAllChannelGridKeepingPlace();
+  void RefillAllChannelGrid();
   void PlaceSelectionAfterRangeDelete();
   void ShowPopup(QMenu* menu, StringGrid* grid, int x, int y);
 
