@@ -7,6 +7,7 @@
 
 #include "mainwindow/tform1.h"
 #include "platform/qt_ui.h"
+#include "platform/scripted_ui.h"
 
 namespace {
 
@@ -50,15 +51,22 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName("vantor");
   Options options = ParseOptions(app);
 
-  vantor::QtUi ui;
+  // A screenshot runs unattended (often under Xvfb): nothing may wait for an
+  // answer, so boxes are written to standard error instead of shown.
+  vantor::QtUi qtUi;
+  vantor::ScriptedUi unattended;
+  bool shooting = !options.screenshot.isEmpty();
+  vantor::Ui& ui = shooting ? static_cast<vantor::Ui&>(unattended) : qtUi;
   vantor::TForm1 form(ui);
-  ui.SetParent(&form);
+  qtUi.SetParent(&form);
   if (QScreen* screen = QGuiApplication::primaryScreen())
     form.move(screen->availableGeometry().center() - form.rect().center());
   form.show();
   if (!options.file.isEmpty()) form.OpenFile(options.file);
 
-  if (!options.screenshot.isEmpty()) {
+  if (shooting) {
+    for (const QString& message : unattended.Messages())
+      std::fprintf(stderr, "vantor: %s\n", qPrintable(message));
     bool written = WriteScreenshot(form, options.screenshot, options.page);
     if (!written) std::fprintf(stderr, "vantor: cannot write %s\n", qPrintable(options.screenshot));
     return written ? 0 : 1;
