@@ -155,6 +155,26 @@ TEST_F(Browser, KeysSelectLikePressesAndOpenTheMenus) {
   EXPECT_EQ(form->Selection.SelectedChannelNumber, 25);
 }
 
+TEST_F(WindowTest, AnAntennaWithoutTranspondersLeavesBlankRows) {
+  // SIRIUS 5E carries no transponder in the demo document.
+  OpenThroughDialog(
+      WriteDocument(kVersion15, [](UserData& d) { SetAntennaSatellite(d.WorkingImage, 6, 6); }));
+  Click(form->StringGrid2, 1, 2);
+  Click(form->StringGrid1, 1, 7);
+  EXPECT_EQ(form->GroupBox2->title(), "Transponder [ SIRIUS 5E ] ");
+  EXPECT_EQ(form->StringGrid2->RowCount(), 2);
+  EXPECT_EQ(Row(form->StringGrid2, 1), (QStringList{" ", " ", " ", " ", " "}));
+  EXPECT_EQ(form->Selection.CurrentTransponder, -1);
+  EXPECT_EQ(form->StringGrid3->RowCount(), 2);
+  EXPECT_EQ(form->StringGrid3->Cells(1, 1), " ");
+  RightClick(form->StringGrid2, 1, 1);
+  form->AddANewChannel->trigger();
+  form->DeleteThisTrnasponder->trigger();
+  form->EditThisTransponder->trigger();
+  EXPECT_EQ(ui.Log.size(), 1u);  // only the open dialog
+  EXPECT_EQ(form->Selection.DialogMode, 0);
+}
+
 TEST(TransponderRemoval, LastRecordShiftsNothingAndOtherAntennasKeepTheirChannels) {
   auto d = std::make_unique<UserData>();
   demo::BuildDemoDocument(*d, kVersion15);
