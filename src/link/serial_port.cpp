@@ -32,7 +32,8 @@ bool SerialPort::Open(const std::string& name, int32_t baud, std::string& error)
 
 void SerialPort::Close() {
   if (!port_.isOpen()) return;
-  port_.flush();
+  // The last packet of a transfer may still be queued.
+  if (!PushWrites()) port_.waitForBytesWritten(1000);
   port_.close();
 }
 
