@@ -23,7 +23,7 @@ void OnSignal(int) {
 constexpr const char* kUsage =
     "usage: vantor-receiver-sim [--link PATH] [--info MODEL[/VERSION]] [--info-chunk N]\n"
     "                           [--user FILE] [--default FILE] [--save-dir DIR]\n"
-    "                           [--fault SPEC]... [--verbose]\n"
+    "                           [--fault FAULT]... [--verbose]\n"
     "  --link PATH      symbolic link to the terminal, to open as a port\n"
     "  --info M/V       information block: six model characters at 64, version text at 80\n"
     "                   (default SA0704/1.5; without /V the block has no version text)\n"
@@ -31,7 +31,7 @@ constexpr const char* kUsage =
     "  --user FILE      user data sent on a read (replaced by what a write stores)\n"
     "  --default FILE   default data sent on a read\n"
     "  --save-dir DIR   store written data as DIR/user.bin and DIR/default.bin\n"
-    "  --fault SPEC     crc:K[:N] short:K[:N] sync:K[:N] slow:K stray:K lower:K\n"
+    "  --fault FAULT    crc:K[:N] short:K[:N] sync:K[:N] slow:K stray:K lower:K\n"
     "                   silent ack-only reboot-info (K: data block from 1, N: times)\n";
 
 int Usage(const std::string& message) {
