@@ -19,7 +19,7 @@ Answer Command(uint16_t pid, int delayMs = 0) {
 
 // How long the receiver waits before it sends a block again when the PC
 // stays silent after a garbled or stray packet.
-constexpr int kResendAfterMs = 1200;
+constexpr int kResendAfterMs = 1300;
 constexpr int kSlowReadMs = 1500;
 constexpr int kSlowWriteMs = 3500;
 // After PID_LOWER_SPEED the block comes again once the PC has switched.
