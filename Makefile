@@ -13,7 +13,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_GUI=ON
 	cmake --build build -j $(JOBS)
 
 run: build
@@ -33,7 +33,7 @@ test-asan:
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVANTOR_BENCH=ON -DVANTOR_TESTS=OFF -DVANTOR_GUI=OFF
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVANTOR_BENCH=ON -DVANTOR_TESTS=OFF -DVANTOR_GUI=ON
 	cmake --build build-bench -j $(JOBS)
 	@scripts/run-benchmarks build-bench
 

@@ -103,20 +103,28 @@ QStringList TransponderRowTexts(const ImageBuffer& img, int row, int t) {
           Unsigned(TransponderSymbolRate(img, t)), Polarity(img, t), Integer(t)};
 }
 
+// Enough room for the widest row, so a fill of thousands of rows does not
+// grow each list step by step.
+constexpr qsizetype kWidestRow = 22;
+
 QStringList ChannelRowTexts(const ImageBuffer& img, int row, int c, bool six) {
-  QStringList cells{Integer(row)};
+  QStringList cells;
+  cells.reserve(kWidestRow);
+  cells << Integer(row);
   AppendChannelFields(cells, img, c, six);
-  cells << Unsigned(ChannelNumber(img, c)) << "";
+  cells << Unsigned(ChannelNumber(img, c)) << QString();
   return cells;
 }
 
 QStringList AllChannelRowTexts(const ImageBuffer& img, int row, int c, bool six) {
-  QStringList cells{Integer(row)};
+  QStringList cells;
+  cells.reserve(kWidestRow);
+  cells << Integer(row);
   AppendChannelFields(cells, img, c, six);
   int t = ChannelTransponder(img, c);
   cells << Integer(ChannelAntenna(img, c) + 1) << Name(SatelliteName(img, ChannelSatellite(img, c)))
         << Integer(t) << Unsigned(TransponderFrequency(img, t))
-        << Unsigned(TransponderSymbolRate(img, t)) << Polarity(img, t) << "";
+        << Unsigned(TransponderSymbolRate(img, t)) << Polarity(img, t) << QString();
   return cells;
 }
 

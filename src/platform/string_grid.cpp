@@ -97,8 +97,8 @@ void StringGrid::SetFixedCols(int cols) {
   model_->SetFixed(FixedRows(), std::max(cols, 0));
 }
 
-void StringGrid::SetRowTexts(int row, const QStringList& texts) {
-  for (int c = 0; c < texts.size(); ++c) model_->SetCell(c, row, texts[c]);
+void StringGrid::SetRowTexts(int row, QStringList texts) {
+  for (int c = 0; c < texts.size(); ++c) model_->SetCell(c, row, std::move(texts[c]));
 }
 
 void StringGrid::MoveRow(int from, int to) {

@@ -39,7 +39,7 @@ class StringGrid : public QTableView {
 
   QString Cells(int col, int row) const { return model_->Cell(col, row); }
   void SetCells(int col, int row, const QString& text) { model_->SetCell(col, row, text); }
-  void SetRowTexts(int row, const QStringList& texts);
+  void SetRowTexts(int row, QStringList texts);
   void MoveRow(int from, int to);
 
   // The selected row (the current row of the grid).

@@ -44,10 +44,13 @@ const QString& StringGridModel::Cell(int col, int row) const {
   return cells_[size_t(row) * cols_ + col];
 }
 
-void StringGridModel::SetCell(int col, int row, const QString& text) {
+void StringGridModel::SetCell(int col, int row, QString text) {
   if (!Valid(col, row)) return;
-  cells_[size_t(row) * cols_ + col] = text;
-  if (updating_ > 0) return;
+  cells_[size_t(row) * cols_ + col] = std::move(text);
+  if (updating_ > 0) {
+    pendingReset_ = true;  // the view refreshes once, when the update ends
+    return;
+  }
   if (row < fixedRows_) {
     emit headerDataChanged(Qt::Horizontal, col, col);
   } else {

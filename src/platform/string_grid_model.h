@@ -26,7 +26,7 @@ class StringGridModel : public QAbstractTableModel {
   void SetFixed(int fixedRows, int fixedCols);
 
   const QString& Cell(int col, int row) const;
-  void SetCell(int col, int row, const QString& text);
+  void SetCell(int col, int row, QString text);
   // Moves row `from` to position `to`, shifting the rows between by one.
   void MoveRow(int from, int to);
 

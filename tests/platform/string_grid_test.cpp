@@ -59,6 +59,19 @@ TEST_F(GridFixture, KeepsCellTextAcrossResizesAndShowsTitleRowAsHeader) {
   EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "1,0");
 }
 
+// A refill that changes only texts (same size) must still reach the view.
+TEST_F(GridFixture, TextOnlyRefillRefreshesTheViewOnce) {
+  Fill(3, 4);
+  QSignalSpy resets(grid.model(), &QAbstractItemModel::modelReset);
+  {
+    StringGrid::Update update(grid);
+    grid.SetCells(1, 2, "new");
+    grid.SetRowTexts(3, {"a", "b", "c"});
+  }
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(grid.model()->data(grid.model()->index(1, 1)).toString(), "new");
+}
+
 TEST_F(GridFixture, MouseToCellMapsEveryAreaAndOutside) {
   Fill(5, 4);
   for (int row : {0, 1, 3})

@@ -1,0 +1,127 @@
+// The window with a full document: refilling the all-channel grid against
+// filling a QTableWidget with the same texts, and opening a full image up to
+// every grid shown against reading and checksumming the same file.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "demo_document.h"
+#include "image/block_crc32.h"
+#include "image/document.h"
+#include "image/image_fields.h"
+#include "image/image_layout.h"
+#include "image/order_lists.h"
+#include "mainwindow/tform1.h"
+#include "platform/scripted_ui.h"
+#include "platform/string_grid.h"
+
+namespace {
+
+int argc = 1;
+char arg0[] = "bench_window";
+char* argv[] = {arg0, nullptr};
+QApplication* const app = new QApplication(argc, argv);
+
+// A "1.5" document of 4000 TV channels, written to a scratch file.
+struct FullImage {
+  QTemporaryDir dir;
+  QString path;
+  FullImage() {
+    auto d = std::make_unique<vantor::UserData>();
+    vantor::demo::BuildFullDocument(*d, vantor::kVersion15, 4000);
+    for (int c = 0; c < vantor::layout::kChannelCount; ++c) {
+      vantor::SetChannelIsRadio(d->WorkingImage, c, false);
+      vantor::SetChannelNumber(d->WorkingImage, c, uint16_t(c + 1));
+    }
+    vantor::RebuildOrderLists(*d);
+    vantor::PrepareFileImage(*d);
+    path = dir.filePath("full.bin");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(reinterpret_cast<const char*>(d->FileImage.data()), d->FileImageLength);
+  }
+};
+
+FullImage& Full() {
+  static FullImage image;
+  return image;
+}
+
+struct Window {
+  vantor::ScriptedUi ui;
+  vantor::TForm1 form{ui};
+  Window() {
+    form.show();
+    form.OpenFile(Full().path);
+    QApplication::processEvents();
+  }
+  vantor::StringGrid* Grid4() { return form.findChild<vantor::StringGrid*>("StringGrid4"); }
+};
+
+void BM_FillAllChannelGrid(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) {
+    w.form.FillAllChannelGrid(true);
+    QApplication::processEvents();
+  }
+  state.counters["rows"] = w.Grid4()->RowCount() - 1;
+}
+
+void BM_Baseline_QTableWidgetFill(benchmark::State& state) {
+  Window w;
+  vantor::StringGrid* grid = w.Grid4();
+  const int rows = grid->RowCount(), cols = grid->ColCount();
+  QTableWidget table;
+  table.show();
+  for (auto _ : state) {
+    table.clear();
+    table.setRowCount(rows);
+    table.setColumnCount(cols);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) table.setItem(r, c, new QTableWidgetItem(grid->Cells(c, r)));
+    QApplication::processEvents();
+  }
+  state.counters["rows"] = rows - 1;
+}
+
+void BM_OpenFullImage(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) {
+    w.form.OpenFile(Full().path);
+    QApplication::processEvents();
+  }
+}
+
+void BM_Baseline_ReadAndChecksum(benchmark::State& state) {
+  for (auto _ : state) {
+    QFile f(Full().path);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll();
+    benchmark::DoNotOptimize(vantor::BlockCrc32(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                                int32_t(bytes.size())));
+  }
+}
+
+BENCHMARK(BM_Baseline_QTableWidgetFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillAllChannelGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ReadAndChecksum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFullImage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+namespace {
+// The same open with the window hidden: the document work without painting.
+void BM_OpenHidden(benchmark::State& state) {
+  Window w;
+  w.form.hide();
+  for (auto _ : state) {
+    w.form.OpenFile(Full().path);
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_OpenHidden)->Unit(benchmark::kMillisecond);
+}  // namespace
