@@ -30,9 +30,9 @@ void WriteBe32(uint8_t* p, uint32_t v) {
 }
 
 // Waits for PID_REBOOT, the receiver's answer to PID_START_UPGRADE; every
-// other packet is passed over. False after a time-out.
+// other packet is passed over. False after a time-out or too many others.
 bool AwaitReboot(LinkState& link, LinkHost& host) {
-  for (;;) {
+  for (int passedOver = 0; passedOver < kFailuresInARowLimit; ++passedOver) {
     const int r = ReceivePacket(link, host, {}, kWriteAnswerTimeout);
     if (r == PID_REBOOT) {
       host.Trace("PID_REBOOT\n");
@@ -41,12 +41,14 @@ bool AwaitReboot(LinkState& link, LinkHost& host) {
     if (r == PID_ACKNOWLEDGE) host.Trace("PID_ACKNOWLEDGE\n");
     if (r == PACK_ERR_TIMEOUT) return false;
   }
+  return false;
 }
 
 // Waits for PID_START_UPGRADE, which announces the requested stream; data
-// packets before it are validated and dropped. False after a time-out.
+// packets before it are validated and dropped. False after a time-out or
+// too many others.
 bool AwaitStreamStart(LinkState& link, LinkHost& host) {
-  for (;;) {
+  for (int passedOver = 0; passedOver < kFailuresInARowLimit; ++passedOver) {
     const int r = ReceivePacket(link, host, {}, kReadStartTimeout);
     if (r == PID_START_UPGRADE) {
       host.Trace("PID_START_UPGRADE\n");
@@ -58,6 +60,7 @@ bool AwaitStreamStart(LinkState& link, LinkHost& host) {
       return false;
     }
   }
+  return false;
 }
 
 void TraceStreamSize(LinkHost& host, const uint8_t* size, uint32_t s) {
@@ -161,19 +164,22 @@ TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost&
   int32_t acknowledged = 0;
   SendData(host, {block.get(), size_t(lastLength)});
 
+  int failures = 0;
   for (;;) {
     const int r = ReceivePacket(link, host, {}, kWriteAnswerTimeout);
-    if (r == PACK_ERR_TIMEOUT) {
-      host.Trace("PACK_ERR_TIMEOUT\n");
+    if (r == PACK_ERR_TIMEOUT) host.Trace("PACK_ERR_TIMEOUT\n");
+    if (r == PACK_ERR_TIMEOUT || failures >= kFailuresInARowLimit) {
       ShowTimeOut(host);
       return block ? TransferResult::TimedOut : TransferResult::Stopped;
     }
+    ++failures;
     // After PID_STOP_SCENARIO the block is gone: answers that would send it
     // again are ignored until the time-out ends the transfer.
     const bool stopped = !block;
     if (r == PID_ACKNOWLEDGE) {
       host.Trace("PID_ACKNOWLEDGE\n");
       if (stopped) continue;
+      failures = 0;
       acknowledged += lastLength;
       if (acknowledged < s + 4) {
         const int n = std::min(kStreamChunk, s + 4 - acknowledged);
@@ -231,11 +237,18 @@ TransferResult ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& 
   int32_t blocks = 0;
   int32_t lengthErrors = 0;
   uint32_t s = 0;
+  int failures = 0;
   for (;;) {
+    if (failures >= kFailuresInARowLimit) {
+      ClearReceived(link, host);
+      ShowTimeOut(host);
+      return TransferResult::TimedOut;
+    }
     int n = 0;
     const int r =
         ReceivePacket(link, host, {stream.data() + received, kReadStreamBufferSize - received, &n},
                       kReadBlockTimeout);
+    failures = r == PID_DATA ? 0 : failures + 1;
     if (r == PID_DATA) {
       SendCommand(host, PID_ACKNOWLEDGE);
       host.Pause(100);

@@ -18,6 +18,10 @@ inline constexpr int kVersionTimeout = 20;
 inline constexpr int kVersionRequestLimit = 5;
 // Packets one version query takes at most before it gives up.
 inline constexpr int kVersionPacketLimit = 256;
+// Damaged or unexpected answers in a row after which a read or a write gives
+// up as after a time-out: a receiver that only sends noise must not hold the
+// editor for ever.
+inline constexpr int kFailuresInARowLimit = 50;
 
 inline constexpr int kWriteBlockSize = 4100;
 inline constexpr int kStreamChunk = 4096;

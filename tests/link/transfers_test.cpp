@@ -295,6 +295,24 @@ INSTANTIATE_TEST_SUITE_P(
                0,
                kHighSpeed,
                {"PACK_ERR_TIMEOUT \n"}},
+        Script{"WriteEndlessNegatesGiveUp",
+               kWriteUser,
+               {{FaultKind::Crc, 1, 1000}},
+               kTimedOut,
+               1 + kFailuresInARowLimit,
+               0,
+               0,
+               kHighSpeed,
+               {}},
+        Script{"ReadEndlessLengthErrorsGiveUp",
+               kReadUser,
+               {{FaultKind::Short, 3, 1000}},
+               kTimedOut,
+               0,
+               5,
+               kFailuresInARowLimit - 5,
+               kLowSpeed,
+               {}},
         Script{"ReadSilent",
                kReadUser,
                {{FaultKind::Silent, 0, 1}},
@@ -568,6 +586,100 @@ TEST(VersionTransfer, EndlessChatterEndsTheQuery) {
   SetTransferBuffer(transfer, info.data(), 96);
   EXPECT_EQ(VersionTransfer(link, transfer, line), TransferResult::TimedOut);
   EXPECT_EQ(line.messages, std::vector<std::string>{kTimeOutMessage});
+}
+
+}  // namespace
+}  // namespace vantor
+
+namespace vantor {
+namespace {
+
+// A receiver that mostly answers as a receiver would, with noise mixed in:
+// random bytes, packets with random PIDs and lengths, cut and damaged
+// packets, blocks announcing random sizes, at random moments. It falls
+// silent after a while, so even a transfer that never gave up would end.
+class NoisyReceiver : public sim::SimulatedReceiver {
+ public:
+  explicit NoisyReceiver(unsigned seed) : gen_(seed) {}
+  std::vector<sim::Answer> Feed(std::span<const uint8_t> bytes) override {
+    if (++feeds > kFeedLimit) return {};
+    std::vector<sim::Answer> out;
+    const int pid = bytes.size() >= 12 ? bytes[8] * 256 + bytes[9] : -1;
+    if (Pick(0, 4) > 0) {
+      if (pid == PID_READ_USER || pid == PID_READ_DEFAULT)
+        out.push_back({0, BuildCommandPacket(PID_START_UPGRADE)});
+      if (pid == PID_START_UPGRADE) out.push_back({0, BuildCommandPacket(PID_REBOOT)});
+      if (pid == PID_DATA) out.push_back({Pick(0, 50), BuildCommandPacket(PID_ACKNOWLEDGE)});
+      if (pid == PID_READ_USER || pid == PID_READ_DEFAULT || pid == PID_ACKNOWLEDGE ||
+          pid == PID_NEGATE || pid == PID_REQ_INFO)
+        out.push_back({Pick(0, 50), Block()});
+    }
+    if (Pick(0, 2) == 0) out.push_back({Pick(0, 3) > 0 ? Pick(0, 100) : Pick(0, 1500), Noise()});
+    return out;
+  }
+  static constexpr int kFeedLimit = 5000;
+  int feeds = 0;
+
+ private:
+  int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen_); }
+  // A block of a stream: mostly of the size a user-data image has.
+  Bytes Block() {
+    Bytes data(size_t(Pick(1, 4100)), uint8_t(Pick(0, 255)));
+    const uint32_t size = Pick(0, 3) > 0 ? 0x2C000 : uint32_t(Pick(0, 0x7FFFFFFF));
+    for (size_t i = 0; i < 4 && i < data.size(); ++i) data[i] = uint8_t(size >> (24 - 8 * i));
+    return BuildDataPacket(data);
+  }
+  Bytes Noise() {
+    static const uint16_t kPids[] = {PID_ACKNOWLEDGE, PID_NEGATE,        PID_REBOOT,
+                                     PID_DATA,        PID_START_UPGRADE, PID_TRANSFER_END,
+                                     PID_LOWER_SPEED, PID_TERM_REQ_INFO, 0x7777};
+    Bytes b;
+    switch (Pick(0, 3)) {
+      case 0:
+        b.resize(size_t(Pick(1, 300)));
+        for (auto& x : b) x = uint8_t(Pick(0, 255));
+        return b;
+      case 1:
+        b = BuildCommandPacket(kPids[Pick(0, 8)]);
+        b[10] = uint8_t(Pick(0, 255));
+        b[11] = uint8_t(Pick(0, 255));
+        return b;
+      case 2:
+        b = BuildDataPacket(Bytes(size_t(Pick(0, 9000)), uint8_t(Pick(0, 255))));
+        if (Pick(0, 1)) b[b.size() / 2] ^= 0x40;
+        if (Pick(0, 1)) b.resize(size_t(Pick(1, int(b.size()))));
+        return b;
+      default:
+        return BuildCommandPacket(kPids[Pick(0, 8)]);
+    }
+  }
+  std::mt19937 gen_;
+};
+
+TEST(TransfersUnderNoise, EndByThemselvesAndStayInsideTheirBuffers) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    for (int32_t type : {kReadUser, kReadDefault, kWriteUser, kReadVersion}) {
+      NoisyReceiver receiver(seed);
+      VirtualLine line(receiver);
+      LinkState link;
+      TransferState transfer;
+      transfer.TransferType = type;
+      const int32_t size = type == kReadVersion   ? 96
+                           : type == kReadDefault ? kDefaultDataBufferSize
+                                                  : 0x2C000;
+      Bytes buffer(size_t(size) + 64, 0xA5);
+      SetTransferBuffer(transfer, buffer.data(), size);
+      const TransferResult result = RunTransfer(link, transfer, line);
+      SCOPED_TRACE(testing::Message() << "seed " << seed << " type " << type);
+      EXPECT_LT(receiver.feeds, NoisyReceiver::kFeedLimit) << "the transfer did not give up";
+      EXPECT_LE(link.ReceiveCount, kReceiveBufferSize);
+      EXPECT_TRUE(
+          std::all_of(buffer.begin() + size, buffer.end(), [](uint8_t b) { return b == 0xA5; }));
+      if (type != kWriteUser && result != TransferResult::Completed) {
+        EXPECT_FALSE(transfer.DataFromReceiver);
+      }
+    }
+  }
 }
 
 }  // namespace
