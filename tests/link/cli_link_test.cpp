@@ -125,6 +125,7 @@ Bytes Stored(const fs::path& path) {
 struct FaultSet {
   const char* name;
   std::vector<std::string> options;
+  uint8_t receiverVersion = kVersion16;  // what write-user converts to
 };
 
 void PrintTo(const FaultSet& f, std::ostream* os) {
@@ -143,14 +144,15 @@ TEST_P(WriteUserOverPty, ReceiverStoresTheImageInItsVersion) {
       RunCli(dir.path(), "write-user --port " + sim.Port() + " " + Demo("1.5").string());
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "Data write OK\n");
-  EXPECT_EQ(Stored(dir.path() / "user.bin"), PreparedFor(Demo("1.5"), kVersion16));
+  EXPECT_EQ(Stored(dir.path() / "user.bin"), PreparedFor(Demo("1.5"), GetParam().receiverVersion));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, WriteUserOverPty,
                          testing::Values(FaultSet{"Clean", {}},
-                                         FaultSet{"Faults",
-                                                  {"--fault", "crc:3", "--fault", "sync:5",
-                                                   "--fault", "lower:7"}}),
+                                         FaultSet{"FaultsToAShortImage",
+                                                  {"--info", "SA0704/1.7", "--fault", "crc:3",
+                                                   "--fault", "sync:5", "--fault", "lower:7"},
+                                                  kVersion17}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class ReadUserOverPty : public testing::TestWithParam<FaultSet> {};
