@@ -27,7 +27,10 @@ void PosixLinkHost::PumpEvents(LinkState& link) {
   if (now < nextTick_) {
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextTick_ - now);
     pollfd p{port_.Descriptor(), POLLIN, 0};
-    poll(&p, 1, int(wait.count()));
+    // A line that hung up reports so at once: wait for the tick instead of
+    // spinning.
+    if (poll(&p, 1, int(wait.count())) > 0 && !(p.revents & POLLIN))
+      std::this_thread::sleep_until(nextTick_);
   }
   const std::vector<uint8_t> bytes = port_.ReadAvailable();
   if (!bytes.empty()) Comm1ReceiveData(link, *this, bytes);

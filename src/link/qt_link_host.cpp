@@ -16,7 +16,10 @@ QtLinkHost::QtLinkHost(SerialPort& port, LinkState& link, QObject* parent)
                      {reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())});
   });
   timer_.setInterval(50);
-  connect(&timer_, &QTimer::timeout, this, [this] { Timer1Tick(link_); });
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    if (onTick) onTick();
+    Timer1Tick(link_);
+  });
   timer_.start();
 }
 

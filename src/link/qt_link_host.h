@@ -20,6 +20,9 @@ class QtLinkHost : public QObject, public LinkHost {
  public:
   QtLinkHost(SerialPort& port, LinkState& link, QObject* parent = nullptr);
 
+  // Runs on every 50 ms tick before the time-out counter is lowered (the
+  // transfer dialog starts its transfer from the first one).
+  std::function<void()> onTick;
   std::function<void(int)> onGauge;
   std::function<void(std::string_view)> onTrace;
   std::function<void(std::string_view)> onMessage;

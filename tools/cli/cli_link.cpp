@@ -33,7 +33,8 @@ struct LinkRun {
 
   LinkRun(const std::string& portName, bool trace) {
     session.CommName = portName;
-    host.onGauge = [this](int percent) { ShowProgress(percent); };
+    // Progress is for a person watching; a log gets none.
+    if (isatty(STDERR_FILENO)) host.onGauge = [this](int percent) { ShowProgress(percent); };
     host.onMessage = [this](std::string_view text) { messages.emplace_back(text); };
     if (trace) host.onTrace = [](std::string_view text) { std::cout << text << std::flush; };
   }
