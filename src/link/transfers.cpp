@@ -87,6 +87,49 @@ TransferResult AbandonRead(LinkState& link, LinkHost& host, const std::string& m
   return TransferResult::Unusable;
 }
 
+// The stream a write sends: the 4-byte size and the source, cut into blocks
+// of 4100 bytes (size and first 4096) and then 4096, each sent from the one
+// block buffer so that it can be sent again.
+class OutgoingStream {
+ public:
+  OutgoingStream(const uint8_t* source, int32_t size, uint8_t* block)
+      : source_(source), size_(size), block_(block) {}
+
+  void SendFirst(LinkHost& host) {
+    const int n = std::min(kStreamChunk, size_);
+    WriteBe32(block_, uint32_t(size_));
+    std::memcpy(block_ + 4, source_, size_t(n));
+    position_ = n;
+    Send(host, 4 + n);
+  }
+  // Counts the last block as acknowledged; false when the stream is complete.
+  bool Acknowledge() {
+    acknowledged_ += lastLength_;
+    return acknowledged_ < size_ + 4;
+  }
+  void SendNext(LinkHost& host) {
+    const int n = std::min(kStreamChunk, size_ + 4 - acknowledged_);
+    std::memcpy(block_, source_ + position_, size_t(n));
+    position_ += n;
+    Send(host, n);
+  }
+  void SendAgain(LinkHost& host) const { SendData(host, {block_, size_t(lastLength_)}); }
+  int Percent() const { return int(int64_t(acknowledged_) * 100 / size_); }
+
+ private:
+  void Send(LinkHost& host, int length) {
+    lastLength_ = length;
+    SendAgain(host);
+  }
+
+  const uint8_t* source_;
+  int32_t size_;
+  uint8_t* block_;
+  int32_t position_ = 0;
+  int lastLength_ = 0;
+  int32_t acknowledged_ = 0;
+};
+
 }  // namespace
 
 std::string TransferCaption(int32_t transferType) {
@@ -156,13 +199,8 @@ TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost&
   host.Pause(500);
   ClearReceived(link, host);
 
-  const int first = std::min(kStreamChunk, s);
-  WriteBe32(block.get(), uint32_t(s));
-  std::memcpy(block.get() + 4, source, size_t(first));
-  int32_t position = first;
-  int lastLength = 4 + first;
-  int32_t acknowledged = 0;
-  SendData(host, {block.get(), size_t(lastLength)});
+  OutgoingStream stream(source, s, block.get());
+  stream.SendFirst(host);
 
   int failures = 0;
   for (;;) {
@@ -180,14 +218,9 @@ TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost&
       host.Trace("PID_ACKNOWLEDGE\n");
       if (stopped) continue;
       failures = 0;
-      acknowledged += lastLength;
-      if (acknowledged < s + 4) {
-        const int n = std::min(kStreamChunk, s + 4 - acknowledged);
-        std::memcpy(block.get(), source + position, size_t(n));
-        SendData(host, {block.get(), size_t(n)});
-        position += n;
-        lastLength = n;
-        host.SetGauge(int(int64_t(acknowledged) * 100 / s));
+      if (stream.Acknowledge()) {
+        stream.SendNext(host);
+        host.SetGauge(stream.Percent());
         continue;
       }
       host.Trace("TRANSFER END \n");
@@ -199,14 +232,14 @@ TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost&
     }
     if (r == PID_NEGATE) {
       host.Trace("PID_NEGATE\n");
-      if (!stopped) SendData(host, {block.get(), size_t(lastLength)});
+      if (!stopped) stream.SendAgain(host);
     } else if (r == PID_LOWER_SPEED) {
       host.Trace("PID_LOWER_SPEED\n");
       host.Trace("PID_NEGATE\n");
       if (stopped) continue;
       SetLinkSpeed(link, host, kLowSpeed);
       host.Pause(1000);
-      SendData(host, {block.get(), size_t(lastLength)});
+      stream.SendAgain(host);
     } else if (r == PACK_ERR_SYNC || r == PACK_ERR_LEN) {
       if (r == PACK_ERR_SYNC) host.Trace("PACK_ERR_SYNC\n");
       host.Trace("PACK_ERR_LEN\n");
