@@ -220,5 +220,18 @@ TEST(LinkVerbs, ReportFailures) {
   EXPECT_FALSE(fs::exists(out));
 }
 
+TEST(LinkVerbs, NoWriteWithoutTheReceiversVersion) {
+  ScratchDir dir;
+  Simulator sim(dir.path(), {"--fault", "silent"});
+  ASSERT_TRUE(sim.Running());
+  const CliRun run =
+      RunCli(dir.path(), "write-user --port " + sim.Port() + " " + Demo("1.5").string());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err,
+            "Commnunication time out!\n"
+            "The receiver did not tell its software version; nothing was sent.\n");
+  EXPECT_FALSE(fs::exists(dir.path() / "user.bin"));
+}
+
 }  // namespace
 }  // namespace vantor

@@ -29,15 +29,11 @@ constexpr int kLowerSpeedResendMs = 500;
 
 bool ParseFault(const std::string& text, Fault& fault) {
   static const std::pair<const char*, FaultKind> kNames[] = {
-      {"crc", FaultKind::Crc},
-      {"short", FaultKind::Short},
-      {"sync", FaultKind::Sync},
-      {"slow", FaultKind::Slow},
-      {"stray", FaultKind::Stray},
-      {"lower", FaultKind::Lower},
-      {"silent", FaultKind::Silent},
-      {"ack-only", FaultKind::AckOnly},
-      {"reboot-info", FaultKind::RebootInfo}};
+      {"crc", FaultKind::Crc},          {"short", FaultKind::Short},
+      {"sync", FaultKind::Sync},        {"slow", FaultKind::Slow},
+      {"stray", FaultKind::Stray},      {"lower", FaultKind::Lower},
+      {"negate", FaultKind::Negate},    {"silent", FaultKind::Silent},
+      {"ack-only", FaultKind::AckOnly}, {"reboot-info", FaultKind::RebootInfo}};
   std::vector<std::string> parts;
   size_t start = 0;
   for (;;) {
@@ -171,6 +167,9 @@ void ReceiverModel::OnPacket(uint16_t pid, std::span<const uint8_t> payload, boo
     case PID_ACKNOWLEDGE:
       if (state_ == State::AwaitEndAck) {
         state_ = State::Idle;
+      } else if (state_ == State::Sending && resendOnAck_) {
+        resendOnAck_ = false;
+        SendBlock(0, out, true);
       } else if (state_ == State::SendingInfo || state_ == State::Sending) {
         ++block_;
         if (block_ < blockStarts_.size()) {
@@ -206,7 +205,7 @@ void ReceiverModel::OnPacket(uint16_t pid, std::span<const uint8_t> payload, boo
 void ReceiverModel::OnDataBlock(std::span<const uint8_t> payload, bool crcOk,
                                 std::vector<Answer>& out) {
   const int k = ++blocksReceived_;
-  if (!crcOk || Fire(FaultKind::Crc, k)) {
+  if (!crcOk || Fire(FaultKind::Crc, k) || Fire(FaultKind::Negate, k)) {
     --blocksReceived_;
     out.push_back(Command(PID_NEGATE));
     return;
@@ -269,6 +268,9 @@ void ReceiverModel::SendBlock(int delayMs, std::vector<Answer>& out, bool allowF
     garbled[1] = 'O';
     out.push_back({delayMs, garbled});
     out.push_back({kResendAfterMs, packet});
+  } else if (Fire(FaultKind::Negate, k)) {
+    out.push_back(Command(PID_NEGATE, delayMs));
+    resendOnAck_ = true;
   } else if (Fire(FaultKind::Stray, k)) {
     out.push_back(Command(kStrayPid, delayMs));
     out.push_back({kResendAfterMs, packet});

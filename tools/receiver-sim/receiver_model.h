@@ -38,6 +38,7 @@ enum class FaultKind {
   Slow,        // the block (read) or its answer (write) comes too late
   Stray,       // a packet with an unknown PID instead of the block or its answer
   Lower,       // write: PID_LOWER_SPEED instead of the answer to the block
+  Negate,      // read: PID_NEGATE instead of the block; write: the block is answered so
   Silent,      // answers nothing at all
   AckOnly,     // answers PID_START_UPGRADE with acknowledgements only
   RebootInfo,  // answers the first PID_REQ_INFO with PID_REBOOT
@@ -50,7 +51,8 @@ struct Fault {
 };
 
 // Parses "crc:K[:N]", "short:K[:N]", "sync:K[:N]", "slow:K", "stray:K",
-// "lower:K", "silent", "ack-only", "reboot-info". False when malformed.
+// "lower:K", "negate:K", "silent", "ack-only", "reboot-info". False when
+// malformed.
 bool ParseFault(const std::string& text, Fault& fault);
 
 inline constexpr uint16_t kStrayPid = 0x77;
@@ -116,6 +118,8 @@ class ReceiverModel : public SimulatedReceiver {
   bool writingUser_ = true;
   std::vector<uint8_t> written_;
   std::vector<uint8_t> lastAnswer_;
+  // The PC's next acknowledgement answers our PID_NEGATE: send the block.
+  bool resendOnAck_ = false;
 };
 
 }  // namespace vantor::sim

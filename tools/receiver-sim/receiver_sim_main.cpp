@@ -32,7 +32,8 @@ constexpr const char* kUsage =
     "  --default FILE   default data sent on a read\n"
     "  --save-dir DIR   store written data as DIR/user.bin and DIR/default.bin\n"
     "  --fault FAULT    crc:K[:N] short:K[:N] sync:K[:N] slow:K stray:K lower:K\n"
-    "                   silent ack-only reboot-info (K: data block from 1, N: times)\n";
+    "                   negate:K silent ack-only reboot-info\n"
+    "                   (K: data block counted from 1, N: how many times)\n";
 
 int Usage(const std::string& message) {
   std::cerr << "vantor-receiver-sim: " << message << "\n" << kUsage;
