@@ -22,7 +22,7 @@ void SetComPortIndex(LinkSession& session, int32_t comPortIndex) {
 bool OpenPort(LinkSession& session, LinkPort& port, LinkHost& host, std::string& error) {
   if (session.PortOpen) return true;
   if (!port.Open(session.CommName, session.Link.BaudRate, error)) return false;
-  // The receiver side of some adapters needs a moment after the line opens.
+  // The line settles before the first packet goes out.
   host.Pause(300);
   session.PortOpen = true;
   return true;

@@ -30,13 +30,19 @@ struct LinkRun {
   std::vector<std::string> messages;
   std::string caption;
   int shownPercent = -1;
+  bool traceEndsLine = true;
 
   LinkRun(const std::string& portName, bool trace) {
     session.CommName = portName;
     // Progress is for a person watching; a log gets none.
     if (isatty(STDERR_FILENO)) host.onGauge = [this](int percent) { ShowProgress(percent); };
     host.onMessage = [this](std::string_view text) { messages.emplace_back(text); };
-    if (trace) host.onTrace = [](std::string_view text) { std::cout << text << std::flush; };
+    if (trace) {
+      host.onTrace = [this](std::string_view text) {
+        std::cout << text << std::flush;
+        if (!text.empty()) traceEndsLine = text.back() == '\n';
+      };
+    }
   }
 
   void ShowProgress(int percent) {
@@ -45,9 +51,12 @@ struct LinkRun {
     std::cerr << "\r" << caption << ": " << percent << "%" << std::flush;
   }
 
+  // Ends the progress line and the trace's last line after a transfer.
   void EndProgress() {
     if (shownPercent >= 0) std::cerr << "\n";
     shownPercent = -1;
+    if (!traceEndsLine) std::cout << "\n";
+    traceEndsLine = true;
   }
 
   // Starts and runs one transfer; false when the port cannot be opened.
