@@ -130,6 +130,38 @@ class OutgoingStream {
   int32_t acknowledged_ = 0;
 };
 
+// A read's answer to the receiver's PID_NEGATE and to a damaged block: the
+// block comes again; the sixth and every further length error in a row also
+// lowers the speed.
+void AskForTheBlockAgain(LinkState& link, LinkHost& host, int result, int32_t blocks,
+                         int32_t& lengthErrors) {
+  if (result == PID_NEGATE) {
+    host.Trace("\n PID_NEGATE ");
+    ClearReceived(link, host);
+    host.Pause(10);
+    SendCommand(host, PID_ACKNOWLEDGE);
+  } else if (result == PACK_ERR_LEN) {
+    host.Trace(Format("\n pack_received len error....... %d ", int(blocks)));
+    ++lengthErrors;
+    ClearReceived(link, host);
+    host.Pause(5);
+    if (lengthErrors < 6) {
+      SendCommand(host, PID_NEGATE);
+      host.Pause(10);
+    } else {
+      SendCommand(host, PID_LOWER_SPEED);
+      host.Pause(500);
+      SetLinkSpeed(link, host, kLowSpeed);
+    }
+  } else {
+    host.Trace(Format("\n pack_received crc error....... %d ", int(blocks)));
+    host.Pause(100);
+    ClearReceived(link, host);
+    host.Pause(10);
+    SendCommand(host, PID_NEGATE);
+  }
+}
+
 }  // namespace
 
 std::string TransferCaption(int32_t transferType) {
@@ -309,30 +341,8 @@ TransferResult ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& 
       transfer.ReceivedSize = int32_t(s);
       transfer.DataFromReceiver = true;
       return TransferResult::Completed;
-    } else if (r == PID_NEGATE) {
-      host.Trace("\n PID_NEGATE ");
-      ClearReceived(link, host);
-      host.Pause(10);
-      SendCommand(host, PID_ACKNOWLEDGE);
-    } else if (r == PACK_ERR_LEN) {
-      host.Trace(Format("\n pack_received len error....... %d ", int(blocks)));
-      ++lengthErrors;
-      ClearReceived(link, host);
-      host.Pause(5);
-      if (lengthErrors < 6) {
-        SendCommand(host, PID_NEGATE);
-        host.Pause(10);
-      } else {
-        SendCommand(host, PID_LOWER_SPEED);
-        host.Pause(500);
-        SetLinkSpeed(link, host, kLowSpeed);
-      }
-    } else if (r == PACK_ERR_CRC) {
-      host.Trace(Format("\n pack_received crc error....... %d ", int(blocks)));
-      host.Pause(100);
-      ClearReceived(link, host);
-      host.Pause(10);
-      SendCommand(host, PID_NEGATE);
+    } else if (r == PID_NEGATE || r == PACK_ERR_LEN || r == PACK_ERR_CRC) {
+      AskForTheBlockAgain(link, host, r, blocks, lengthErrors);
     } else if (r == PACK_ERR_TIMEOUT) {
       host.Trace("PACK_ERR_TIMEOUT \n");
       host.Pause(1000);
