@@ -12,8 +12,7 @@ void ResetGrid(StringGrid& grid, const QStringList& titles, int rows) {
   grid.SetColCount(int(titles.size()));
   if (rows > 0) grid.SetRowCount(rows);
   grid.SetRowTexts(0, titles);
-  for (int r = 1; r < grid.RowCount(); ++r)
-    for (int c = 0; c < grid.ColCount(); ++c) grid.SetCells(c, r, QString());
+  grid.ClearRows(1);
 }
 
 }  // namespace

@@ -1,19 +1,37 @@
 #include "mainwindow/grid_texts.h"
 
+#include <vector>
+
 #include "image/image_fields.h"
 
 namespace vantor {
 
 namespace {
 
+// Grid cells repeat the same numbers (PIDs, frequencies, symbol rates,
+// row numbers) thousands of times: one shared text per 16-bit value makes a
+// cell a reference instead of an allocation, and emptying a grid cheap.
 QString Unsigned(uint16_t v) {
-  return QString::number(v);
+  static std::vector<QString> texts(65536);
+  QString& text = texts[v];
+  if (text.isNull()) text = QString::number(v);
+  return text;
 }
 QString Integer(int v) {
-  return QString::number(v);
+  return v >= 0 && v <= 0xFFFF ? Unsigned(uint16_t(v)) : QString::number(v);
 }
 QString Name(const std::string& s) {
   return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+// The satellite names, shared the same way; a renamed satellite gets a
+// fresh text.
+QString SatelliteText(const ImageBuffer& img, int s) {
+  static std::vector<QString> texts(256);
+  const std::string name = SatelliteName(img, s);
+  QString& text = texts[size_t(s) & 0xFF];
+  if (text.isNull() || text != QLatin1String(name.data(), qsizetype(name.size())))
+    text = Name(name);
+  return text;
 }
 QString Polarity(const ImageBuffer& img, int t) {
   return TransponderHorizontal(img, t) ? kHorizontalMark : kVerticalMark;
@@ -90,7 +108,7 @@ QStringList AllChannelGridTitles(bool six) {
 
 QStringList AntennaRowTexts(const ImageBuffer& img, int a) {
   return {Integer(a + 1),
-          Name(SatelliteName(img, AntennaSatellite(img, a))),
+          SatelliteText(img, AntennaSatellite(img, a)),
           AntennaLnbUniversal(img, a) ? "Universal" : "Normal",
           Unsigned(AntennaLnbFrequency1(img, a)) + "/" + Unsigned(AntennaLnbFrequency2(img, a)),
           ToneText(AntennaTone(img, a)),
@@ -122,7 +140,7 @@ QStringList AllChannelRowTexts(const ImageBuffer& img, int row, int c, bool six)
   cells << Integer(row);
   AppendChannelFields(cells, img, c, six);
   int t = ChannelTransponder(img, c);
-  cells << Integer(ChannelAntenna(img, c) + 1) << Name(SatelliteName(img, ChannelSatellite(img, c)))
+  cells << Integer(ChannelAntenna(img, c) + 1) << SatelliteText(img, ChannelSatellite(img, c))
         << Integer(t) << Unsigned(TransponderFrequency(img, t))
         << Unsigned(TransponderSymbolRate(img, t)) << Polarity(img, t) << QString();
   return cells;

@@ -40,6 +40,8 @@ class StringGrid : public QTableView {
   QString Cells(int col, int row) const { return model_->Cell(col, row); }
   void SetCells(int col, int row, const QString& text) { model_->SetCell(col, row, text); }
   void SetRowTexts(int row, QStringList texts);
+  // Empties every cell from `firstRow` on, keeping the row count.
+  void ClearRows(int firstRow) { model_->ClearRows(firstRow); }
   void MoveRow(int from, int to);
 
   // The selected row (the current row of the grid).

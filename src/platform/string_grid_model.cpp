@@ -59,6 +59,13 @@ void StringGridModel::SetCell(int col, int row, QString text) {
   }
 }
 
+void StringGridModel::ClearRows(int firstRow) {
+  if (firstRow < 0 || firstRow >= rows_) return;
+  for (auto it = cells_.begin() + ptrdiff_t(firstRow) * cols_; it != cells_.end(); ++it)
+    *it = QString();
+  Changed();
+}
+
 void StringGridModel::MoveRow(int from, int to) {
   if (!Valid(0, from) || !Valid(0, to) || from == to) return;
   auto first = cells_.begin() + ptrdiff_t(from) * cols_;

@@ -27,6 +27,8 @@ class StringGridModel : public QAbstractTableModel {
 
   const QString& Cell(int col, int row) const;
   void SetCell(int col, int row, QString text);
+  // Empties every cell from `firstRow` on.
+  void ClearRows(int firstRow);
   // Moves row `from` to position `to`, shifting the rows between by one.
   void MoveRow(int from, int to);
 

@@ -74,6 +74,17 @@ TEST_F(WindowTest, DemoCellsKeepTheirExactBlanks) {
   EXPECT_EQ(first.mid(14), (QStringList{"1", "ASTRA 19E", "0", "11836", "27500", " H", ""}));
 }
 
+// Texts are shared between cells; a renamed satellite must still show its
+// new name.
+TEST(GridTexts, RenamedSatelliteShowsItsNewName) {
+  auto img = std::make_unique<ImageBuffer>(0x00);
+  SetAntennaSatellite(*img, 2, 7);
+  SetSatelliteName(*img, 7, "HOTBIRD");
+  EXPECT_EQ(AntennaRowTexts(*img, 2).at(1), "HOTBIRD");
+  SetSatelliteName(*img, 7, "EUTEL 13E");
+  EXPECT_EQ(AntennaRowTexts(*img, 2).at(1), "EUTEL 13E");
+}
+
 // The row texts of one record, from a small image, for the values whose
 // display is easy to get wrong.
 TEST(GridTexts, FieldValuesAndMarks) {
