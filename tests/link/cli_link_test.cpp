@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +18,7 @@
 
 #include "image/document.h"
 #include "image/image_version.h"
-
-extern char** environ;
+#include "simulator_process.h"
 
 namespace vantor {
 namespace {
@@ -57,38 +54,15 @@ class ScratchDir {
   fs::path path_;
 };
 
-// The simulator, running until the end of the test.
-class Simulator {
- public:
-  Simulator(const fs::path& dir, std::vector<std::string> options) : link_(dir / "rx") {
-    std::vector<std::string> args = {VANTOR_RECEIVER_SIM, "--link", link_.string(), "--save-dir",
-                                     dir.string()};
-    args.insert(args.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const std::string log = (dir / "sim.log").string();
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    for (int i = 0; i < 200 && !fs::is_symlink(link_); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// The simulator, running until the end of the test, saving what it is sent
+// into the test's folder.
+struct Simulator : test::SimulatorProcess {
+  Simulator(const fs::path& dir, std::vector<std::string> options)
+      : SimulatorProcess(dir / "rx", WithSaveDir(dir, std::move(options)), dir / "sim.log") {}
+  static std::vector<std::string> WithSaveDir(const fs::path& dir, std::vector<std::string> o) {
+    o.insert(o.begin(), {"--save-dir", dir.string()});
+    return o;
   }
-  ~Simulator() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-  }
-  bool Running() const { return pid_ > 0 && fs::is_symlink(link_); }
-  std::string Port() const { return link_.string(); }
-
- private:
-  fs::path link_;
-  pid_t pid_ = -1;
 };
 
 struct CliRun {

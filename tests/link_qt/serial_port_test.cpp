@@ -1,8 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -18,8 +16,7 @@
 #include "link/qt_link_host.h"
 #include "link/serial_port.h"
 #include "link/transfers.h"
-
-extern char** environ;
+#include "simulator_process.h"
 
 namespace vantor {
 namespace {
@@ -148,29 +145,7 @@ TEST_F(SerialPortTest, ClearReceivedDropsWhatArrivedDuringAPause) {
 }
 
 // The simulator on a pseudo-terminal, for a real run of the transfers.
-class Simulator {
- public:
-  Simulator(const fs::path& link, std::vector<std::string> options) : link_(link) {
-    std::vector<std::string> args = {VANTOR_RECEIVER_SIM, "--link", link.string()};
-    args.insert(args.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    for (int i = 0; i < 200 && !fs::is_symlink(link_); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ~Simulator() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-  }
-
- private:
-  fs::path link_;
-  pid_t pid_ = -1;
-};
+using Simulator = test::SimulatorProcess;
 
 TEST_F(SerialPortTest, TransfersRunAgainstTheSimulatedReceiver) {
   const fs::path dir = fs::temp_directory_path() / ("vantor-link-qt-" + std::to_string(getpid()));
