@@ -94,6 +94,12 @@ bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t si
   return true;
 }
 
+int WriteOut(const std::string& path, const uint8_t* data, size_t size) {
+  std::string error;
+  if (!WriteFileAtomically(path, data, size, error)) return Failure(error);
+  return kExitOk;
+}
+
 std::optional<uint16_t> ParseEditDate(const std::string& text) {
   int y = 0, m = 0, d = 0;
   char tail = 0;

@@ -37,6 +37,9 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::strin
 bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size,
                          std::string& error);
 
+// WriteFileAtomically for a verb: exit 0, or 1 with the reason on stderr.
+int WriteOut(const std::string& path, const uint8_t* data, size_t size);
+
 // Parses "YYYY-MM-DD" into the packed date stamp; nullopt when malformed.
 std::optional<uint16_t> ParseEditDate(const std::string& text);
 

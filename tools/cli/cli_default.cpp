@@ -14,16 +14,6 @@
 
 namespace vantor::cli {
 
-namespace {
-
-int WriteOut(const std::string& path, const uint8_t* data, size_t size) {
-  std::string error;
-  if (!WriteFileAtomically(path, data, size, error)) return Failure(error);
-  return kExitOk;
-}
-
-}  // namespace
-
 int RunLzhufEncode(Args args) {
   if (args.size() != 2) return UsageError("lzhuf-encode takes IN and OUT");
   std::string error;

@@ -79,9 +79,7 @@ int RunConvert(Args args) {
   if (target != 0) d->Variant.ImageVersion = target;
   const int notStored = ChannelsNotStored(*d);
   if (PrepareFileImage(*d) != kConvertOk) return Failure("User data Unknown!");
-  std::string error;
-  if (!WriteFileAtomically(args[1], d->FileImage.data(), d->FileImageLength, error))
-    return Failure(error);
+  if (int rc = WriteOut(args[1], d->FileImage.data(), d->FileImageLength); rc != kExitOk) return rc;
   if (notStored > 0)
     std::cerr << "warning: version " << VersionName(d->Variant.ImageVersion) << " stores "
               << StoredChannelCapacity(d->Variant.ImageVersion) << " channels; " << notStored

@@ -125,12 +125,6 @@ std::string InfoTexts(const std::array<uint8_t, kVersionInfoSize>& info) {
   return out;
 }
 
-int WriteOut(const std::string& path, const uint8_t* data, size_t size) {
-  std::string error;
-  if (!WriteFileAtomically(path, data, size, error)) return Failure(error);
-  return kExitOk;
-}
-
 }  // namespace
 
 int RunVersion(Args args) {
