@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QPixmap>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 
@@ -15,6 +16,7 @@ struct Options {
   QString file;
   QString screenshot;
   int page = 0;
+  bool maximized = false;
 };
 
 Options ParseOptions(const QApplication& app) {
@@ -24,20 +26,24 @@ Options ParseOptions(const QApplication& app) {
   QCommandLineOption screenshot("screenshot",
                                 "Open FILE, write a picture of the window to PNG and exit.", "PNG");
   QCommandLineOption page("page", "Page shown by --screenshot: 0, 1 or 2.", "N", "0");
+  QCommandLineOption maximized("maximized", "Open the window maximised.");
   parser.addOption(screenshot);
   parser.addOption(page);
+  parser.addOption(maximized);
   parser.addPositionalArgument("FILE", "A user-data image (.bin) to open.", "[FILE]");
   parser.process(app);
   Options o;
   if (!parser.positionalArguments().isEmpty()) o.file = parser.positionalArguments().front();
   o.screenshot = parser.value(screenshot);
   o.page = parser.value(page).toInt();
+  o.maximized = parser.isSet(maximized);
   return o;
 }
 
 // Renders the window as it stands and writes it to `path`.
 bool WriteScreenshot(vantor::TForm1& form, const QString& path, int page) {
-  if (form.PageControl1->isEnabled()) form.PageControl1->setCurrentIndex(page);
+  auto* pages = form.findChild<QTabWidget*>("PageControl1");
+  if (pages && pages->isEnabled()) pages->setCurrentIndex(page);
   QApplication::processEvents();
   return form.grab().save(path, "PNG");
 }
@@ -61,7 +67,10 @@ int main(int argc, char** argv) {
   qtUi.SetParent(&form);
   if (QScreen* screen = QGuiApplication::primaryScreen())
     form.move(screen->availableGeometry().center() - form.rect().center());
-  form.show();
+  if (options.maximized)
+    form.showMaximized();
+  else
+    form.show();
   if (!options.file.isEmpty()) form.OpenFile(options.file);
 
   if (shooting) {

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "image/document.h"
+#include "image/image_version.h"
 #include "image/order_lists.h"
 #include "mainwindow/file_names.h"
 #include "mainwindow/tform1.h"
@@ -25,16 +26,55 @@ QString NotFound(const QString& path) {
   return "Opened file not found : " + path;
 }
 
+// A file's bytes as a file image: read into a zero-filled scratch image, so
+// nothing of an earlier document shows through a short or empty file.
+struct FileRead {
+  bool ok = false;
+  qint64 size = 0;
+  ImageBuffer image{0x00};
+};
+
+FileRead ReadFileImage(const QString& path) {
+  FileRead r;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return r;
+  r.size = file.size();
+  QByteArray bytes = file.read(qint64(kUserDataSize));
+  if (file.error() != QFileDevice::NoError) return r;
+  auto* first = reinterpret_cast<const uint8_t*>(bytes.constData());
+  r.image =
+      OverlayFileBytes(ImageBuffer(0x00), std::span<const uint8_t>(first, size_t(bytes.size())));
+  r.ok = true;
+  return r;
+}
+
+// The length a file of the image's version must have; 0 when the version
+// is not recognised (the load then says so).
+qint64 ExpectedFileLength(const ImageBuffer& fileImage) {
+  ImageVariant v;
+  return DetectImageVersion(v, fileImage) ? qint64(FileImageLengthOf(v.ImageVersion)) : 0;
+}
+
 }  // namespace
 
 void TForm1::FormCreate() {
   Data.WorkingImage.Fill(0xFF);
   Data.ReferenceImage.Fill(0xFF);
   SetUpGrids();
+  DocumentChanged();
 }
 
 bool TForm1::IsModified() const {
-  return documentOpen_ && !SameDocument(saved_, Data);
+  return documentOpen_ && saved_ && !SameDocument(*saved_, Data);
+}
+
+// Asks the Close question about unsaved edits before they would be lost;
+// false when the user cancelled or the save failed.
+bool TForm1::AskToKeepEdits() {
+  if (!IsModified()) return true;
+  BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, kModifiedQuestion);
+  if (answer == BoxAnswer::Cancel) return false;
+  return answer == BoxAnswer::No || ToolButton2Click();
 }
 
 void TForm1::Open1Click() {
@@ -42,6 +82,7 @@ void TForm1::Open1Click() {
 }
 
 void TForm1::ToolButton1Click() {
+  if (!AskToKeepEdits()) return;
   // A document read from the receiver stays one until another load succeeds;
   // otherwise a later Save would write it over an unrelated file.
   bool fromReceiver = Document.DataFromReceiver;
@@ -50,7 +91,8 @@ void TForm1::ToolButton1Click() {
 }
 
 bool TForm1::LoadUserData() {
-  if (Document.DataFromReceiver) return LoadCandidate(Data.FileImage, "Got data from receiver");
+  if (Document.DataFromReceiver)
+    return LoadCandidate(Data.FileImage, "Got data from receiver", "the receiver");
   std::optional<QString> chosen = ui_.OpenFileName(kOpenFilter);
   // Cancelling the dialog keeps the open document and its unsaved edits.
   if (!chosen || chosen->isEmpty()) return false;
@@ -63,61 +105,53 @@ bool TForm1::OpenFile(const QString& path) {
                     "The file " + path + " cannot be opened: only .bin files hold user data.");
     return false;
   }
-  ImageBuffer fileImage;
-  QString status;
-  if (!ReadFileImage(path, fileImage, status)) {
-    ui_.ShowMessage(kProgramTitle, NotFound(path));
+  FileRead file = ReadFileImage(path);
+  if (!file.ok) {
+    ui_.ShowError(kProgramTitle, NotFound(path));
     return false;
   }
-  if (!LoadCandidate(fileImage, status)) return false;
+  qint64 expected = ExpectedFileLength(file.image);
+  if (file.size < expected) {
+    ui_.ShowError(kProgramTitle, "The file " + path + " is cut off.",
+                  QString("It holds %1 bytes; a user-data file of its version holds %2 bytes.")
+                      .arg(file.size)
+                      .arg(expected));
+    return false;
+  }
+  QString status = "File " + path + " Opened.  Size : " + QString::number(file.size);
+  if (!LoadCandidate(file.image, status, "File: " + path)) return false;
   // The name changes only with the document, so Save never writes the old
   // document over a file that failed to load.
   Document.FileName = path;
   Document.DataFromReceiver = false;
+  DocumentChanged();
   return true;
 }
 
-bool TForm1::ReadFileImage(const QString& path, ImageBuffer& fileImage, QString& status) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  qint64 size = file.size();
-  QByteArray bytes = file.read(qint64(kUserDataSize));
-  if (file.error() != QFileDevice::NoError) return false;
-  auto* first = reinterpret_cast<const uint8_t*>(bytes.constData());
-  fileImage =
-      OverlayFileBytes(Data.FileImage, std::span<const uint8_t>(first, size_t(bytes.size())));
-  status = "File " + path + " Opened.  Size : " + QString::number(size);
-  return true;
-}
-
-bool TForm1::LoadCandidate(const ImageBuffer& fileImage, const QString& status) {
+bool TForm1::LoadCandidate(const ImageBuffer& fileImage, const QString& status,
+                           const QString& source) {
   CalendarDate today = ui_.Today();
   LoadResult result =
       LoadFileImage(Data, fileImage, EditDateFor(today.year, today.month, today.day));
   if (result != LoadResult::Ok) {
-    ui_.ShowMessage(kProgramTitle, QString::fromStdString(LoadResultMessage(result)));
+    ui_.ShowError(kProgramTitle, QString::fromStdString(LoadResultMessage(result)), source);
     return false;
   }
-  StatusBar1->showMessage(status);
+  ShowStatus(status);
   ShowDocument();
   return true;
 }
 
 void TForm1::ShowDocument() {
   SetUpGrids();
-  FillAntennaGrid();
-  FillSettingsPage();
-  StringGrid1Click();
-  for (QWidget* w : std::initializer_list<QWidget*>{StringGrid1, StringGrid2, StringGrid3,
-                                                    RadioButton1, RadioButton2})
-    w->setEnabled(true);
+  browser_->ShowDocument();
+  settings_->FillSettingsPage();
   RebuildOrderLists(Data);
-  // The page's switch must name the list it shows: deletes act on the list
-  // the switch selects.
-  RadioButton3->setChecked(true);
-  RadioButton3Click();
+  allChannels_->ShowDocument();
   SetDocumentOpenState();
   saved_ = SnapshotOf(Data);
+  history_.Clear();
+  DocumentChanged();
 }
 
 void TForm1::Save1Click() {
@@ -143,6 +177,7 @@ bool TForm1::SaveAs1Click() {
     return false;
   if (!WriteDocument(name, "Cannot create new file : " + name, false)) return false;
   Document.FileName = name;
+  DocumentChanged();
   return true;
 }
 
@@ -150,8 +185,11 @@ bool TForm1::WriteDocument(const QString& path, const QString& failure, bool fai
   PrepareFileImage(Data);
   uint32_t length = Data.FileImageLength;
   // The image goes to a temporary file that replaces the target only once
-  // every byte is written, so a failure leaves the old file whole.
+  // every byte is written, so a failure leaves the old file whole. Where the
+  // folder takes no new file but the file itself is writable, it is written
+  // in place.
   QSaveFile file(path);
+  file.setDirectWriteFallback(true);
   bool written =
       file.open(QIODevice::WriteOnly) &&
       file.write(reinterpret_cast<const char*>(Data.FileImage.data()), length) == qint64(length) &&
@@ -166,6 +204,7 @@ bool TForm1::WriteDocument(const QString& path, const QString& failure, bool fai
   ui_.ShowMessage(kProgramTitle, "The binary file has been saved  OK");
   Data.ReferenceImage.CopyFrom(Data.FileImage, 0, 0, length);
   saved_ = SnapshotOf(Data);
+  DocumentChanged();
   return true;
 }
 
@@ -189,21 +228,26 @@ CloseOutcome TForm1::Close1Click() {
   }
   SetUpGrids();
   Document.DataFromReceiver = false;
+  history_.Clear();
+  saved_.reset();
+  ShowStatus(QString());
+  browser_->Clear();
+  DocumentChanged();
   return CloseOutcome::Closed;
 }
 
 void TForm1::Exit1Click() {
+  // Close asks nothing about data read from the receiver; leaving the
+  // program must not drop them unasked.
+  if (Document.DataFromReceiver && !AskToKeepEdits()) return;
   if (Close1Click() == CloseOutcome::Cancelled) return;
   close();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (IsModified()) {
-    BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, kModifiedQuestion);
-    if (answer == BoxAnswer::Cancel || (answer == BoxAnswer::Yes && !ToolButton2Click())) {
-      event->ignore();
-      return;
-    }
+  if (!AskToKeepEdits()) {
+    event->ignore();
+    return;
   }
   event->accept();
 }
@@ -221,6 +265,7 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 bool TForm1::OpenDropped(const QMimeData& mime) {
   if (!mime.hasUrls() || mime.urls().isEmpty() || !mime.urls().front().isLocalFile()) return false;
+  if (!AskToKeepEdits()) return true;
   OpenFile(mime.urls().front().toLocalFile());
   return true;
 }

@@ -1,13 +1,10 @@
-#include <QApplication>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QStyle>
-#include <algorithm>
+#include <QVBoxLayout>
 
-#include "mainwindow/grid_texts.h"
 #include "mainwindow/tform1.h"
+#include "mainwindow/widget_factory.h"
 
 namespace vantor {
 
@@ -17,84 +14,10 @@ constexpr int kClientWidth = 618;
 constexpr int kClientHeight = 579;
 constexpr int kToolBarHeight = 33;
 
-const QString kAntennaHint =
-    "Mouse Right Button for Edit Menu,Left button double click for Edit Attena";
-const QString kTransponderHint =
-    "Mouse Right Button for Edit Menu,Left button double click for Edit Transponder";
-const QString kChannelHint =
-    "Mouse Right Button for Edit Menu,Left button double click for Edit Service";
-
-template <typename T>
-T* Named(T* object, const char* name) {
-  object->setObjectName(QString::fromLatin1(name));
-  return object;
-}
-
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
-  return Named(menu->addAction(caption), name);
-}
-
-// The grids hold many narrow columns: a condensed face, where there is one,
-// keeps them close to their laid-out widths.
-QFont GridFont() {
-  QFont f = QApplication::font();
-  const QString condensed = QStringLiteral("DejaVu Sans Condensed");
-  if (QFontDatabase::hasFamily(condensed)) f.setFamily(condensed);
-  f.setPointSize(8);
-  return f;
-}
-
-// The column widths are laid out for a narrow 8-point font; a wider one gets
-// proportionally wider columns so that titles and values stay readable.
-double GridWidthScale(const QFont& font) {
-  constexpr double kLayoutWidthOfSatelliteName = 64.0;
-  double needed = QFontMetrics(font).horizontalAdvance("Satellite Name") + 6;
-  return std::max(1.0, needed / kLayoutWidthOfSatelliteName);
-}
-
-StringGrid* MakeGrid(QWidget* parent, const char* name, QRect geometry, const QString& hint,
-                     const std::vector<int>& widths) {
-  auto* g = Named(new StringGrid(parent), name);
-  g->setGeometry(geometry);
-  g->setToolTip(hint);
-  g->setFont(GridFont());
-  g->setFocusPolicy(Qt::ClickFocus);  // no tab stop
-  // The toolkit's default size for a new grid: 5 columns, 5 rows.
-  g->SetColCount(5);
-  g->SetRowCount(5);
-  g->SetFixedRows(1);
-  g->SetWidthScale(GridWidthScale(g->font()));
-  g->SetColWidths(widths);
-  return g;
-}
-
-QRadioButton* MakeRadio(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
-  auto* r = Named(new QRadioButton(caption, parent), name);
-  r->setGeometry(geometry);
-  r->resize(std::max(geometry.width(), r->sizeHint().width()), geometry.height());
-  return r;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, const QString& caption) {
-  auto* l = Named(new QLabel(caption, parent), name);
-  l->move(left, 0);
-  l->adjustSize();
-  return l;
-}
-
-// A count label placed at its layout position, or just after its caption
-// when the caption's font is wider than the layout expects.
-QLabel* MakeValueLabel(QWidget* parent, const char* name, int left, const QLabel* caption) {
-  QLabel* l = MakeLabel(parent, name, std::max(left, caption->geometry().right() + 5), "0");
-  l->setMinimumWidth(40);
-  return l;
-}
-
 }  // namespace
 
 TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
   setObjectName("Form1");
-  setWindowTitle(kProgramTitle);
   QFont f = font();
   f.setPointSize(8);
   setFont(f);
@@ -103,13 +26,12 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
   CreateMenus();
   CreateToolBar();
   CreatePages();
-  StatusBar1 = Named(statusBar(), "StatusBar1");
-  StatusBar1->setSizeGripEnabled(false);
-  ConnectGrids();
+  CreateStatusBar();
 
-  // A fixed frame, as a tool window: the page layout is laid out in pixels.
-  adjustSize();
-  setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
+  // The window opens at its designed size and may be resized or maximised;
+  // the grids grow with it.
+  resize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
+  setMinimumSize(480, 400);
   FormCreate();
 }
 
@@ -126,6 +48,8 @@ void TForm1::CreateMenus() {
   SaveAs1->setShortcut(QKeySequence::SaveAs);
   Close1->setShortcut(QKeySequence::Close);
   Exit1->setShortcut(QKeySequence::Quit);
+
+  CreateEditMenu();
 
   QMenu* actions = Named(menuBar()->addMenu("&Actions"), "Actions1");
   R1 = Named(actions->addMenu("&Read From Receiver"), "R1");
@@ -150,6 +74,19 @@ void TForm1::CreateMenus() {
   connect(WriteUserData, &QAction::triggered, this, &TForm1::WriteUserDataClick);
   connect(Options1, &QAction::triggered, this, &TForm1::Options1Click);
   connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+}
+
+void TForm1::CreateEditMenu() {
+  QMenu* edit = Named(menuBar()->addMenu("&Edit"), "Edit1");
+  Undo1 = AddItem(edit, "Undo1", "&Undo");
+  Redo1 = AddItem(edit, "Redo1", "&Redo");
+  Undo1->setShortcut(QKeySequence::Undo);
+  Redo1->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  Undo1->setEnabled(false);
+  Redo1->setEnabled(false);
+  connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
+  connect(Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
 }
 
 void TForm1::CreateToolBar() {
@@ -197,177 +134,29 @@ void TForm1::CreateToolBar() {
       button("ToolButton4", "About", QStyle::SP_MessageBoxInformation, &TForm1::About1Click);
 }
 
-void TForm1::CreateFirstPage() {
-  QFont groupFont = font();
-  groupFont.setPointSize(10);
-  GroupBox1 = Named(new QGroupBox(" Antenna ", TabSheet1), "GroupBox1");
-  GroupBox1->setGeometry(0, 0, 321, 241);
-  GroupBox1->setFont(groupFont);
-  StringGrid1 = MakeGrid(GroupBox1, "StringGrid1", {8, 24, 305, 209}, kAntennaHint,
-                         {25, 72, 58, 68, 31, 45, 75});
-  GroupBox2 = Named(new QGroupBox(" Transponder ", TabSheet1), "GroupBox2");
-  GroupBox2->setGeometry(322, 0, 259, 241);
-  GroupBox2->setFont(groupFont);
-  StringGrid2 =
-      MakeGrid(GroupBox2, "StringGrid2", {8, 24, 241, 209}, kTransponderHint, {26, 44, 47, 43, 45});
-  RadioButton1 = MakeRadio(TabSheet1, "RadioButton1", {8, 248, 41, 17}, "TV");
-  RadioButton2 = MakeRadio(TabSheet1, "RadioButton2", {56, 248, 49, 17}, "Radio");
-  RadioButton1->setChecked(true);
-  StringGrid3 = MakeGrid(TabSheet1, "StringGrid3", {8, 268, 573, 213}, kChannelHint,
-                         {25, 103, 61, 44, 45, 47, 46, 37, 37, 39, 38, 38});
-
-  PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
-  EditAntennaData1 = AddItem(PopupMenu1, "EditAntennaData1", "Edit Antenna Data");
-  EditSatelliteName1 = AddItem(PopupMenu1, "EditSatelliteName1", "Edit Satellite Name");
-  AddANewTransponder1 = AddItem(PopupMenu1, "AddANewTransponder1", "Add a new transponder");
-  PopupMenu2 = Named(new QMenu(this), "PopupMenu2");
-  EditThisTransponder = AddItem(PopupMenu2, "EditThisTransponder", "Edit this transponder");
-  AddANewTransponder2 = AddItem(PopupMenu2, "AddANewTransponder2", "Add a new transponder");
-  DeleteThisTrnasponder = AddItem(PopupMenu2, "DeleteThisTrnasponder", "Detete this transponder");
-  AddANewChannel = AddItem(PopupMenu2, "AddANewChannel", "Add a new channel");
-  PopupMenu3 = Named(new QMenu(this), "PopupMenu3");
-  EditThisChannel1 = AddItem(PopupMenu3, "EditThisChannel1", "Edit This Channel");
-  AddNewChannel = AddItem(PopupMenu3, "AddNewChannel", "Add New Channel");
-  DeleteThisChannel = AddItem(PopupMenu3, "DeleteThisChannel", "Delete This Channel");
-
-  connect(EditAntennaData1, &QAction::triggered, this, &TForm1::EditAntennaData1Click);
-  connect(EditSatelliteName1, &QAction::triggered, this, &TForm1::EditSatelliteName1Click);
-  connect(AddANewTransponder1, &QAction::triggered, this, &TForm1::AddANewTransponder1Click);
-  connect(EditThisTransponder, &QAction::triggered, this, &TForm1::EditThisTransponderClick);
-  connect(AddANewTransponder2, &QAction::triggered, this, &TForm1::AddANewTransponder2Click);
-  connect(DeleteThisTrnasponder, &QAction::triggered, this, &TForm1::DeleteThisTrnasponderClick);
-  connect(AddANewChannel, &QAction::triggered, this, &TForm1::AddANewChannelClick);
-  connect(EditThisChannel1, &QAction::triggered, this, &TForm1::EditThisChannel1Click);
-  connect(AddNewChannel, &QAction::triggered, this, &TForm1::AddNewChannelClick);
-  connect(DeleteThisChannel, &QAction::triggered, this, &TForm1::DeleteThisChannelClick);
-  connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
-  connect(RadioButton2, &QRadioButton::clicked, this, &TForm1::RadioButton2Click);
-}
-
-void TForm1::CreateSecondPage() {
-  RadioButton3 = MakeRadio(TabSheet2, "RadioButton3", {16, 4, 41, 17}, "TV");
-  RadioButton4 = MakeRadio(TabSheet2, "RadioButton4", {56, 4, 57, 17}, "Radio");
-  RadioButton3->setChecked(true);
-  Label34 =
-      MakeValueLabel(TabSheet2, "Label34", 200, MakeLabel(TabSheet2, "Label31", 144, "Total TV :"));
-  Label35 = MakeValueLabel(TabSheet2, "Label35", 344,
-                           MakeLabel(TabSheet2, "Label32", 272, "Total Radio :"));
-  Label36 = MakeValueLabel(TabSheet2, "Label36", 473,
-                           MakeLabel(TabSheet2, "Label33", 408, "All Channel :"));
-  StringGrid4 = MakeGrid(TabSheet2, "StringGrid4", {4, 24, 573, 453}, kChannelHint,
-                         {38, 101, 61, 44, 45, 47, 46, 37, 37, 39, 38, 38, 33, 75, 35, 47, 49, 42});
-  StringGrid4->SetRangeSelect(true);
-  StringGrid4->SetRowMoving(true);
-
-  PopupMenu4 = Named(new QMenu(this), "PopupMenu4");
-  EditThisChannel2 = AddItem(PopupMenu4, "EditThisChannel2", "Edit This Channel");
-  AddNewCha1 = AddItem(PopupMenu4, "AddNewCha1", "Add a New Channel");
-  DeleteThisChannel1 = AddItem(PopupMenu4, "DeleteThisChannel1", "Delete This Channel");
-  MoveMark1 = AddItem(PopupMenu4, "MoveMark1", "Move Mark");
-  MoveCancel1 = AddItem(PopupMenu4, "MoveCancel1", "Move Cancel");
-  MoveTo1 = AddItem(PopupMenu4, "MoveTo1", "Move Here");
-  Sort1 = Named(PopupMenu4->addMenu("Sort"), "Sort1");
-  SetPopupMenu4Normal();
-
-  struct SortItem {
-    const char* name;
-    const char* caption;
-    int code;
-  };
-  static const SortItem kSortItems[] = {
-      {"ByProgramNameAZ1", "By Program Name(A-Z)", 1},
-      {"SortBy1", "By Program Name(Z-A)", 1},
-      {"SortByFav11", "By Fav1", 8},
-      {"SortByFav21", "By Fav2", 9},
-      {"SortByFav31", "By Fav3", 10},
-      {"SortByFav41", "By Fav4", 11},
-      {"SortByFav51", "By Fav5", 12},
-      {"SortByFav61", "By Fav6", 13},
-      {"SortByAnt1", "By Ant", 14},
-      {"SortByTp1", "By Tp", 16},
-      {"SortByLock1", "By Lock", 7},
-  };
-  for (const SortItem& item : kSortItems) {
-    QAction* a = AddItem(Sort1, item.name, item.caption);
-    connect(a, &QAction::triggered, this, [this, code = item.code] { SortChannels(code); });
-  }
-
-  connect(EditThisChannel2, &QAction::triggered, this, &TForm1::EditThisChannel2Click);
-  connect(AddNewCha1, &QAction::triggered, this, &TForm1::AddNewCha1Click);
-  connect(DeleteThisChannel1, &QAction::triggered, this, &TForm1::DeleteThisChannel1Click);
-  connect(MoveMark1, &QAction::triggered, this, &TForm1::MoveMark1Click);
-  connect(MoveCancel1, &QAction::triggered, this, &TForm1::MoveCancel1Click);
-  connect(MoveTo1, &QAction::triggered, this, &TForm1::MoveTo1Click);
-  connect(RadioButton3, &QRadioButton::clicked, this, &TForm1::RadioButton3Click);
-  connect(RadioButton4, &QRadioButton::clicked, this, &TForm1::RadioButton4Click);
-}
-
 void TForm1::CreatePages() {
   auto* client = Named(new QWidget(this), "Client");
   setCentralWidget(client);
   PageControl1 = Named(new QTabWidget(client), "PageControl1");
-  PageControl1->setGeometry(12, 40 - kToolBarHeight, 593, 513);
-  TabSheet1 = Named(new QWidget, "TabSheet1");
-  TabSheet2 = Named(new QWidget, "TabSheet2");
-  TabSheet3 = Named(new QWidget, "TabSheet3");
-  PageControl1->addTab(TabSheet1, "Antenna+TP+Channel");
-  PageControl1->addTab(TabSheet2, "All Channel Edit");
-  PageControl1->addTab(TabSheet3, "System Setting");
-  CreateFirstPage();
-  CreateSecondPage();
+  auto* l = new QVBoxLayout(client);
+  l->setContentsMargins(12, 7, 12, 4);
+  l->addWidget(PageControl1);
+  browser_ = new BrowserPage(*this);
+  allChannels_ = new AllChannelPage(*this);
+  settings_ = new SettingsPage(*this);
+  PageControl1->addTab(browser_, "Antenna+TP+Channel");
+  PageControl1->addTab(allChannels_, "All Channel Edit");
+  PageControl1->addTab(settings_, "System Setting");
 }
 
-void TForm1::ConnectGrids() {
-  connect(StringGrid1, &StringGrid::MouseDown, this, &TForm1::StringGrid1MouseDown);
-  connect(StringGrid1, &StringGrid::Click, this, &TForm1::StringGrid1Click);
-  connect(StringGrid1, &StringGrid::DblClick, this, &TForm1::StringGrid1DblClick);
-  connect(StringGrid2, &StringGrid::MouseDown, this, &TForm1::StringGrid2MouseDown);
-  connect(StringGrid2, &StringGrid::Click, this, &TForm1::StringGrid2Click);
-  connect(StringGrid2, &StringGrid::DblClick, this, &TForm1::StringGrid2DblClick);
-  connect(StringGrid3, &StringGrid::MouseDown, this, &TForm1::StringGrid3MouseDown);
-  connect(StringGrid3, &StringGrid::DblClick, this, &TForm1::StringGrid3DblClick);
-  connect(StringGrid4, &StringGrid::MouseDown, this, &TForm1::StringGrid4MouseDown);
-  connect(StringGrid4, &StringGrid::MouseUp, this, &TForm1::StringGrid4MouseUp);
-  connect(StringGrid4, &StringGrid::DblClick, this, &TForm1::StringGrid4DblClick);
-  connect(StringGrid4, &StringGrid::RowMoved, this, &TForm1::StringGrid4RowMoved);
-  ConnectKeyboard();
-}
-
-void TForm1::ConnectKeyboard() {
-  // Moving through a grid of the first page with the keys selects as a press
-  // on the row would, and the context-menu key opens the row's menu, so
-  // every command can be reached without a mouse.
-  connect(StringGrid1, &StringGrid::KeyRowChanged, this, [this](int row) {
-    Selection.AntennaGridRow = row;
-    Selection.CurrentAntenna = row - 1;
-  });
-  connect(StringGrid2, &StringGrid::KeyRowChanged, this,
-          [this](int row) { Selection.CurrentTransponderRow = row; });
-  connect(StringGrid3, &StringGrid::KeyRowChanged, this, [this](int row) {
-    int col = ChannelNumberColumn(HasSixFavouriteColumns());
-    Selection.SelectedChannelNumber = StringGrid3->Cells(col, row).trimmed().toInt();
-    Selection.ChannelIsTv = RadioButton1->isChecked();
-  });
-  const std::pair<StringGrid*, void (TForm1::*)(Qt::MouseButton, Qt::KeyboardModifiers, int, int)>
-      menus[] = {{StringGrid1, &TForm1::StringGrid1MouseDown},
-                 {StringGrid2, &TForm1::StringGrid2MouseDown},
-                 {StringGrid3, &TForm1::StringGrid3MouseDown},
-                 {StringGrid4, &TForm1::StringGrid4MouseDown}};
-  for (auto [grid, handler] : menus) {
-    connect(grid, &StringGrid::ContextKey, this, [this, grid, handler] {
-      grid->scrollTo(grid->model()->index(grid->Row() - grid->FixedRows(), grid->FixedCols()));
-      QPoint p = grid->CellRect(grid->FixedCols(), grid->Row()).center();
-      (this->*handler)(Qt::RightButton, Qt::NoModifier, p.x(), p.y());
-    });
-  }
-}
-
-void TForm1::SetPopupMenu4Normal() {
-  for (QAction* a : {EditThisChannel2, AddNewCha1, DeleteThisChannel1, MoveMark1})
-    a->setEnabled(true);
-  Sort1->menuAction()->setEnabled(true);
-  MoveCancel1->setEnabled(false);
-  MoveTo1->setEnabled(false);
+void TForm1::CreateStatusBar() {
+  StatusBar1 = Named(statusBar(), "StatusBar1");
+  // Permanent fields: hover tips and passing messages never erase them.
+  StatusPanel1 = Named(new QLabel(StatusBar1), "StatusPanel1");
+  StatusPanel2 = Named(new QLabel(StatusBar1), "StatusPanel2");
+  StatusPanel1->setMinimumWidth(120);
+  StatusBar1->addPermanentWidget(StatusPanel1, 1);
+  StatusBar1->addPermanentWidget(StatusPanel2);
 }
 
 }  // namespace vantor

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include "image/user_data.h"
-
 namespace vantor {
 
 // The document as a file or the receiver gave it.
@@ -12,8 +10,11 @@ struct DocumentState {
   bool DataFromReceiver = false;
 };
 
+// Whether an edit dialog changes the record it is handed or makes a new one.
+enum class DialogMode { Edit, Add };
+
 // What the first page's grids have selected, and what the edit dialogs are
-// handed. Only mouse presses change the rows; refills and loads keep them.
+// handed. The rows are always the highlighted ones.
 struct SelectionState {
   int AntennaGridRow = 1;
   int CurrentAntenna = 0;
@@ -21,31 +22,8 @@ struct SelectionState {
   int CurrentTransponder = 0;     // -1: the transponder row is blank
   int SelectedChannelNumber = 0;  // 0: none
   bool ChannelIsTv = false;
-  int DialogMode = 0;  // 1 add, 0 edit
+  vantor::DialogMode DialogMode = vantor::DialogMode::Edit;
   int DialogChannelNumber = 0;
 };
-
-// The marked range and the pressed rows of the all-channel list.
-struct AllChannelPageState {
-  int RangeStart = 0;
-  int RangeEnd = 0;
-  int RangeTopRow = 0;
-  int LastPressedColumn = 0;
-  int AllChannelGridRow = 1;
-};
-
-// The document as last loaded or saved: the working image and both lists.
-// The modified test compares the current document with it.
-struct SavedDocument {
-  bool Valid = false;
-  ImageBuffer WorkingImage{0xFF};
-  ChannelOrderList TvOrderList{};
-  ChannelOrderList RadioOrderList{};
-  int32_t TvCount = 0;
-  int32_t RadioCount = 0;
-};
-
-SavedDocument SnapshotOf(const UserData& d);
-bool SameDocument(const SavedDocument& saved, const UserData& d);
 
 }  // namespace vantor

@@ -1,5 +1,7 @@
 #include "mainwindow/transponder_removal.h"
 
+#include <algorithm>
+
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/order_lists.h"
@@ -52,6 +54,40 @@ void RemoveTransponder(UserData& d, int transponder) {
   SetTransponderWord0(img, last, 0x003F);
   LowerLaterTransponders(img, d.TvOrderList, transponder);
   LowerLaterTransponders(img, d.RadioOrderList, transponder);
+}
+
+}  // namespace vantor
+
+namespace vantor {
+
+int DeleteChannelRange(UserData& d, bool isTv, int first, int last) {
+  int count = isTv ? d.TvCount : d.RadioCount;
+  int gone = 0;
+  for (int p = std::max(first, 1); p <= last && p <= count; ++p, ++gone) ClearChannel(d, isTv, p);
+  CompactOrderLists(d);
+  return gone;
+}
+
+int DeleteTransponder(UserData& d, int antenna, int transponder) {
+  int gone = int(ChannelsOfTransponder(d, antenna, transponder, true).size() +
+                 ChannelsOfTransponder(d, antenna, transponder, false).size());
+  ClearTransponderChannels(d, antenna, transponder);
+  RemoveTransponder(d, transponder);
+  CompactOrderLists(d);
+  return gone;
+}
+
+std::vector<int> ChannelsOfTransponder(const UserData& d, int antenna, int transponder, bool isTv) {
+  std::vector<int> found;
+  const ImageBuffer& img = d.WorkingImage;
+  for (int c = 0; c < layout::kChannelCount; ++c) {
+    // Free records carry antenna 63 and transponder 1023; they are no channels.
+    if (!ChannelInUse(img, c)) continue;
+    if (ChannelAntenna(img, c) != antenna || ChannelTransponder(img, c) != transponder) continue;
+    if (ChannelIsRadio(img, c) == isTv) continue;
+    found.push_back(c);
+  }
+  return found;
 }
 
 }  // namespace vantor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "image/user_data.h"
 
 namespace vantor {
@@ -14,5 +16,16 @@ void ClearTransponderChannels(UserData& d, int antenna, int transponder);
 // later transponder has its transponder index lowered by one so it keeps
 // naming the same record.
 void RemoveTransponder(UserData& d, int transponder);
+
+}  // namespace vantor
+
+namespace vantor {
+
+// Deletes positions first..last of the TV or radio list; how many went.
+int DeleteChannelRange(UserData& d, bool isTv, int first, int last);
+// Deletes transponder t of antenna a with its channels; how many channels went.
+int DeleteTransponder(UserData& d, int antenna, int transponder);
+// The records of antenna a's channels on transponder t in the TV or radio list.
+std::vector<int> ChannelsOfTransponder(const UserData& d, int antenna, int transponder, bool isTv);
 
 }  // namespace vantor

@@ -1,6 +1,7 @@
 #include "platform/qt_ui.h"
 
 #include <QDate>
+#include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -24,13 +25,18 @@ void QtUi::ShowMessage(const QString& caption, const QString& text) {
   QMessageBox::information(parent_, caption, text);
 }
 
-void QtUi::ShowError(const QString& caption, const QString& text) {
-  QMessageBox::critical(parent_, caption, text);
+void QtUi::ShowError(const QString& caption, const QString& text, const QString& detail) {
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent_);
+  box.setInformativeText(detail);
+  box.exec();
 }
 
-bool QtUi::AskOkCancel(const QString& caption, const QString& text) {
-  return QMessageBox::question(parent_, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
-                               QMessageBox::Ok) == QMessageBox::Ok;
+bool QtUi::AskOkCancel(const QString& caption, const QString& text, const QString& detail) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                  parent_);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setInformativeText(detail);
+  return box.exec() == QMessageBox::Ok;
 }
 
 BoxAnswer QtUi::AskYesNoCancel(const QString& caption, const QString& text) {
@@ -62,6 +68,10 @@ std::optional<QString> QtUi::InputText(const QString& caption, const QString& pr
   QString answer = QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, text, &ok);
   if (!ok) return std::nullopt;
   return answer;
+}
+
+bool QtUi::RunDialog(QDialog& dialog) {
+  return dialog.exec() == QDialog::Accepted;
 }
 
 CalendarDate QtUi::Today() {

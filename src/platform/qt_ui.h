@@ -14,13 +14,15 @@ class QtUi : public Ui {
   void SetParent(QWidget* parent) { parent_ = parent; }
 
   void ShowMessage(const QString& caption, const QString& text) override;
-  void ShowError(const QString& caption, const QString& text) override;
-  bool AskOkCancel(const QString& caption, const QString& text) override;
+  void ShowError(const QString& caption, const QString& text, const QString& detail = {}) override;
+  bool AskOkCancel(const QString& caption, const QString& text,
+                   const QString& detail = {}) override;
   BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) override;
   std::optional<QString> OpenFileName(const QString& filter) override;
   std::optional<QString> SaveFileName(const QString& filter) override;
   std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                    const QString& text) override;
+  bool RunDialog(QDialog& dialog) override;
   CalendarDate Today() override;
 
  private:

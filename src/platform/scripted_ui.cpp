@@ -1,5 +1,7 @@
 #include "platform/scripted_ui.h"
 
+#include <QDialog>
+
 namespace vantor {
 
 std::vector<QString> ScriptedUi::Messages() const {
@@ -19,20 +21,21 @@ void ScriptedUi::ShowMessage(const QString& caption, const QString& text) {
   Log.push_back({Kind::Message, caption, text, true});
 }
 
-void ScriptedUi::ShowError(const QString& caption, const QString& text) {
-  Log.push_back({Kind::Error, caption, text, true});
+void ScriptedUi::ShowError(const QString& caption, const QString& text, const QString& detail) {
+  Log.push_back({Kind::Error, caption, text, true, detail});
 }
 
-BoxAnswer ScriptedUi::NextAnswer(Kind kind, const QString& caption, const QString& text) {
+BoxAnswer ScriptedUi::NextAnswer(Kind kind, const QString& caption, const QString& text,
+                                 const QString& detail) {
   bool answered = !Answers.empty();
   BoxAnswer a = answered ? Answers.front() : BoxAnswer::Cancel;
   if (answered) Answers.pop_front();
-  Log.push_back({kind, caption, text, answered});
+  Log.push_back({kind, caption, text, answered, detail});
   return a;
 }
 
-bool ScriptedUi::AskOkCancel(const QString& caption, const QString& text) {
-  return NextAnswer(Kind::OkCancel, caption, text) == BoxAnswer::Ok;
+bool ScriptedUi::AskOkCancel(const QString& caption, const QString& text, const QString& detail) {
+  return NextAnswer(Kind::OkCancel, caption, text, detail) == BoxAnswer::Ok;
 }
 
 BoxAnswer ScriptedUi::AskYesNoCancel(const QString& caption, const QString& text) {
@@ -62,6 +65,21 @@ std::optional<QString> ScriptedUi::InputText(const QString& caption, const QStri
   if (answered) Inputs.pop_front();
   Log.push_back({Kind::Input, caption, prompt + '\n' + text, answered});
   return value;
+}
+
+bool ScriptedUi::RunDialog(QDialog& dialog) {
+  bool answered = !Dialogs.empty();
+  Log.push_back({Kind::Dialog, dialog.windowTitle(), dialog.objectName(), answered});
+  if (!answered) return false;
+  std::function<void(QDialog&)> fill = std::move(Dialogs.front());
+  Dialogs.pop_front();
+  // The dialog is shown as it would be, so its own show handler runs
+  // before the test fills it in.
+  dialog.setResult(QDialog::Rejected);
+  dialog.show();
+  fill(dialog);
+  if (dialog.isVisible()) dialog.reject();
+  return dialog.result() == QDialog::Accepted;
 }
 
 }  // namespace vantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/ui.h"
@@ -12,38 +13,48 @@ namespace vantor {
 // nothing, for dialogs) and is marked as unanswered.
 class ScriptedUi : public Ui {
  public:
-  enum class Kind { Message, Error, OkCancel, YesNoCancel, OpenDialog, SaveDialog, Input };
+  enum class Kind { Message, Error, OkCancel, YesNoCancel, OpenDialog, SaveDialog, Input, Dialog };
 
   struct Shown {
     Kind kind;
     QString caption;  // the filter, for the file dialogs
-    QString text;
+    QString text;     // the object name, for a modal dialog
     bool answered;
+    QString detail = {};  // the informative text of a box
   };
 
   std::deque<BoxAnswer> Answers;                 // OK/Cancel and Yes/No/Cancel boxes
   std::deque<std::optional<QString>> FileNames;  // open and save dialogs
   std::deque<std::optional<QString>> Inputs;     // input boxes
+  // Modal dialogs: each fills in the controls it finds in the shown dialog
+  // and presses its buttons as a person would; a dialog still open after it
+  // is cancelled.
+  std::deque<std::function<void(QDialog&)>> Dialogs;
   CalendarDate Date{2026, 12, 12};
   std::vector<Shown> Log;
 
   // The texts of the one-button boxes shown so far, in order.
   std::vector<QString> Messages() const;
-  bool AllAnswersUsed() const { return Answers.empty() && FileNames.empty() && Inputs.empty(); }
+  bool AllAnswersUsed() const {
+    return Answers.empty() && FileNames.empty() && Inputs.empty() && Dialogs.empty();
+  }
   bool AnyUnanswered() const;
 
   void ShowMessage(const QString& caption, const QString& text) override;
-  void ShowError(const QString& caption, const QString& text) override;
-  bool AskOkCancel(const QString& caption, const QString& text) override;
+  void ShowError(const QString& caption, const QString& text, const QString& detail = {}) override;
+  bool AskOkCancel(const QString& caption, const QString& text,
+                   const QString& detail = {}) override;
   BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) override;
   std::optional<QString> OpenFileName(const QString& filter) override;
   std::optional<QString> SaveFileName(const QString& filter) override;
   std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                    const QString& text) override;
+  bool RunDialog(QDialog& dialog) override;
   CalendarDate Today() override { return Date; }
 
  private:
-  BoxAnswer NextAnswer(Kind kind, const QString& caption, const QString& text);
+  BoxAnswer NextAnswer(Kind kind, const QString& caption, const QString& text,
+                       const QString& detail = {});
   std::optional<QString> NextName(Kind kind, const QString& filter);
 };
 

@@ -43,6 +43,8 @@ StringGrid::StringGrid(QWidget* parent)
     : QTableView(parent), model_(new StringGridModel(this)), frozen_(new QTableView(this)) {
   SetUpView(*this);
   setModel(model_);
+  // Tab leaves the grid for the next control instead of walking its cells.
+  setTabKeyNavigation(false);
 
   SetUpView(*frozen_);
   frozen_->setModel(model_);
@@ -200,6 +202,11 @@ QRect StringGrid::CellRect(int col, int row) const {
   return QRect(x, vp.top() + y, columnWidth(col), rowHeight(row - FixedRows()));
 }
 
+QPoint StringGrid::HighlightedRowPoint() {
+  scrollTo(model_->index(Row() - FixedRows(), FixedCols()));
+  return CellRect(FixedCols(), Row()).center();
+}
+
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
   if (!IsMouseEvent(event->type())) return QTableView::eventFilter(watched, event);
   auto* source = static_cast<QWidget*>(watched);
@@ -230,17 +237,12 @@ bool StringGrid::HandleMouse(QWidget* source, QEvent* event, bool fromHeader) {
     moveFrom_ = -1;
     if (!IsDataRow(row) || col < 0) return;
     if (rowMoving_ && col < FixedCols()) {
+      bool inSelection = row >= selTop_ && row <= selBottom_;
+      if (!inSelection || (shift & Qt::ShiftModifier)) SelectPressedRow(row, shift);
       moveFrom_ = row;
-    } else if (col >= FixedCols()) {
+    } else {
       leftPressOnData_ = true;
-      if (rangeSelect_ && (shift & Qt::ShiftModifier) && anchor_ >= 0) {
-        ExtendRange(row);
-      } else {
-        anchor_ = row;
-        row_ = row;
-        selTop_ = selBottom_ = row;
-        ApplySelection();
-      }
+      SelectPressedRow(row, shift);
     }
   };
 
@@ -309,6 +311,9 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Menu:
       emit ContextKey();
       return;
+    case Qt::Key_Delete:
+      emit DeleteKey();
+      return;
     case Qt::Key_F10:
       if (event->modifiers() & Qt::ShiftModifier) {
         emit ContextKey();
@@ -339,6 +344,17 @@ void StringGrid::resizeEvent(QResizeEvent* event) {
 void StringGrid::updateGeometries() {
   QTableView::updateGeometries();
   PlaceFrozenView();
+}
+
+void StringGrid::SelectPressedRow(int row, Qt::KeyboardModifiers shift) {
+  if (rangeSelect_ && (shift & Qt::ShiftModifier) && anchor_ >= 0) {
+    ExtendRange(row);
+    return;
+  }
+  anchor_ = row;
+  row_ = row;
+  selTop_ = selBottom_ = row;
+  ApplySelection();
 }
 
 void StringGrid::ExtendRange(int row) {

@@ -14,9 +14,11 @@ namespace vantor {
 // columns, mouse-position-to-cell, and mouse events that carry the button,
 // the modifier keys and the position in grid coordinates.
 //
-// Mouse presses never change the selection behind the handlers' back: the
-// left button selects the pressed row (and, with range selection, extends the
-// range by dragging or with Shift); every other button leaves the selection to
+// The highlighted rows are the selection the handlers act on, whatever chose
+// them. The left button selects the pressed row (and, with range selection,
+// extends the range by dragging or with Shift), on a fixed column too; a
+// press on a fixed column of a selected row keeps the selection, so that a
+// drag from there moves the rows. Every other button leaves the selection to
 // the handlers. Click follows a completed left click on a data row and any
 // change of Row made through SetRow.
 class StringGrid : public QTableView {
@@ -69,6 +71,9 @@ class StringGrid : public QTableView {
   void MouseToCell(int x, int y, int& col, int& row) const;
   // The cell's rectangle in grid coordinates; empty when it is not shown.
   QRect CellRect(int col, int row) const;
+  // Scrolls the selected row into view and gives a point on its first
+  // data cell, where a menu opened from the keyboard appears.
+  QPoint HighlightedRowPoint();
 
   // Collects cell changes and shows them once when it goes out of scope.
   class Update {
@@ -92,6 +97,8 @@ class StringGrid : public QTableView {
   void KeyRowChanged(int row);
   // The context-menu key (or Shift+F10) was pressed.
   void ContextKey();
+  // The Delete key was pressed.
+  void DeleteKey();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -104,6 +111,7 @@ class StringGrid : public QTableView {
   int DataRowCount() const { return RowCount() - FixedRows(); }
   bool HandleMouse(QWidget* source, QEvent* event, bool fromHeader);
   void ExtendRange(int row);
+  void SelectPressedRow(int row, Qt::KeyboardModifiers shift);
   void ApplySelection();
   void ApplyColumns();
   void ModelWasReset();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+class QDialog;
+
 namespace vantor {
 
 // The program's title, used as the caption of boxes that have none of their own.
@@ -25,10 +27,13 @@ class Ui {
 
   // One-button information box.
   virtual void ShowMessage(const QString& caption, const QString& text) = 0;
-  // One-button box for a failed operation (a file that cannot be created).
-  virtual void ShowError(const QString& caption, const QString& text) = 0;
-  // OK/Cancel box; true for OK.
-  virtual bool AskOkCancel(const QString& caption, const QString& text) = 0;
+  // One-button box for a failed operation (a file that cannot be created,
+  // a file that cannot be loaded); `detail` is the box's informative text.
+  virtual void ShowError(const QString& caption, const QString& text,
+                         const QString& detail = {}) = 0;
+  // OK/Cancel box; true for OK. `detail` says what the answer acts on.
+  virtual bool AskOkCancel(const QString& caption, const QString& text,
+                           const QString& detail = {}) = 0;
   // Yes/No/Cancel box.
   virtual BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) = 0;
 
@@ -40,6 +45,9 @@ class Ui {
   // Text input box; nothing when cancelled.
   virtual std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                            const QString& text) = 0;
+
+  // Shows `dialog` modally; true when it was accepted.
+  virtual bool RunDialog(QDialog& dialog) = 0;
 
   virtual CalendarDate Today() = 0;
 };

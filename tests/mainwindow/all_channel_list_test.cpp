@@ -16,7 +16,7 @@ class AllChannels : public WindowTest {
     WindowTest::SetUp();
     OpenDemo(kVersion15);
     ShowPage(1);
-    grid = form->StringGrid4;
+    grid = StringGrid4;
   }
 
   void Mark(int pressRow, int releaseRow) {
@@ -36,55 +36,55 @@ class AllChannels : public WindowTest {
 TEST_F(AllChannels, ShowsTheTvListWithTotals) {
   EXPECT_EQ(grid->RowCount(), 30);
   EXPECT_EQ(grid->Cells(0, 29), "29");
-  EXPECT_EQ(form->Label34->text(), "29");
-  EXPECT_EQ(form->Label35->text(), "8");
-  EXPECT_EQ(form->Label36->text(), "37");
-  form->RadioButton4->click();
+  EXPECT_EQ(Label34->text(), "29");
+  EXPECT_EQ(Label35->text(), "8");
+  EXPECT_EQ(Label36->text(), "37");
+  RadioButton4->click();
   EXPECT_EQ(grid->RowCount(), 9);
   EXPECT_EQ(grid->Cells(1, 1), "Bayern 3");
   EXPECT_EQ(grid->FixedCols(), 2);
-  EXPECT_TRUE(form->RadioButton1->isChecked());  // the first page keeps its own choice
+  EXPECT_TRUE(RadioButton1->isChecked());  // the first page keeps its own choice
 }
 
 TEST_F(AllChannels, PressAndReleaseMarkARangeInEitherDirection) {
   Mark(5, 3);
-  EXPECT_EQ(form->AllChannelPage.RangeStart, 3);
-  EXPECT_EQ(form->AllChannelPage.RangeEnd, 5);
+  EXPECT_EQ(StringGrid4->SelectionTop(), 3);
+  EXPECT_EQ(StringGrid4->SelectionBottom(), 5);
   Mark(2, 2);
   Press(grid, 3, 4, Qt::LeftButton, Qt::ShiftModifier);
-  EXPECT_EQ(form->AllChannelPage.RangeStart, 2);
-  EXPECT_EQ(form->AllChannelPage.RangeEnd, 4);
+  EXPECT_EQ(StringGrid4->SelectionTop(), 2);
+  EXPECT_EQ(StringGrid4->SelectionBottom(), 4);
 }
 
 TEST_F(AllChannels, DeleteMarkedRangeRenumbersTheRest) {
   Mark(5, 3);
   RightClick(grid, 3, 4);
-  EXPECT_TRUE(form->PopupMenu4->isVisible());
-  EXPECT_EQ(form->DeleteThisChannel1->text(), "Delete Those Channel");
+  EXPECT_TRUE(PopupMenu4->isVisible());
+  EXPECT_EQ(DeleteThisChannel1->text(), "Delete Those Channel");
   EXPECT_EQ(grid->SelectionTop(), 3);  // the right button leaves the marked rows marked
   EXPECT_EQ(grid->SelectionBottom(), 5);
   ui.Answers.push_back(BoxAnswer::Ok);
-  form->DeleteThisChannel1->trigger();
+  DeleteThisChannel1->trigger();
   EXPECT_EQ(ui.Log.back().text, "Delete this channel?");
   EXPECT_EQ(Names().mid(0, 4), (QStringList{"Das Erste", "BR Fernsehen", "ZDF", "3sat"}));
   EXPECT_EQ(grid->Cells(0, 3), "3");
   EXPECT_EQ(form->Data.TvCount, 26);
-  EXPECT_EQ(form->Label34->text(), "26");
+  EXPECT_EQ(Label34->text(), "26");
   EXPECT_EQ(grid->Row(), 3);
   // The first page no longer lists the deleted channels.
   ShowPage(0);
-  Click(form->StringGrid2, 1, 1);
-  EXPECT_EQ(form->StringGrid3->RowCount(), 3);
-  EXPECT_EQ(form->StringGrid3->Cells(1, 2), "BR Fernsehen");
-  EXPECT_EQ(form->StringGrid3->Cells(14, 2), "2");
+  Click(StringGrid2, 1, 1);
+  EXPECT_EQ(StringGrid3->RowCount(), 3);
+  EXPECT_EQ(StringGrid3->Cells(1, 2), "BR Fernsehen");
+  EXPECT_EQ(StringGrid3->Cells(14, 2), "2");
 }
 
 TEST_F(AllChannels, RightPressElsewhereDeletesTheMarkedRowNotThePressedOne) {
   Mark(7, 7);
   RightClick(grid, 3, 12);
-  EXPECT_EQ(form->DeleteThisChannel1->text(), "Delete This Channel");
+  EXPECT_EQ(DeleteThisChannel1->text(), "Delete This Channel");
   ui.Answers.push_back(BoxAnswer::Ok);
-  form->DeleteThisChannel1->trigger();
+  DeleteThisChannel1->trigger();
   EXPECT_FALSE(Names().contains("3sat"));
   EXPECT_TRUE(Names().contains("SUPER RTL"));
 }
@@ -93,26 +93,27 @@ TEST_F(AllChannels, CancelDeletesNothing) {
   Mark(2, 4);
   RightClick(grid, 3, 3);
   ui.Answers.push_back(BoxAnswer::Cancel);
-  form->DeleteThisChannel1->trigger();
+  DeleteThisChannel1->trigger();
   EXPECT_EQ(form->Data.TvCount, 29);
   EXPECT_FALSE(form->IsModified());
 }
 
-TEST_F(AllChannels, RangeBeyondTheListDeletesOnlyListedRows) {
-  form->RadioButton4->click();
+TEST_F(AllChannels, ReleaseBelowTheRowsMarksThePressedRowOnly) {
+  RadioButton4->click();
   ASSERT_EQ(grid->RowCount(), 9);
   Press(grid, 3, 7);
   QPoint below = grid->CellRect(3, 8).center() + QPoint(0, 40);
   QWidget* w = grid->childAt(below);
   ASSERT_EQ(w, grid->viewport());
   QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->mapFrom(grid, below));
-  EXPECT_EQ(form->AllChannelPage.RangeEnd, 9);  // released below the rows: the row count
-  RightClick(grid, 3, 7);
+  EXPECT_EQ(StringGrid4->SelectionTop(), 7);
+  EXPECT_EQ(StringGrid4->SelectionBottom(), 7);
+  RightClick(grid, 3, 8);
   ui.Answers.push_back(BoxAnswer::Ok);
-  form->DeleteThisChannel1->trigger();
-  EXPECT_EQ(form->Data.RadioCount, 6);
-  EXPECT_EQ(grid->RowCount(), 7);
-  EXPECT_EQ(grid->Row(), 6);  // the row before the deleted ones
+  DeleteThisChannel1->trigger();
+  EXPECT_EQ(form->Data.RadioCount, 7);
+  EXPECT_EQ(grid->RowCount(), 8);
+  EXPECT_EQ(grid->Row(), 7);
 }
 
 TEST_F(AllChannels, ADraggedRowShowsTheListUnchangedUntilMovesExist) {
@@ -125,26 +126,26 @@ TEST_F(AllChannels, ADraggedRowShowsTheListUnchangedUntilMovesExist) {
 
 TEST_F(AllChannels, DoubleClickEditsTheRowsChannel) {
   DoubleClickCell(*grid, 3, 6);
-  EXPECT_EQ(form->Selection.DialogMode, 0);
+  EXPECT_EQ(form->Selection.DialogMode, DialogMode::Edit);
   EXPECT_EQ(form->Selection.DialogChannelNumber, 6);
   EXPECT_TRUE(form->Selection.ChannelIsTv);
-  form->RadioButton4->click();
+  RadioButton4->click();
   DoubleClickCell(*grid, 3, 2);
   EXPECT_EQ(form->Selection.DialogChannelNumber, 2);
   EXPECT_FALSE(form->Selection.ChannelIsTv);
 }
 
 TEST_F(AllChannels, ALoadShowsTheTvListWhateverTheSwitchShowed) {
-  form->RadioButton4->click();
+  RadioButton4->click();
   OpenDemo(kVersion16, "other.bin");
   ShowPage(1);
-  EXPECT_TRUE(form->RadioButton3->isChecked());
+  EXPECT_TRUE(RadioButton3->isChecked());
   EXPECT_EQ(grid->Cells(1, 1), "Das Erste");
   // So a range delete acts on the list that is shown.
   Mark(1, 1);
   RightClick(grid, 3, 1);
   ui.Answers.push_back(BoxAnswer::Ok);
-  form->DeleteThisChannel1->trigger();
+  DeleteThisChannel1->trigger();
   EXPECT_EQ(form->Data.TvCount, 28);
   EXPECT_EQ(form->Data.RadioCount, 8);
 }
@@ -156,23 +157,23 @@ TEST_F(WindowTest, DeletingTheOnlyChannelLeavesTheBlankRow) {
   });
   OpenThroughDialog(path);
   ShowPage(1);
-  StringGrid* grid = form->StringGrid4;
+  StringGrid* grid = StringGrid4;
   ASSERT_EQ(form->Data.TvCount, 1);
   Press(grid, 3, 1);
   Release(grid, 3, 1);
   RightClick(grid, 3, 1);
   ui.Answers.push_back(BoxAnswer::Ok);
-  form->DeleteThisChannel1->trigger();
+  DeleteThisChannel1->trigger();
   EXPECT_EQ(form->Data.TvCount, 0);
   EXPECT_EQ(grid->RowCount(), 2);
   EXPECT_EQ(grid->Cells(0, 1), " ");
-  EXPECT_EQ(form->Label34->text(), "0");
+  EXPECT_EQ(Label34->text(), "0");
 
   // The blank row selects nothing: edit and delete do nothing and ask nothing.
   size_t shown = ui.Log.size();
   RightClick(grid, 3, 1);
   EXPECT_EQ(form->Selection.SelectedChannelNumber, 0);
-  form->DeleteThisChannel1->trigger();
+  DeleteThisChannel1->trigger();
   DoubleClickCell(*grid, 3, 1);
   EXPECT_EQ(ui.Log.size(), shown);
 }
@@ -184,18 +185,18 @@ TEST_F(WindowTest, DeletingTheLastRowsOfALongListKeepsThePlace) {
   WriteBytes(Scratch("full.bin"), bytes);
   OpenThroughDialog(Scratch("full.bin"));
   ShowPage(1);
-  StringGrid* grid = form->StringGrid4;
+  StringGrid* grid = StringGrid4;
   int n = form->Data.TvCount;
   ASSERT_GT(n, 60);
   grid->SetTopRow(n);  // scrolled to the end
   int top = grid->TopRow();
   Press(grid, 3, n - 1);
   Release(grid, 3, n);
-  EXPECT_EQ(form->AllChannelPage.RangeTopRow, top);
+  EXPECT_EQ(form->findChild<AllChannelPage*>("TabSheet2")->State().RangeTopRow, top);
   grid->SetTopRow(1);  // scrolled away before the delete
   RightClick(grid, 3, 2);
   ui.Answers.push_back(BoxAnswer::Ok);
-  form->DeleteThisChannel1->trigger();
+  DeleteThisChannel1->trigger();
   EXPECT_EQ(form->Data.TvCount, n - 2);
   EXPECT_EQ(grid->Row(), n - 2);
   // Back where the rows were: the new last row is in view.

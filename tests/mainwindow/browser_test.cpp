@@ -23,135 +23,139 @@ class Browser : public WindowTest {
   // Names in the channel grid, in grid order.
   QStringList ChannelNames() const {
     QStringList names;
-    for (int r = 1; r < form->StringGrid3->RowCount(); ++r) names << form->StringGrid3->Cells(1, r);
+    for (int r = 1; r < StringGrid3->RowCount(); ++r) names << StringGrid3->Cells(1, r);
     return names;
   }
-  QString ChannelNumber(int row) const { return form->StringGrid3->Cells(14, row); }
+  QString ChannelNumber(int row) const { return StringGrid3->Cells(14, row); }
 };
 
 TEST_F(Browser, AntennaThenTransponderThenChannels) {
-  EXPECT_EQ(form->GroupBox2->title(), "Transponder [ ASTRA 19E ] ");
-  EXPECT_EQ(form->StringGrid2->RowCount(), 8);
+  EXPECT_EQ(GroupBox2->title(), "Transponder [ ASTRA 19E ] ");
+  EXPECT_EQ(StringGrid2->RowCount(), 8);
   EXPECT_EQ(ChannelNames(),
             (QStringList{"Das Erste", "BR Fernsehen", "hr-fernsehen", "WDR Koeln", "SWR BW"}));
   EXPECT_EQ(ChannelNumber(5), "5");
 
-  Click(form->StringGrid2, 1, 3);
+  Click(StringGrid2, 1, 3);
   EXPECT_EQ(form->Selection.CurrentTransponder, 2);
   EXPECT_EQ(ChannelNames().size(), 5);
   EXPECT_EQ(ChannelNames().front(), "RTL Televisio");  // names hold 13 characters
 
-  form->RadioButton2->click();  // no radio on this transponder: one blank row
-  EXPECT_EQ(form->StringGrid3->RowCount(), 2);
-  EXPECT_EQ(form->StringGrid3->Cells(1, 1), " ");
-  EXPECT_EQ(form->Label36->text(), "37");
+  RadioButton2->click();  // no radio on this transponder: one blank row
+  EXPECT_EQ(StringGrid3->RowCount(), 2);
+  EXPECT_EQ(StringGrid3->Cells(1, 1), " ");
+  EXPECT_EQ(Label36->text(), "37");
 
-  Click(form->StringGrid2, 1, 5);
+  Click(StringGrid2, 1, 5);
   EXPECT_EQ(ChannelNames(), (QStringList{"Bayern 3", "hr3", "NDR 2", "WDR 2"}));
 }
 
-TEST_F(Browser, SwitchingAntennasKeepsTheTransponderRow) {
-  Click(form->StringGrid2, 0, 3);
-  Click(form->StringGrid1, 1, 2);
+TEST_F(Browser, SwitchingAntennasKeepsTheTransponderRowWithinTheList) {
+  Click(StringGrid2, 0, 3);
+  Click(StringGrid1, 1, 2);
   EXPECT_EQ(form->Selection.AntennaGridRow, 2);
   EXPECT_EQ(form->Selection.CurrentAntenna, 1);
-  EXPECT_EQ(form->GroupBox2->title(), "Transponder [ HOTBIRD ] ");
+  EXPECT_EQ(GroupBox2->title(), "Transponder [ HOTBIRD ] ");
   EXPECT_EQ(form->Selection.CurrentTransponder, 9);  // the third of its four
   EXPECT_EQ(ChannelNames(), QStringList{"euronews"});
 
-  Click(form->StringGrid1, 1, 3);  // ASTRA 23E has one transponder: row 3 is gone
-  EXPECT_EQ(form->Selection.CurrentTransponder, -1);
-  EXPECT_EQ(form->StringGrid3->Cells(1, 1), " ");
+  // ASTRA 23E has one transponder: row 3 is gone, so its only row is the
+  // highlighted one.
+  Click(StringGrid1, 1, 3);
+  EXPECT_EQ(StringGrid2->Row(), 1);
+  EXPECT_EQ(form->Selection.CurrentTransponderRow, 1);
+  EXPECT_EQ(form->Selection.CurrentTransponder, StringGrid2->Cells(4, 1).trimmed().toInt());
 }
 
-TEST_F(Browser, LastAntennaListsTheFreeTransponders) {
-  form->StringGrid1->SetTopRow(60);
-  Click(form->StringGrid1, 0, 64);
+TEST_F(Browser, AnUnusedAntennaListsNoFreeTransponderRecords) {
+  StringGrid1->SetTopRow(60);
+  Click(StringGrid1, 0, 64);
   EXPECT_EQ(form->Selection.CurrentAntenna, 63);
-  EXPECT_EQ(form->GroupBox2->title(), "Transponder [ NONE ] ");
-  EXPECT_EQ(form->StringGrid2->RowCount(), 1 + 1024 - 16);
-  EXPECT_EQ(form->StringGrid2->Cells(4, 1), "16");
+  EXPECT_EQ(GroupBox2->title(), "Transponder [ NONE ] ");
+  EXPECT_EQ(StringGrid2->RowCount(), 2);
+  EXPECT_EQ(StringGrid2->Cells(4, 1), " ");
+  EXPECT_EQ(form->Selection.CurrentTransponder, -1);
 }
 
 TEST_F(Browser, RightPressSelectsTheRowAndShowsTheMenu) {
-  RightClick(form->StringGrid1, 1, 2);
-  EXPECT_TRUE(form->PopupMenu1->isVisible());
+  RightClick(StringGrid1, 1, 2);
+  EXPECT_TRUE(PopupMenu1->isVisible());
   EXPECT_EQ(form->Selection.AntennaGridRow, 2);
-  EXPECT_EQ(form->GroupBox2->title(), "Transponder [ HOTBIRD ] ");
-  RightClick(form->StringGrid2, 1, 2);
-  EXPECT_TRUE(form->PopupMenu2->isVisible());
+  EXPECT_EQ(GroupBox2->title(), "Transponder [ HOTBIRD ] ");
+  RightClick(StringGrid2, 1, 2);
+  EXPECT_TRUE(PopupMenu2->isVisible());
   EXPECT_EQ(form->Selection.CurrentTransponder, 8);
-  RightClick(form->StringGrid1, 0, 0);  // the title row: nothing
-  EXPECT_FALSE(form->PopupMenu1->isVisible());
+  RightClick(StringGrid1, 0, 0);  // the title row: nothing
+  EXPECT_FALSE(PopupMenu1->isVisible());
 }
 
 TEST_F(Browser, DeleteChannelAsksAndRenumbersTheRest) {
-  RightClick(form->StringGrid3, 1, 2);
-  EXPECT_TRUE(form->PopupMenu3->isVisible());
+  RightClick(StringGrid3, 1, 2);
+  EXPECT_TRUE(PopupMenu3->isVisible());
   EXPECT_EQ(form->Selection.SelectedChannelNumber, 2);
   EXPECT_TRUE(form->Selection.ChannelIsTv);
   ui.Answers.push_back(BoxAnswer::Cancel);
-  form->DeleteThisChannel->trigger();
+  DeleteThisChannel->trigger();
   EXPECT_EQ(ChannelNames().size(), 5);
   ui.Answers.push_back(BoxAnswer::Ok);
-  form->DeleteThisChannel->trigger();
+  DeleteThisChannel->trigger();
   ASSERT_EQ(ui.Log.size(), 3u);
   EXPECT_EQ(ui.Log[2].caption, "Vantor");
   EXPECT_EQ(ui.Log[2].text, "Delete this channel?");
   EXPECT_EQ(ChannelNames(), (QStringList{"Das Erste", "hr-fernsehen", "WDR Koeln", "SWR BW"}));
   EXPECT_EQ(ChannelNumber(2), "2");
-  EXPECT_EQ(form->Label34->text(), "28");
-  EXPECT_EQ(form->StringGrid4->Cells(1, 2), "hr-fernsehen");
-  EXPECT_EQ(form->StringGrid4->RowCount(), 29);
+  EXPECT_EQ(Label34->text(), "28");
+  EXPECT_EQ(StringGrid4->Cells(1, 2), "hr-fernsehen");
+  EXPECT_EQ(StringGrid4->RowCount(), 29);
 }
 
 TEST_F(Browser, DeleteTransponderShiftsTheLaterOnes) {
-  Click(form->StringGrid2, 1, 1);
+  Click(StringGrid2, 1, 1);
   ui.Answers.push_back(BoxAnswer::Ok);
-  form->DeleteThisTrnasponder->trigger();
+  DeleteThisTrnasponder->trigger();
   EXPECT_EQ(ui.Log.back().text, "Confirm to delete this transponder");
   EXPECT_EQ(form->Data.TvCount, 24);
-  EXPECT_EQ(form->StringGrid2->RowCount(), 7);
-  EXPECT_EQ(form->StringGrid2->Cells(1, 1), "11953");
-  EXPECT_EQ(form->StringGrid2->Cells(4, 1), "0");
+  EXPECT_EQ(StringGrid2->RowCount(), 7);
+  EXPECT_EQ(StringGrid2->Cells(1, 1), "11953");
+  EXPECT_EQ(StringGrid2->Cells(4, 1), "0");
   EXPECT_EQ(ChannelNames().front(), "ZDF");  // ZDF's transponder now stands at 0
   // Rai 1 (Hot Bird, was transponder 7) keeps its transponder under index 6.
   int rai = -1;
-  for (int r = 1; r < form->StringGrid4->RowCount(); ++r)
-    if (form->StringGrid4->Cells(1, r) == "Rai 1") rai = r;
+  for (int r = 1; r < StringGrid4->RowCount(); ++r)
+    if (StringGrid4->Cells(1, r) == "Rai 1") rai = r;
   ASSERT_GT(rai, 0);
-  EXPECT_EQ(form->StringGrid4->Cells(16, rai), "6");
-  EXPECT_EQ(form->StringGrid4->Cells(17, rai), "11766");
-  EXPECT_EQ(form->StringGrid4->Cells(0, 1), "1");
-  EXPECT_EQ(form->StringGrid4->Cells(1, 1), "ZDF");
+  EXPECT_EQ(StringGrid4->Cells(16, rai), "6");
+  EXPECT_EQ(StringGrid4->Cells(17, rai), "11766");
+  EXPECT_EQ(StringGrid4->Cells(0, 1), "1");
+  EXPECT_EQ(StringGrid4->Cells(1, 1), "ZDF");
   EXPECT_EQ(TransponderSatellite(form->Data.WorkingImage, 1023), 63);
 }
 
 TEST_F(Browser, CommandsWithoutASelectionDoNothing) {
-  Click(form->StringGrid1, 1, 3);
-  Click(form->StringGrid2, 1, 1);
-  form->RadioButton2->click();  // no radio channels: the blank row
-  RightClick(form->StringGrid3, 1, 1);
+  Click(StringGrid1, 1, 3);
+  Click(StringGrid2, 1, 1);
+  RadioButton2->click();  // no radio channels: the blank row
+  RightClick(StringGrid3, 1, 1);
   EXPECT_EQ(form->Selection.SelectedChannelNumber, 0);
-  form->DeleteThisChannel->trigger();
-  form->EditThisChannel1->trigger();
-  Click(form->StringGrid1, 1, 7);  // NONE: only free transponders, no channels on them
-  form->StringGrid2->SetRowCount(2);
+  DeleteThisChannel->trigger();
+  EditThisChannel1->trigger();
+  Click(StringGrid1, 1, 7);  // NONE: only free transponders, no channels on them
+  StringGrid2->SetRowCount(2);
   EXPECT_EQ(ui.Log.size(), 1u);  // only the open dialog
 }
 
 TEST_F(Browser, KeysSelectLikePressesAndOpenTheMenus) {
-  form->StringGrid1->setFocus();
-  QTest::keyClick(form->StringGrid1, Qt::Key_Down);
+  StringGrid1->setFocus();
+  QTest::keyClick(StringGrid1, Qt::Key_Down);
   EXPECT_EQ(form->Selection.AntennaGridRow, 2);
-  EXPECT_EQ(form->GroupBox2->title(), "Transponder [ HOTBIRD ] ");
-  form->StringGrid2->setFocus();
-  QTest::keyClick(form->StringGrid2, Qt::Key_End);
+  EXPECT_EQ(GroupBox2->title(), "Transponder [ HOTBIRD ] ");
+  StringGrid2->setFocus();
+  QTest::keyClick(StringGrid2, Qt::Key_End);
   EXPECT_EQ(form->Selection.CurrentTransponder, 10);
   EXPECT_EQ(ChannelNames(), QStringList{"BBC World New"});
-  form->StringGrid3->setFocus();
-  QTest::keyClick(form->StringGrid3, Qt::Key_Menu);
-  EXPECT_TRUE(form->PopupMenu3->isVisible());
+  StringGrid3->setFocus();
+  QTest::keyClick(StringGrid3, Qt::Key_Menu);
+  EXPECT_TRUE(PopupMenu3->isVisible());
   EXPECT_EQ(form->Selection.SelectedChannelNumber, 25);
 }
 
@@ -159,20 +163,20 @@ TEST_F(WindowTest, AnAntennaWithoutTranspondersLeavesBlankRows) {
   // SIRIUS 5E carries no transponder in the demo document.
   OpenThroughDialog(
       WriteDocument(kVersion15, [](UserData& d) { SetAntennaSatellite(d.WorkingImage, 6, 6); }));
-  Click(form->StringGrid2, 1, 2);
-  Click(form->StringGrid1, 1, 7);
-  EXPECT_EQ(form->GroupBox2->title(), "Transponder [ SIRIUS 5E ] ");
-  EXPECT_EQ(form->StringGrid2->RowCount(), 2);
-  EXPECT_EQ(Row(form->StringGrid2, 1), (QStringList{" ", " ", " ", " ", " "}));
+  Click(StringGrid2, 1, 2);
+  Click(StringGrid1, 1, 7);
+  EXPECT_EQ(GroupBox2->title(), "Transponder [ SIRIUS 5E ] ");
+  EXPECT_EQ(StringGrid2->RowCount(), 2);
+  EXPECT_EQ(Row(StringGrid2, 1), (QStringList{" ", " ", " ", " ", " "}));
   EXPECT_EQ(form->Selection.CurrentTransponder, -1);
-  EXPECT_EQ(form->StringGrid3->RowCount(), 2);
-  EXPECT_EQ(form->StringGrid3->Cells(1, 1), " ");
-  RightClick(form->StringGrid2, 1, 1);
-  form->AddANewChannel->trigger();
-  form->DeleteThisTrnasponder->trigger();
-  form->EditThisTransponder->trigger();
+  EXPECT_EQ(StringGrid3->RowCount(), 2);
+  EXPECT_EQ(StringGrid3->Cells(1, 1), " ");
+  RightClick(StringGrid2, 1, 1);
+  AddANewChannel->trigger();
+  DeleteThisTrnasponder->trigger();
+  EditThisTransponder->trigger();
   EXPECT_EQ(ui.Log.size(), 1u);  // only the open dialog
-  EXPECT_EQ(form->Selection.DialogMode, 0);
+  EXPECT_EQ(form->Selection.DialogMode, DialogMode::Edit);
 }
 
 TEST(TransponderRemoval, LastRecordShiftsNothingAndOtherAntennasKeepTheirChannels) {
@@ -211,23 +215,23 @@ class FullDocument : public WindowTest {
 
 TEST_F(FullDocument, AddChannelStopsAtTheLimit) {
   OpenFull(4000);
-  form->AddNewChannel->trigger();
+  AddNewChannel->trigger();
   EXPECT_EQ(ui.Messages(), std::vector<QString>{"Channel number full!"});
 }
 
 TEST_F(FullDocument, AddChannelBelowTheLimitPreparesTheDialog) {
   OpenFull(3999);
-  form->RadioButton2->click();
-  form->AddANewChannel->trigger();
+  RadioButton2->click();
+  AddANewChannel->trigger();
   EXPECT_TRUE(ui.Messages().empty());
-  EXPECT_EQ(form->Selection.DialogMode, 1);
+  EXPECT_EQ(form->Selection.DialogMode, DialogMode::Add);
   EXPECT_FALSE(form->Selection.ChannelIsTv);
   EXPECT_EQ(form->Selection.DialogChannelNumber, form->Data.RadioCount + 1);
 }
 
 TEST_F(Browser, DoubleClickOnAChannelEditsIt) {
-  testing::DoubleClickCell(*form->StringGrid3, 1, 3);
-  EXPECT_EQ(form->Selection.DialogMode, 0);
+  testing::DoubleClickCell(*StringGrid3, 1, 3);
+  EXPECT_EQ(form->Selection.DialogMode, DialogMode::Edit);
   EXPECT_EQ(form->Selection.DialogChannelNumber, 3);
   EXPECT_TRUE(form->Selection.ChannelIsTv);
 }

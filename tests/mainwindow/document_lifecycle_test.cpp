@@ -25,14 +25,14 @@ class Lifecycle : public WindowTest {
  protected:
   void DeleteFirstTvChannel() {
     ShowPage(1);
-    Click(form->StringGrid4, 2, 1);
-    RightClick(form->StringGrid4, 2, 1);
+    Click(StringGrid4, 2, 1);
+    RightClick(StringGrid4, 2, 1);
     ui.Answers.push_back(BoxAnswer::Ok);
-    form->DeleteThisChannel1->trigger();
+    DeleteThisChannel1->trigger();
     ASSERT_TRUE(form->IsModified());
   }
 
-  QString FirstTvName() const { return form->StringGrid4->Cells(1, 1); }
+  QString FirstTvName() const { return StringGrid4->Cells(1, 1); }
 };
 
 TEST_F(Lifecycle, OpenShowsTheDocumentAndItsStatus) {
@@ -40,11 +40,10 @@ TEST_F(Lifecycle, OpenShowsTheDocumentAndItsStatus) {
   EXPECT_TRUE(ui.Messages().empty());
   EXPECT_EQ(ui.Log.front().caption, "Binary files (*.bin )|*.BIN");
   EXPECT_EQ(form->Document.FileName, path);
-  EXPECT_EQ(form->StatusBar1->currentMessage(),
-            "File " + path + " Opened.  Size : " + QString::number(0x2C000));
-  EXPECT_EQ(form->Label34->text(), "29");
-  EXPECT_EQ(form->Label35->text(), "8");
-  EXPECT_EQ(form->Label36->text(), "37");
+  EXPECT_EQ(StatusPanel1->text(), "File " + path + " Opened.  Size : " + QString::number(0x2C000));
+  EXPECT_EQ(Label34->text(), "29");
+  EXPECT_EQ(Label35->text(), "8");
+  EXPECT_EQ(Label36->text(), "37");
   EXPECT_FALSE(form->IsModified());
 }
 
@@ -72,9 +71,12 @@ TEST_P(LoadFailures, ReportFirstFailureAndKeepTheDocument) {
   QString path = Scratch("bad.bin");
   WriteBytes(path, bytes);
   ui.Log.clear();
+  ui.Answers.push_back(BoxAnswer::No);  // keep the edits unsaved, open anyway
   OpenThroughDialog(path);
 
   EXPECT_EQ(ui.Messages(), std::vector<QString>{bad.message}) << bad.what;
+  EXPECT_EQ(ui.Log.back().kind, ScriptedUi::Kind::Error);
+  EXPECT_EQ(ui.Log.back().detail, "File: " + path);
   EXPECT_EQ(form->Data.WorkingImage, before->WorkingImage);
   EXPECT_EQ(form->Data.ReferenceImage, before->ReferenceImage);
   EXPECT_EQ(form->Data.FileImage, before->FileImage);
@@ -83,11 +85,11 @@ TEST_P(LoadFailures, ReportFirstFailureAndKeepTheDocument) {
   EXPECT_EQ(form->Document.FileName, good);
   EXPECT_EQ(FirstTvName(), firstName);
   EXPECT_TRUE(form->IsModified());
-  EXPECT_TRUE(form->Save1->isEnabled());
+  EXPECT_TRUE(Save1->isEnabled());
 
   // A Save afterwards writes the document that is still open, to its own file.
   ui.Log.clear();
-  form->Save1->trigger();
+  Save1->trigger();
   EXPECT_EQ(ui.Messages(), std::vector<QString>{kSaved});
   EXPECT_EQ(FileBytes(path), bytes);
   auto reopened = std::make_unique<UserData>();
@@ -117,7 +119,7 @@ TEST_F(Lifecycle, UnreadableOrRefusedNamesChangeNothing) {
   EXPECT_TRUE(ui.Messages()[1].contains("image.dat"));
   EXPECT_TRUE(ui.Messages()[1].contains(".bin"));
   EXPECT_EQ(form->Document.FileName, good);
-  EXPECT_EQ(form->StringGrid3->ColCount(), 13);  // still the "1.6" document
+  EXPECT_EQ(StringGrid3->ColCount(), 13);  // still the "1.6" document
 }
 
 TEST_F(Lifecycle, ExtensionIsTestedOnTheFileNameIgnoringCase) {
@@ -136,7 +138,7 @@ TEST_F(Lifecycle, CancelledOpenKeepsTheDocumentAndItsEdits) {
   DeleteFirstTvChannel();
   QString name = FirstTvName();
   ui.FileNames.push_back(std::nullopt);
-  form->Open1->trigger();
+  Open1->trigger();
   EXPECT_EQ(FirstTvName(), name);
   EXPECT_TRUE(form->IsModified());
 }
@@ -149,14 +151,14 @@ TEST_F(Lifecycle, SaveWritesTheVersionsLengthWithTheLoadDate) {
     ui.Date = {2031, 1, 2};  // the stamp is the day of the load, not of the save
     DeleteFirstTvChannel();
     ui.Log.clear();
-    form->ToolButton2->click();
+    ToolButton2->click();
     EXPECT_EQ(ui.Messages(), std::vector<QString>{kSaved});
     std::vector<uint8_t> bytes = FileBytes(path);
     ASSERT_EQ(bytes.size(), length);
     EXPECT_EQ(ReadLe16(&bytes[14596 + 4]), 0xFFFF);
     EXPECT_FALSE(form->IsModified());
     OpenThroughDialog(path);
-    EXPECT_EQ(form->Label34->text(), "28");
+    EXPECT_EQ(Label34->text(), "28");
   }
 }
 
@@ -168,7 +170,7 @@ TEST_F(Lifecycle, FailedSaveLeavesTheOldFileWhole) {
   std::vector<uint8_t> before = FileBytes(path);
   DeleteFirstTvChannel();
   ui.Log.clear();
-  form->Save1->trigger();
+  Save1->trigger();
   ASSERT_EQ(ui.Log.size(), 1u);
   EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::Error);
   EXPECT_EQ(ui.Log[0].text, "Cannot create file " + path);
@@ -190,7 +192,7 @@ TEST_F(Lifecycle, SaveIntoReadOnlyFolderLeavesTheOldFileWhole) {
   QFile::setPermissions(Scratch("ro"), readOnly);
 
   auto saveFails = [&] {
-    form->Save1->trigger();
+    Save1->trigger();
     return ui.Messages() == std::vector<QString>{"Cannot create file " + path} &&
            FileBytes(path) == before;
   };
@@ -227,7 +229,7 @@ TEST_P(SaveAsNames, AppendBinUnlessTheFileNameHasIt) {
   OpenDemo(kVersion15);
   ui.Log.clear();
   ui.FileNames.push_back(Scratch(GetParam().typed));
-  form->SaveAs1->trigger();
+  SaveAs1->trigger();
   QString saved = Scratch(GetParam().saved);
   EXPECT_EQ(ui.Log.front().caption, "Binary files (*.bin)|*.bin");
   EXPECT_EQ(ui.Messages(), std::vector<QString>{kSaved});
@@ -249,7 +251,7 @@ TEST_F(Lifecycle, SaveAsOverAnExistingFileAsksFirst) {
   ui.Log.clear();
   ui.FileNames.push_back(other);
   ui.Answers.push_back(BoxAnswer::Cancel);
-  form->ToolButton5->click();
+  ToolButton5->click();
   ASSERT_EQ(ui.Log.size(), 2u);
   EXPECT_EQ(ui.Log[1].kind, ScriptedUi::Kind::OkCancel);
   EXPECT_EQ(ui.Log[1].text, "File " + other + " already exist.\nDo you want to overwrite it?");
@@ -258,7 +260,7 @@ TEST_F(Lifecycle, SaveAsOverAnExistingFileAsksFirst) {
 
   ui.FileNames.push_back(other);
   ui.Answers.push_back(BoxAnswer::Ok);
-  form->ToolButton5->click();
+  ToolButton5->click();
   EXPECT_EQ(FileBytes(other).size(), 0x2C000u);
   EXPECT_EQ(form->Document.FileName, other);
   EXPECT_FALSE(form->IsModified());
@@ -269,7 +271,7 @@ TEST_F(Lifecycle, SaveAsThatCannotCreateTheFileSaysSo) {
   QString target = Scratch("no-such-folder/x.bin");
   ui.Log.clear();
   ui.FileNames.push_back(target);
-  form->SaveAs1->trigger();
+  SaveAs1->trigger();
   EXPECT_EQ(ui.Messages(), std::vector<QString>{"Cannot create new file : " + target});
   EXPECT_EQ(form->Document.FileName, path);
 }
@@ -288,12 +290,12 @@ TEST_P(CloseModified, AsksAndDoesWhatTheAnswerSays) {
   DeleteFirstTvChannel();
   ui.Log.clear();
   ui.Answers.push_back(GetParam().answer);
-  form->Close1->trigger();
+  Close1->trigger();
   ASSERT_FALSE(ui.Log.empty());
   EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::YesNoCancel);
   EXPECT_EQ(ui.Log[0].caption, "Vantor");
   EXPECT_EQ(ui.Log[0].text, kModified);
-  EXPECT_EQ(!form->PageControl1->isEnabled(), GetParam().closed);
+  EXPECT_EQ(!PageControl1->isEnabled(), GetParam().closed);
   EXPECT_EQ(FileBytes(path) != before, GetParam().written);
 }
 
@@ -305,9 +307,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, CloseModified,
 TEST_F(Lifecycle, CloseOfAnUnchangedDocumentAsksNothing) {
   OpenDemo(kVersion15);
   ui.Log.clear();
-  form->ToolButton3->click();
+  ToolButton3->click();
   EXPECT_TRUE(ui.Log.empty());
-  EXPECT_FALSE(form->PageControl1->isEnabled());
+  EXPECT_FALSE(PageControl1->isEnabled());
 }
 
 TEST_F(Lifecycle, CloseWhenTheFileIsGoneKeepsTheDocument) {
@@ -316,7 +318,7 @@ TEST_F(Lifecycle, CloseWhenTheFileIsGoneKeepsTheDocument) {
   ui.Log.clear();
   EXPECT_EQ(form->Close1Click(), CloseOutcome::Failed);
   EXPECT_EQ(ui.Messages(), std::vector<QString>{"Opened file not found : " + path});
-  EXPECT_TRUE(form->PageControl1->isEnabled());
+  EXPECT_TRUE(PageControl1->isEnabled());
 }
 
 TEST_F(Lifecycle, ClosingTheWindowWithUnsavedChangesAsks) {
@@ -330,7 +332,7 @@ TEST_F(Lifecycle, ClosingTheWindowWithUnsavedChangesAsks) {
   EXPECT_EQ(ui.Log[0].text, kModified);
 
   ui.Answers.push_back(BoxAnswer::Cancel);
-  form->Exit1->trigger();  // Exit asks through Close; Cancel keeps the program
+  Exit1->trigger();  // Exit asks through Close; Cancel keeps the program
   EXPECT_TRUE(form->isVisible());
 
   ui.Answers.push_back(BoxAnswer::No);
@@ -339,7 +341,7 @@ TEST_F(Lifecycle, ClosingTheWindowWithUnsavedChangesAsks) {
 
 TEST_F(Lifecycle, ExitOfAnUnchangedDocumentEnds) {
   OpenDemo(kVersion15);
-  form->Exit1->trigger();
+  Exit1->trigger();
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(ui.Log.size() == 1u);  // only the open dialog
 }
@@ -351,29 +353,29 @@ TEST_F(Lifecycle, ReceivedDataAsksForAFileOnEverySave) {
   form->Data.FileImage = received;
   form->Document.DataFromReceiver = true;
   ASSERT_TRUE(form->LoadUserData());
-  EXPECT_EQ(form->StatusBar1->currentMessage(), "Got data from receiver");
-  EXPECT_EQ(form->StringGrid3->ColCount(), 16);
+  EXPECT_EQ(StatusPanel1->text(), "Got data from receiver");
+  EXPECT_EQ(StringGrid3->ColCount(), 16);
 
   ui.Log.clear();
   ui.FileNames.push_back(std::nullopt);
-  form->Save1->trigger();
+  Save1->trigger();
   ASSERT_EQ(ui.Log.size(), 1u);
   EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::SaveDialog);
   EXPECT_EQ(FileBytes(path).size(), 0x2C000u);
 
   ui.FileNames.push_back(Scratch("received"));
-  form->Save1->trigger();
+  Save1->trigger();
   EXPECT_TRUE(QFileInfo::exists(Scratch("received.bin")));
   EXPECT_TRUE(form->Document.DataFromReceiver);
 
   // Open cancelled: still the received document, so Save still asks.
   ui.FileNames.push_back(std::nullopt);
-  form->Open1->trigger();
+  Open1->trigger();
   EXPECT_TRUE(form->Document.DataFromReceiver);
 
   DeleteFirstTvChannel();
   ui.Log.clear();
-  form->Close1->trigger();
+  Close1->trigger();
   EXPECT_TRUE(ui.Log.empty());
   EXPECT_FALSE(form->Document.DataFromReceiver);
 }
@@ -382,7 +384,7 @@ TEST_F(Lifecycle, IsModifiedFollowsTheDocumentNotTheGrids) {
   OpenDemo(kVersion15);
   EXPECT_FALSE(form->IsModified());
   ShowPage(1);
-  form->RadioButton4->click();  // a view change is no edit
+  RadioButton4->click();  // a view change is no edit
   EXPECT_FALSE(form->IsModified());
   std::swap(form->Data.TvOrderList[0], form->Data.TvOrderList[1]);  // a move is
   EXPECT_TRUE(form->IsModified());
@@ -405,7 +407,7 @@ TEST_F(Lifecycle, ADroppedFileOpensAsOpenWould) {
   WriteBytes(path, FileBytes(DemoFile(kVersion17)));
   drop(path);
   EXPECT_EQ(form->Document.FileName, path);
-  EXPECT_TRUE(form->PageControl1->isEnabled());
+  EXPECT_TRUE(PageControl1->isEnabled());
   WriteBytes(Scratch("notes.txt"), {'x'});
   drop(Scratch("notes.txt"));
   ASSERT_EQ(ui.Messages().size(), 1u);

@@ -21,8 +21,8 @@ TEST_P(GridLayouts, ColumnsAndTitlesFollowTheVersion) {
   const LayoutCase& c = GetParam();
   OpenDemo(c.version);
   ASSERT_TRUE(ui.Messages().empty());
-  StringGrid* g3 = form->StringGrid3;
-  StringGrid* g4 = form->StringGrid4;
+  StringGrid* g3 = StringGrid3;
+  StringGrid* g4 = StringGrid4;
   EXPECT_EQ(g3->ColCount(), c.channelColumns);
   EXPECT_EQ(g4->ColCount(), c.allChannelColumns);
   EXPECT_EQ(g3->Cells(c.numberColumn, 0), "CH No.");
@@ -33,9 +33,9 @@ TEST_P(GridLayouts, ColumnsAndTitlesFollowTheVersion) {
   EXPECT_EQ(g4->Cells(1, 0), "Program Name(A/Z)");
   EXPECT_EQ(g4->FixedCols(), 2);
   EXPECT_EQ(g4->FixedRows(), 1);
-  EXPECT_EQ(form->StringGrid1->ColCount(), 7);
-  EXPECT_EQ(form->StringGrid2->ColCount(), 5);
-  EXPECT_EQ(form->StringGrid1->RowCount(), 65);
+  EXPECT_EQ(StringGrid1->ColCount(), 7);
+  EXPECT_EQ(StringGrid2->ColCount(), 5);
+  EXPECT_EQ(StringGrid1->RowCount(), 65);
   // Widths stay with the column position, so columns past the table get 64.
   EXPECT_EQ(g4->ColWidth(13), 75);
   EXPECT_EQ(g4->ColWidth(c.allChannelColumns - 1),
@@ -51,25 +51,25 @@ INSTANTIATE_TEST_SUITE_P(EveryVersion, GridLayouts,
 TEST_F(WindowTest, OpeningAnotherVersionRelaysTheChannelGrids) {
   OpenDemo(kVersion15);
   OpenDemo(kVersion16, "other.bin");
-  EXPECT_EQ(form->StringGrid3->ColCount(), 13);
-  EXPECT_EQ(form->StringGrid4->ColCount(), 18);
-  EXPECT_EQ(form->StringGrid4->Cells(11, 0), " Ant.");
+  EXPECT_EQ(StringGrid3->ColCount(), 13);
+  EXPECT_EQ(StringGrid4->ColCount(), 18);
+  EXPECT_EQ(StringGrid4->Cells(11, 0), " Ant.");
 }
 
 TEST_F(WindowTest, DemoCellsKeepTheirExactBlanks) {
   OpenDemo(kVersion15);
-  EXPECT_EQ(Row(form->StringGrid1, 1),
+  EXPECT_EQ(Row(StringGrid1, 1),
             (QStringList{"1", "ASTRA 19E", "Universal", "9750/10600", " ON", "Port A", "Fixed"}));
-  EXPECT_EQ(Row(form->StringGrid1, 6),
+  EXPECT_EQ(Row(StringGrid1, 6),
             (QStringList{"6", "THOR 1W", "Normal", "10000/10750", "OFF", "NONE", "DiSEqC 1.2"}));
-  EXPECT_EQ(form->StringGrid1->Cells(1, 64), "NONE");
-  EXPECT_EQ(Row(form->StringGrid2, 1), (QStringList{"1", "11836", "27500", " H", "0"}));
-  EXPECT_EQ(form->StringGrid2->Cells(3, 6), "       V");
+  EXPECT_EQ(StringGrid1->Cells(1, 64), "NONE");
+  EXPECT_EQ(Row(StringGrid2, 1), (QStringList{"1", "11836", "27500", " H", "0"}));
+  EXPECT_EQ(StringGrid2->Cells(3, 6), "       V");
   // "Das Erste": favourite group 1 only.
-  EXPECT_EQ(Row(form->StringGrid3, 1),
+  EXPECT_EQ(Row(StringGrid3, 1),
             (QStringList{"1", "Das Erste", "28106", "101", "102", "101", "104", " N", "    Y", " N",
                          " N", " N", " N", " N", "1", ""}));
-  QStringList first = Row(form->StringGrid4, 1);
+  QStringList first = Row(StringGrid4, 1);
   EXPECT_EQ(first.mid(0, 2), (QStringList{"1", "Das Erste"}));
   EXPECT_EQ(first.mid(14), (QStringList{"1", "ASTRA 19E", "0", "11836", "27500", " H", ""}));
 }
@@ -119,56 +119,53 @@ TEST(GridTexts, FieldValuesAndMarks) {
 
 TEST_F(WindowTest, NoDocumentAndDocumentStates) {
   auto enabled = [&](bool open) {
-    for (QAction* a : {form->Close1, form->Save1, form->SaveAs1, form->W1->menuAction()})
+    for (QAction* a : {Close1, Save1, SaveAs1, W1->menuAction()})
       EXPECT_EQ(a->isEnabled(), open) << a->objectName().toStdString();
     for (QWidget* w : std::initializer_list<QWidget*>{
-             form->ToolButton3, form->ToolButton2, form->ToolButton5, form->ToolButton9,
-             form->ToolButton10, form->PageControl1, form->StringGrid1, form->StringGrid2,
-             form->StringGrid3, form->RadioButton1, form->RadioButton2})
+             ToolButton3, ToolButton2, ToolButton5, ToolButton9, ToolButton10, PageControl1,
+             StringGrid1, StringGrid2, StringGrid3, RadioButton1, RadioButton2})
       EXPECT_EQ(w->isEnabled(), open) << w->objectName().toStdString();
-    for (QAction* a : {form->Open1, form->Exit1, form->Options1, form->About1,
-                       form->R1->menuAction(), form->ReadUserData})
+    for (QAction* a : {Open1, Exit1, Options1, About1, R1->menuAction(), ReadUserData})
       EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{form->ToolButton1, form->ToolButton7, form->ToolButton8,
-                                         form->ToolButton6, form->ToolButton4})
+    for (QWidget* w : std::initializer_list<QWidget*>{ToolButton1, ToolButton7, ToolButton8,
+                                                      ToolButton6, ToolButton4})
       EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
   };
   enabled(false);
-  EXPECT_EQ(form->StringGrid1->Cells(0, 0), "No.");
-  EXPECT_EQ(form->StringGrid1->Cells(0, 1), "");
+  EXPECT_EQ(StringGrid1->Cells(0, 0), "No.");
+  EXPECT_EQ(StringGrid1->Cells(0, 1), "");
   OpenDemo(kVersion14);
   enabled(true);
-  EXPECT_TRUE(form->MoveMark1->isEnabled());
-  EXPECT_FALSE(form->MoveTo1->isEnabled());
-  EXPECT_FALSE(form->MoveCancel1->isEnabled());
+  EXPECT_TRUE(MoveMark1->isEnabled());
+  EXPECT_FALSE(MoveTo1->isEnabled());
+  EXPECT_FALSE(MoveCancel1->isEnabled());
   ShowPage(1);
-  form->Close1->trigger();
+  Close1->trigger();
   enabled(false);
-  EXPECT_EQ(form->PageControl1->currentIndex(), 0);
-  EXPECT_EQ(form->StringGrid1->Cells(1, 1), "");
-  EXPECT_EQ(form->StringGrid4->Cells(1, 1), "");
+  EXPECT_EQ(PageControl1->currentIndex(), 0);
+  EXPECT_EQ(StringGrid1->Cells(1, 1), "");
+  EXPECT_EQ(StringGrid4->Cells(1, 1), "");
 }
 
 TEST_F(WindowTest, FrameCaptionsAndHints) {
   EXPECT_EQ(form->windowTitle(), "Vantor");
   const std::pair<QToolButton*, const char*> hints[] = {
-      {form->ToolButton1, "Open ..."},
-      {form->ToolButton3, "Close ..."},
-      {form->ToolButton2, "Save ..."},
-      {form->ToolButton5, "Save As ..."},
-      {form->ToolButton7, "Read Default Data From Reciver"},
-      {form->ToolButton10, "Write Default Data To Receiver"},
-      {form->ToolButton8, "Read User Data From Receiver"},
-      {form->ToolButton9, "Write User Data To Reciver"},
-      {form->ToolButton6, "Option"},
-      {form->ToolButton4, "About"},
+      {ToolButton1, "Open ..."},
+      {ToolButton3, "Close ..."},
+      {ToolButton2, "Save ..."},
+      {ToolButton5, "Save As ..."},
+      {ToolButton7, "Read Default Data From Reciver"},
+      {ToolButton10, "Write Default Data To Receiver"},
+      {ToolButton8, "Read User Data From Receiver"},
+      {ToolButton9, "Write User Data To Reciver"},
+      {ToolButton6, "Option"},
+      {ToolButton4, "About"},
   };
   for (auto [button, hint] : hints) EXPECT_EQ(button->toolTip(), hint);
-  EXPECT_EQ(form->PageControl1->tabText(0), "Antenna+TP+Channel");
-  EXPECT_EQ(form->PageControl1->tabText(1), "All Channel Edit");
-  EXPECT_EQ(form->PageControl1->tabText(2), "System Setting");
-  EXPECT_EQ(form->DeleteThisTrnasponder->text(), "Detete this transponder");
+  EXPECT_EQ(PageControl1->tabText(0), "Antenna+TP+Channel");
+  EXPECT_EQ(PageControl1->tabText(1), "All Channel Edit");
+  EXPECT_EQ(PageControl1->tabText(2), "System Setting");
+  EXPECT_EQ(DeleteThisTrnasponder->text(), "Detete this transponder");
   EXPECT_NE(Find<StringGrid>("StringGrid4"), nullptr);
   EXPECT_NE(Find<QAction>("SortByLock1"), nullptr);
 }

@@ -41,6 +41,7 @@ void WriteBytes(const QString& path, const std::vector<uint8_t>& bytes) {
 void WindowTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   form = std::make_unique<TForm1>(ui);
+  FindControls();
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -61,7 +62,7 @@ QString WindowTest::OpenDemo(uint8_t imageVersion, const QString& name) {
 
 void WindowTest::OpenThroughDialog(const QString& path) {
   ui.FileNames.push_back(path);
-  form->Open1->trigger();
+  Open1->trigger();
 }
 
 QString WindowTest::WriteDocument(uint8_t imageVersion, const std::function<void(UserData&)>& edit,
@@ -96,8 +97,64 @@ void WindowTest::RightClick(StringGrid* grid, int col, int row) {
 }
 
 void WindowTest::ShowPage(int index) {
-  form->PageControl1->setCurrentIndex(index);
+  PageControl1->setCurrentIndex(index);
   QApplication::processEvents();
+}
+
+void WindowTest::FindControls() {
+  StringGrid1 = Find<StringGrid>("StringGrid1");
+  StringGrid2 = Find<StringGrid>("StringGrid2");
+  StringGrid3 = Find<StringGrid>("StringGrid3");
+  StringGrid4 = Find<StringGrid>("StringGrid4");
+  DeleteThisChannel1 = Find<QAction>("DeleteThisChannel1");
+  Save1 = Find<QAction>("Save1");
+  Open1 = Find<QAction>("Open1");
+  Close1 = Find<QAction>("Close1");
+  SaveAs1 = Find<QAction>("SaveAs1");
+  Exit1 = Find<QAction>("Exit1");
+  DeleteThisTrnasponder = Find<QAction>("DeleteThisTrnasponder");
+  DeleteThisChannel = Find<QAction>("DeleteThisChannel");
+  AddANewChannel = Find<QAction>("AddANewChannel");
+  ReadUserData = Find<QAction>("ReadUserData");
+  Options1 = Find<QAction>("Options1");
+  MoveTo1 = Find<QAction>("MoveTo1");
+  MoveMark1 = Find<QAction>("MoveMark1");
+  MoveCancel1 = Find<QAction>("MoveCancel1");
+  EditThisTransponder = Find<QAction>("EditThisTransponder");
+  EditThisChannel1 = Find<QAction>("EditThisChannel1");
+  AddNewChannel = Find<QAction>("AddNewChannel");
+  About1 = Find<QAction>("About1");
+  Undo1 = Find<QAction>("Undo1");
+  Redo1 = Find<QAction>("Redo1");
+  EditThisChannel2 = Find<QAction>("EditThisChannel2");
+  PageControl1 = Find<QTabWidget>("PageControl1");
+  Label34 = Find<QLabel>("Label34");
+  Label35 = Find<QLabel>("Label35");
+  Label36 = Find<QLabel>("Label36");
+  StatusPanel1 = Find<QLabel>("StatusPanel1");
+  StatusPanel2 = Find<QLabel>("StatusPanel2");
+  GroupBox2 = Find<QGroupBox>("GroupBox2");
+  RadioButton1 = Find<QRadioButton>("RadioButton1");
+  RadioButton2 = Find<QRadioButton>("RadioButton2");
+  RadioButton3 = Find<QRadioButton>("RadioButton3");
+  RadioButton4 = Find<QRadioButton>("RadioButton4");
+  ToolButton1 = Find<QToolButton>("ToolButton1");
+  ToolButton2 = Find<QToolButton>("ToolButton2");
+  ToolButton3 = Find<QToolButton>("ToolButton3");
+  ToolButton4 = Find<QToolButton>("ToolButton4");
+  ToolButton5 = Find<QToolButton>("ToolButton5");
+  ToolButton6 = Find<QToolButton>("ToolButton6");
+  ToolButton7 = Find<QToolButton>("ToolButton7");
+  ToolButton8 = Find<QToolButton>("ToolButton8");
+  ToolButton9 = Find<QToolButton>("ToolButton9");
+  ToolButton10 = Find<QToolButton>("ToolButton10");
+  StatusBar1 = Find<QStatusBar>("StatusBar1");
+  PopupMenu1 = Find<QMenu>("PopupMenu1");
+  PopupMenu2 = Find<QMenu>("PopupMenu2");
+  PopupMenu3 = Find<QMenu>("PopupMenu3");
+  PopupMenu4 = Find<QMenu>("PopupMenu4");
+  W1 = Find<QMenu>("W1");
+  R1 = Find<QMenu>("R1");
 }
 
 QStringList WindowTest::Row(StringGrid* grid, int row) const {

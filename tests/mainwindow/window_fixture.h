@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,9 +52,66 @@ class WindowTest : public ::testing::Test {
     return form->findChild<T*>(QString::fromLatin1(name));
   }
   QStringList Row(StringGrid* grid, int row) const;
+  // Finds every control by name, after the window was made.
+  void FindControls();
 
   ScriptedUi ui;
   std::unique_ptr<TForm1> form;
+
+  // The window's controls, found by their designer names.
+  StringGrid* StringGrid1 = nullptr;
+  StringGrid* StringGrid2 = nullptr;
+  StringGrid* StringGrid3 = nullptr;
+  StringGrid* StringGrid4 = nullptr;
+  QAction* DeleteThisChannel1 = nullptr;
+  QAction* Save1 = nullptr;
+  QAction* Open1 = nullptr;
+  QAction* Close1 = nullptr;
+  QAction* SaveAs1 = nullptr;
+  QAction* Exit1 = nullptr;
+  QAction* DeleteThisTrnasponder = nullptr;
+  QAction* DeleteThisChannel = nullptr;
+  QAction* AddANewChannel = nullptr;
+  QAction* ReadUserData = nullptr;
+  QAction* Options1 = nullptr;
+  QAction* MoveTo1 = nullptr;
+  QAction* MoveMark1 = nullptr;
+  QAction* MoveCancel1 = nullptr;
+  QAction* EditThisTransponder = nullptr;
+  QAction* EditThisChannel1 = nullptr;
+  QAction* AddNewChannel = nullptr;
+  QAction* About1 = nullptr;
+  QAction* Undo1 = nullptr;
+  QAction* Redo1 = nullptr;
+  QAction* EditThisChannel2 = nullptr;
+  QTabWidget* PageControl1 = nullptr;
+  QLabel* Label34 = nullptr;
+  QLabel* Label35 = nullptr;
+  QLabel* Label36 = nullptr;
+  QLabel* StatusPanel1 = nullptr;
+  QLabel* StatusPanel2 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QRadioButton* RadioButton3 = nullptr;
+  QRadioButton* RadioButton4 = nullptr;
+  QToolButton* ToolButton1 = nullptr;
+  QToolButton* ToolButton2 = nullptr;
+  QToolButton* ToolButton3 = nullptr;
+  QToolButton* ToolButton4 = nullptr;
+  QToolButton* ToolButton5 = nullptr;
+  QToolButton* ToolButton6 = nullptr;
+  QToolButton* ToolButton7 = nullptr;
+  QToolButton* ToolButton8 = nullptr;
+  QToolButton* ToolButton9 = nullptr;
+  QToolButton* ToolButton10 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QMenu* PopupMenu2 = nullptr;
+  QMenu* PopupMenu3 = nullptr;
+  QMenu* PopupMenu4 = nullptr;
+  QMenu* W1 = nullptr;
+  QMenu* R1 = nullptr;
 
  private:
   QTemporaryDir dir_;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "platform/qt_ui.h"
 
 namespace vantor {
@@ -22,6 +28,50 @@ TEST(ScriptedUi, AnswersInOrderAndRecordsUnansweredQuestions) {
   ui.ShowError("Vantor", "two");
   EXPECT_EQ(ui.Messages(), (std::vector<QString>{"one", "two"}));
   EXPECT_EQ(ui.Log[2].caption, "Binary files (*.bin )|*.BIN");
+}
+
+// A small dialog with one field and OK/Cancel, as the edit dialogs are built.
+struct FieldDialog : QDialog {
+  QLineEdit* field = new QLineEdit(this);
+  QDialogButtonBox* buttons =
+      new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  FieldDialog() {
+    setObjectName("FieldDialog");
+    setWindowTitle("Field");
+    field->setObjectName("Edit1");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  }
+};
+
+TEST(ScriptedUi, ModalDialogsAreFilledInAndAcceptedOrCancelled) {
+  int argc = 1;
+  char name[] = "ui_test";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  ScriptedUi ui;
+  auto typeAndPress = [](QString text, QDialogButtonBox::StandardButton which) {
+    return [text, which](QDialog& d) {
+      d.findChild<QLineEdit*>("Edit1")->setText(text);
+      d.findChild<QDialogButtonBox*>()->button(which)->click();
+    };
+  };
+  ui.Dialogs.push_back(typeAndPress("42", QDialogButtonBox::Ok));
+  ui.Dialogs.push_back(typeAndPress("43", QDialogButtonBox::Cancel));
+  ui.Dialogs.push_back([](QDialog&) {});  // left open: cancelled
+
+  FieldDialog dialog;
+  EXPECT_TRUE(ui.RunDialog(dialog));
+  EXPECT_EQ(dialog.field->text(), "42");
+  EXPECT_FALSE(ui.RunDialog(dialog));
+  EXPECT_FALSE(ui.RunDialog(dialog));
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(ui.AnyUnanswered());
+  EXPECT_FALSE(ui.RunDialog(dialog));  // nothing prepared
+  EXPECT_TRUE(ui.AnyUnanswered());
+  EXPECT_EQ(ui.Log.front().kind, ScriptedUi::Kind::Dialog);
+  EXPECT_EQ(ui.Log.front().caption, "Field");
+  EXPECT_EQ(ui.Log.front().text, "FieldDialog");
 }
 
 TEST(QtNameFilter, MatchesThePatternInEitherCase) {

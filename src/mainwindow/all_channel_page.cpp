@@ -1,0 +1,287 @@
+#include "mainwindow/all_channel_page.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "image/image_layout.h"
+#include "mainwindow/confirmation_texts.h"
+#include "mainwindow/grid_cells.h"
+#include "mainwindow/grid_texts.h"
+#include "mainwindow/transponder_removal.h"
+#include "mainwindow/widget_factory.h"
+
+namespace vantor {
+
+namespace {
+
+const QString kChannelHint =
+    "Mouse Right Button for Edit Menu,Left button double click for Edit Service";
+
+}  // namespace
+
+AllChannelPage::AllChannelPage(PageHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), data_(host.EditedData()), selection_(host.SharedSelection()) {
+  setObjectName("TabSheet2");
+  CreateControls();
+  ConnectControls();
+}
+
+void AllChannelPage::CreateControls() {
+  RadioButton3 = MakeRadio(this, "RadioButton3", "TV");
+  RadioButton4 = MakeRadio(this, "RadioButton4", "Radio");
+  RadioButton3->setChecked(true);
+  auto* totals = new QHBoxLayout;
+  totals->setContentsMargins(12, 0, 0, 0);
+  totals->addWidget(RadioButton3);
+  totals->addWidget(RadioButton4);
+  totals->addSpacing(24);
+  auto addCount = [&](const char* captionName, const QString& caption, const char* valueName) {
+    totals->addWidget(MakeLabel(this, captionName, caption));
+    QLabel* value = MakeLabel(this, valueName, "0");
+    value->setMinimumWidth(40);
+    totals->addWidget(value);
+    return value;
+  };
+  Label34 = addCount("Label31", "Total TV :", "Label34");
+  Label35 = addCount("Label32", "Total Radio :", "Label35");
+  Label36 = addCount("Label33", "All Channel :", "Label36");
+  totals->addStretch(1);
+
+  StringGrid4 = MakeGrid(this, "StringGrid4", kChannelHint,
+                         {38, 101, 61, 44, 45, 47, 46, 37, 37, 39, 38, 38, 33, 75, 35, 47, 49, 42});
+  StringGrid4->SetRangeSelect(true);
+  StringGrid4->SetRowMoving(true);
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(4, 2, 4, 4);
+  page->setSpacing(2);
+  page->addLayout(totals);
+  page->addWidget(StringGrid4, 1);
+
+  PopupMenu4 = Named(new QMenu(this), "PopupMenu4");
+  EditThisChannel2 = AddItem(PopupMenu4, "EditThisChannel2", "Edit This Channel");
+  AddNewCha1 = AddItem(PopupMenu4, "AddNewCha1", "Add a New Channel");
+  DeleteThisChannel1 = AddItem(PopupMenu4, "DeleteThisChannel1", "Delete This Channel");
+  MoveMark1 = AddItem(PopupMenu4, "MoveMark1", "Move Mark");
+  MoveCancel1 = AddItem(PopupMenu4, "MoveCancel1", "Move Cancel");
+  MoveTo1 = AddItem(PopupMenu4, "MoveTo1", "Move Here");
+  Sort1 = Named(PopupMenu4->addMenu("Sort"), "Sort1");
+  SetPopupMenu4Normal();
+
+  struct SortItem {
+    const char* name;
+    const char* caption;
+    int code;
+  };
+  static const SortItem kSortItems[] = {
+      {"ByProgramNameAZ1", "By Program Name(A-Z)", 1},
+      {"SortBy1", "By Program Name(Z-A)", 1},
+      {"SortByFav11", "By Fav1", 8},
+      {"SortByFav21", "By Fav2", 9},
+      {"SortByFav31", "By Fav3", 10},
+      {"SortByFav41", "By Fav4", 11},
+      {"SortByFav51", "By Fav5", 12},
+      {"SortByFav61", "By Fav6", 13},
+      {"SortByAnt1", "By Ant", 14},
+      {"SortByTp1", "By Tp", 16},
+      {"SortByLock1", "By Lock", 7},
+  };
+  for (const SortItem& item : kSortItems) {
+    QAction* a = AddItem(Sort1, item.name, item.caption);
+    connect(a, &QAction::triggered, this, [this, code = item.code] { SortChannels(code); });
+  }
+}
+
+void AllChannelPage::ConnectControls() {
+  connect(EditThisChannel2, &QAction::triggered, this, &AllChannelPage::EditThisChannel2Click);
+  connect(AddNewCha1, &QAction::triggered, this, &AllChannelPage::AddNewCha1Click);
+  connect(DeleteThisChannel1, &QAction::triggered, this, &AllChannelPage::DeleteThisChannel1Click);
+  connect(MoveMark1, &QAction::triggered, this, &AllChannelPage::MoveMark1Click);
+  connect(MoveCancel1, &QAction::triggered, this, &AllChannelPage::MoveCancel1Click);
+  connect(MoveTo1, &QAction::triggered, this, &AllChannelPage::MoveTo1Click);
+  connect(RadioButton3, &QRadioButton::clicked, this, &AllChannelPage::RadioButton3Click);
+  connect(RadioButton4, &QRadioButton::clicked, this, &AllChannelPage::RadioButton4Click);
+  connect(StringGrid4, &StringGrid::MouseDown, this, &AllChannelPage::StringGrid4MouseDown);
+  connect(StringGrid4, &StringGrid::MouseUp, this, &AllChannelPage::StringGrid4MouseUp);
+  connect(StringGrid4, &StringGrid::DblClick, this, &AllChannelPage::StringGrid4DblClick);
+  connect(StringGrid4, &StringGrid::RowMoved, this, &AllChannelPage::StringGrid4RowMoved);
+  connect(StringGrid4, &StringGrid::KeyRowChanged, this,
+          [this] { state_.RangeTopRow = StringGrid4->TopRow(); });
+  connect(StringGrid4, &StringGrid::DeleteKey, this, [this] {
+    if (!InMoveMode()) DeleteThisChannel1Click();
+  });
+  connect(StringGrid4, &StringGrid::ContextKey, this, [this] {
+    QPoint p = StringGrid4->HighlightedRowPoint();
+    StringGrid4MouseDown(Qt::RightButton, Qt::NoModifier, p.x(), p.y());
+  });
+}
+
+void AllChannelPage::SetUpGrids(bool sixFavourites) {
+  // The all-channel grid keeps its row count; only its cells are emptied.
+  ResetGrid(*StringGrid4, AllChannelGridTitles(sixFavourites), 0);
+}
+
+void AllChannelPage::SetPopupMenu4Normal() {
+  for (QAction* a : {EditThisChannel2, AddNewCha1, DeleteThisChannel1, MoveMark1})
+    a->setEnabled(true);
+  Sort1->menuAction()->setEnabled(true);
+  MoveCancel1->setEnabled(false);
+  MoveTo1->setEnabled(false);
+}
+
+void AllChannelPage::SetCountLabels() {
+  Label34->setText(QString::number(data_.TvCount));
+  Label35->setText(QString::number(data_.RadioCount));
+  Label36->setText(QString::number(data_.TvCount + data_.RadioCount));
+}
+
+int AllChannelPage::ShownCount() const {
+  return std::clamp(int(ShowsTv() ? data_.TvCount : data_.RadioCount), 0, layout::kChannelCount);
+}
+
+void AllChannelPage::ShowDocument() {
+  // The page's switch must name the list it shows: deletes act on the list
+  // the switch selects.
+  RadioButton3->setChecked(true);
+  RadioButton3Click();
+  StringGrid4->SetRow(1);
+  StringGrid4->SetTopRow(1);
+  SetPopupMenu4Normal();
+}
+
+void AllChannelPage::Refresh() {
+  int top = StringGrid4->TopRow();
+  int first = StringGrid4->SelectionTop();
+  int last = StringGrid4->SelectionBottom();
+  FillAllChannelGrid(ShowsTv());
+  StringGrid4->SetFixedCols(2);
+  int lastRow = StringGrid4->RowCount() - 1;
+  if (first > lastRow) {
+    StringGrid4->SetRow(lastRow);
+  } else {
+    StringGrid4->SetRow(first);
+    StringGrid4->SetSelection(first, std::min(last, lastRow));
+  }
+  StringGrid4->SetTopRow(std::min(top, lastRow));
+}
+
+void AllChannelPage::FillAllChannelGrid(bool isTv) {
+  {
+    StringGrid::Update update(*StringGrid4);
+    StringGrid4->SetFixedRows(1);
+    const ChannelOrderList& list = isTv ? data_.TvOrderList : data_.RadioOrderList;
+    int n = std::clamp(int(isTv ? data_.TvCount : data_.RadioCount), 0, layout::kChannelCount);
+    bool six = StringGrid4->ColCount() == AllChannelGridColumns(true);
+    StringGrid4->SetRowCount(n + 1);
+    int r = 1;
+    for (int k = 0; k < n; ++k, ++r) {
+      int c = list[size_t(k)];
+      if (c >= layout::kChannelCount) break;  // an empty entry ends the list
+      StringGrid4->SetRowTexts(r, AllChannelRowTexts(data_.WorkingImage, r, c, six));
+    }
+    StringGrid4->SetRowCount(std::max(r, 2));
+    if (r == 1)
+      for (int col = 0; col < StringGrid4->ColCount(); ++col) StringGrid4->SetCells(col, 1, " ");
+  }
+  SetCountLabels();
+}
+
+void AllChannelPage::RadioButton3Click() {
+  FillAllChannelGrid(true);
+  StringGrid4->SetFixedCols(2);
+}
+
+void AllChannelPage::RadioButton4Click() {
+  FillAllChannelGrid(false);
+  StringGrid4->SetFixedCols(2);
+}
+
+void AllChannelPage::StringGrid4MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                                          int x, int y) {
+  int col = -1;
+  int row = -1;
+  StringGrid4->MouseToCell(x, y, col, row);
+  state_.LastPressedColumn = col;
+  state_.LastPressedRow = row;
+  if (button == Qt::LeftButton && !(shift & Qt::ShiftModifier))
+    state_.RangeTopRow = StringGrid4->TopRow();
+  if (button != Qt::RightButton) return;
+  if (row <= 0 || row >= StringGrid4->RowCount() || col < 0 || col >= StringGrid4->ColCount())
+    return;
+  state_.AllChannelGridRow = row;
+  DeleteThisChannel1->setText(RangeStart() == RangeEnd() ? "Delete This Channel"
+                                                         : "Delete Those Channel");
+  // In move mode the pressed row shows the target of the move; otherwise the
+  // marked range stays highlighted and the menu acts on it.
+  if (InMoveMode()) StringGrid4->SetRow(row);
+  TakeHighlightedChannel();
+  PopupMenu4->popup(StringGrid4->mapToGlobal(QPoint(x, y)));
+}
+
+void AllChannelPage::StringGrid4MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+  if (!InMoveMode()) return;
+  int col = -1;
+  int row = -1;
+  StringGrid4->MouseToCell(x, y, col, row);
+  if (row >= 1 && row < StringGrid4->RowCount()) StringGrid4->SetRow(row);
+}
+
+// The channel of the highlighted row is the one the menu edits.
+void AllChannelPage::TakeHighlightedChannel() {
+  selection_.SelectedChannelNumber = CellNumber(*StringGrid4, 0, StringGrid4->Row(), 0);
+  selection_.ChannelIsTv = ShowsTv();
+}
+
+void AllChannelPage::StringGrid4DblClick() {
+  if (InMoveMode()) return;
+  if (state_.LastPressedRow == 0) {
+    SortChannels(state_.LastPressedColumn);
+    return;
+  }
+  TakeHighlightedChannel();
+  EditSelectedChannel(host_);
+}
+
+void AllChannelPage::EditThisChannel2Click() {
+  TakeHighlightedChannel();
+  EditSelectedChannel(host_);
+}
+
+void AllChannelPage::AddNewCha1Click() {
+  host_.AddNewChannel();
+}
+
+void AllChannelPage::DeleteThisChannel1Click() {
+  DeleteThisChannelGrid3();
+}
+
+void AllChannelPage::DeleteThisChannelGrid3() {
+  int first = RangeStart();
+  int last = std::min(RangeEnd(), ShownCount());
+  if (CellNumber(*StringGrid4, 0, first, 0) == 0 || first > last) return;
+  bool tv = selection_.ChannelIsTv = ShowsTv();
+  if (!host_.Asker().AskOkCancel(kProgramTitle, "Delete this channel?",
+                                 ChannelsGoing(data_, tv, first, last)))
+    return;
+  host_.Edit(StepName("Delete", last - first + 1, "Channel"),
+             [&](UserData& d) { return DeleteChannelRange(d, tv, first, last) > 0; });
+  PlaceSelectionAfterRangeDelete(first, state_.RangeTopRow);
+}
+
+void AllChannelPage::PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTopRow) {
+  int rows = StringGrid4->RowCount();
+  if (rangeStart >= rows) {
+    StringGrid4->SetRow(rangeStart - 1);
+    if (rangeTopRow < rows)
+      StringGrid4->SetTopRow(rangeTopRow);
+    else if (rows > 27)
+      StringGrid4->SetTopRow(rangeTopRow - 26);
+    else
+      StringGrid4->SetTopRow(1);
+  } else {
+    StringGrid4->SetRow(rangeStart);
+    StringGrid4->SetTopRow(rangeTopRow);
+  }
+}
+
+}  // namespace vantor

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "mainwindow/page_host.h"
+#include "platform/string_grid.h"
+
+namespace vantor {
+
+// Where the last mouse press on the all-channel grid landed.
+struct AllChannelPageState {
+  int LastPressedColumn = 0;
+  int LastPressedRow = -1;
+  int AllChannelGridRow = 1;  // the row last pressed with the right button
+  int RangeTopRow = 0;        // the grid's top row when the range was started
+};
+
+// The second page ("All Channel Edit"): the whole TV or radio list with the
+// totals, and its popup menu. The highlighted rows are the marked range that
+// every command of the page acts on.
+class AllChannelPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit AllChannelPage(PageHost& host, QWidget* parent = nullptr);
+
+  void SetUpGrids(bool sixFavourites);
+  // Shows a newly loaded document: the TV list from its top.
+  void ShowDocument();
+  // Shows the list again after an edit, keeping the place where it can.
+  void Refresh();
+  void SetPopupMenu4Normal();
+  void SetCountLabels();
+
+  void FillAllChannelGrid(bool isTv);
+  void RadioButton3Click();
+  void RadioButton4Click();
+  void StringGrid4MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void StringGrid4MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void StringGrid4DblClick();
+  void EditThisChannel2Click();
+  void AddNewCha1Click();
+  void DeleteThisChannel1Click();
+  void DeleteThisChannelGrid3();
+  bool InMoveMode() const { return !MoveMark1->isEnabled(); }
+
+  // Channel ordering comes with later work; until then a dragged row goes
+  // back to its place.
+  void MoveMark1Click() {}
+  void MoveCancel1Click() {}
+  void MoveTo1Click() {}
+  void StringGrid4RowMoved(int /*fromIndex*/, int /*toIndex*/) { Refresh(); }
+  void SortChannels(int /*code*/) {}
+
+  int RangeStart() const { return StringGrid4->SelectionTop(); }
+  int RangeEnd() const { return StringGrid4->SelectionBottom(); }
+  const AllChannelPageState& State() const { return state_; }
+
+ private:
+  void CreateControls();
+  void ConnectControls();
+  bool ShowsTv() const { return RadioButton3->isChecked(); }
+  int ShownCount() const;
+  void TakeHighlightedChannel();
+  void PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTopRow);
+
+  PageHost& host_;
+  UserData& data_;
+  SelectionState& selection_;
+  AllChannelPageState state_;
+
+  QRadioButton* RadioButton3;
+  QRadioButton* RadioButton4;
+  QLabel* Label34;
+  QLabel* Label35;
+  QLabel* Label36;
+  StringGrid* StringGrid4;
+
+  QMenu* PopupMenu4;
+  QAction* EditThisChannel2;
+  QAction* AddNewCha1;
+  QAction* DeleteThisChannel1;
+  QAction* MoveMark1;
+  QAction* MoveCancel1;
+  QAction* MoveTo1;
+  QMenu* Sort1;
+};
+
+}  // namespace vantor

@@ -1,0 +1,409 @@
+#include "mainwindow/browser_page.h"
+
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "image/image_fields.h"
+#include "image/image_layout.h"
+#include "image/image_version.h"
+#include "image/order_lists.h"
+#include "mainwindow/confirmation_texts.h"
+#include "mainwindow/grid_cells.h"
+#include "mainwindow/grid_texts.h"
+#include "mainwindow/transponder_removal.h"
+#include "mainwindow/widget_factory.h"
+
+namespace vantor {
+
+namespace {
+
+const QString kAntennaHint =
+    "Mouse Right Button for Edit Menu,Left button double click for Edit Attena";
+const QString kTransponderHint =
+    "Mouse Right Button for Edit Menu,Left button double click for Edit Transponder";
+const QString kChannelHint =
+    "Mouse Right Button for Edit Menu,Left button double click for Edit Service";
+
+// A satellite index that names no satellite: its transponder records are free.
+constexpr uint8_t kNoSatellite = 63;
+
+// The data cell under a grid position, or false when it is the title row or
+// outside the cells.
+bool DataCellAt(const StringGrid& grid, int x, int y, int& col, int& row) {
+  grid.MouseToCell(x, y, col, row);
+  return row >= 1 && row < grid.RowCount() && col >= 0 && col < grid.ColCount();
+}
+
+void BlankRow(StringGrid& grid, int row) {
+  for (int c = 0; c < grid.ColCount(); ++c) grid.SetCells(c, row, " ");
+}
+
+}  // namespace
+
+BrowserPage::BrowserPage(PageHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), data_(host.EditedData()), selection_(host.SharedSelection()) {
+  setObjectName("TabSheet1");
+  CreateControls();
+  ConnectControls();
+}
+
+void BrowserPage::CreateControls() {
+  QFont groupFont = font();
+  groupFont.setPointSize(10);
+  GroupBox1 = Named(new QGroupBox(" Antenna ", this), "GroupBox1");
+  GroupBox1->setFont(groupFont);
+  StringGrid1 = MakeGrid(GroupBox1, "StringGrid1", kAntennaHint, {25, 72, 58, 68, 31, 45, 75});
+  GroupBox2 = Named(new QGroupBox(" Transponder ", this), "GroupBox2");
+  GroupBox2->setFont(groupFont);
+  StringGrid2 = MakeGrid(GroupBox2, "StringGrid2", kTransponderHint, {26, 44, 47, 43, 45});
+  RadioButton1 = MakeRadio(this, "RadioButton1", "TV");
+  RadioButton2 = MakeRadio(this, "RadioButton2", "Radio");
+  RadioButton1->setChecked(true);
+  StringGrid3 = MakeGrid(this, "StringGrid3", kChannelHint,
+                         {25, 103, 61, 44, 45, 47, 46, 37, 37, 39, 38, 38});
+
+  // The grids grow with the window; at the designed size they stand where
+  // the page was laid out (antenna 321 and transponder 259 pixels wide, the
+  // channel grid below them).
+  for (auto [box, grid] : {std::pair{GroupBox1, StringGrid1}, std::pair{GroupBox2, StringGrid2}}) {
+    auto* l = new QVBoxLayout(box);
+    l->setContentsMargins(8, 6, 8, 8);
+    l->addWidget(grid);
+  }
+  auto* boxes = new QHBoxLayout;
+  boxes->setSpacing(1);
+  boxes->addWidget(GroupBox1, 321);
+  boxes->addWidget(GroupBox2, 259);
+  auto* radios = new QHBoxLayout;
+  radios->setContentsMargins(8, 0, 0, 0);
+  radios->addWidget(RadioButton1);
+  radios->addWidget(RadioButton2);
+  radios->addStretch(1);
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(0, 0, 4, 4);
+  page->setSpacing(2);
+  page->addLayout(boxes, 241);
+  page->addLayout(radios);
+  auto* channels = new QHBoxLayout;
+  channels->setContentsMargins(8, 0, 0, 0);
+  channels->addWidget(StringGrid3);
+  page->addLayout(channels, 213);
+
+  PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
+  EditAntennaData1 = AddItem(PopupMenu1, "EditAntennaData1", "Edit Antenna Data");
+  EditSatelliteName1 = AddItem(PopupMenu1, "EditSatelliteName1", "Edit Satellite Name");
+  AddANewTransponder1 = AddItem(PopupMenu1, "AddANewTransponder1", "Add a new transponder");
+  PopupMenu2 = Named(new QMenu(this), "PopupMenu2");
+  EditThisTransponder = AddItem(PopupMenu2, "EditThisTransponder", "Edit this transponder");
+  AddANewTransponder2 = AddItem(PopupMenu2, "AddANewTransponder2", "Add a new transponder");
+  DeleteThisTrnasponder = AddItem(PopupMenu2, "DeleteThisTrnasponder", "Detete this transponder");
+  AddANewChannel = AddItem(PopupMenu2, "AddANewChannel", "Add a new channel");
+  PopupMenu3 = Named(new QMenu(this), "PopupMenu3");
+  EditThisChannel1 = AddItem(PopupMenu3, "EditThisChannel1", "Edit This Channel");
+  AddNewChannel = AddItem(PopupMenu3, "AddNewChannel", "Add New Channel");
+  DeleteThisChannel = AddItem(PopupMenu3, "DeleteThisChannel", "Delete This Channel");
+}
+
+void BrowserPage::ConnectControls() {
+  connect(EditAntennaData1, &QAction::triggered, this, &BrowserPage::EditAntennaData1Click);
+  connect(EditSatelliteName1, &QAction::triggered, this, &BrowserPage::EditSatelliteName1Click);
+  connect(AddANewTransponder1, &QAction::triggered, this, &BrowserPage::AddANewTransponder1Click);
+  connect(EditThisTransponder, &QAction::triggered, this, &BrowserPage::EditThisTransponderClick);
+  connect(AddANewTransponder2, &QAction::triggered, this, &BrowserPage::AddANewTransponder2Click);
+  connect(DeleteThisTrnasponder, &QAction::triggered, this,
+          &BrowserPage::DeleteThisTrnasponderClick);
+  connect(AddANewChannel, &QAction::triggered, this, &BrowserPage::AddANewChannelClick);
+  // The channel menu acts on the highlighted channel row, however it was
+  // highlighted.
+  connect(EditThisChannel1, &QAction::triggered, this, [this] {
+    TakeChannelOfHighlightedRow();
+    EditThisChannel1Click();
+  });
+  connect(AddNewChannel, &QAction::triggered, this, &BrowserPage::AddNewChannelClick);
+  connect(DeleteThisChannel, &QAction::triggered, this, [this] {
+    TakeChannelOfHighlightedRow();
+    DeleteThisChannelClick();
+  });
+  connect(RadioButton1, &QRadioButton::clicked, this, &BrowserPage::RadioButton1Click);
+  connect(RadioButton2, &QRadioButton::clicked, this, &BrowserPage::RadioButton2Click);
+
+  connect(StringGrid1, &StringGrid::MouseDown, this, &BrowserPage::StringGrid1MouseDown);
+  connect(StringGrid1, &StringGrid::Click, this, &BrowserPage::StringGrid1Click);
+  connect(StringGrid1, &StringGrid::DblClick, this, &BrowserPage::StringGrid1DblClick);
+  connect(StringGrid2, &StringGrid::MouseDown, this, &BrowserPage::StringGrid2MouseDown);
+  connect(StringGrid2, &StringGrid::Click, this, &BrowserPage::StringGrid2Click);
+  connect(StringGrid2, &StringGrid::DblClick, this, &BrowserPage::StringGrid2DblClick);
+  connect(StringGrid3, &StringGrid::MouseDown, this, &BrowserPage::StringGrid3MouseDown);
+  connect(StringGrid3, &StringGrid::DblClick, this, &BrowserPage::StringGrid3DblClick);
+  connect(StringGrid3, &StringGrid::KeyRowChanged, this, [this] { TakeChannelOfHighlightedRow(); });
+  connect(StringGrid2, &StringGrid::DeleteKey, this, &BrowserPage::DeleteThisTrnasponderClick);
+  connect(StringGrid3, &StringGrid::DeleteKey, this, [this] {
+    TakeChannelOfHighlightedRow();
+    DeleteThisChannelClick();
+  });
+  // The context-menu key opens the highlighted row's menu.
+  const std::pair<StringGrid*,
+                  void (BrowserPage::*)(Qt::MouseButton, Qt::KeyboardModifiers, int, int)>
+      menus[] = {{StringGrid1, &BrowserPage::StringGrid1MouseDown},
+                 {StringGrid2, &BrowserPage::StringGrid2MouseDown},
+                 {StringGrid3, &BrowserPage::StringGrid3MouseDown}};
+  for (auto [grid, handler] : menus) {
+    connect(grid, &StringGrid::ContextKey, this, [this, grid, handler] {
+      QPoint p = grid->HighlightedRowPoint();
+      (this->*handler)(Qt::RightButton, Qt::NoModifier, p.x(), p.y());
+    });
+  }
+}
+
+void BrowserPage::SetUpGrids(bool sixFavourites) {
+  ResetGrid(*StringGrid1, AntennaGridTitles(), 20);
+  ResetGrid(*StringGrid2, TransponderGridTitles(), 20);
+  ResetGrid(*StringGrid3, ChannelGridTitles(sixFavourites), 20);
+  for (QWidget* w : std::initializer_list<QWidget*>{StringGrid1, StringGrid2, StringGrid3,
+                                                    RadioButton1, RadioButton2})
+    w->setEnabled(false);
+}
+
+void BrowserPage::Clear() {
+  GroupBox2->setTitle(" Transponder ");
+}
+
+bool BrowserPage::HasSixFavouriteColumns() const {
+  // The channel grids follow the layout SetUpGrids gave them, not the version
+  // of whatever image is current now.
+  return StringGrid3->ColCount() == ChannelGridColumns(true);
+}
+
+void BrowserPage::ShowDocument() {
+  FillAntennaGrid();
+  for (QWidget* w : std::initializer_list<QWidget*>{StringGrid1, StringGrid2, StringGrid3,
+                                                    RadioButton1, RadioButton2})
+    w->setEnabled(true);
+  // Another document starts at its first antenna and transponder.
+  selection_.CurrentTransponderRow = 1;
+  SelectAntennaRow(1);
+}
+
+void BrowserPage::Refresh() {
+  FillAntennaGrid();
+  SelectAntennaRow(selection_.AntennaGridRow);
+}
+
+void BrowserPage::ShowPopup(QMenu* menu, StringGrid* grid, int x, int y) {
+  menu->popup(grid->mapToGlobal(QPoint(x, y)));
+}
+
+void BrowserPage::FillAntennaGrid() {
+  StringGrid::Update update(*StringGrid1);
+  StringGrid1->SetRowCount(layout::kAntennaCount + 1);
+  for (int a = 0; a < layout::kAntennaCount; ++a)
+    StringGrid1->SetRowTexts(a + 1, AntennaRowTexts(data_.WorkingImage, a));
+}
+
+int BrowserPage::AntennaOfGridRow() const {
+  return CellNumber(*StringGrid1, 0, selection_.AntennaGridRow, 0) - 1;
+}
+
+int BrowserPage::TransponderOfGridRow(int row) const {
+  return CellNumber(*StringGrid2, 4, row, -1);
+}
+
+// Highlights antenna row `row` and shows its transponders and channels.
+void BrowserPage::SelectAntennaRow(int row) {
+  {
+    QSignalBlocker quiet(StringGrid1);
+    StringGrid1->SetRow(std::clamp(row, 1, StringGrid1->RowCount() - 1));
+  }
+  StringGrid1Click();
+}
+
+// Highlights transponder row `row` (the last one when the list is shorter)
+// and shows its channels.
+void BrowserPage::SelectTransponderRow(int row) {
+  {
+    QSignalBlocker quiet(StringGrid2);
+    StringGrid2->SetRow(std::clamp(row, 1, StringGrid2->RowCount() - 1));
+  }
+  StringGrid2Click();
+}
+
+void BrowserPage::StringGrid1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x,
+                                       int y) {
+  int col = -1;
+  int row = -1;
+  if (!DataCellAt(*StringGrid1, x, y, col, row)) return;
+  StringGrid1->SetRow(row);
+  if (button == Qt::RightButton) ShowPopup(PopupMenu1, StringGrid1, x, y);
+}
+
+void BrowserPage::StringGrid1Click() {
+  selection_.AntennaGridRow = StringGrid1->Row();
+  int a = AntennaOfGridRow();
+  if (a < 0 || a >= layout::kAntennaCount) return;
+  selection_.CurrentAntenna = a;
+  uint8_t satellite = AntennaSatellite(data_.WorkingImage, a);
+  GroupBox2->setTitle("Transponder [ " + StringGrid1->Cells(1, selection_.AntennaGridRow) + " ] ");
+  FillTransponderGrid(satellite);
+  // The transponder row stays where it was, within the new list.
+  SelectTransponderRow(selection_.CurrentTransponderRow);
+}
+
+void BrowserPage::StringGrid1DblClick() {
+  EditAntennaData1Click();
+}
+
+void BrowserPage::FillTransponderGrid(uint8_t satellite) {
+  StringGrid::Update update(*StringGrid2);
+  int r = 1;
+  // The records of satellite 63 are free records, not transponders of an
+  // unused antenna.
+  for (int t = 0; satellite != kNoSatellite && t < layout::kTransponderCount; ++t) {
+    if (TransponderSatellite(data_.WorkingImage, t) != satellite) continue;
+    if (r >= StringGrid2->RowCount()) StringGrid2->SetRowCount(r + 1);
+    StringGrid2->SetRowTexts(r, TransponderRowTexts(data_.WorkingImage, r, t));
+    ++r;
+  }
+  if (r > 1) {
+    StringGrid2->SetRowCount(r);
+  } else {
+    // An empty list is one blank row: a stale transponder number there would
+    // make the commands act on it.
+    StringGrid2->SetRowCount(2);
+    BlankRow(*StringGrid2, 1);
+  }
+}
+
+void BrowserPage::StringGrid2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x,
+                                       int y) {
+  int col = -1;
+  int row = -1;
+  if (!DataCellAt(*StringGrid2, x, y, col, row)) return;
+  StringGrid2->SetRow(row);
+  if (button == Qt::RightButton) ShowPopup(PopupMenu2, StringGrid2, x, y);
+}
+
+void BrowserPage::StringGrid2Click() {
+  selection_.CurrentTransponderRow = StringGrid2->Row();
+  int a = AntennaOfGridRow();
+  if (a < 0 || a >= layout::kAntennaCount) return;
+  {
+    StringGrid::Update update(*StringGrid3);
+    StringGrid3->SetRowCount(2);
+    BlankRow(*StringGrid3, 1);
+    selection_.CurrentTransponder = TransponderOfGridRow(selection_.CurrentTransponderRow);
+    if (selection_.CurrentTransponder < 0) return;
+    bool tv = RadioButton1->isChecked();
+    bool six = HasSixFavouriteColumns();
+    int r = 1;
+    for (int c : ChannelsOfTransponder(data_, a, selection_.CurrentTransponder, tv)) {
+      if (r > 1) StringGrid3->SetRowCount(r + 1);
+      StringGrid3->SetRowTexts(r, ChannelRowTexts(data_.WorkingImage, r, c, six));
+      ++r;
+    }
+  }
+}
+
+void BrowserPage::StringGrid2DblClick() {
+  EditThisTransponderClick();
+}
+
+void BrowserPage::TakeChannelOfHighlightedRow() {
+  selection_.SelectedChannelNumber = CellNumber(
+      *StringGrid3, ChannelNumberColumn(HasSixFavouriteColumns()), StringGrid3->Row(), 0);
+  selection_.ChannelIsTv = RadioButton1->isChecked();
+}
+
+void BrowserPage::StringGrid3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x,
+                                       int y) {
+  int col = -1;
+  int row = -1;
+  if (!DataCellAt(*StringGrid3, x, y, col, row)) return;
+  StringGrid3->SetRow(row);
+  TakeChannelOfHighlightedRow();
+  if (button == Qt::RightButton) ShowPopup(PopupMenu3, StringGrid3, x, y);
+}
+
+void BrowserPage::StringGrid3DblClick() {
+  TakeChannelOfHighlightedRow();
+  EditThisChannel1Click();
+}
+
+void BrowserPage::RadioButton1Click() {
+  StringGrid2Click();
+}
+void BrowserPage::RadioButton2Click() {
+  StringGrid2Click();
+}
+
+void BrowserPage::EditAntennaData1Click() {
+  host_.ShowEditDialog(EditDialog::Antenna);
+  StringGrid2Click();
+}
+
+void BrowserPage::EditSatelliteName1Click() {
+  host_.ShowEditDialog(EditDialog::SatelliteName);
+}
+
+void BrowserPage::AddANewTransponder1Click() {
+  selection_.DialogMode = DialogMode::Add;
+  host_.ShowEditDialog(EditDialog::Transponder);
+}
+
+void BrowserPage::AddANewTransponder2Click() {
+  AddANewTransponder1Click();
+}
+
+void BrowserPage::EditThisTransponderClick() {
+  if (selection_.CurrentTransponder < 0) return;
+  selection_.DialogMode = DialogMode::Edit;
+  host_.ShowEditDialog(EditDialog::Transponder);
+}
+
+void BrowserPage::AddANewChannelClick() {
+  AddNewChannelClick();
+}
+
+void BrowserPage::AddNewChannelClick() {
+  if (selection_.CurrentTransponder < 0) return;
+  if (data_.TvCount + data_.RadioCount >= layout::kChannelCount) {
+    host_.Asker().ShowMessage(kProgramTitle, "Channel number full!");
+    return;
+  }
+  bool tv = RadioButton1->isChecked();
+  selection_.DialogMode = DialogMode::Add;
+  selection_.DialogChannelNumber = (tv ? data_.TvCount : data_.RadioCount) + 1;
+  selection_.ChannelIsTv = tv;
+  host_.ShowEditDialog(EditDialog::Channel);
+}
+
+void BrowserPage::EditThisChannel1Click() {
+  EditSelectedChannel(host_);
+}
+
+void BrowserPage::DeleteThisChannelClick() {
+  int n = selection_.SelectedChannelNumber;
+  if (n == 0) return;
+  bool tv = selection_.ChannelIsTv = RadioButton1->isChecked();
+  if (!host_.Asker().AskOkCancel(kProgramTitle, "Delete this channel?",
+                                 ChannelsGoing(data_, tv, n, n)))
+    return;
+  host_.Edit(StepName("Delete", 1, "Channel"),
+             [&](UserData& d) { return DeleteChannelRange(d, tv, n, n) > 0; });
+}
+
+void BrowserPage::DeleteThisTrnasponderClick() {
+  int t = selection_.CurrentTransponder;
+  if (t < 0) return;
+  int a = selection_.CurrentAntenna;
+  if (!host_.Asker().AskOkCancel(kProgramTitle, "Confirm to delete this transponder",
+                                 ChannelsOfTransponderGoing(data_, a, t)))
+    return;
+  host_.Edit(StepName("Delete", 1, "Transponder"), [&](UserData& d) {
+    DeleteTransponder(d, a, t);
+    return true;
+  });
+}
+
+}  // namespace vantor

@@ -1,0 +1,45 @@
+#include "mainwindow/confirmation_texts.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "image/image_fields.h"
+#include "image/image_layout.h"
+#include "mainwindow/transponder_removal.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr int kNamesShown = 5;
+
+QString Channels(int n) {
+  return n == 1 ? QStringLiteral("1 channel") : QString::number(n) + " channels";
+}
+
+}  // namespace
+
+QString ChannelsGoing(const UserData& d, bool isTv, int first, int last) {
+  const ChannelOrderList& list = isTv ? d.TvOrderList : d.RadioOrderList;
+  int count = std::clamp(int(isTv ? d.TvCount : d.RadioCount), 0, layout::kChannelCount);
+  QStringList names;
+  int n = 0;
+  for (int p = std::max(first, 1); p <= std::min(last, count); ++p) {
+    ++n;
+    uint16_t c = list[size_t(p - 1)];
+    if (names.size() < kNamesShown && c < layout::kChannelCount)
+      names << QString::fromStdString(ChannelName(d.WorkingImage, c));
+  }
+  QString text = Channels(n) + ": " + names.join(", ");
+  if (n > names.size()) text += QString(" and %1 more").arg(n - names.size());
+  return text;
+}
+
+QString ChannelsOfTransponderGoing(const UserData& d, int antenna, int transponder) {
+  int n = int(ChannelsOfTransponder(d, antenna, transponder, true).size() +
+              ChannelsOfTransponder(d, antenna, transponder, false).size());
+  if (n == 0) return "No channel of this antenna uses this transponder.";
+  return Channels(n) + " of this antenna go with it.";
+}
+
+}  // namespace vantor

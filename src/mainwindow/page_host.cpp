@@ -1,0 +1,18 @@
+#include "mainwindow/page_host.h"
+
+namespace vantor {
+
+QString StepName(const QString& verb, int n, const QString& thing) {
+  if (n == 1) return verb + ' ' + thing;
+  return QString("%1 %2 %3s").arg(verb).arg(n).arg(thing);
+}
+
+void EditSelectedChannel(PageHost& host) {
+  SelectionState& s = host.SharedSelection();
+  if (s.SelectedChannelNumber == 0) return;
+  s.DialogMode = DialogMode::Edit;
+  s.DialogChannelNumber = s.SelectedChannelNumber;
+  host.ShowEditDialog(EditDialog::Channel);
+}
+
+}  // namespace vantor

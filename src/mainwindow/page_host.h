@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "image/user_data.h"
+#include "mainwindow/main_window_state.h"
+#include "platform/ui.h"
+
+namespace vantor {
+
+// The dialogs the pages' commands open.
+enum class EditDialog { Antenna, SatelliteName, Transponder, Channel, Options, About };
+
+// What a page is given by the window that holds it: the document, the
+// shared selection, the Ui, and the one edit path. Pages never reach the
+// window's other pages or its frame.
+class PageHost {
+ public:
+  virtual ~PageHost() = default;
+
+  virtual UserData& EditedData() = 0;
+  virtual SelectionState& SharedSelection() = 0;
+  virtual Ui& Asker() = 0;
+
+  // The one edit path: runs `edit` on the document as one undoable step
+  // named `name` ("Delete 3 Channels"), then refreshes every view from the
+  // document. `edit` returns false when it declined; a step that changed
+  // nothing is not recorded. True when the document changed.
+  virtual bool Edit(const QString& name, const std::function<bool(UserData&)>& edit) = 0;
+
+  virtual void ShowEditDialog(EditDialog dialog) = 0;
+  // "Add New Channel" of the first page, which the all-channel page offers too.
+  virtual void AddNewChannel() = 0;
+};
+
+// Opens the channel dialog on the selected channel (SelectedChannelNumber
+// of the list ChannelIsTv names); nothing when no channel is selected.
+void EditSelectedChannel(PageHost& host);
+
+// "Delete 3 Channels", "Delete Channel": the name of an edit of `n` things.
+QString StepName(const QString& verb, int n, const QString& thing);
+
+}  // namespace vantor

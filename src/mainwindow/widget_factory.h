@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QString>
+#include <vector>
+
+#include "platform/string_grid.h"
+
+namespace vantor {
+
+// `object` under its designer name, so tests and handlers find it by name.
+template <typename T>
+T* Named(T* object, const char* name) {
+  object->setObjectName(QString::fromLatin1(name));
+  return object;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption);
+
+// A grid with its column widths in layout pixels, scaled to the grid font,
+// the mouse hint as tool tip, reachable with Tab.
+StringGrid* MakeGrid(QWidget* parent, const char* name, const QString& hint,
+                     const std::vector<int>& widths);
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption);
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption);
+
+}  // namespace vantor
