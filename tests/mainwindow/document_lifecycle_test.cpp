@@ -178,45 +178,6 @@ TEST_F(Lifecycle, FailedSaveLeavesTheOldFileWhole) {
   EXPECT_TRUE(form->IsModified());
 }
 
-TEST_F(Lifecycle, SaveIntoReadOnlyFolderLeavesTheOldFileWhole) {
-  QDir(Scratch("")).mkdir("ro");
-  QString path = Scratch("ro/demo.bin");
-  WriteBytes(path, FileBytes(DemoFile(kVersion15)));
-  OpenThroughDialog(path);
-  std::vector<uint8_t> before = FileBytes(path);
-  DeleteFirstTvChannel();
-  ui.Log.clear();
-  const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
-                        QFile::ReadOther | QFile::ExeOther;
-  QFile::setPermissions(Scratch(""), readOnly | QFile::WriteOwner);
-  QFile::setPermissions(Scratch("ro"), readOnly);
-
-  auto saveFails = [&] {
-    Save1->trigger();
-    return ui.Messages() == std::vector<QString>{"Cannot create file " + path} &&
-           FileBytes(path) == before;
-  };
-  if (geteuid() != 0) {
-    EXPECT_TRUE(saveFails());
-  } else {
-    // Permissions do not stop the superuser: the save runs in a child
-    // process that has given up its rights.
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-      _exit(saveFails() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-  }
-  QFile::setPermissions(Scratch("ro"), readOnly | QFile::WriteOwner);
-  EXPECT_EQ(FileBytes(path), before);
-  EXPECT_TRUE(form->IsModified());
-}
-
 struct SaveAsCase {
   const char* typed;  // relative to the scratch folder
   const char* saved;

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "../platform/grid_mouse.h"
+#include "demo_document.h"
+#include "image/image_version.h"
+#include "mainwindow/edit_history.h"
+#include "window_fixture.h"
+
+namespace vantor::testing {
+namespace {
+
+// The document parts an edit may change, for byte-exact comparison.
+struct Lists {
+  ImageBuffer image;
+  ChannelOrderList tv;
+  ChannelOrderList radio;
+  int32_t tvCount;
+  int32_t radioCount;
+  bool operator==(const Lists&) const = default;
+};
+
+Lists ListsOf(const UserData& d) {
+  return {d.WorkingImage, d.TvOrderList, d.RadioOrderList, d.TvCount, d.RadioCount};
+}
+
+class EditPath : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    path = OpenDemo(kVersion15);
+    ShowPage(1);
+  }
+
+  // Marks TV rows first..last and deletes them through the page's menu.
+  void DeleteRows(int first, int last) {
+    Press(StringGrid4, 3, first);
+    Release(StringGrid4, 3, last);
+    RightClick(StringGrid4, 3, first);
+    ui.Answers.push_back(BoxAnswer::Ok);
+    DeleteThisChannel1->trigger();
+  }
+
+  QString path;
+};
+
+TEST_F(EditPath, UndoAndRedoOfARangeDeleteAreByteExact) {
+  EXPECT_FALSE(Undo1->isEnabled());
+  Lists loaded = ListsOf(form->Data);
+  DeleteRows(3, 5);
+  Lists deleted = ListsOf(form->Data);
+  ASSERT_EQ(form->Data.TvCount, 26);
+  EXPECT_EQ(Undo1->text(), "&Undo Delete 3 Channels");
+  EXPECT_FALSE(Redo1->isEnabled());
+
+  Undo1->trigger();
+  EXPECT_TRUE(ListsOf(form->Data) == loaded);
+  EXPECT_FALSE(form->IsModified());
+  EXPECT_FALSE(form->isWindowModified());
+  EXPECT_EQ(StringGrid4->RowCount(), 30);  // the views show the document again
+  EXPECT_EQ(Label34->text(), "29");
+  EXPECT_FALSE(Undo1->isEnabled());
+  EXPECT_EQ(Redo1->text(), "&Redo Delete 3 Channels");
+
+  Redo1->trigger();
+  EXPECT_TRUE(ListsOf(form->Data) == deleted);
+  EXPECT_TRUE(form->IsModified());
+  EXPECT_EQ(StringGrid4->RowCount(), 27);
+}
+
+TEST_F(EditPath, StepsOfBothPagesUndoInTurn) {
+  ShowPage(0);
+  Click(StringGrid2, 1, 1);
+  ui.Answers.push_back(BoxAnswer::Ok);
+  DeleteThisTrnasponder->trigger();
+  Lists afterTransponder = ListsOf(form->Data);
+  ShowPage(1);
+  DeleteRows(1, 1);
+  EXPECT_EQ(Undo1->text(), "&Undo Delete Channel");
+  Undo1->trigger();
+  EXPECT_TRUE(ListsOf(form->Data) == afterTransponder);
+  EXPECT_EQ(Undo1->text(), "&Undo Delete Transponder");
+  Undo1->trigger();
+  EXPECT_EQ(StringGrid2->Cells(1, 1), "11836");  // the deleted transponder is back
+  EXPECT_FALSE(form->IsModified());
+}
+
+TEST_F(EditPath, SaveKeepsTheHistoryAndMovesTheUnmodifiedPoint) {
+  DeleteRows(2, 2);
+  ui.Log.clear();
+  Save1->trigger();
+  EXPECT_FALSE(form->IsModified());
+  EXPECT_TRUE(Undo1->isEnabled());
+  Undo1->trigger();
+  EXPECT_TRUE(form->IsModified());  // back at the loaded state, no longer the saved one
+  Redo1->trigger();
+  EXPECT_FALSE(form->IsModified());
+}
+
+TEST_F(EditPath, LoadsAndCloseClearTheHistory) {
+  DeleteRows(2, 2);
+  ui.Answers.push_back(BoxAnswer::No);
+  Close1->trigger();
+  EXPECT_FALSE(Undo1->isEnabled());
+  OpenThroughDialog(path);
+  EXPECT_FALSE(Undo1->isEnabled());
+  ShowPage(1);
+  DeleteRows(2, 2);
+  ui.Answers.push_back(BoxAnswer::No);
+  OpenThroughDialog(path);
+  EXPECT_FALSE(Undo1->isEnabled());
+  EXPECT_FALSE(Redo1->isEnabled());
+}
+
+TEST_F(EditPath, CancelledOrEmptyEditsRecordNothing) {
+  Press(StringGrid4, 3, 2);
+  Release(StringGrid4, 3, 2);
+  ui.Answers.push_back(BoxAnswer::Cancel);
+  DeleteThisChannel1->trigger();
+  EXPECT_FALSE(Undo1->isEnabled());
+  EXPECT_FALSE(form->Edit("Nothing", [](UserData&) { return true; }));
+  EXPECT_FALSE(form->Edit("Declined", [](UserData& d) {
+    d.TvCount = 1;
+    return false;
+  }));
+  EXPECT_EQ(form->Data.TvCount, 29);  // a declined edit leaves nothing behind
+  EXPECT_FALSE(Undo1->isEnabled());
+}
+
+TEST_F(EditPath, KeyboardShortcutsUndoAndRedo) {
+  DeleteRows(2, 2);
+  ClosePopups();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  StringGrid4->setFocus();
+  QTest::keyClick(StringGrid4, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form->Data.TvCount, 29);
+  QTest::keyClick(StringGrid4, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(form->Data.TvCount, 28);
+  QTest::keyClick(StringGrid4, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(StringGrid4, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(form->Data.TvCount, 28);
+}
+
+TEST(EditHistory, KeepsAtMostItsDepthAndUndoesInOrder) {
+  auto d = std::make_unique<UserData>();
+  demo::BuildDemoDocument(*d, kVersion15);
+  EditHistory history;
+  for (int step = 0; step < 150; ++step) {
+    DocumentSnapshot before = SnapshotOf(*d);
+    d->TvCount = step + 1000;
+    history.Record("Step " + std::to_string(step), std::move(before));
+  }
+  EXPECT_EQ(history.StepCount(), EditHistory::kMaxSteps);
+  EXPECT_EQ(history.UndoName(), "Step 149");
+  int undone = 0;
+  while (history.Undo(*d)) ++undone;
+  EXPECT_EQ(undone, int(EditHistory::kMaxSteps));
+  EXPECT_EQ(d->TvCount, 1049);  // the oldest steps were forgotten
+  EXPECT_EQ(history.RedoName(), "Step 50");
+  ASSERT_TRUE(history.Redo(*d));
+  EXPECT_EQ(d->TvCount, 1050);
+  // A new step forgets what could be redone.
+  history.Record("New", SnapshotOf(*d));
+  EXPECT_FALSE(history.CanRedo());
+}
+
+}  // namespace
+}  // namespace vantor::testing
