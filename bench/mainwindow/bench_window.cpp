@@ -1,6 +1,7 @@
 // The window with a full document: refilling the all-channel grid against
-// filling a QTableWidget with the same texts, and opening a full image up to
-// every grid shown against reading and checksumming the same file.
+// filling a QTableWidget with the same texts, opening a full image up to
+// every grid shown against reading and checksumming the same file, and
+// undoing and redoing a range delete against one grid refill.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "image/image_layout.h"
 #include "image/order_lists.h"
 #include "mainwindow/tform1.h"
+#include "mainwindow/transponder_removal.h"
 #include "platform/scripted_ui.h"
 #include "platform/string_grid.h"
 
@@ -61,12 +63,13 @@ struct Window {
     QApplication::processEvents();
   }
   vantor::StringGrid* Grid4() { return form.findChild<vantor::StringGrid*>("StringGrid4"); }
+  vantor::AllChannelPage* Page() { return form.findChild<vantor::AllChannelPage*>("TabSheet2"); }
 };
 
 void BM_FillAllChannelGrid(benchmark::State& state) {
   Window w;
   for (auto _ : state) {
-    w.form.FillAllChannelGrid(true);
+    w.Page()->FillAllChannelGrid(true);
     QApplication::processEvents();
   }
   state.counters["rows"] = w.Grid4()->RowCount() - 1;
@@ -107,6 +110,22 @@ void BM_Baseline_ReadAndChecksum(benchmark::State& state) {
   }
 }
 
+// One undo and one redo of a delete of 100 channels, each up to the
+// refilled views.
+void BM_UndoRedoRangeDelete(benchmark::State& state) {
+  Window w;
+  w.form.Edit("Delete 100 Channels", [](vantor::UserData& d) {
+    return vantor::DeleteChannelRange(d, true, 101, 200) > 0;
+  });
+  for (auto _ : state) {
+    w.form.Undo1Click();
+    w.form.Redo1Click();
+    QApplication::processEvents();
+  }
+  state.counters["channels"] = w.form.Data.TvCount;
+}
+
+BENCHMARK(BM_UndoRedoRangeDelete)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_QTableWidgetFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAllChannelGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_ReadAndChecksum)->Unit(benchmark::kMillisecond);
