@@ -235,6 +235,14 @@ std::string ChannelName(const ImageBuffer& img, int c) {
 void SetChannelName(ImageBuffer& img, int c, std::string_view name) {
   img.SetText(Channel(c) + kChannelName, kChannelNameWidth, name);
 }
+void UpperCaseChannelName(ImageBuffer& img, int c) {
+  const size_t field = Channel(c) + kChannelName;
+  for (size_t i = 0; i < kChannelNameWidth; ++i) {
+    const uint8_t ch = img.U8(field + i);
+    if (ch == 0) break;
+    if (ch >= 'a' && ch <= 'z') img.SetU8(field + i, uint8_t(ch - 'a' + 'A'));
+  }
+}
 bool ChannelInUse(const ImageBuffer& img, int c) {
   uint16_t n = ChannelNumber(img, c);
   return n >= 1 && n <= kChannelCount;

@@ -112,7 +112,10 @@ bool ChannelScrambled(const ImageBuffer& img, int c);
 void SetChannelScrambled(ImageBuffer& img, int c, bool on);
 std::string ChannelName(const ImageBuffer& img, int c);
 void SetChannelName(ImageBuffer& img, int c, std::string_view name);  // at most 13 characters
-bool ChannelInUse(const ImageBuffer& img, int c);                     // channel number 1..4000
+// Turns the letters a-z of the name into capitals in place; every other
+// byte, including those after the name's NUL, stays.
+void UpperCaseChannelName(ImageBuffer& img, int c);
+bool ChannelInUse(const ImageBuffer& img, int c);  // channel number 1..4000
 
 // ChannelTypeTable: both type bits clear = TV, otherwise radio.
 bool ChannelIsRadio(const ImageBuffer& img, int c);

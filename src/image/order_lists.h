@@ -1,8 +1,29 @@
 #pragma once
 
+#include "image/image_layout.h"
 #include "image/user_data.h"
 
 namespace vantor {
+
+// True when an order-list entry names a channel record; empty entries and
+// anything a faulty caller left there do not.
+inline bool HoldsRecord(uint16_t entry) {
+  return entry < layout::kChannelCount;
+}
+
+// The TV or radio order list and its count.
+inline ChannelOrderList& OrderList(UserData& d, bool isTv) {
+  return isTv ? d.TvOrderList : d.RadioOrderList;
+}
+inline const ChannelOrderList& OrderList(const UserData& d, bool isTv) {
+  return isTv ? d.TvOrderList : d.RadioOrderList;
+}
+inline int32_t& OrderCount(UserData& d, bool isTv) {
+  return isTv ? d.TvCount : d.RadioCount;
+}
+inline int32_t OrderCount(const UserData& d, bool isTv) {
+  return isTv ? d.TvCount : d.RadioCount;
+}
 
 // Rebuilds both channel order lists and their counts from the channel table
 // and the channel type table of the working image.
