@@ -1,0 +1,48 @@
+#include "image/channel_deletes.h"
+
+#include <gtest/gtest.h>
+
+#include "channel_list_document.h"
+#include "image/image_fields.h"
+#include "image/order_lists.h"
+
+namespace vantor {
+namespace {
+
+using test::ListNames;
+using Names = std::vector<std::string>;
+
+TEST(DeleteChannelRange, FreesTheRangeAndClosesUpTheList) {
+  struct Case {
+    bool isTv;
+    int first, last;
+    int deleted;
+    Names left;
+  };
+  const Case cases[] = {
+      {true, 3, 5, 3, {"A", "B", "F", "G"}},
+      {true, 1, 1, 1, {"B", "C", "D", "E", "F", "G"}},
+      {true, 6, 12, 2, {"A", "B", "C", "D", "E"}},  // positions past the end are skipped
+      {true, -2, 2, 2, {"C", "D", "E", "F", "G"}},
+      {true, 5, 3, 0, {"A", "B", "C", "D", "E", "F", "G"}},
+      {false, 1, 7, 7, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.isTv << " " << c.first << "-" << c.last);
+    auto d = test::EmptyChannelDocument(kVersion15);
+    std::vector<int> records;
+    for (bool isTv : {true, false})
+      for (const char* name : {"A", "B", "C", "D", "E", "F", "G"})
+        records.push_back(test::AppendChannel(*d, isTv, name));
+    EXPECT_EQ(DeleteChannelRange(*d, c.isTv, c.first, c.last), c.deleted);
+    EXPECT_EQ(ListNames(*d, c.isTv), c.left);
+    EXPECT_EQ(ListNames(*d, !c.isTv).size(), 7u);
+    EXPECT_TRUE(test::NumbersFollowPositions(*d));
+    int inUse = 0;
+    for (int r : records) inUse += ChannelInUse(d->WorkingImage, r);
+    EXPECT_EQ(inUse, 14 - c.deleted);
+  }
+}
+
+}  // namespace
+}  // namespace vantor
