@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace vantor::test {
@@ -35,6 +36,15 @@ CliResult RunCli(const std::string& args) {
   CliResult r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
   std::filesystem::remove_all(dir);
   return r;
+}
+
+std::string Demo(const char* version) {
+  return std::string(VANTOR_DEMO_DIR) + "/demo-" + version + ".bin";
+}
+
+std::vector<uint8_t> Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace vantor::test

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vantor::test {
 
@@ -15,5 +17,11 @@ CliResult RunCli(const std::string& args);
 
 // A fresh scratch folder for one test.
 std::string ScratchDir(const std::string& name);
+
+// The bundled demo image of a version ("1.4" .. "1.7").
+std::string Demo(const char* version);
+
+// The bytes of a file (none when it cannot be read).
+std::vector<uint8_t> Bytes(const std::string& path);
 
 }  // namespace vantor::test

@@ -15,17 +15,10 @@
 namespace vantor {
 namespace {
 
+using test::Bytes;
+using test::Demo;
 using test::RunCli;
 using test::ScratchDir;
-
-std::string Demo(const char* version) {
-  return std::string(VANTOR_DEMO_DIR) + "/demo-" + version + ".bin";
-}
-
-std::vector<uint8_t> Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);

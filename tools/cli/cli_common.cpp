@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "image/document.h"
+#include "image/image_version.h"
 
 namespace vantor::cli {
 
@@ -134,6 +135,20 @@ bool LoadDocument(UserData& d, const std::string& path, uint16_t editDate) {
     return false;
   }
   return true;
+}
+
+int SaveDocument(UserData& d, const std::string& path) {
+  const int notStored = ChannelsNotStored(d);
+  if (PrepareFileImage(d) != kConvertOk) return Failure("User data Unknown!");
+  if (int rc = WriteOut(path, d.FileImage.data(), d.FileImageLength); rc != kExitOk) return rc;
+  const std::string version = VersionName(d.Variant.ImageVersion);
+  if (notStored > 0)
+    std::cerr << "warning: version " << version << " stores "
+              << StoredChannelCapacity(d.Variant.ImageVersion) << " channels; " << notStored
+              << " channels were not stored\n";
+  std::cout << "saved " << path << " (version " << version << ", " << d.FileImageLength
+            << " bytes)\n";
+  return kExitOk;
 }
 
 }  // namespace vantor::cli

@@ -51,4 +51,9 @@ std::optional<uint16_t> EditDateOption(Args& args, int& exitCode);
 // message and returns false.
 bool LoadDocument(UserData& d, const std::string& path, uint16_t editDate);
 
+// Saves the document into PATH as the editor's Save does, in its variant,
+// warning about channels the variant cannot store: exit 0, or 1 with the
+// reason on stderr.
+int SaveDocument(UserData& d, const std::string& path);
+
 }  // namespace vantor::cli

@@ -77,16 +77,7 @@ int RunConvert(Args args) {
   auto d = std::make_unique<UserData>();
   if (!LoadDocument(*d, args[0], *date)) return kExitFailure;
   if (target != 0) d->Variant.ImageVersion = target;
-  const int notStored = ChannelsNotStored(*d);
-  if (PrepareFileImage(*d) != kConvertOk) return Failure("User data Unknown!");
-  if (int rc = WriteOut(args[1], d->FileImage.data(), d->FileImageLength); rc != kExitOk) return rc;
-  if (notStored > 0)
-    std::cerr << "warning: version " << VersionName(d->Variant.ImageVersion) << " stores "
-              << StoredChannelCapacity(d->Variant.ImageVersion) << " channels; " << notStored
-              << " channels were not stored\n";
-  std::cout << "saved " << args[1] << " (version " << VersionName(d->Variant.ImageVersion) << ", "
-            << d->FileImageLength << " bytes)\n";
-  return kExitOk;
+  return SaveDocument(*d, args[1]);
 }
 
 int RunExport(Args args) {

@@ -11,6 +11,9 @@ namespace vantor::cli {
 int RunInfo(Args args);
 int RunConvert(Args args);
 int RunExport(Args args);
+int RunSort(Args args);
+int RunMove(Args args);
+int RunDelete(Args args);
 int RunLzhufEncode(Args args);
 int RunLzhufDecode(Args args);
 int RunPackDefault(Args args);
@@ -36,6 +39,16 @@ const Verb kVerbs[] = {
      "convert IN OUT [--to 1.4|1.5|1.6|1.7] [--date YYYY-MM-DD]\n"
      "                            save IN as OUT as Save does, optionally in another version"},
     {"export", RunExport, "export IN [--radio]       the TV (or radio) list as CSV"},
+    {"sort", RunSort,
+     "sort IN OUT --by KEY [--date YYYY-MM-DD]\n"
+     "                            sort both lists as the Sort menu does; KEY: name, name-desc,\n"
+     "                            lock, fav1..fav6, antenna, transponder"},
+    {"move", RunMove,
+     "move IN OUT --from N[-M] --to K [--radio] [--date YYYY-MM-DD]\n"
+     "                            move TV (or radio) channels N..M so that N becomes K"},
+    {"delete", RunDelete,
+     "delete IN OUT --channels N[-M] [--radio] [--date YYYY-MM-DD]\n"
+     "                            delete TV (or radio) channels N..M"},
     {"lzhuf-encode", RunLzhufEncode,
      "lzhuf-encode IN OUT       compress IN into an LZHUF stream (length, then code)"},
     {"lzhuf-decode", RunLzhufDecode, "lzhuf-decode IN OUT       expand the LZHUF stream IN"},

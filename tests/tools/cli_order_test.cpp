@@ -1,0 +1,119 @@
+// vantor-cli sort, move and delete: the same operations as the editor, then
+// a save as convert does; refusals write nothing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "cli_runner.h"
+#include "image/channel_deletes.h"
+#include "image/channel_moves.h"
+#include "image/channel_sorts.h"
+#include "image/document.h"
+#include "image/image_version.h"
+
+namespace vantor {
+namespace {
+
+using test::Bytes;
+using test::Demo;
+using test::RunCli;
+using test::ScratchDir;
+
+// The file the editor would save after running `edit` on the demo image.
+std::vector<uint8_t> EditedDemo(const char* version, const std::function<void(UserData&)>& edit) {
+  auto d = std::make_unique<UserData>();
+  const ImageBuffer file = OverlayFileBytes(ImageBuffer(0), Bytes(Demo(version)));
+  EXPECT_EQ(LoadFileImage(*d, file, EditDateFor(2026, 3, 14)), LoadResult::Ok);
+  edit(*d);
+  EXPECT_EQ(PrepareFileImage(*d), kConvertOk);
+  return {d->FileImage.data(), d->FileImage.data() + d->FileImageLength};
+}
+
+TEST(CliOrder, EachVerbSavesWhatTheOperationGives) {
+  struct Case {
+    const char* version;
+    const char* args;
+    std::function<void(UserData&)> edit;
+  };
+  auto sort = [](int code, bool descending = false) {
+    return [=](UserData& d) { SortChannels(d, code, descending); };
+  };
+  const Case cases[] = {
+      {"1.5", "--by name", sort(kSortByName)},
+      {"1.4", "--by name-desc", sort(kSortByName, true)},
+      {"1.5", "--by lock", sort(kSortByLock)},
+      {"1.6", "--by fav1", sort(kSortByFav1)},
+      {"1.5", "--by fav4", sort(kSortByFav1 + 3)},
+      {"1.5", "--by fav6", sort(kSortByFav1 + 5)},
+      {"1.7", "--by antenna", sort(kSortByAntenna)},
+      {"1.4", "--by transponder", sort(kSortByTransponder)},
+      {"1.5", "--from 3 --to 8", [](UserData& d) { MoveChannelRange(d, true, 3, 3, 8); }},
+      {"1.4", "--from 3-5 --to 10", [](UserData& d) { MoveChannelRange(d, true, 3, 5, 10); }},
+      {"1.6", "--radio --from 8 --to 1", [](UserData& d) { MoveChannelRange(d, false, 8, 8, 1); }},
+      {"1.5", "--channels 3-5", [](UserData& d) { DeleteChannelRange(d, true, 3, 5); }},
+      {"1.7", "--channels 8 --radio", [](UserData& d) { DeleteChannelRange(d, false, 8, 8); }},
+  };
+  const std::string out = ScratchDir("order") + "/out.bin";
+  for (const Case& c : cases) {
+    const std::string args = c.args;
+    const std::string verb = args.starts_with("--by")                   ? "sort"
+                             : args.find("--from") != std::string::npos ? "move"
+                                                                        : "delete";
+    SCOPED_TRACE(verb + " " + args + " on " + c.version);
+    auto r = RunCli(verb + " " + Demo(c.version) + " " + out + " " + args + " --date 2026-03-14");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "saved " + out + " (version " + c.version + ", " +
+                         std::to_string(Bytes(out).size()) + " bytes)\n");
+    EXPECT_EQ(Bytes(out), EditedDemo(c.version, c.edit));
+  }
+}
+
+TEST(CliOrder, RefusalsExitWithoutWritingOut) {
+  struct Case {
+    const char* args;  // IN is the "1.4" demo image: 29 TV and 8 radio channels
+    int exitCode;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"sort IN OUT --by fav4", 1, "version 1.4 has no favourite groups 4-6"},
+      {"sort IN OUT --by fav6", 1, "version 1.4 has no favourite groups 4-6"},
+      {"move IN OUT --from 30 --to 1", 1, "channels 30 are not in the TV list (1..29)"},
+      {"move IN OUT --from 0 --to 1", 1, "not in the TV list"},
+      {"move IN OUT --from 9 --to 1 --radio", 1, "channels 9 are not in the radio list (1..8)"},
+      {"move IN OUT --from 1 --to 30", 1, "channels 1 cannot start at 30 in the TV list (1..29)"},
+      {"move IN OUT --from 27-28 --to 29", 1, "cannot start at 29"},
+      {"move IN OUT --from 2 --to 0", 1, "cannot start at 0"},
+      {"delete IN OUT --channels 25-30", 1, "channels 25-30 are not in the TV list (1..29)"},
+      {"delete IN OUT --channels 9 --radio", 1, "not in the radio list (1..8)"},
+      {"delete missing.bin OUT --channels 1", 1, "Cannot open file"},
+      {"sort IN OUT", 2, "--by needs a key"},
+      {"sort IN OUT --by colour", 2, "--by needs a key"},
+      {"sort IN --by name", 2, "sort takes IN and OUT"},
+      {"move IN OUT --to 1", 2, "--from needs channel numbers"},
+      {"move IN OUT --from 5-3 --to 1", 2, "not '5-3'"},
+      {"move IN OUT --from 2-x --to 1", 2, "not '2-x'"},
+      {"move IN OUT --from 2", 2, "--to needs a channel number"},
+      {"delete IN OUT", 2, "--channels needs channel numbers"},
+      {"delete IN OUT --channels 3 --date 2026-13-01", 2, "is not a date"},
+  };
+  const std::string dir = ScratchDir("refused");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    std::string args = c.args;
+    for (auto [word, path] : {std::pair{"IN", Demo("1.4")},
+                              {"OUT", dir + "/out.bin"},
+                              {"missing.bin", dir + "/missing.bin"}})
+      if (size_t at = args.find(word); at != std::string::npos)
+        args.replace(at, std::string_view(word).size(), path);
+    auto r = RunCli(args);
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/out.bin"));
+  }
+}
+
+}  // namespace
+}  // namespace vantor

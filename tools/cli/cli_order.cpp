@@ -1,0 +1,176 @@
+// Verbs that reorder and delete channels: sort, move, delete. Each loads IN
+// as Open does, runs the all-channel page's operation and saves OUT as
+// convert does; a refused operation writes nothing.
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli_common.h"
+#include "image/channel_deletes.h"
+#include "image/channel_moves.h"
+#include "image/channel_sorts.h"
+#include "image/image_version.h"
+#include "image/order_lists.h"
+
+namespace vantor::cli {
+
+namespace {
+
+struct SortKey {
+  const char* name;
+  int code;
+  bool descending;
+};
+
+constexpr SortKey kSortKeys[] = {
+    {"name", kSortByName, false},
+    {"name-desc", kSortByName, true},
+    {"lock", kSortByLock, false},
+    {"fav1", kSortByFav1, false},
+    {"fav2", kSortByFav1 + 1, false},
+    {"fav3", kSortByFav1 + 2, false},
+    {"fav4", kSortByFav1 + 3, false},
+    {"fav5", kSortByFav1 + 4, false},
+    {"fav6", kSortByFav1 + 5, false},
+    {"antenna", kSortByAntenna, false},
+    {"transponder", kSortByTransponder, false},
+};
+
+const SortKey* FindSortKey(const std::string& name) {
+  for (const SortKey& key : kSortKeys)
+    if (name == key.name) return &key;
+  return nullptr;
+}
+
+// 1-based channel numbers first..last of one list.
+struct ChannelRange {
+  int first;
+  int last;
+};
+
+std::optional<int> ParseNumber(std::string_view text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+// "N" or "N-M" with N <= M.
+std::optional<ChannelRange> ParseRange(const std::string& text) {
+  const size_t dash = text.find('-');
+  auto first = ParseNumber(std::string_view(text).substr(0, dash));
+  auto last =
+      dash == std::string::npos ? first : ParseNumber(std::string_view(text).substr(dash + 1));
+  if (!first || !last || *first > *last) return std::nullopt;
+  return ChannelRange{*first, *last};
+}
+
+// What move and delete share: the date stamp, the list and a range of its
+// channels given by option `rangeOption`.
+struct ListRangeOptions {
+  uint16_t editDate;
+  bool isTv;
+  ChannelRange range;
+};
+
+// Takes those options out of args; nullopt after a usage error (whose exit
+// code is left in `exitCode`).
+std::optional<ListRangeOptions> TakeListRangeOptions(Args& args, const std::string& rangeOption,
+                                                     int& exitCode) {
+  auto date = EditDateOption(args, exitCode);
+  if (!date) return std::nullopt;
+  const bool isTv = !TakeFlag(args, "--radio");
+  bool missing = false;
+  auto text = TakeOption(args, rangeOption, missing);
+  auto range = text ? ParseRange(*text) : std::nullopt;
+  if (!range) {
+    exitCode = UsageError(rangeOption + " needs channel numbers N or N-M (N <= M)" +
+                          (text ? ", not '" + *text + "'" : ""));
+    return std::nullopt;
+  }
+  return ListRangeOptions{*date, isTv, *range};
+}
+
+std::string ListName(bool isTv) {
+  return isTv ? "TV" : "radio";
+}
+
+std::string RangeText(ChannelRange r) {
+  return r.first == r.last ? std::to_string(r.first)
+                           : std::to_string(r.first) + "-" + std::to_string(r.last);
+}
+
+std::string ListExtent(const UserData& d, bool isTv) {
+  return "the " + ListName(isTv) + " list (1.." + std::to_string(OrderCount(d, isTv)) + ")";
+}
+
+// True when `r` lies inside the list; else a failure naming the list's extent.
+bool InsideList(const UserData& d, bool isTv, ChannelRange r, int& exitCode) {
+  if (r.first >= 1 && r.last <= OrderCount(d, isTv)) return true;
+  exitCode = Failure("channels " + RangeText(r) + " are not in " + ListExtent(d, isTv) +
+                     "; nothing written");
+  return false;
+}
+
+// Loads args[0] (IN), runs `edit` on it and saves args[1] (OUT); `edit`
+// returns an exit code, and anything but 0 leaves OUT unwritten.
+template <class Edit>
+int EditDocument(const Args& args, uint16_t editDate, Edit edit) {
+  auto d = std::make_unique<UserData>();
+  if (!LoadDocument(*d, args[0], editDate)) return kExitFailure;
+  if (int rc = edit(*d); rc != kExitOk) return rc;
+  return SaveDocument(*d, args[1]);
+}
+
+}  // namespace
+
+int RunSort(Args args) {
+  int exitCode = kExitOk;
+  auto date = EditDateOption(args, exitCode);
+  if (!date) return exitCode;
+  bool missing = false;
+  auto by = TakeOption(args, "--by", missing);
+  const SortKey* key = by ? FindSortKey(*by) : nullptr;
+  if (!key)
+    return UsageError(
+        "--by needs a key: name, name-desc, lock, fav1..fav6, antenna or transponder");
+  if (args.size() != 2) return UsageError("sort takes IN and OUT");
+  return EditDocument(args, *date, [key](UserData& d) {
+    if (SortChannels(d, key->code, key->descending)) return kExitOk;
+    return Failure("version " + VersionName(d.Variant.ImageVersion) +
+                   " has no favourite groups 4-6; nothing written");
+  });
+}
+
+int RunMove(Args args) {
+  int exitCode = kExitOk;
+  auto o = TakeListRangeOptions(args, "--from", exitCode);
+  if (!o) return exitCode;
+  bool missing = false;
+  auto toText = TakeOption(args, "--to", missing);
+  auto to = toText ? ParseNumber(*toText) : std::nullopt;
+  if (!to) return UsageError("--to needs a channel number");
+  if (args.size() != 2) return UsageError("move takes IN and OUT");
+  return EditDocument(args, o->editDate, [&](UserData& d) {
+    if (!InsideList(d, o->isTv, o->range, exitCode)) return exitCode;
+    if (MoveChannelRange(d, o->isTv, o->range.first, o->range.last, *to)) return kExitOk;
+    return Failure("channels " + RangeText(o->range) + " cannot start at " + std::to_string(*to) +
+                   " in " + ListExtent(d, o->isTv) + "; nothing written");
+  });
+}
+
+int RunDelete(Args args) {
+  int exitCode = kExitOk;
+  auto o = TakeListRangeOptions(args, "--channels", exitCode);
+  if (!o) return exitCode;
+  if (args.size() != 2) return UsageError("delete takes IN and OUT");
+  return EditDocument(args, o->editDate, [&](UserData& d) {
+    if (!InsideList(d, o->isTv, o->range, exitCode)) return exitCode;
+    DeleteChannelRange(d, o->isTv, o->range.first, o->range.last);
+    return kExitOk;
+  });
+}
+
+}  // namespace vantor::cli
