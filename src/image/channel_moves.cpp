@@ -10,8 +10,10 @@ namespace vantor {
 
 bool MoveChannelRange(UserData& d, bool isTv, int first, int last, int to) {
   const int count = std::min(OrderCount(d, isTv), layout::kChannelCount);
+  // Tested in this order so that no sum of the caller's numbers can overflow.
+  if (first < 1 || last < first || last > count || to < 1 || to > count - (last - first))
+    return false;
   const int length = last - first + 1;
-  if (first < 1 || length < 1 || last > count || to < 1 || to + length - 1 > count) return false;
   ChannelOrderList& list = OrderList(d, isTv);
   // Zero-based half-open span [begin, end) that the move rotates.
   const int begin = std::min(first, to) - 1;

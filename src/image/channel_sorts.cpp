@@ -36,7 +36,8 @@ void StoreSorted(UserData& d, bool isTv, const Records& records) {
     list[k] = records[k];
     SetChannelNumber(d.WorkingImage, records[k], uint16_t(k + 1));
   }
-  std::fill(list.begin() + size, list.begin() + std::max(size, count), kEmptyOrderEntry);
+  const int oldEnd = std::clamp(int(count), size, layout::kChannelCount);
+  std::fill(list.begin() + size, list.begin() + oldEnd, kEmptyOrderEntry);
   count = size;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "channel_list_document.h"
 #include "image/order_lists.h"
 
@@ -65,8 +67,15 @@ TEST(MoveChannelRange, NumbersOutsideTheListChangeNothing) {
     int first, last, to;
   };
   const Case cases[] = {
-      {0, 1, 3}, {1, 7, 1}, {7, 7, 1}, {2, 2, 0},
-      {2, 2, 7}, {4, 3, 1}, {2, 3, 6},  // the block would reach past the end
+      {0, 1, 3},
+      {1, 7, 1},
+      {7, 7, 1},
+      {2, 2, 0},
+      {2, 2, 7},
+      {4, 3, 1},
+      {2, 3, 6},  // the block would reach past the end
+      {1, 2, std::numeric_limits<int>::max()},
+      {std::numeric_limits<int>::min(), 2, 1},
   };
   for (const Case& c : cases) {
     auto d = SixChannels();
