@@ -13,12 +13,13 @@
 
 #include "demo_document.h"
 #include "image/block_crc32.h"
+#include "image/channel_deletes.h"
 #include "image/document.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/order_lists.h"
+#include "image/transponder_removal.h"
 #include "mainwindow/tform1.h"
-#include "mainwindow/transponder_removal.h"
 #include "platform/scripted_ui.h"
 #include "platform/string_grid.h"
 

@@ -5,14 +5,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "image/channel_deletes.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "image/order_lists.h"
+#include "image/transponder_removal.h"
 #include "mainwindow/confirmation_texts.h"
 #include "mainwindow/grid_cells.h"
 #include "mainwindow/grid_texts.h"
-#include "mainwindow/transponder_removal.h"
 #include "mainwindow/widget_factory.h"
 
 namespace vantor {

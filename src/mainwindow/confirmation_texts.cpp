@@ -5,7 +5,7 @@
 
 #include "image/image_fields.h"
 #include "image/image_layout.h"
-#include "mainwindow/transponder_removal.h"
+#include "image/transponder_removal.h"
 
 namespace vantor {
 

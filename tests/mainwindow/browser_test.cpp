@@ -8,7 +8,7 @@
 #include "image/document.h"
 #include "image/image_fields.h"
 #include "image/image_version.h"
-#include "mainwindow/transponder_removal.h"
+#include "image/transponder_removal.h"
 #include "window_fixture.h"
 
 namespace vantor::testing {
