@@ -1,11 +1,15 @@
 #include "mainwindow/all_channel_page.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "image/channel_deletes.h"
+#include "image/channel_moves.h"
+#include "image/channel_sorts.h"
 #include "image/image_layout.h"
+#include "image/image_version.h"
 #include "mainwindow/confirmation_texts.h"
 #include "mainwindow/grid_cells.h"
 #include "mainwindow/grid_texts.h"
@@ -65,31 +69,36 @@ void AllChannelPage::CreateControls() {
   MoveMark1 = AddItem(PopupMenu4, "MoveMark1", "Move Mark");
   MoveCancel1 = AddItem(PopupMenu4, "MoveCancel1", "Move Cancel");
   MoveTo1 = AddItem(PopupMenu4, "MoveTo1", "Move Here");
+  MoveToNumber1 = AddItem(PopupMenu4, "MoveToNumber1", "Move To Number...");
+  MoveToNumber1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  MoveToNumber1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(MoveToNumber1);  // the keys work on the page, menu closed
   Sort1 = Named(PopupMenu4->addMenu("Sort"), "Sort1");
-  SetPopupMenu4Normal();
 
+  QAction* az = AddItem(Sort1, "ByProgramNameAZ1", "By Program Name(A-Z)");
+  QAction* za = AddItem(Sort1, "SortBy1", "By Program Name(Z-A)");
+  connect(az, &QAction::triggered, this, &AllChannelPage::ByProgramNameAZ1Click);
+  connect(za, &QAction::triggered, this, &AllChannelPage::SortBy1Click);
   struct SortItem {
     const char* name;
     const char* caption;
     int code;
   };
   static const SortItem kSortItems[] = {
-      {"ByProgramNameAZ1", "By Program Name(A-Z)", 1},
-      {"SortBy1", "By Program Name(Z-A)", 1},
-      {"SortByFav11", "By Fav1", 8},
-      {"SortByFav21", "By Fav2", 9},
-      {"SortByFav31", "By Fav3", 10},
-      {"SortByFav41", "By Fav4", 11},
-      {"SortByFav51", "By Fav5", 12},
-      {"SortByFav61", "By Fav6", 13},
-      {"SortByAnt1", "By Ant", 14},
-      {"SortByTp1", "By Tp", 16},
-      {"SortByLock1", "By Lock", 7},
+      {"SortByFav11", "By Fav1", kSortByFav1},     {"SortByFav21", "By Fav2", kSortByFav1 + 1},
+      {"SortByFav31", "By Fav3", kSortByFav1 + 2}, {"SortByFav41", "By Fav4", kSortByFav1 + 3},
+      {"SortByFav51", "By Fav5", kSortByFav1 + 4}, {"SortByFav61", "By Fav6", kSortByFav1 + 5},
+      {"SortByAnt1", "By Ant", kSortByAntenna},    {"SortByTp1", "By Tp", kSortByTransponder},
+      {"SortByLock1", "By Lock", kSortByLock},
   };
   for (const SortItem& item : kSortItems) {
     QAction* a = AddItem(Sort1, item.name, item.caption);
     connect(a, &QAction::triggered, this, [this, code = item.code] { SortChannels(code); });
   }
+  SortByFav41 = Sort1->findChild<QAction*>("SortByFav41");
+  SortByFav51 = Sort1->findChild<QAction*>("SortByFav51");
+  SortByFav61 = Sort1->findChild<QAction*>("SortByFav61");
+  SetPopupMenu4Normal();
 }
 
 void AllChannelPage::ConnectControls() {
@@ -99,6 +108,7 @@ void AllChannelPage::ConnectControls() {
   connect(MoveMark1, &QAction::triggered, this, &AllChannelPage::MoveMark1Click);
   connect(MoveCancel1, &QAction::triggered, this, &AllChannelPage::MoveCancel1Click);
   connect(MoveTo1, &QAction::triggered, this, &AllChannelPage::MoveTo1Click);
+  connect(MoveToNumber1, &QAction::triggered, this, &AllChannelPage::MoveToNumber1Click);
   connect(RadioButton3, &QRadioButton::clicked, this, &AllChannelPage::RadioButton3Click);
   connect(RadioButton4, &QRadioButton::clicked, this, &AllChannelPage::RadioButton4Click);
   connect(StringGrid4, &StringGrid::MouseDown, this, &AllChannelPage::StringGrid4MouseDown);
@@ -122,11 +132,22 @@ void AllChannelPage::SetUpGrids(bool sixFavourites) {
 }
 
 void AllChannelPage::SetPopupMenu4Normal() {
-  for (QAction* a : {EditThisChannel2, AddNewCha1, DeleteThisChannel1, MoveMark1})
+  for (QAction* a : {EditThisChannel2, AddNewCha1, DeleteThisChannel1, MoveMark1, MoveToNumber1})
     a->setEnabled(true);
   Sort1->menuAction()->setEnabled(true);
   MoveCancel1->setEnabled(false);
   MoveTo1->setEnabled(false);
+  // A version without groups 4-6 has nothing for these items to sort by.
+  bool six = HasSixFavourites(data_.Variant);
+  for (QAction* a : {SortByFav41, SortByFav51, SortByFav61}) a->setEnabled(six);
+}
+
+void AllChannelPage::SetPopupMenu4MoveMode() {
+  for (QAction* a : {EditThisChannel2, AddNewCha1, DeleteThisChannel1, MoveMark1, MoveToNumber1})
+    a->setEnabled(false);
+  Sort1->menuAction()->setEnabled(false);
+  MoveCancel1->setEnabled(true);
+  MoveTo1->setEnabled(true);
 }
 
 void AllChannelPage::SetCountLabels() {
@@ -147,6 +168,7 @@ void AllChannelPage::ShowDocument() {
   StringGrid4->SetRow(1);
   StringGrid4->SetTopRow(1);
   SetPopupMenu4Normal();
+  ShowNameSortDirection();
 }
 
 void AllChannelPage::Refresh() {
@@ -235,7 +257,8 @@ void AllChannelPage::TakeHighlightedChannel() {
 void AllChannelPage::StringGrid4DblClick() {
   if (InMoveMode()) return;
   if (state_.LastPressedRow == 0) {
-    SortChannels(state_.LastPressedColumn);
+    int code = ColumnSortCode(state_.LastPressedColumn, data_.Variant);
+    if (code != 0) SortChannels(code);
     return;
   }
   TakeHighlightedChannel();
@@ -282,6 +305,110 @@ void AllChannelPage::PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTop
     StringGrid4->SetRow(rangeStart);
     StringGrid4->SetTopRow(rangeTopRow);
   }
+}
+
+// --- Channel ordering -----------------------------------------------------
+
+// Moves grid rows first..last of the shown list so that the first lands on
+// number `to` (the block stops at the end of the list), as one edit, and
+// highlights the moved rows. False when nothing moved.
+bool AllChannelPage::MoveBlock(int first, int last, int to) {
+  int count = ShownCount();
+  if (first < 1 || last > count || first > last || to < 1 || to > count) return false;
+  int n = last - first + 1;
+  to = std::min(to, count - n + 1);
+  bool tv = ShowsTv();
+  bool moved = host_.Edit(StepName("Move", n, "Channel"),
+                          [&](UserData& d) { return MoveChannelRange(d, tv, first, last, to); });
+  if (!moved) return false;
+  StringGrid4->SetRow(to);
+  StringGrid4->SetSelection(to, to + n - 1);
+  return true;
+}
+
+void AllChannelPage::StringGrid4RowMoved(int fromIndex, int toIndex) {
+  // The grid has moved the dragged row's cells; the list decides what the
+  // rows show. A drag from a marked row takes the whole marked range along.
+  int first = fromIndex;
+  int last = fromIndex;
+  if (!InMoveMode() && fromIndex >= RangeStart() && fromIndex <= RangeEnd()) {
+    first = RangeStart();
+    last = RangeEnd();
+  }
+  if (InMoveMode() || !MoveBlock(first, last, toIndex)) Refresh();
+}
+
+void AllChannelPage::MoveMark1Click() {
+  state_.MoveFirst = RangeStart();
+  state_.MoveLast = std::min(RangeEnd(), ShownCount());
+  SetPopupMenu4MoveMode();
+}
+
+void AllChannelPage::MoveCancel1Click() {
+  SetPopupMenu4Normal();
+}
+
+void AllChannelPage::MoveTo1Click() {
+  int target = selection_.SelectedChannelNumber;
+  SetPopupMenu4Normal();
+  if (!MoveBlock(state_.MoveFirst, state_.MoveLast, target)) return;
+  if (StringGrid4->RowCount() > 26) StringGrid4->SetTopRow(target);
+}
+
+void AllChannelPage::MoveToNumber1Click() {
+  int first = RangeStart();
+  int last = std::min(RangeEnd(), ShownCount());
+  int count = ShownCount();
+  if (InMoveMode() || CellNumber(*StringGrid4, 0, first, 0) == 0 || first > last) return;
+  QString range = QString("1 to %1").arg(count);
+  std::optional<QString> typed = host_.Asker().InputText(
+      kProgramTitle, "Move to channel number (" + range + "):", QString::number(first));
+  if (!typed) return;
+  bool ok = false;
+  int to = typed->trimmed().toInt(&ok);
+  if (!ok || to < 1 || to > count) {
+    host_.Asker().ShowMessage(
+        kProgramTitle, "'" + typed->trimmed() + "' is not a channel number from " + range + ".");
+    return;
+  }
+  MoveBlock(first, last, to);
+}
+
+void AllChannelPage::ByProgramNameAZ1Click() {
+  state_.NameSortDescending = false;
+  SortChannels(kSortByName);
+}
+
+void AllChannelPage::SortBy1Click() {
+  state_.NameSortDescending = true;
+  SortChannels(kSortByName);
+}
+
+void AllChannelPage::SortChannels(int code) {
+  static const QStringList kFlagNames = {"Lock", "Fav1", "Fav2", "Fav3", "Fav4", "Fav5", "Fav6"};
+  QString name;
+  if (code == kSortByName)
+    name = state_.NameSortDescending ? "Sort By Name (Z-A)" : "Sort By Name (A-Z)";
+  else if (code >= kSortByLock && code < kSortByLock + kFlagNames.size())
+    name = "Sort By " + kFlagNames[code - kSortByLock];
+  else if (code == kSortByAntenna)
+    name = "Sort By Antenna";
+  else
+    name = "Sort By Transponder";
+  bool descending = state_.NameSortDescending;
+  host_.Edit(name, [&](UserData& d) { return vantor::SortChannels(d, code, descending); });
+  if (code == kSortByName) {
+    state_.NameSortDescending = !descending;
+    ShowNameSortDirection();
+  }
+  StringGrid4->SetTopRow(1);
+  StringGrid4->SetRow(1);
+}
+
+// The name column's title names the direction the next name sort takes.
+void AllChannelPage::ShowNameSortDirection() {
+  StringGrid4->SetCells(1, 0,
+                        state_.NameSortDescending ? "Program Name(Z/A)" : "Program Name(A/Z)");
 }
 
 }  // namespace vantor

@@ -16,6 +16,11 @@ struct AllChannelPageState {
   int LastPressedRow = -1;
   int AllChannelGridRow = 1;  // the row last pressed with the right button
   int RangeTopRow = 0;        // the grid's top row when the range was started
+  // The next name sort runs Z-A; the name column's title names that direction.
+  bool NameSortDescending = false;
+  // The block "Move Mark" marked, as rows of the grid.
+  int MoveFirst = 0;
+  int MoveLast = 0;
 };
 
 // The second page ("All Channel Edit"): the whole TV or radio list with the
@@ -47,13 +52,15 @@ class AllChannelPage : public QWidget {
   void DeleteThisChannelGrid3();
   bool InMoveMode() const { return !MoveMark1->isEnabled(); }
 
-  // Channel ordering comes with later work; until then a dragged row goes
-  // back to its place.
-  void MoveMark1Click() {}
-  void MoveCancel1Click() {}
-  void MoveTo1Click() {}
-  void StringGrid4RowMoved(int /*fromIndex*/, int /*toIndex*/) { Refresh(); }
-  void SortChannels(int /*code*/) {}
+  // --- Channel ordering ---------------------------------------------------
+  void StringGrid4RowMoved(int fromIndex, int toIndex);
+  void MoveMark1Click();
+  void MoveCancel1Click();
+  void MoveTo1Click();
+  void MoveToNumber1Click();
+  void ByProgramNameAZ1Click();
+  void SortBy1Click();
+  void SortChannels(int code);
 
   int RangeStart() const { return StringGrid4->SelectionTop(); }
   int RangeEnd() const { return StringGrid4->SelectionBottom(); }
@@ -66,6 +73,9 @@ class AllChannelPage : public QWidget {
   int ShownCount() const;
   void TakeHighlightedChannel();
   void PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTopRow);
+  void SetPopupMenu4MoveMode();
+  bool MoveBlock(int first, int last, int to);
+  void ShowNameSortDirection();
 
   PageHost& host_;
   UserData& data_;
@@ -86,7 +96,11 @@ class AllChannelPage : public QWidget {
   QAction* MoveMark1;
   QAction* MoveCancel1;
   QAction* MoveTo1;
+  QAction* MoveToNumber1;
   QMenu* Sort1;
+  QAction* SortByFav41;
+  QAction* SortByFav51;
+  QAction* SortByFav61;
 };
 
 }  // namespace vantor

@@ -116,14 +116,6 @@ TEST_F(AllChannels, ReleaseBelowTheRowsMarksThePressedRowOnly) {
   EXPECT_EQ(grid->Row(), 7);
 }
 
-TEST_F(AllChannels, ADraggedRowShowsTheListUnchangedUntilMovesExist) {
-  Press(grid, 0, 2);
-  Release(grid, 0, 6);
-  EXPECT_EQ(grid->Cells(1, 2), "BR Fernsehen");
-  EXPECT_EQ(grid->Cells(1, 6), "ZDF");
-  EXPECT_FALSE(form->IsModified());
-}
-
 TEST_F(AllChannels, DoubleClickEditsTheRowsChannel) {
   DoubleClickCell(*grid, 3, 6);
   EXPECT_EQ(form->Selection.DialogMode, DialogMode::Edit);

@@ -127,6 +127,7 @@ void WindowTest::FindControls() {
   Undo1 = Find<QAction>("Undo1");
   Redo1 = Find<QAction>("Redo1");
   EditThisChannel2 = Find<QAction>("EditThisChannel2");
+  MoveToNumber1 = Find<QAction>("MoveToNumber1");
   PageControl1 = Find<QTabWidget>("PageControl1");
   Label34 = Find<QLabel>("Label34");
   Label35 = Find<QLabel>("Label35");

@@ -84,6 +84,7 @@ class WindowTest : public ::testing::Test {
   QAction* Undo1 = nullptr;
   QAction* Redo1 = nullptr;
   QAction* EditThisChannel2 = nullptr;
+  QAction* MoveToNumber1 = nullptr;
   QTabWidget* PageControl1 = nullptr;
   QLabel* Label34 = nullptr;
   QLabel* Label35 = nullptr;

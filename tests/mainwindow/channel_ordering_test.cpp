@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "../platform/grid_mouse.h"
+#include "image/image_fields.h"
+#include "image/image_version.h"
+#include "window_fixture.h"
+
+namespace vantor::testing {
+namespace {
+
+// The all-channel page of a demo image, with what each ordering command is
+// checked by: the names in list order, and the lists byte for byte before,
+// after, undone and redone.
+class Ordering : public WindowTest {
+ protected:
+  void Open(uint8_t version) {
+    OpenDemo(version);
+    ShowPage(1);
+    grid = StringGrid4;
+    before = Snapshot();
+  }
+  void SetUp() override {
+    WindowTest::SetUp();
+    Open(kVersion15);
+  }
+
+  struct Lists {
+    ImageBuffer image;
+    ChannelOrderList tv, radio;
+    int32_t tvCount, radioCount;
+    bool operator==(const Lists&) const = default;
+  };
+  Lists Snapshot() const {
+    const UserData& d = form->Data;
+    return {d.WorkingImage, d.TvOrderList, d.RadioOrderList, d.TvCount, d.RadioCount};
+  }
+  QStringList Names() const {
+    QStringList names;
+    for (int r = 1; r < grid->RowCount(); ++r) names << grid->Cells(1, r);
+    return names;
+  }
+  // Every row shows its channel's number, and the number is its place.
+  void ExpectNumbersInOrder() const {
+    const UserData& d = form->Data;
+    for (int r = 1; r < grid->RowCount(); ++r) {
+      ASSERT_EQ(grid->Cells(0, r), QString::number(r));
+      ASSERT_EQ(ChannelNumber(d.WorkingImage, d.TvOrderList[size_t(r - 1)]), r);
+    }
+  }
+  // The step undoes to the lists as they were and redoes to the result.
+  void ExpectUndoableStep(const QString& name) {
+    Lists after = Snapshot();
+    EXPECT_EQ(Undo1->text(), "&Undo " + name);
+    Undo1->trigger();
+    EXPECT_TRUE(Snapshot() == before) << name.toStdString();
+    Redo1->trigger();
+    EXPECT_TRUE(Snapshot() == after) << name.toStdString();
+  }
+  void Drag(int from, int to, int col = 0) {
+    Press(grid, col, from);
+    Release(grid, col, to);
+  }
+  void Mark(int first, int last) {
+    Press(grid, 3, first);
+    Release(grid, 3, last);
+  }
+  QStringList Moved(QStringList names, int from, int n, int to) const {
+    QStringList block = names.mid(from - 1, n);
+    names.remove(from - 1, n);
+    for (int i = 0; i < n; ++i) names.insert(to - 1 + i, block[i]);
+    return names;
+  }
+
+  StringGrid* grid = nullptr;
+  Lists before;
+};
+
+TEST_F(Ordering, DraggingARowGivesItTheNumberItIsDroppedOn) {
+  QStringList names = Names();
+  Drag(3, 8);
+  EXPECT_EQ(Names(), Moved(names, 3, 1, 8));
+  EXPECT_EQ(grid->Cells(1, 8), names[2]);
+  ExpectNumbersInOrder();
+  EXPECT_EQ(grid->Row(), 8);  // the moved channel stays highlighted
+  ExpectUndoableStep("Move Channel");
+}
+
+TEST_F(Ordering, DraggingAMarkedRangeMovesItAsABlock) {
+  QStringList names = Names();
+  Mark(3, 5);
+  Drag(4, 10, 1);  // by the name cell of a marked row
+  EXPECT_EQ(Names(), Moved(names, 3, 3, 10));
+  EXPECT_EQ(grid->SelectionTop(), 10);
+  EXPECT_EQ(grid->SelectionBottom(), 12);
+  ExpectNumbersInOrder();
+  ExpectUndoableStep("Move 3 Channels");
+}
+
+TEST_F(Ordering, MoveMarkThenMoveHereInBothDirections) {
+  struct Case {
+    int from, to;
+  };
+  for (Case c : {Case{2, 5}, Case{9, 4}}) {
+    QStringList names = Names();
+    Click(grid, 3, c.from);
+    RightClick(grid, 3, c.from);
+    MoveMark1->trigger();
+    EXPECT_FALSE(EditThisChannel2->isEnabled());
+    EXPECT_TRUE(MoveTo1->isEnabled());
+    RightClick(grid, 3, c.to);
+    MoveTo1->trigger();
+    EXPECT_EQ(Names(), Moved(names, c.from, 1, c.to)) << c.from << "->" << c.to;
+    EXPECT_EQ(grid->Row(), c.to);
+    EXPECT_TRUE(MoveMark1->isEnabled());
+    EXPECT_FALSE(MoveTo1->isEnabled());
+    ExpectNumbersInOrder();
+    before = Snapshot();
+  }
+}
+
+TEST_F(Ordering, MoveHereOnTheMarkedRowAndMoveCancelChangeNothing) {
+  Click(grid, 3, 4);
+  RightClick(grid, 3, 4);
+  MoveMark1->trigger();
+  RightClick(grid, 3, 4);
+  MoveTo1->trigger();
+  EXPECT_TRUE(Snapshot() == before);
+  EXPECT_FALSE(Undo1->isEnabled());
+  RightClick(grid, 3, 4);
+  MoveMark1->trigger();
+  MoveCancel1->trigger();
+  EXPECT_TRUE(MoveMark1->isEnabled());
+  EXPECT_TRUE(Snapshot() == before);
+}
+
+TEST_F(Ordering, MoveToNumberAsksForTheNumberAndRefusesOthers) {
+  QStringList names = Names();
+  Mark(2, 3);
+  for (QString typed : {"0", "30", "x"}) {
+    ui.Inputs.push_back(typed);
+    MoveToNumber1->trigger();
+    EXPECT_EQ(ui.Log.back().text, "'" + typed + "' is not a channel number from 1 to 29.");
+  }
+  EXPECT_TRUE(Snapshot() == before);
+  ui.Inputs.push_back("20");
+  MoveToNumber1->trigger();
+  EXPECT_EQ(Names(), Moved(names, 2, 2, 20));
+  ExpectUndoableStep("Move 2 Channels");
+}
+
+TEST_F(Ordering, FlagSortsPutTheFlaggedChannelsFirstInTheirOrder) {
+  // Only channels 2 and 4 in favourite group 1.
+  UserData& d = form->Data;
+  for (int k = 0; k < d.TvCount; ++k)
+    SetChannelFavourite(d.WorkingImage, d.TvOrderList[size_t(k)], 1, k == 1 || k == 3);
+  before = Snapshot();
+  QStringList names = Names();
+  Find<QAction>("SortByFav11")->trigger();
+  QStringList expected = {names[1], names[3], names[0], names[2], names[4]};
+  EXPECT_EQ(Names().mid(0, 5), expected);
+  ExpectNumbersInOrder();
+  ExpectUndoableStep("Sort By Fav1");
+  Find<QAction>("SortByFav11")->trigger();  // twice gives the same
+  EXPECT_EQ(Names().mid(0, 5), expected);
+  EXPECT_EQ(grid->Row(), 1);
+}
+
+TEST_F(Ordering, AntennaAndTransponderSortsAscend) {
+  for (const char* item : {"SortByAnt1", "SortByTp1"}) {
+    before = Snapshot();
+    Find<QAction>(item)->trigger();
+    int column = std::string(item) == "SortByAnt1" ? 14 : 16;
+    for (int r = 2; r < grid->RowCount(); ++r)
+      ASSERT_LE(grid->Cells(column, r - 1).toInt(), grid->Cells(column, r).toInt()) << item;
+    ExpectNumbersInOrder();
+  }
+}
+
+TEST_F(Ordering, NameSortsFlipTheTitleAndUndo) {
+  Find<QAction>("ByProgramNameAZ1")->trigger();
+  EXPECT_EQ(grid->Cells(1, 0), "Program Name(Z/A)");
+  QStringList sorted = Names();
+  EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+    return a.toLatin1() < b.toLatin1();
+  }));
+  ExpectUndoableStep("Sort By Name (A-Z)");
+  // A double click on the title sorts the way it names, and flips it again.
+  DoubleClickCell(*grid, 1, 0);
+  EXPECT_EQ(grid->Cells(1, 0), "Program Name(A/Z)");
+  QStringList descending = Names();
+  std::reverse(descending.begin(), descending.end());
+  EXPECT_TRUE(std::is_sorted(
+      descending.begin(), descending.end(),
+      [](const QString& a, const QString& b) { return a.toLatin1() < b.toLatin1(); }));
+  EXPECT_EQ(Undo1->text(), "&Undo Sort By Name (Z-A)");
+}
+
+TEST_F(Ordering, ARadioNameSortStoresTheNamesInCapitals) {
+  RadioButton4->click();
+  Find<QAction>("SortBy1")->trigger();
+  for (int r = 1; r < grid->RowCount(); ++r)
+    EXPECT_EQ(grid->Cells(1, r), grid->Cells(1, r).toUpper());
+  EXPECT_EQ(Undo1->text(), "&Undo Sort By Name (Z-A)");
+  Undo1->trigger();
+  EXPECT_TRUE(Snapshot() == before);
+}
+
+TEST_F(Ordering, VersionsWithoutGroupsFourToSixSortColumnsByWhatTheyShow) {
+  Open(kVersion14);
+  for (const char* item : {"SortByFav41", "SortByFav51", "SortByFav61"})
+    EXPECT_FALSE(Find<QAction>(item)->isEnabled()) << item;
+  for (int column : {11, 13}) {
+    DoubleClickCell(*grid, column, 0);
+    for (int r = 2; r < grid->RowCount(); ++r)
+      ASSERT_LE(grid->Cells(column, r - 1).toInt(), grid->Cells(column, r).toInt()) << column;
+  }
+  Undo1->trigger();
+  Undo1->trigger();
+  EXPECT_TRUE(Snapshot() == before);
+}
+
+}  // namespace
+}  // namespace vantor::testing
