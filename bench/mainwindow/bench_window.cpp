@@ -1,14 +1,17 @@
 // The window with a full document: refilling the all-channel grid against
 // filling a QTableWidget with the same texts, opening a full image up to
 // every grid shown against reading and checksumming the same file, and
-// undoing and redoing a range delete against one grid refill.
+// undoing and redoing a range delete and dragging a row from the top to the
+// bottom against one grid refill.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "demo_document.h"
@@ -64,6 +67,10 @@ struct Window {
     QApplication::processEvents();
   }
   vantor::StringGrid* Grid4() { return form.findChild<vantor::StringGrid*>("StringGrid4"); }
+  void ShowAllChannelPage() {
+    form.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+    QApplication::processEvents();
+  }
   vantor::AllChannelPage* Page() { return form.findChild<vantor::AllChannelPage*>("TabSheet2"); }
 };
 
@@ -126,6 +133,39 @@ void BM_UndoRedoRangeDelete(benchmark::State& state) {
   state.counters["channels"] = w.form.Data.TvCount;
 }
 
+// The all-channel grid refilled after its list changed (every row shows
+// another channel), on the page the user looks at.
+void BM_Baseline_RefillChangedList(benchmark::State& state) {
+  Window w;
+  w.ShowAllChannelPage();
+  vantor::ChannelOrderList original = w.form.Data.TvOrderList;
+  vantor::ChannelOrderList rotated = original;
+  std::rotate(rotated.begin(), rotated.begin() + 1, rotated.begin() + w.form.Data.TvCount);
+  bool flip = false;
+  for (auto _ : state) {
+    w.form.Data.TvOrderList = (flip = !flip) ? rotated : original;
+    w.Page()->FillAllChannelGrid(true);
+    QApplication::processEvents();
+  }
+  w.form.Data.TvOrderList = original;
+  state.counters["rows"] = w.Grid4()->RowCount() - 1;
+}
+
+// A drag of the first row to the bottom of the list, up to the refilled
+// grid: one edit on the edit path.
+void BM_DragTopRowToBottom(benchmark::State& state) {
+  Window w;
+  w.ShowAllChannelPage();
+  vantor::AllChannelPage* page = w.Page();
+  for (auto _ : state) {
+    page->StringGrid4RowMoved(1, w.form.Data.TvCount);
+    QApplication::processEvents();
+  }
+  state.counters["channels"] = w.form.Data.TvCount;
+}
+
+BENCHMARK(BM_Baseline_RefillChangedList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragTopRowToBottom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRedoRangeDelete)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_QTableWidgetFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAllChannelGrid)->Unit(benchmark::kMillisecond);

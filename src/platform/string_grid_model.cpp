@@ -46,7 +46,11 @@ const QString& StringGridModel::Cell(int col, int row) const {
 
 void StringGridModel::SetCell(int col, int row, QString text) {
   if (!Valid(col, row)) return;
-  cells_[size_t(row) * cols_ + col] = std::move(text);
+  QString& cell = cells_[size_t(row) * cols_ + col];
+  // A refill that writes the texts a cell already shows changes nothing the
+  // view must redraw.
+  if (cell == text) return;
+  cell = std::move(text);
   if (updating_ > 0) {
     pendingReset_ = true;  // the view refreshes once, when the update ends
     return;
