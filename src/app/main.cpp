@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QIcon>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabWidget>
@@ -40,6 +42,14 @@ Options ParseOptions(const QApplication& app) {
   return o;
 }
 
+// The application's own icon, every size drawn; windows and dialogs inherit it.
+QIcon ApplicationIcon() {
+  const QDir icons(":/icons");
+  QIcon icon;
+  for (const QString& name : icons.entryList({"vantor-*.png"})) icon.addFile(icons.filePath(name));
+  return icon;
+}
+
 // Renders the window as it stands and writes it to `path`.
 bool WriteScreenshot(vantor::TForm1& form, const QString& path, int page) {
   auto* pages = form.findChild<QTabWidget*>("PageControl1");
@@ -55,6 +65,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("vantor");
   QApplication::setApplicationDisplayName("Vantor");
   QApplication::setDesktopFileName("vantor");
+  QApplication::setWindowIcon(ApplicationIcon());
   Options options = ParseOptions(app);
 
   // A screenshot runs unattended (often under Xvfb): nothing may wait for an
