@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 DEMO ?= demo/demo-1.5.bin
 
-.PHONY: all deps build run test test-main test-asan bench fuzz screenshots format clean
+.PHONY: all deps build run test test-main test-asan package test-package bench fuzz screenshots format clean
 
 all: build
 
@@ -22,6 +22,7 @@ run: build
 test: deps
 	$(MAKE) --no-print-directory test-main
 	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory test-package
 
 test-main: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
@@ -31,6 +32,24 @@ test-asan:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_GUI=OFF
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# The Debian package, build-package/vantor_VERSION_ARCH.deb: a Release build
+# with Debian's hardening flags (less -g: the package is stripped), without the
+# tests and with warnings not fatal.
+PACKAGE_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g dpkg-buildflags --get
+
+package: deps
+	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DVANTOR_GUI=ON -DVANTOR_TESTS=OFF \
+	  -DVANTOR_WERROR=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(PACKAGE_FLAGS) CPPFLAGS) $$($(PACKAGE_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(PACKAGE_FLAGS) LDFLAGS)"
+	rm -f build-package/vantor_*.deb
+	cmake --build build-package -j $(JOBS) --target package
+
+# The package as a user receives it: contents, programs run from where it
+# unpacks, manual pages, desktop entry, metainfo, lintian.
+test-package: package
+	packaging/check-package build-package
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVANTOR_BENCH=ON -DVANTOR_TESTS=OFF -DVANTOR_GUI=ON
@@ -49,4 +68,4 @@ format:
 	find src tools tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
 
 clean:
-	rm -rf build build-asan build-bench build-fuzz
+	rm -rf build build-asan build-bench build-fuzz build-package
