@@ -64,13 +64,14 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the user data of DVB-S satelli
 set(CPACK_PACKAGE_DESCRIPTION
     "Vantor opens the installation database (the user data) of a DVB-S satellite\n"
     "receiver in any of its four layout versions, shows its antennas, transponders\n"
-    "and channels, deletes channels and transponders, and saves the image back in\n"
-    "its own version.\n"
+    "and channels, deletes channels and transponders with undo and redo, and saves\n"
+    "the image back in its own version.\n"
     "\n"
     "vantor-cli converts images between versions, exports channel lists as CSV,\n"
-    "packs and unpacks the receiver's default data, and reads and writes user and\n"
-    "default data over a serial cable. vantor-receiver-sim simulates a receiver\n"
-    "on a pseudo-terminal, with faults on demand.")
+    "sorts, moves and deletes channels, packs and unpacks the receiver's default\n"
+    "data, and reads and writes user and default data over a serial cable.\n"
+    "vantor-receiver-sim simulates a receiver on a pseudo-terminal, with faults\n"
+    "on demand.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
