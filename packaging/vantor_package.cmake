@@ -64,8 +64,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the user data of DVB-S satelli
 set(CPACK_PACKAGE_DESCRIPTION
     "Vantor opens the installation database (the user data) of a DVB-S satellite\n"
     "receiver in any of its four layout versions, shows its antennas, transponders\n"
-    "and channels, deletes channels and transponders with undo and redo, and saves\n"
-    "the image back in its own version.\n"
+    "and channels, sorts, moves and deletes channels, deletes transponders (each\n"
+    "change undoable), and saves the image back in its own version.\n"
     "\n"
     "vantor-cli converts images between versions, exports channel lists as CSV,\n"
     "sorts, moves and deletes channels, packs and unpacks the receiver's default\n"
