@@ -1,6 +1,7 @@
 #include "image/default_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "image/block_crc32.h"
 #include "image/document.h"
 #include "image/image_version.h"
+#include "image/order_lists.h"
 #include "lzhuf/lzhuf.h"
 
 namespace vantor {
@@ -25,17 +27,37 @@ DefaultDataResult Failed(DefaultDataStatus status, std::string message) {
   return {status, std::move(message), 0};
 }
 
-std::string TooLargeMessage(size_t codeSize, int channels) {
-  return "The default data do not fit: the compressed user data take " + std::to_string(codeSize) +
-         " bytes, the receiver has room for " + std::to_string(kDefaultDataCodeLimit) +
-         ".\nThe document holds " + std::to_string(channels) +
-         " channels; delete some of them and write again.";
+// About how many channels the document must lose for its code to fit. The
+// code bytes one channel costs are measured: the document is coded once
+// more without its last tenth of channels (TV list first).
+int ChannelsToDelete(const UserData& d, size_t codeSize, LzhufCodec& codec) {
+  const int channels = d.TvCount + d.RadioCount;
+  const size_t excess = codeSize - kDefaultDataCodeLimit;
+  auto fewer = std::make_unique<UserData>(d);
+  const int removed = std::max(1, channels / 10);
+  const int tv = std::min(removed, fewer->TvCount);
+  for (int k = 0; k < tv; ++k) ClearChannel(*fewer, true, fewer->TvCount - k);
+  for (int k = 0; k < removed - tv; ++k) ClearChannel(*fewer, false, fewer->RadioCount - k);
+  CompactOrderLists(*fewer);
+  PrepareFileImage(*fewer);
+  std::vector<uint8_t> scratch(LzhufCodeCapacity(kPackedLength));
+  const size_t fewerSize =
+      LzhufEncodeSmallest(codec, std::span(fewer->FileImage.data(), kPackedLength), scratch).size;
+  // Should the measure fail, every channel takes its share of the whole.
+  const double perChannel =
+      fewerSize < codeSize ? double(codeSize - fewerSize) / removed : double(codeSize) / channels;
+  return std::min(channels, int(std::ceil(double(excess) / perChannel)));
 }
 
-// The code size of `source` when it exceeds the room of a default image.
-size_t FullCodeSize(LzhufCodec& codec, std::span<const uint8_t> source) {
-  std::vector<uint8_t> scratch(LzhufCodeCapacity(source.size()));
-  return LzhufEncode(codec, source, scratch).size;
+std::string TooLargeMessage(size_t codeSize, int channels, int toDelete) {
+  std::string message = "The default data do not fit: the compressed user data take " +
+                        std::to_string(codeSize) + " bytes, the receiver has room for " +
+                        std::to_string(kDefaultDataCodeLimit) + ".\nThe document holds " +
+                        std::to_string(channels) +
+                        " channels; delete some of them and write again.\nThat is " +
+                        std::to_string(codeSize - kDefaultDataCodeLimit) + " bytes too many";
+  if (toDelete > 0) message += ": delete about " + std::to_string(toDelete) + " channels";
+  return message + ".";
 }
 
 uint32_t StoredChecksum(ConstDefaultDataImage image) {
@@ -59,11 +81,13 @@ DefaultDataResult BuildDefaultDataImage(UserData& d, DefaultDataImage image) {
 
   auto codec = std::make_unique<LzhufCodec>();
   const std::span<const uint8_t> source(d.FileImage.data(), kPackedLength);
-  const LzhufResult code = LzhufEncode(
+  const LzhufResult code = LzhufEncodeSmallest(
       *codec, source, std::span(built).subspan(kDefaultDataCode, kDefaultDataCodeLimit));
-  if (!code.ok())
-    return Failed(DefaultDataStatus::TooLarge,
-                  TooLargeMessage(FullCodeSize(*codec, source), d.TvCount + d.RadioCount));
+  if (!code.ok()) {
+    const int channels = d.TvCount + d.RadioCount;
+    const int toDelete = channels > 0 ? ChannelsToDelete(d, code.size, *codec) : 0;
+    return Failed(DefaultDataStatus::TooLarge, TooLargeMessage(code.size, channels, toDelete));
+  }
 
   WriteLe32(built.data() + kDefaultDataChecksum,
             BlockCrc32(built.data(), int32_t(kDefaultDataChecksum)));

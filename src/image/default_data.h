@@ -12,8 +12,8 @@ namespace vantor {
 
 // The receiver's default (factory) data: one 64 KiB DefaultDataImage holding
 // the magic "PBI ", the compressed length twice, the LZHUF code of a
-// 0x2C000-byte file image, zero fill and a BlockCrc32 of everything before
-// the last four bytes.
+// 0x2C000-byte file image (the smallest LzhufEncodeSmallest finds), zero
+// fill and a BlockCrc32 of everything before the last four bytes.
 inline constexpr size_t kDefaultDataSize = 0x10000;
 inline constexpr size_t kDefaultDataImageLength = 4;  // uint32 0x2C000, written only
 inline constexpr size_t kDefaultDataStream = 8;       // LZHUF size header, then the code
@@ -51,7 +51,8 @@ struct DefaultDataResult {
 // (for "1.7" the bytes beyond its shorter file image go along). On success
 // ReferenceImage takes the file image as written. When the code would not
 // fit, `image` and ReferenceImage stay as they were and the message says how
-// many channels the document holds.
+// many channels the document holds, how many bytes too many the code takes
+// and about how many channels to delete.
 DefaultDataResult BuildDefaultDataImage(UserData& d, DefaultDataImage image);
 
 // Checks a received image (checksum first, then the magic) and decodes it

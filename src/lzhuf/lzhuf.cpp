@@ -1,37 +1,16 @@
 #include "lzhuf/lzhuf.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "lzhuf/bit_stream.h"
 #include "lzhuf/symbol_code.h"
+#include "lzhuf/trace_lines.h"
 
 namespace vantor {
 
 namespace {
 
 using namespace lzhuf;
-
-// Progress is reported every 1024 bytes, as a running count.
-constexpr size_t kTraceStep = 1024;
-
-void TraceCount(const LzhufTraceSink& sink, size_t count, char end) {
-  char line[32];
-  const int n = std::snprintf(line, sizeof line, "%12ld%c", long(count), end);
-  sink(std::string_view(line, size_t(n)));
-}
-
-void TraceSummary(const LzhufTraceSink& sink, size_t input, size_t output) {
-  char line[64];
-  int n = std::snprintf(line, sizeof line, "input: %ld bytes\n", long(input));
-  sink(std::string_view(line, size_t(n)));
-  n = std::snprintf(line, sizeof line, "output: %ld bytes\n", long(output));
-  sink(std::string_view(line, size_t(n)));
-  // An empty input has no ratio; say 0 rather than divide by zero.
-  const double ratio = input == 0 ? 0.0 : double(output) / double(input);
-  n = std::snprintf(line, sizeof line, "output/input: %.3f\n", ratio);
-  sink(std::string_view(line, size_t(n)));
-}
 
 // The window starts as spaces; the look-ahead area starts as zeros so that
 // what an earlier call left there cannot steer the match finder.

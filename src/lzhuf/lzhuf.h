@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "lzhuf/cheapest_parse.h"
 #include "lzhuf/huffman_model.h"
 #include "lzhuf/lzhuf_constants.h"
 #include "lzhuf/match_tree.h"
@@ -19,11 +20,13 @@ using LzhufTraceSink = std::function<void(std::string_view line)>;
 
 // All state of one encode or decode. Every call re-initialises what it uses,
 // so one codec can serve any number of calls; nothing carries over between
-// them. About 33 KB: keep it on the heap.
+// them but the grown buffers of LzhufEncodeSmallest. About 33 KB: keep it on
+// the heap.
 struct LzhufCodec {
   lzhuf::HuffmanModel model;
   lzhuf::MatchTree tree;
   std::array<uint8_t, lzhuf::kRingSize> ring;
+  lzhuf::ParseBuffers parse;
   LzhufTraceSink trace;
 };
 
@@ -49,6 +52,17 @@ inline constexpr size_t kLzhufHeaderSize = 4;
 // DestinationFull and the destination holds a partial code.
 LzhufResult LzhufEncode(LzhufCodec& codec, std::span<const uint8_t> source,
                         std::span<uint8_t> destination);
+
+// Compresses all of `source` like LzhufEncode, into a code the same decoder
+// reads, but chooses literals and matches for the fewest bits rather than
+// the longest match at each step: it prices every match length at its
+// nearest distance with the code lengths the adaptive model gave in a
+// previous coding run, takes the cheapest path through the source, codes
+// it for real and repeats while the code shrinks; a few times the time of
+// LzhufEncode. When the smallest code does not fit, the result is
+// DestinationFull with the size it needs, and `destination` is untouched.
+LzhufResult LzhufEncodeSmallest(LzhufCodec& codec, std::span<const uint8_t> source,
+                                std::span<uint8_t> destination);
 
 // Decodes one whole stream (length field first) into `destination`, exactly
 // as many bytes as the length field says and never more. Reads nothing past

@@ -57,14 +57,21 @@ TEST(CliDefault, PackThenUnpackGivesTheSavedFile) {
 TEST(CliDefault, StreamRoundTripAndKnownAnswer) {
   const std::string dir = ScratchDir("stream");
   Write(dir + "/zeros", Bytes(120, 0));
-  ASSERT_EQ(RunCli("lzhuf-encode " + dir + "/zeros " + dir + "/zeros.lzh").exitCode, 0);
+  ASSERT_EQ(RunCli("lzhuf-encode --exact " + dir + "/zeros " + dir + "/zeros.lzh").exitCode, 0);
   EXPECT_EQ(Read(dir + "/zeros.lzh"),
             (Bytes{0x78, 0x00, 0x00, 0x00, 0xC6, 0x63, 0x00, 0x18, 0xC0, 0x00}));
 
-  ASSERT_EQ(RunCli("lzhuf-encode " + Demo("1.6") + " " + dir + "/demo.lzh").exitCode, 0);
-  auto r = RunCli("lzhuf-decode " + dir + "/demo.lzh " + dir + "/demo.bin");
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(Read(dir + "/demo.bin"), Read(Demo("1.6")));
+  // The smallest code by default, the longest-match one with --exact: both
+  // decode to the file.
+  for (const std::string exact : {"", "--exact "}) {
+    SCOPED_TRACE(exact);
+    const std::string stream = dir + "/demo" + exact.substr(0, 7) + ".lzh";
+    ASSERT_EQ(RunCli("lzhuf-encode " + exact + Demo("1.6") + " " + stream).exitCode, 0);
+    auto r = RunCli("lzhuf-decode " + stream + " " + dir + "/demo.bin");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Read(dir + "/demo.bin"), Read(Demo("1.6")));
+  }
+  EXPECT_LT(Read(dir + "/demo.lzh").size(), Read(dir + "/demo--exact.lzh").size());
 }
 
 // Every refused input: exit 1, the message on stderr, no output file.

@@ -4,12 +4,14 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "demo_document.h"
 #include "image/block_crc32.h"
 #include "image/default_data.h"
 #include "image/document.h"
+#include "image/order_lists.h"
 #include "lzhuf/lzhuf.h"
 #include "uncompressible_document.h"
 
@@ -166,9 +168,50 @@ TEST(DefaultDataBuild, CodeThatDoesNotFitWritesNothing) {
   const DefaultDataResult r =
       BuildDefaultDataImage(*d, DefaultDataImage(image.data(), kDefaultDataSize));
   EXPECT_EQ(r.status, DefaultDataStatus::TooLarge);
-  EXPECT_NE(r.message.find("4000 channels"), std::string::npos) << r.message;
+  EXPECT_NE(
+      r.message.find("The document holds 4000 channels; delete some of them and write again."),
+      std::string::npos)
+      << r.message;
   EXPECT_EQ(image, Bytes(kDefaultDataSize, 0xEE));
   EXPECT_EQ(d->ReferenceImage, reference);
+}
+
+// The number in "delete about N channels" of a message.
+int ChannelsToDelete(const std::string& message) {
+  const std::string before = "delete about ";
+  const size_t at = message.find(before);
+  return at == std::string::npos ? -1 : std::stoi(message.substr(at + before.size()));
+}
+
+DefaultDataResult BuildWithout(const UserData& full, int channels, Bytes& image) {
+  auto d = std::make_unique<UserData>(full);
+  for (int k = 0; k < channels; ++k) ClearChannel(*d, true, d->TvCount - k);
+  CompactOrderLists(*d);
+  return BuildDefaultDataImage(*d, DefaultDataImage(image.data(), kDefaultDataSize));
+}
+
+// The message names the excess in bytes and about how many channels to
+// delete; deleting a few more than that makes the document fit, a few less
+// does not.
+TEST(DefaultDataBuild, TooLargeMessageSaysHowManyChannelsToDelete) {
+  auto d = test::UncompressibleDocument();
+  Bytes image(kDefaultDataSize);
+  const DefaultDataResult r =
+      BuildDefaultDataImage(*d, DefaultDataImage(image.data(), kDefaultDataSize));
+  ASSERT_EQ(r.status, DefaultDataStatus::TooLarge);
+  const size_t taken = r.message.find("take ");
+  ASSERT_NE(taken, std::string::npos) << r.message;
+  const int excess = std::stoi(r.message.substr(taken + 5)) - 65520;
+  EXPECT_NE(r.message.find("\nThat is " + std::to_string(excess) + " bytes too many: "),
+            std::string::npos)
+      << r.message;
+  const int toDelete = ChannelsToDelete(r.message);
+  ASSERT_GT(toDelete, 0) << r.message;
+  ASSERT_LT(toDelete, 4000) << r.message;
+
+  EXPECT_TRUE(BuildWithout(*d, toDelete + toDelete / 20 + 1, image).ok());
+  EXPECT_EQ(BuildWithout(*d, toDelete - toDelete / 20 - 1, image).status,
+            DefaultDataStatus::TooLarge);
 }
 
 TEST(DefaultDataBuild, DocumentWithoutVersionWritesNothing) {

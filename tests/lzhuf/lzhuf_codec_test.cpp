@@ -7,8 +7,11 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "demo_document.h"
+#include "image/image_version.h"
 #include "lzhuf/lzhuf.h"
 
 namespace vantor {
@@ -16,11 +19,13 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+using Encoder = LzhufResult (*)(LzhufCodec&, std::span<const uint8_t>, std::span<uint8_t>);
+
 // A whole stream as the default image carries it: length field, then code.
-Bytes Encode(const Bytes& source) {
+Bytes Encode(const Bytes& source, Encoder encode = LzhufEncode) {
   auto codec = std::make_unique<LzhufCodec>();
   Bytes stream(kLzhufHeaderSize + LzhufCodeCapacity(source.size()));
-  const LzhufResult r = LzhufEncode(*codec, source, std::span(stream).subspan(kLzhufHeaderSize));
+  const LzhufResult r = encode(*codec, source, std::span(stream).subspan(kLzhufHeaderSize));
   EXPECT_TRUE(r.ok());
   for (size_t i = 0; i < 4; ++i) stream[i] = uint8_t(source.size() >> (8 * i));
   stream.resize(kLzhufHeaderSize + r.size);
@@ -191,34 +196,58 @@ Bytes SixtyOne() {
   return Counting(61);
 }
 
-class LzhufRoundTrip : public testing::TestWithParam<RoundTrip> {};
+Bytes FullDocumentImage() {
+  auto d = std::make_unique<UserData>();
+  demo::BuildFullDocument(*d, kVersion15, 4000);
+  return Bytes(d->FileImage.data(), d->FileImage.data() + kUserDataSize);
+}
+
+struct NamedEncoder {
+  const char* name;
+  Encoder encode;
+};
+const NamedEncoder kEncoders[] = {{"longest", LzhufEncode}, {"smallest", LzhufEncodeSmallest}};
+
+class LzhufRoundTrip : public testing::TestWithParam<std::tuple<RoundTrip, NamedEncoder>> {};
 
 TEST_P(LzhufRoundTrip, DecodesToTheSource) {
-  const Bytes source = GetParam().make();
-  const Bytes stream = Encode(source);
+  const auto& [input, encoder] = GetParam();
+  const Bytes source = input.make();
+  const Bytes stream = Encode(source, encoder.encode);
   EXPECT_EQ(Decoded(stream, source.size()), source);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, LzhufRoundTrip,
-    testing::Values(RoundTrip{"random", RandomBytes}, RoundTrip{"one_value", OneValue},
-                    RoundTrip{"records", ChannelLikeRecords},
-                    RoundTrip{"leading_spaces", LeadingSpaces},
-                    RoundTrip{"three_spaces", ThreeSpaces}, RoundTrip{"one_byte", OneByte},
-                    RoundTrip{"fifty_nine", FiftyNine}, RoundTrip{"sixty_one", SixtyOne}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Combine(
+        testing::Values(RoundTrip{"random", RandomBytes}, RoundTrip{"one_value", OneValue},
+                        RoundTrip{"records", ChannelLikeRecords},
+                        RoundTrip{"full_document", FullDocumentImage},
+                        RoundTrip{"leading_spaces", LeadingSpaces},
+                        RoundTrip{"three_spaces", ThreeSpaces}, RoundTrip{"one_byte", OneByte},
+                        RoundTrip{"fifty_nine", FiftyNine}, RoundTrip{"sixty_one", SixtyOne}),
+        testing::ValuesIn(kEncoders)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 Bytes ReadDemo(const std::string& name) {
   std::ifstream in(std::string(VANTOR_DEMO_DIR) + "/" + name, std::ios::binary);
   return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// Every demo image decodes back from either code, and the smallest code is
+// never larger than the longest-match one.
 class LzhufDemoRoundTrip : public testing::TestWithParam<const char*> {};
 
 TEST_P(LzhufDemoRoundTrip, DecodesToTheFile) {
   const Bytes file = ReadDemo(GetParam());
   ASSERT_GE(file.size(), 0x1C000u) << GetParam();
-  EXPECT_EQ(Decoded(Encode(file), file.size()), file);
+  const Bytes longest = Encode(file);
+  const Bytes smallest = Encode(file, LzhufEncodeSmallest);
+  EXPECT_EQ(Decoded(longest, file.size()), file);
+  EXPECT_EQ(Decoded(smallest, file.size()), file);
+  EXPECT_LE(smallest.size(), longest.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, LzhufDemoRoundTrip,
@@ -228,6 +257,46 @@ INSTANTIATE_TEST_SUITE_P(Demo, LzhufDemoRoundTrip,
                            std::string n = info.param;
                            return n.substr(5, 1) + n.substr(7, 1);
                          });
+
+TEST(LzhufSmallest, FullDocumentCodeIsSmallerThanTheLongestMatchCode) {
+  const Bytes image = FullDocumentImage();
+  EXPECT_LT(Encode(image, LzhufEncodeSmallest).size(), Encode(image).size());
+}
+
+// A code that does not fit leaves the destination as it was and says how
+// large it is; a destination of exactly that size takes it.
+TEST(LzhufSmallest, CodeThatDoesNotFitWritesNothingAndGivesItsSize) {
+  const Bytes source = Counting(3000);
+  auto codec = std::make_unique<LzhufCodec>();
+  Bytes room(LzhufCodeCapacity(source.size()), 0xEE);
+  const LzhufResult fits = LzhufEncodeSmallest(*codec, source, room);
+  ASSERT_TRUE(fits.ok());
+  const Bytes code(room.begin(), room.begin() + long(fits.size));
+
+  Bytes tight(fits.size - 1, 0xEE);
+  const LzhufResult full = LzhufEncodeSmallest(*codec, source, tight);
+  EXPECT_EQ(full.error, LzhufError::DestinationFull);
+  EXPECT_EQ(full.size, fits.size);
+  EXPECT_EQ(tight, Bytes(fits.size - 1, 0xEE));
+
+  Bytes exact(fits.size);
+  EXPECT_TRUE(LzhufEncodeSmallest(*codec, source, exact).ok());
+  EXPECT_EQ(exact, code);
+}
+
+// The buffers the smallest code keeps between calls steer nothing: a short
+// input after a long one codes as with a fresh codec.
+TEST(LzhufSmallest, NothingCarriesOverBetweenCalls) {
+  const Bytes shortInput = Counting(500);
+  const Bytes fresh = Encode(shortInput, LzhufEncodeSmallest);
+  auto codec = std::make_unique<LzhufCodec>();
+  Bytes scratch(LzhufCodeCapacity(kUserDataSize)), code(LzhufCodeCapacity(500));
+  LzhufEncodeSmallest(*codec, FullDocumentImage(), scratch);
+  const LzhufResult r = LzhufEncodeSmallest(*codec, shortInput, code);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(Bytes(code.begin(), code.begin() + long(r.size)),
+            Bytes(fresh.begin() + kLzhufHeaderSize, fresh.end()));
+}
 
 }  // namespace
 }  // namespace vantor

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,11 +32,13 @@ void PrintTo(const Step& s, std::ostream* os) {
   }
 }
 
+using Encoder = LzhufResult (*)(LzhufCodec&, std::span<const uint8_t>, std::span<uint8_t>);
+
 // The steps the encoder chose for `source`, read back from its code.
-std::vector<Step> CodedSteps(const Bytes& source) {
+std::vector<Step> CodedSteps(const Bytes& source, Encoder encode = LzhufEncode) {
   auto codec = std::make_unique<LzhufCodec>();
   Bytes code(LzhufCodeCapacity(source.size()));
-  const LzhufResult r = LzhufEncode(*codec, source, code);
+  const LzhufResult r = encode(*codec, source, code);
   EXPECT_TRUE(r.ok());
   auto model = std::make_unique<HuffmanModel>();
   StartModel(*model);
@@ -90,6 +93,35 @@ TEST(LzhufMatchChoice, NearerMatchWinsATie) {
                                       {'d', 0, 0}, {'X', 0, 0}, {-1, 4, 4},
                                       {'Y', 0, 0}, {-1, 4, 4},  {'Z', 0, 0}};
   EXPECT_EQ(steps, expected);
+}
+
+// The smallest code may refer to the starting spaces of the window, but
+// never to the window bytes behind them that nothing has written yet (the
+// receiver's decoder need not hold zeros there), and never past the end.
+TEST(LzhufMatchChoice, SmallestCodeStaysInsideTheWrittenWindow) {
+  std::mt19937 rng(5);
+  Bytes mixed(9000);
+  for (size_t i = 0; i < mixed.size(); ++i) mixed[i] = uint8_t(i % 97 < 60 ? 0 : rng() % 4);
+  const std::string text = "  spaces, then text, text, text and zeros";
+  Bytes spaced(text.begin(), text.end());
+  spaced.resize(400, 0);
+  for (const Bytes& source : {Bytes(300, 0), Bytes(5000, ' '), mixed, spaced}) {
+    SCOPED_TRACE(source.size());
+    size_t done = 0;
+    for (const Step& step : CodedSteps(source, LzhufEncodeSmallest)) {
+      if (step.literal >= 0) {
+        ++done;
+        continue;
+      }
+      ASSERT_GE(step.length, 3);
+      ASSERT_LE(step.length, 60);
+      ASSERT_LE(done + size_t(step.length), source.size());
+      // Distance position + 1 back from the window position kRingStart + done.
+      ASSERT_LE(size_t(step.position) + 1, size_t(kRingStart) + done) << done;
+      done += size_t(step.length);
+    }
+    EXPECT_EQ(done, source.size());
+  }
 }
 
 }  // namespace

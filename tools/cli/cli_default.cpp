@@ -15,6 +15,9 @@
 namespace vantor::cli {
 
 int RunLzhufEncode(Args args) {
+  // --exact: the longest match at each step, the code the receiver's own
+  // encoder writes, bit for bit.
+  const bool exact = TakeFlag(args, "--exact");
   if (args.size() != 2) return UsageError("lzhuf-encode takes IN and OUT");
   std::string error;
   auto source = ReadFile(args[0], error);
@@ -25,7 +28,9 @@ int RunLzhufEncode(Args args) {
 
   std::vector<uint8_t> stream(kLzhufHeaderSize + LzhufCodeCapacity(source->size()));
   auto codec = std::make_unique<LzhufCodec>();
-  const LzhufResult r = LzhufEncode(*codec, *source, std::span(stream).subspan(kLzhufHeaderSize));
+  const auto code = std::span(stream).subspan(kLzhufHeaderSize);
+  const LzhufResult r =
+      exact ? LzhufEncode(*codec, *source, code) : LzhufEncodeSmallest(*codec, *source, code);
   if (!r.ok()) return Failure("LZHUF code of " + args[0] + " does not fit into memory");
   for (size_t i = 0; i < kLzhufHeaderSize; ++i) stream[i] = uint8_t(source->size() >> (8 * i));
   stream.resize(kLzhufHeaderSize + r.size);

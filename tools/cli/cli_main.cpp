@@ -50,7 +50,9 @@ const Verb kVerbs[] = {
      "delete IN OUT --channels N[-M] [--radio] [--date YYYY-MM-DD]\n"
      "                            delete TV (or radio) channels N..M"},
     {"lzhuf-encode", RunLzhufEncode,
-     "lzhuf-encode IN OUT       compress IN into an LZHUF stream (length, then code)"},
+     "lzhuf-encode [--exact] IN OUT\n"
+     "                            compress IN into an LZHUF stream (length, then code); the\n"
+     "                            smallest code, or with --exact the longest match at each step"},
     {"lzhuf-decode", RunLzhufDecode, "lzhuf-decode IN OUT       expand the LZHUF stream IN"},
     {"pack-default", RunPackDefault,
      "pack-default IN.bin OUT [--date YYYY-MM-DD]\n"
