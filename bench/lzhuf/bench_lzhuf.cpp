@@ -1,8 +1,11 @@
 // LZHUF against zlib on a full 4000-channel file image: decode and encode
 // speed, each timed together with zlib's inflate or deflate of the same
 // bytes in the same iterations (the counter vs_zlib is zlib's time over
-// ours: 1 means as fast), and the code sizes of the full and the demo
-// images next to gzip -9.
+// ours: 1 means as fast); the smallest code against the longest-match one
+// in the same iterations (vs_longest: its time over the longest-match
+// time); the code sizes of the full and the demo images with both parses
+// next to gzip -9; and how many channels of the full document fit into a
+// default image with each parse.
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -40,10 +43,13 @@ Bytes DemoFile(const std::string& name) {
   return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-Bytes LzhufStream(vantor::LzhufCodec& codec, const Bytes& source) {
+using Encoder = vantor::LzhufResult (*)(vantor::LzhufCodec&, std::span<const uint8_t>,
+                                        std::span<uint8_t>);
+
+Bytes LzhufStream(vantor::LzhufCodec& codec, const Bytes& source,
+                  Encoder encode = vantor::LzhufEncode) {
   Bytes stream(vantor::kLzhufHeaderSize + vantor::LzhufCodeCapacity(source.size()));
-  const auto r =
-      vantor::LzhufEncode(codec, source, std::span(stream).subspan(vantor::kLzhufHeaderSize));
+  const auto r = encode(codec, source, std::span(stream).subspan(vantor::kLzhufHeaderSize));
   if (!r.ok()) std::abort();
   for (size_t i = 0; i < 4; ++i) stream[i] = uint8_t(source.size() >> (8 * i));
   stream.resize(vantor::kLzhufHeaderSize + r.size);
@@ -134,15 +140,66 @@ void BM_ZlibDeflateFullImage(benchmark::State& state) {
 }
 BENCHMARK(BM_ZlibDeflateFullImage)->Unit(benchmark::kMillisecond);
 
-// Code sizes: the LZHUF stream (length field and code) and gzip -9 of the
-// same bytes; a default image has room for 65520 code bytes.
+// The smallest code against the longest-match one: encode time, and the
+// decode time of each code.
+void BM_LzhufEncodeSmallestFullImage(benchmark::State& state) {
+  auto codec = std::make_unique<vantor::LzhufCodec>();
+  const Bytes& image = FullImage();
+  Bytes code(vantor::LzhufCodeCapacity(image.size()));
+  double longest = 0, smallest = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    benchmark::DoNotOptimize(vantor::LzhufEncode(*codec, image, code));
+    longest += Since(start);
+    start = Clock::now();
+    benchmark::DoNotOptimize(vantor::LzhufEncodeSmallest(*codec, image, code));
+    const double t = Since(start);
+    smallest += t;
+    state.SetIterationTime(t);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(image.size()));
+  state.counters["vs_longest"] = smallest / longest;
+}
+BENCHMARK(BM_LzhufEncodeSmallestFullImage)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LzhufDecodeSmallestFullImage(benchmark::State& state) {
+  auto codec = std::make_unique<vantor::LzhufCodec>();
+  const Bytes& image = FullImage();
+  const Bytes longestStream = LzhufStream(*codec, image);
+  const Bytes smallestStream = LzhufStream(*codec, image, vantor::LzhufEncodeSmallest);
+  Bytes out(image.size());
+  double longest = 0, smallest = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    benchmark::DoNotOptimize(vantor::LzhufDecode(*codec, longestStream, out));
+    longest += Since(start);
+    start = Clock::now();
+    benchmark::DoNotOptimize(vantor::LzhufDecode(*codec, smallestStream, out));
+    const double t = Since(start);
+    smallest += t;
+    state.SetIterationTime(t);
+  }
+  if (out != image) state.SkipWithError("decoded image differs");
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(image.size()));
+  state.counters["vs_longest"] = smallest / longest;
+}
+BENCHMARK(BM_LzhufDecodeSmallestFullImage)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Code sizes: the LZHUF stream (length field and code) of the longest-match
+// and of the smallest code, their ratio, and gzip -9 of the same bytes; a
+// default image has room for 65520 code bytes.
 void BM_EncodedSizes(benchmark::State& state, Bytes (*source)()) {
   auto codec = std::make_unique<vantor::LzhufCodec>();
   const Bytes image = source();
-  Bytes stream;
-  for (auto _ : state) stream = LzhufStream(*codec, image);
+  Bytes longest, smallest;
+  for (auto _ : state) {
+    longest = LzhufStream(*codec, image);
+    smallest = LzhufStream(*codec, image, vantor::LzhufEncodeSmallest);
+  }
   state.counters["input"] = double(image.size());
-  state.counters["lzhuf"] = double(stream.size());
+  state.counters["lzhuf"] = double(longest.size());
+  state.counters["smallest"] = double(smallest.size());
+  state.counters["ratio"] = double(smallest.size()) / double(longest.size());
   state.counters["gzip9"] = double(Deflate(image, 9, 15 + 16).size());
 }
 BENCHMARK_CAPTURE(BM_EncodedSizes, full_4000, [] { return FullImage(); })
@@ -160,5 +217,36 @@ BENCHMARK_CAPTURE(BM_EncodedSizes, demo_1_6, [] { return DemoFile("demo-1.6.bin"
 BENCHMARK_CAPTURE(BM_EncodedSizes, demo_1_7, [] { return DemoFile("demo-1.7.bin"); })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The most channels of the full document (at most the 4000 an image holds)
+// whose file image codes into a default image, found by bisection.
+int ChannelsThatFit(vantor::LzhufCodec& codec, Encoder encode) {
+  constexpr size_t kRoom = 65520;
+  Bytes code(kRoom);
+  auto fits = [&](int channels) {
+    auto d = std::make_unique<vantor::UserData>();
+    vantor::demo::BuildFullDocument(*d, vantor::kVersion15, channels);
+    return encode(codec, std::span(d->FileImage.data(), vantor::kUserDataSize), code).ok();
+  };
+  int low = 0, high = 4000;
+  if (fits(high)) return high;
+  while (high - low > 1) {
+    const int middle = (low + high) / 2;
+    (fits(middle) ? low : high) = middle;
+  }
+  return low;
+}
+
+void BM_ChannelsThatFit(benchmark::State& state) {
+  auto codec = std::make_unique<vantor::LzhufCodec>();
+  int longest = 0, smallest = 0;
+  for (auto _ : state) {
+    longest = ChannelsThatFit(*codec, vantor::LzhufEncode);
+    smallest = ChannelsThatFit(*codec, vantor::LzhufEncodeSmallest);
+  }
+  state.counters["longest"] = longest;
+  state.counters["smallest"] = smallest;
+}
+BENCHMARK(BM_ChannelsThatFit)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
