@@ -13,16 +13,22 @@
 #include "image/default_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<uint8_t> image(vantor::kDefaultDataSize, 0);
-  std::copy(data, data + std::min(size, image.size()), image.begin());
+  static std::vector<uint8_t> image(vantor::kDefaultDataSize);
+  static const vantor::ImageBuffer before(0x5A);
+  static vantor::ImageBuffer fileImage = before;
+  const size_t taken = std::min(size, image.size());
+  std::copy(data, data + taken, image.begin());
+  std::fill(image.begin() + long(taken), image.end(), 0);
   if (size < image.size())
     vantor::WriteLe32(image.data() + vantor::kDefaultDataChecksum,
                       vantor::BlockCrc32(image.data(), int32_t(vantor::kDefaultDataChecksum)));
 
-  static const vantor::ImageBuffer before(0x5A);
-  vantor::ImageBuffer fileImage = before;
   const vantor::DefaultDataResult r = vantor::UnpackDefaultDataImage(
       vantor::ConstDefaultDataImage(image.data(), vantor::kDefaultDataSize), fileImage);
-  if (!r.ok() && (r.message.empty() || !(fileImage == before))) std::abort();
+  if (r.ok()) {
+    fileImage = before;
+  } else if (r.message.empty() || !(fileImage == before)) {
+    std::abort();
+  }
   return 0;
 }

@@ -28,10 +28,13 @@ constexpr std::array<uint8_t, N + 1> kDistanceBits = MakeDistanceBits();
 void SymbolPrices::Record(const HuffmanModel& m, size_t stretch) {
   if (bits_.size() < (stretch + 1) * N_CHAR) bits_.resize((stretch + 1) * N_CHAR);
   uint32_t* row = &bits_[stretch * N_CHAR];
-  for (int s = 0; s < N_CHAR; ++s) {
-    uint32_t depth = 0;
-    for (int k = m.parent[s + T]; k != R; k = m.parent[k]) ++depth;
-    row[s] = depth;
+  // A parent's count is the sum of its children's, so it stands above both
+  // in the frequency order: one pass down from the root gives every depth.
+  std::array<uint8_t, T> depth;
+  depth[R] = 0;
+  for (int c = R - 1; c >= 0; --c) {
+    depth[size_t(c)] = uint8_t(depth[m.parent[size_t(c)]] + 1);
+    if (m.child[size_t(c)] >= T) row[m.child[size_t(c)] - T] = depth[size_t(c)];
   }
   // A stretch the coder jumped over in one match keeps the prices of the
   // one after it.
@@ -74,8 +77,12 @@ void CheapestParse(const NearestMatches& matches, std::span<const uint8_t> sourc
       cost[1] = here + bits[source[i]];
       arrival[1] = {};
     }
-    int length = THRESHOLD + 1;
-    for (uint32_t k = matches.first[i]; k < matches.first[i + 1]; ++k) {
+    // A match of the longest length the stream allows is taken whole: a
+    // shorter one there hardly ever pays, and long runs cost one step per
+    // position instead of F - THRESHOLD.
+    const uint32_t last = matches.first[i + 1];
+    int length = last > matches.first[i] && matches.length[last - 1] == F ? F : THRESHOLD + 1;
+    for (uint32_t k = length == F ? last - 1 : matches.first[i]; k < last; ++k) {
       const uint16_t distance = matches.distance[k];
       const uint32_t base = here + kDistanceBits[distance];
       for (; length <= matches.length[k]; ++length) {

@@ -4,7 +4,10 @@
 
 namespace vantor::lzhuf {
 
-void StartModel(HuffmanModel& m) {
+namespace {
+
+constexpr HuffmanModel MakeStartingModel() {
+  HuffmanModel m{};
   for (int s = 0; s < N_CHAR; ++s) {
     m.freq[s] = 1;
     m.child[s] = uint16_t(s + T);
@@ -17,6 +20,16 @@ void StartModel(HuffmanModel& m) {
   }
   m.freq[T] = 0xFFFF;
   m.parent[R] = 0;
+  return m;
+}
+
+// Every encode and decode starts from it: copied, not built each time.
+constexpr HuffmanModel kStartingModel = MakeStartingModel();
+
+}  // namespace
+
+void StartModel(HuffmanModel& m) {
+  m = kStartingModel;
 }
 
 void ReconstructModel(HuffmanModel& m) {
@@ -51,6 +64,28 @@ void ReconstructModel(HuffmanModel& m) {
   }
 }
 
+namespace {
+
+// The last node from `from` on whose frequency is below k, given that
+// freq[from] is. Frequencies never decrease along the nodes, so the answer
+// is found by doubling steps and then halving them: a run of hundreds of
+// equal counts, as in a young model, costs a few comparisons, not hundreds.
+int LastBelow(const HuffmanModel& m, int from, unsigned k) {
+  int below = from;  // freq[below] < k
+  int step = 1;
+  while (below + step <= T && k > m.freq[below + step]) {
+    below += step;
+    step *= 2;
+  }
+  // freq[below + step] >= k, or below + step lies beyond the sentinel.
+  for (step /= 2; step > 0; step /= 2) {
+    if (below + step <= T && k > m.freq[below + step]) below += step;
+  }
+  return below;
+}
+
+}  // namespace
+
 void UpdateModel(HuffmanModel& m, int s) {
   if (m.freq[R] == MAX_FREQ) ReconstructModel(m);
   int c = m.parent[s + T];
@@ -59,9 +94,8 @@ void UpdateModel(HuffmanModel& m, int s) {
     m.freq[c] = uint16_t(k);
     if (k > m.freq[c + 1]) {
       // Swap c with the last node still below the new count, so the order
-      // holds again; the sentinel ends the scan at the root.
-      int l = c + 1;
-      while (k > m.freq[l + 1]) ++l;
+      // holds again; the sentinel ends the search at the root.
+      const int l = LastBelow(m, c + 1, k);
       m.freq[c] = m.freq[l];
       m.freq[l] = uint16_t(k);
       const int i = m.child[c];

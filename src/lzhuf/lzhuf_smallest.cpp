@@ -13,8 +13,8 @@ namespace {
 
 using namespace lzhuf;
 
-// Each pass prices from the one before; the code stops shrinking after a
-// handful, and a pass that does not shrink it ends the search.
+// Each pass prices from the one before; the code hardly shrinks after the
+// third, and a pass that does not shrink it ends the search.
 constexpr int kMostPasses = 8;
 
 // Codes the steps with a fresh model, exactly as the decoder will read them,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "lzhuf/lzhuf_constants.h"
 
@@ -13,6 +14,22 @@ constexpr int32_t kNone = -1;
 // Bounds the walk down one tree on contrived inputs; real data end their
 // walks far earlier, so the lists stay exact in practice.
 constexpr int kMostSteps = 1024;
+
+// How many of the first F bytes of a and b agree, given that the first
+// `known` do; eight bytes at a time where the byte order allows.
+int CommonLength(const uint8_t* a, const uint8_t* b, int known) {
+  int length = known;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; length + 8 <= F; length += 8) {
+      uint64_t x, y;
+      std::memcpy(&x, a + length, 8);
+      std::memcpy(&y, b + length, 8);
+      if (x != y) return length + std::countr_zero(x ^ y) / 8;
+    }
+  }
+  while (length < F && a[length] == b[length]) ++length;
+  return length;
+}
 
 unsigned HashOfThree(const uint8_t* p, int bits) {
   const uint32_t key = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
@@ -44,8 +61,7 @@ void Insert(MatchSearch& s, int32_t v, int hashBits, Report report) {
   int longest = THRESHOLD;
   for (int step = 0; q != kNone && v - q <= N && step < kMostSteps; ++step) {
     const uint8_t* other = &s.text[size_t(q)];
-    int length = std::min(smallerLength, largerLength);
-    while (length < F && other[length] == cur[length]) ++length;
+    const int length = CommonLength(cur, other, std::min(smallerLength, largerLength));
     if (length > longest) {
       longest = length;
       report(length, v - q);
@@ -87,8 +103,11 @@ void FindNearestMatches(std::span<const uint8_t> source, MatchSearch& search,
   matches.first.resize(source.size() + 1);
   matches.length.clear();
   matches.distance.clear();
-  // The starting spaces are only ever matched, never coded.
-  for (int32_t v = 0; v < kRingStart; ++v) Insert(search, v, hashBits, [](int, int) {});
+  // The starting spaces are only ever matched, never coded. All but the
+  // last F - 1 of them start the same F spaces, and each would only take
+  // the place of the one before it: the last of those stands for all.
+  for (int32_t v = kRingStart - F; v < kRingStart; ++v)
+    Insert(search, v, hashBits, [](int, int) {});
   for (size_t i = 0; i < source.size(); ++i) {
     matches.first[i] = uint32_t(matches.length.size());
     const int room = int(std::min<size_t>(F, source.size() - i));
