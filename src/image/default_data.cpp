@@ -105,12 +105,13 @@ DefaultDataResult UnpackDefaultDataImage(ConstDefaultDataImage image, ImageBuffe
     // bits past it rather than the checksum.
     const auto stream =
         image.subspan(kDefaultDataStream, kDefaultDataChecksum - kDefaultDataStream);
-    ImageBuffer decoded = fileImage;
+    // Decoded aside, so that a code ending early leaves the file image
+    // whole; a length beyond the file image is refused by the decoder.
+    std::vector<uint8_t> decoded(std::min<size_t>(ReadLe32(stream.data()), ImageBuffer::size()));
     auto codec = std::make_unique<LzhufCodec>();
-    const LzhufResult r =
-        LzhufDecode(*codec, stream, std::span(decoded.data(), ImageBuffer::size()));
-    if (!r.ok()) return Failed(DefaultDataStatus::Damaged, kDefaultDataDamagedMessage);
-    fileImage = std::move(decoded);
+    if (!LzhufDecode(*codec, stream, decoded).ok())
+      return Failed(DefaultDataStatus::Damaged, kDefaultDataDamagedMessage);
+    std::copy(decoded.begin(), decoded.end(), fileImage.data());
     return {};
   }
   if (std::memcmp(image.data(), kOldMagic, kOldMagicSize) == 0)
