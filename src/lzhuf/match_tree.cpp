@@ -1,5 +1,7 @@
 #include "lzhuf/match_tree.h"
 
+#include "lzhuf/common_length.h"
+
 namespace vantor::lzhuf {
 
 void InitTree(MatchTree& t) {
@@ -30,11 +32,8 @@ void InsertNode(MatchTree& t, const std::array<uint8_t, kRingSize>& ring, int r)
       p = t.treeLeft[p];
     }
     const uint8_t* other = &ring[p];
-    int i = 1;
-    for (; i < F; ++i) {
-      cmp = int(key[i]) - int(other[i]);
-      if (cmp != 0) break;
-    }
+    const int i = CommonLength(key, other, 1);
+    cmp = i < F ? int(key[i]) - int(other[i]) : 0;
     if (i > THRESHOLD) {
       const int position = ((r - p) & (N - 1)) - 1;
       if (i > t.matchLength) {

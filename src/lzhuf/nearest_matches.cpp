@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
+#include "lzhuf/common_length.h"
 #include "lzhuf/lzhuf_constants.h"
 
 namespace vantor::lzhuf {
@@ -14,22 +14,6 @@ constexpr int32_t kNone = -1;
 // Bounds the walk down one tree on contrived inputs; real data end their
 // walks far earlier, so the lists stay exact in practice.
 constexpr int kMostSteps = 1024;
-
-// How many of the first F bytes of a and b agree, given that the first
-// `known` do; eight bytes at a time where the byte order allows.
-int CommonLength(const uint8_t* a, const uint8_t* b, int known) {
-  int length = known;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; length + 8 <= F; length += 8) {
-      uint64_t x, y;
-      std::memcpy(&x, a + length, 8);
-      std::memcpy(&y, b + length, 8);
-      if (x != y) return length + std::countr_zero(x ^ y) / 8;
-    }
-  }
-  while (length < F && a[length] == b[length]) ++length;
-  return length;
-}
 
 unsigned HashOfThree(const uint8_t* p, int bits) {
   const uint32_t key = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
