@@ -50,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vantor::ClearChannel(*d, true, 1);
     vantor::CompactOrderLists(*d);
     vantor::PrepareFileImage(*d);
-    *d = *fresh;
   }
+  // A load reads nothing of the document but its variant, and a successful
+  // one replaces all the rest: resetting the variant is a new document.
+  d->Variant = fresh->Variant;
   return 0;
 }

@@ -21,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   covered = std::min(size, vantor::kUserDataSize);
   std::copy(data, data + covered, file.data());
 
-  if (vantor::LoadFileImage(*d, file, 0) == vantor::LoadResult::Ok) *d = *fresh;
+  // A load reads nothing of the document but its variant, and a successful
+  // one replaces all the rest: resetting the variant is a new document.
+  vantor::LoadFileImage(*d, file, 0);
+  d->Variant = fresh->Variant;
   return 0;
 }
