@@ -15,8 +15,8 @@
 namespace vantor::cli {
 
 int RunLzhufEncode(Args args) {
-  // --exact: the longest match at each step, the code the receiver's own
-  // encoder writes, bit for bit.
+  // --exact: the longest match at each step, bit for bit the code of the
+  // published LZHUF encoder.
   const bool exact = TakeFlag(args, "--exact");
   if (args.size() != 2) return UsageError("lzhuf-encode takes IN and OUT");
   std::string error;
