@@ -5,21 +5,24 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 DEMO ?= demo/demo-1.5.bin
 
-.PHONY: all deps build run test test-main test-asan package test-package bench fuzz screenshots format clean
+.PHONY: all deps build run test test-main test-asan format-check package test-package bench fuzz \
+	screenshots format clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
+# The two test builds treat warnings as errors; any other build only shows them.
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_GUI=ON
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_GUI=ON -DVANTOR_WERROR=ON
 	cmake --build build -j $(JOBS)
 
 run: build
 	@scripts/run-editor $(DEMO)
 
 test: deps
+	$(MAKE) --no-print-directory format-check
 	$(MAKE) --no-print-directory test-main
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory test-package
@@ -29,7 +32,8 @@ test-main: build
 
 # The core tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan:
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_GUI=OFF
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_GUI=OFF \
+	  -DVANTOR_WERROR=ON
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
@@ -64,8 +68,14 @@ fuzz: deps
 screenshots: build
 	@scripts/screenshots
 
+FORMATTED = find src tools tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0
+
 format:
-	find src tools tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
+	$(FORMATTED) | xargs -0 clang-format -i
+
+# Fails on any file that `make format` would change.
+format-check:
+	$(FORMATTED) | xargs -0 clang-format --dry-run -Werror
 
 clean:
 	rm -rf build build-asan build-bench build-fuzz build-package

@@ -429,8 +429,8 @@ class StreamReceiver : public sim::SimulatedReceiver {
 };
 
 Bytes SizeThen(uint32_t s, size_t dataBytes) {
-  Bytes b = {uint8_t(s >> 24), uint8_t(s >> 16), uint8_t(s >> 8), uint8_t(s)};
-  b.resize(4 + dataBytes, 0x11);
+  Bytes b(4 + dataBytes, 0x11);
+  for (size_t i = 0; i < 4; ++i) b[i] = uint8_t(s >> (24 - 8 * i));
   return b;
 }
 

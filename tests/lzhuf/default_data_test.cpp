@@ -102,7 +102,12 @@ TEST_P(DefaultData, ChangedZeroFillWithFreshChecksumStillDecodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, DefaultData, testing::Values(14, 15, 16, 17),
-                         [](const auto& info) { return "v" + std::to_string(int(info.param)); });
+                         [](const auto& info) {
+                           // Built in steps: GCC 12 warns on "v" + std::to_string(...) at -O3.
+                           std::string name = "v";
+                           name += std::to_string(int(info.param));
+                           return name;
+                         });
 
 // Images with a valid checksum that must still be refused, each leaving the
 // file image as it was.

@@ -254,8 +254,11 @@ INSTANTIATE_TEST_SUITE_P(Demo, LzhufDemoRoundTrip,
                          testing::Values("demo-1.4.bin", "demo-1.5.bin", "demo-1.6.bin",
                                          "demo-1.7.bin"),
                          [](const auto& info) {
-                           std::string n = info.param;
-                           return n.substr(5, 1) + n.substr(7, 1);
+                           // "demo-1.5.bin" is named "15"; built in steps, as GCC 12 warns
+                           // on the sum of two substrings at -O3.
+                           std::string name(1, info.param[5]);
+                           name += info.param[7];
+                           return name;
                          });
 
 TEST(LzhufSmallest, FullDocumentCodeIsSmallerThanTheLongestMatchCode) {
