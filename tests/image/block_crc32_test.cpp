@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
 TEST(BlockCrc32, KnownAnswers) {
@@ -26,4 +26,4 @@ TEST(BlockCrc32, EqualsZlibOverRandomBlocks) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

@@ -6,10 +6,9 @@
 #include "image/image_fields.h"
 #include "image/order_lists.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
-using test::ListNames;
 using Names = std::vector<std::string>;
 
 TEST(DeleteChannelRange, FreesTheRangeAndClosesUpTheList) {
@@ -29,15 +28,15 @@ TEST(DeleteChannelRange, FreesTheRangeAndClosesUpTheList) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.isTv << " " << c.first << "-" << c.last);
-    auto d = test::EmptyChannelDocument(kVersion15);
+    auto d = EmptyChannelDocument(kVersion15);
     std::vector<int> records;
     for (bool isTv : {true, false})
       for (const char* name : {"A", "B", "C", "D", "E", "F", "G"})
-        records.push_back(test::AppendChannel(*d, isTv, name));
+        records.push_back(AppendChannel(*d, isTv, name));
     EXPECT_EQ(DeleteChannelRange(*d, c.isTv, c.first, c.last), c.deleted);
     EXPECT_EQ(ListNames(*d, c.isTv), c.left);
     EXPECT_EQ(ListNames(*d, !c.isTv).size(), 7u);
-    EXPECT_TRUE(test::NumbersFollowPositions(*d));
+    EXPECT_TRUE(NumbersFollowPositions(*d));
     int inUse = 0;
     for (int r : records) inUse += ChannelInUse(d->WorkingImage, r);
     EXPECT_EQ(inUse, 14 - c.deleted);
@@ -45,4 +44,4 @@ TEST(DeleteChannelRange, FreesTheRangeAndClosesUpTheList) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

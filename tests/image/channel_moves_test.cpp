@@ -7,18 +7,14 @@
 #include "channel_list_document.h"
 #include "image/order_lists.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
-using test::AppendChannel;
-using test::ListNames;
-using test::NumbersFollowPositions;
-using test::SameDocument;
 using Names = std::vector<std::string>;
 
 // TV channels A..F and a radio list the moves must leave alone.
 std::unique_ptr<UserData> SixChannels() {
-  auto d = test::EmptyChannelDocument(kVersion15);
+  auto d = EmptyChannelDocument(kVersion15);
   for (const char* name : {"A", "B", "C", "D", "E", "F"}) AppendChannel(*d, true, name);
   for (const char* name : {"r1", "r2"}) AppendChannel(*d, false, name);
   return d;
@@ -84,7 +80,7 @@ TEST(MoveChannelRange, NumbersOutsideTheListChangeNothing) {
         << c.first << "-" << c.last << " to " << c.to;
     EXPECT_TRUE(SameDocument(*d, before));
   }
-  auto empty = test::EmptyChannelDocument(kVersion15);
+  auto empty = EmptyChannelDocument(kVersion15);
   EXPECT_FALSE(MoveChannelRange(*empty, true, 1, 1, 1));
 }
 
@@ -97,4 +93,4 @@ TEST(MoveChannelRange, AnEntryThatNamesNoRecordMovesAlongUnnumbered) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

@@ -10,14 +10,9 @@
 #include "image/image_fields.h"
 #include "image/order_lists.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
-using test::AppendChannel;
-using test::EmptyChannelDocument;
-using test::ListNames;
-using test::NumbersFollowPositions;
-using test::SameDocument;
 using Names = std::vector<std::string>;
 
 // Both lists hold the same names, so every case shows TV and radio side by side.
@@ -41,7 +36,7 @@ TEST(NameSort, MatchesTheExchangePassOnRandomLists) {
         for (bool isTv : {true, false}) AppendChannel(*fast, isTv, pool[random() % pool.size()]);
       auto plain = std::make_unique<UserData>(*fast);
       ASSERT_TRUE(SortChannels(*fast, kSortByName, descending));
-      test::ExchangeNameSort(*plain, descending);
+      ExchangeNameSort(*plain, descending);
       EXPECT_TRUE(SameDocument(*fast, *plain));
       EXPECT_TRUE(NumbersFollowPositions(*fast));
     }
@@ -178,4 +173,4 @@ TEST(ColumnSortCode, ColumnsElevenToThirteenFollowTheLayout) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "demo_document.h"
+#include "demo_images.h"
+#include "files.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "image/order_lists.h"
-#include "test_support.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
 TEST(EditDate, PacksYearMonthDay) {
@@ -26,15 +27,15 @@ TEST(LoadFileImage, MessagesOfEveryOutcome) {
 }
 
 TEST(LoadFileImage, FailureLeavesTheOpenDocumentExactlyAsItWas) {
-  auto d = test::LoadedDemo(kVersion15, 77);
+  auto d = LoadedDemo(kVersion15, 77);
   SetChannelName(d->WorkingImage, 0, "edited");
   ClearChannel(*d, true, 2);
   CompactOrderLists(*d);
   const UserData before = *d;
 
-  ImageBuffer unknown = test::DemoFileImage(kVersion14);
+  ImageBuffer unknown = DemoFileImage(kVersion14);
   unknown.SetText(layout::kSettingsMain, 4, "2.0");
-  ImageBuffer badParam1 = test::DemoFileImage(kVersion16);
+  ImageBuffer badParam1 = DemoFileImage(kVersion16);
   badParam1.SetU8(172032 + 30, 0x99);
   for (const ImageBuffer* file : {&unknown, &badParam1}) {
     EXPECT_NE(LoadFileImage(*d, *file, 1), LoadResult::Ok);
@@ -50,7 +51,7 @@ TEST(LoadFileImage, FailureLeavesTheOpenDocumentExactlyAsItWas) {
 
 TEST(LoadFileImage, SuccessSetsEveryBufferAndTheLists) {
   auto d = std::make_unique<UserData>();
-  const ImageBuffer file = test::DemoFileImage(kVersion14);
+  const ImageBuffer file = DemoFileImage(kVersion14);
   ASSERT_EQ(LoadFileImage(*d, file, 5), LoadResult::Ok);
   EXPECT_TRUE(d->FileImage == file);
   EXPECT_TRUE(d->ReferenceImage == d->WorkingImage);
@@ -74,7 +75,7 @@ TEST(OverlayFileBytes, TakesAtMostOneImageAndKeepsThePreviousTail) {
 TEST(LoadFileImage, ShortFileLoadsWhenItsChecksumsMatch) {
   // A "1.7" image is shorter than the buffer; what follows keeps the
   // previous image's bytes and is never looked at.
-  auto bytes = test::ReadBytes(test::DemoPath(kVersion17));
+  auto bytes = ReadBytes(DemoPath(kVersion17));
   auto d = std::make_unique<UserData>();
   d->FileImage.Fill(0x5C);
   ASSERT_EQ(LoadFileImage(*d, OverlayFileBytes(d->FileImage, bytes), 0), LoadResult::Ok);
@@ -85,7 +86,7 @@ TEST(DemoImages, AreWhatTheGeneratorBuilds) {
   for (uint8_t version = kVersion14; version <= kVersion17; ++version) {
     auto d = std::make_unique<UserData>();
     demo::BuildDemoDocument(*d, version);
-    const auto bytes = test::ReadBytes(test::DemoPath(version));
+    const auto bytes = ReadBytes(DemoPath(version));
     ASSERT_EQ(bytes.size(), d->FileImageLength) << int(version);
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), d->FileImage.data()))
         << "demo/demo-" << VersionName(version) << ".bin is out of date: run vantor-demo-gen demo";
@@ -108,4 +109,4 @@ TEST(ChannelsNotStored, SeventeenStoresTwoThousandRadioFirst) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

@@ -6,7 +6,7 @@
 
 #include "image/image_layout.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
 using layout::Antenna;
@@ -185,4 +185,4 @@ TEST(ImageFields, FreedChannelRecordContent) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

@@ -5,17 +5,15 @@
 #include <cstring>
 #include <set>
 
+#include "demo_images.h"
+#include "files.h"
 #include "image/block_crc32.h"
 #include "image/document.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
-#include "test_support.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
-
-using test::DemoFileImage;
-using test::LoadedDemo;
 
 const uint8_t kVersions[] = {kVersion14, kVersion15, kVersion16, kVersion17};
 
@@ -122,7 +120,7 @@ TEST(Conversion, DemoImagesSaveBackUnchangedApartFromDateAndChecksums) {
   const uint16_t otherDate = EditDateFor(2030, 1, 2);
   for (uint8_t version : kVersions) {
     SCOPED_TRACE(int(version));
-    const auto original = test::ReadBytes(test::DemoPath(version));
+    const auto original = ReadBytes(DemoPath(version));
     auto d = LoadedDemo(version, otherDate);
     ASSERT_EQ(PrepareFileImage(*d), kConvertOk);
     ASSERT_EQ(d->FileImageLength, original.size());
@@ -222,4 +220,4 @@ TEST(ImageVariant, StashedVersionIsRestoredByTheNextLoad) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

@@ -7,7 +7,7 @@
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
 class OrderListsTest : public ::testing::Test {
@@ -146,4 +146,4 @@ TEST_F(OrderListsTest, FindFreeChannelSlot) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

@@ -6,10 +6,9 @@
 #include "image/image_fields.h"
 #include "image/order_lists.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
-using test::ListNames;
 using Names = std::vector<std::string>;
 
 // Transponders 0..3 of satellite 0; channels named after antenna and
@@ -17,7 +16,7 @@ using Names = std::vector<std::string>;
 class TransponderRemovalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    d = test::EmptyChannelDocument(kVersion15);
+    d = EmptyChannelDocument(kVersion15);
     for (int t = 0; t < 4; ++t) {
       SetTransponderWord0(d->WorkingImage, t, 0);
       SetTransponderFrequency(d->WorkingImage, t, uint16_t(11000 + t));
@@ -31,7 +30,7 @@ class TransponderRemovalTest : public ::testing::Test {
     a0t1b = Add(true, "a0t1b", 0, 1);
   }
   int Add(bool isTv, const char* name, uint8_t antenna, uint16_t transponder) {
-    const int c = test::AppendChannel(*d, isTv, name);
+    const int c = AppendChannel(*d, isTv, name);
     SetChannelAntenna(d->WorkingImage, c, antenna);
     SetChannelTransponder(d->WorkingImage, c, transponder);
     return c;
@@ -45,7 +44,7 @@ TEST_F(TransponderRemovalTest, DeletesTheAntennasChannelsAndShiftsTheLaterTransp
   EXPECT_EQ(DeleteTransponder(*d, 0, 1), 3);
   EXPECT_EQ(ListNames(*d, true), (Names{"a0t2", "a1t1", "a0t0"}));
   EXPECT_EQ(ListNames(*d, false), (Names{"r a0t3"}));
-  EXPECT_TRUE(test::NumbersFollowPositions(*d));
+  EXPECT_TRUE(NumbersFollowPositions(*d));
   EXPECT_FALSE(ChannelInUse(d->WorkingImage, a0t1));
   // Later channels keep naming the same transponder, now one place down.
   const ImageBuffer& img = d->WorkingImage;
@@ -60,7 +59,7 @@ TEST_F(TransponderRemovalTest, IndicesOutOfRangeChangeNothing) {
   const UserData before = *d;
   for (auto [antenna, transponder] : {std::pair{64, 1}, {-1, 1}, {0, 1024}, {0, -1}}) {
     EXPECT_EQ(DeleteTransponder(*d, antenna, transponder), 0);
-    EXPECT_TRUE(test::SameDocument(*d, before));
+    EXPECT_TRUE(SameDocument(*d, before));
   }
 }
 
@@ -73,4 +72,4 @@ TEST_F(TransponderRemovalTest, ChannelsOfATransponderInRecordOrderAndOfOneList) 
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

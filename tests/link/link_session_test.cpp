@@ -5,7 +5,7 @@
 #include "step_host.h"
 #include "virtual_line.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
 TEST(PortNames, FirstFourComPortsAreTheSerialDevices) {
@@ -42,7 +42,7 @@ class RecordingPort : public LinkPort {
 TEST(BeginTransfer, ReopensThePortAtTheSpeedTheLinkHoldsWithAnEmptyBuffer) {
   LinkSession session;
   RecordingPort port;
-  test::StepHost host;
+  StepHost host;
   std::string error;
   uint8_t buffer[16];
   ASSERT_TRUE(BeginTransfer(session, port, host, kReadVersion, buffer, 16, error));
@@ -67,7 +67,7 @@ TEST(BeginTransfer, APortThatWillNotOpenStopsTheCommand) {
   LinkSession session;
   RecordingPort port;
   port.fail = true;
-  test::StepHost host;
+  StepHost host;
   std::string error;
   ImageVariant variant;
   variant.ImageVersion = kVersion14;
@@ -110,4 +110,4 @@ TEST(QueryReceiverVersion, SelectsTheReceiversLayoutOnlyWhenItAnswers) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

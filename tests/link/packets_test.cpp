@@ -5,10 +5,9 @@
 #include "link/packets.h"
 #include "step_host.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
-using test::StepHost;
 using Bytes = std::vector<uint8_t>;
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
@@ -178,4 +177,4 @@ TEST(ReceiveBuffer, TakesFromTheFrontAndNeverGrowsPastItsEnd) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

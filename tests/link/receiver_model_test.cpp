@@ -2,8 +2,10 @@
 
 #include "receiver_model.h"
 
-namespace vantor::sim {
+namespace vantor::test {
 namespace {
+
+using namespace vantor::sim;
 
 TEST(ParseFault, TakesTheSimulatorsFaultSwitches) {
   struct Case {
@@ -43,4 +45,4 @@ TEST(MakeInfoBlock, PutsModelAndVersionWhereTheEditorReadsThem) {
 }
 
 }  // namespace
-}  // namespace vantor::sim
+}  // namespace vantor::test

@@ -8,7 +8,7 @@
 #include "receiver_model.h"
 #include "virtual_line.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
 using sim::Fault;
@@ -598,9 +598,9 @@ TEST(VersionTransfer, EndlessChatterEndsTheQuery) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
 // A receiver that mostly answers as a receiver would, with noise mixed in:
@@ -692,4 +692,4 @@ TEST(TransfersUnderNoise, EndByThemselvesAndStayInsideTheirBuffers) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

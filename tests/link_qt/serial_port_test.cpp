@@ -12,17 +12,18 @@
 #include <random>
 #include <thread>
 
+#include "demo_images.h"
+#include "files.h"
 #include "link/packets.h"
 #include "link/qt_link_host.h"
 #include "link/serial_port.h"
 #include "link/transfers.h"
 #include "simulator_process.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
 
 QCoreApplication& App() {
   static int argc = 1;
@@ -145,15 +146,14 @@ TEST_F(SerialPortTest, ClearReceivedDropsWhatArrivedDuringAPause) {
 }
 
 // The simulator on a pseudo-terminal, for a real run of the transfers.
-using Simulator = test::SimulatorProcess;
+using Simulator = SimulatorProcess;
 
 TEST_F(SerialPortTest, TransfersRunAgainstTheSimulatedReceiver) {
-  const fs::path dir = fs::temp_directory_path() / ("vantor-link-qt-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  const fs::path demo = fs::path(VANTOR_DEMO_DIR) / "demo-1.5.bin";
+  const fs::path dir = ScratchDir("link-qt");
+  const std::string demo = DemoPath("1.5");
   {
-    Simulator sim(dir / "rx", {"--save-dir", dir.string(), "--info", "SA0704/1.7", "--user",
-                               demo.string(), "--fault", "crc:3", "--fault", "lower:5"});
+    Simulator sim(dir / "rx", {"--save-dir", dir.string(), "--info", "SA0704/1.7", "--user", demo,
+                               "--fault", "crc:3", "--fault", "lower:5"});
     ASSERT_TRUE(fs::is_symlink(dir / "rx"));
     SerialPort port;
     LinkState link;
@@ -188,8 +188,7 @@ TEST_F(SerialPortTest, TransfersRunAgainstTheSimulatedReceiver) {
     EXPECT_EQ(mismatch.first, image.end())
         << "first difference at " << (mismatch.first - image.begin());
   }
-  if (!HasFailure()) fs::remove_all(dir);
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

@@ -4,36 +4,18 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "cli_runner.h"
+#include "demo_images.h"
+#include "files.h"
 #include "image/block_crc32.h"
 #include "image/document.h"
 #include "image/image_buffer.h"
 #include "uncompressible_document.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
-
-using test::RunCli;
-using test::ScratchDir;
-using Bytes = std::vector<uint8_t>;
-
-std::string Demo(const std::string& version) {
-  return std::string(VANTOR_DEMO_DIR) + "/demo-" + version + ".bin";
-}
-
-Bytes Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Write(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 // Packing and unpacking gives the file a save on the same day writes, in
 // the version's own length.
@@ -44,21 +26,22 @@ TEST(CliDefault, PackThenUnpackGivesTheSavedFile) {
     const std::string packed = dir + "/default-" + version;
     const std::string unpacked = dir + "/unpacked-" + version + ".bin";
     const std::string saved = dir + "/saved-" + version + ".bin";
-    auto r = RunCli("pack-default " + Demo(version) + " " + packed + " --date 2024-03-09");
+    auto r = RunCli("pack-default " + DemoPath(version) + " " + packed + " --date 2024-03-09");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Read(packed).size(), 0x10000u);
+    EXPECT_EQ(ReadBytes(packed).size(), 0x10000u);
     r = RunCli("unpack-default " + packed + " " + unpacked);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    ASSERT_EQ(RunCli("convert " + Demo(version) + " " + saved + " --date 2024-03-09").exitCode, 0);
-    EXPECT_EQ(Read(unpacked), Read(saved));
+    ASSERT_EQ(RunCli("convert " + DemoPath(version) + " " + saved + " --date 2024-03-09").exitCode,
+              0);
+    EXPECT_EQ(ReadBytes(unpacked), ReadBytes(saved));
   }
 }
 
 TEST(CliDefault, StreamRoundTripAndKnownAnswer) {
   const std::string dir = ScratchDir("stream");
-  Write(dir + "/zeros", Bytes(120, 0));
+  WriteBytes(dir + "/zeros", Bytes(120, 0));
   ASSERT_EQ(RunCli("lzhuf-encode --exact " + dir + "/zeros " + dir + "/zeros.lzh").exitCode, 0);
-  EXPECT_EQ(Read(dir + "/zeros.lzh"),
+  EXPECT_EQ(ReadBytes(dir + "/zeros.lzh"),
             (Bytes{0x78, 0x00, 0x00, 0x00, 0xC6, 0x63, 0x00, 0x18, 0xC0, 0x00}));
 
   // The smallest code by default, the longest-match one with --exact: both
@@ -66,45 +49,45 @@ TEST(CliDefault, StreamRoundTripAndKnownAnswer) {
   for (const std::string exact : {"", "--exact "}) {
     SCOPED_TRACE(exact);
     const std::string stream = dir + "/demo" + exact.substr(0, 7) + ".lzh";
-    ASSERT_EQ(RunCli("lzhuf-encode " + exact + Demo("1.6") + " " + stream).exitCode, 0);
+    ASSERT_EQ(RunCli("lzhuf-encode " + exact + DemoPath("1.6") + " " + stream).exitCode, 0);
     auto r = RunCli("lzhuf-decode " + stream + " " + dir + "/demo.bin");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Read(dir + "/demo.bin"), Read(Demo("1.6")));
+    EXPECT_EQ(ReadBytes(dir + "/demo.bin"), ReadBytes(DemoPath("1.6")));
   }
-  EXPECT_LT(Read(dir + "/demo.lzh").size(), Read(dir + "/demo--exact.lzh").size());
+  EXPECT_LT(ReadBytes(dir + "/demo.lzh").size(), ReadBytes(dir + "/demo--exact.lzh").size());
 }
 
 // Every refused input: exit 1, the message on stderr, no output file.
 TEST(CliDefault, RefusedInputsWriteNothing) {
   const std::string dir = ScratchDir("refused");
-  ASSERT_EQ(RunCli("pack-default " + Demo("1.5") + " " + dir + "/good").exitCode, 0);
-  Bytes damaged = Read(dir + "/good");
+  ASSERT_EQ(RunCli("pack-default " + DemoPath("1.5") + " " + dir + "/good").exitCode, 0);
+  Bytes damaged = ReadBytes(dir + "/good");
   damaged[40000] ^= 0x10;
-  Write(dir + "/damaged", damaged);
+  WriteBytes(dir + "/damaged", damaged);
   Bytes old(0x10000, 0);
   for (int i = 0; i < 8; ++i) old[size_t(i)] = uint8_t("zorarozi"[i]);
-  Write(dir + "/old", old);  // its checksum word is wrong as well
-  Write(dir + "/short", Bytes(1000, 0));
-  ASSERT_EQ(RunCli("lzhuf-encode " + Demo("1.4") + " " + dir + "/demo.lzh").exitCode, 0);
-  Bytes cut = Read(dir + "/demo.lzh");
+  WriteBytes(dir + "/old", old);  // its checksum word is wrong as well
+  WriteBytes(dir + "/short", Bytes(1000, 0));
+  ASSERT_EQ(RunCli("lzhuf-encode " + DemoPath("1.4") + " " + dir + "/demo.lzh").exitCode, 0);
+  Bytes cut = ReadBytes(dir + "/demo.lzh");
   cut.resize(cut.size() - 3);
-  Write(dir + "/cut.lzh", cut);
-  Write(dir + "/liar.lzh", Bytes{0xFF, 0xFF, 0xFF, 0x7F, 0x00});
+  WriteBytes(dir + "/cut.lzh", cut);
+  WriteBytes(dir + "/liar.lzh", Bytes{0xFF, 0xFF, 0xFF, 0x7F, 0x00});
 
   // Sound default data around bytes that are no user data.
-  Write(dir + "/zeros", Bytes(0x2C000, 0));
+  WriteBytes(dir + "/zeros", Bytes(0x2C000, 0));
   ASSERT_EQ(RunCli("lzhuf-encode " + dir + "/zeros " + dir + "/zeros.lzh").exitCode, 0);
-  Bytes foreign = Read(dir + "/good");
-  const Bytes zeros = Read(dir + "/zeros.lzh");
+  Bytes foreign = ReadBytes(dir + "/good");
+  const Bytes zeros = ReadBytes(dir + "/zeros.lzh");
   std::fill(foreign.begin() + 8, foreign.end(), 0);
   std::copy(zeros.begin(), zeros.end(), foreign.begin() + 8);
   WriteLe32(foreign.data() + 0xFFFC, BlockCrc32(foreign.data(), 0xFFFC));
-  Write(dir + "/foreign", foreign);
+  WriteBytes(dir + "/foreign", foreign);
 
-  auto full = test::UncompressibleDocument();
+  auto full = UncompressibleDocument();
   ASSERT_EQ(PrepareFileImage(*full), 0);
-  Write(dir + "/full.bin",
-        Bytes(full->FileImage.data(), full->FileImage.data() + full->FileImageLength));
+  WriteBytes(dir + "/full.bin",
+             Bytes(full->FileImage.data(), full->FileImage.data() + full->FileImageLength));
 
   struct Case {
     std::string args;
@@ -140,4 +123,4 @@ TEST(CliDefault, MistakesExitWithTwo) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

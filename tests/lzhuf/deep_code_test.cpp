@@ -8,8 +8,10 @@
 #include "lzhuf/huffman_model.h"
 #include "lzhuf/symbol_code.h"
 
-namespace vantor::lzhuf {
+namespace vantor::test {
 namespace {
+
+using namespace vantor::lzhuf;
 
 // Symbol counts that grow like the Fibonacci numbers on top of the 306
 // symbols never sent: the adaptive tree then hangs those rare symbols below
@@ -50,4 +52,4 @@ TEST(LzhufDeepCode, CodesLongerThanSixteenBitsDecodeBack) {
 }
 
 }  // namespace
-}  // namespace vantor::lzhuf
+}  // namespace vantor::test

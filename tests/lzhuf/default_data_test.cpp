@@ -15,7 +15,7 @@
 #include "lzhuf/lzhuf.h"
 #include "uncompressible_document.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -167,7 +167,7 @@ TEST(DefaultDataRefused, OldFormatWithBadChecksumGivesTheChecksumMessage) {
 }
 
 TEST(DefaultDataBuild, CodeThatDoesNotFitWritesNothing) {
-  auto d = test::UncompressibleDocument();
+  auto d = UncompressibleDocument();
   const ImageBuffer reference = d->ReferenceImage;
   Bytes image(kDefaultDataSize, 0xEE);
   const DefaultDataResult r =
@@ -199,7 +199,7 @@ DefaultDataResult BuildWithout(const UserData& full, int channels, Bytes& image)
 // delete; deleting a few more than that makes the document fit, a few less
 // does not.
 TEST(DefaultDataBuild, TooLargeMessageSaysHowManyChannelsToDelete) {
-  auto d = test::UncompressibleDocument();
+  auto d = UncompressibleDocument();
   Bytes image(kDefaultDataSize);
   const DefaultDataResult r =
       BuildDefaultDataImage(*d, DefaultDataImage(image.data(), kDefaultDataSize));
@@ -231,4 +231,4 @@ TEST(DefaultDataBuild, DocumentWithoutVersionWritesNothing) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

@@ -14,7 +14,7 @@
 #include "image/image_version.h"
 #include "lzhuf/lzhuf.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -302,4 +302,4 @@ TEST(LzhufSmallest, NothingCarriesOverBetweenCalls) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

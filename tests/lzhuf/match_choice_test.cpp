@@ -11,8 +11,10 @@
 #include "lzhuf/lzhuf.h"
 #include "lzhuf/symbol_code.h"
 
-namespace vantor::lzhuf {
+namespace vantor::test {
 namespace {
+
+using namespace vantor::lzhuf;
 
 using Bytes = std::vector<uint8_t>;
 
@@ -125,4 +127,4 @@ TEST(LzhufMatchChoice, SmallestCodeStaysInsideTheWrittenWindow) {
 }
 
 }  // namespace
-}  // namespace vantor::lzhuf
+}  // namespace vantor::test

@@ -7,7 +7,7 @@
 #include "image/order_lists.h"
 #include "window_fixture.h"
 
-namespace vantor::testing {
+namespace vantor::test {
 namespace {
 
 class AllChannels : public WindowTest {
@@ -197,4 +197,4 @@ TEST_F(WindowTest, DeletingTheLastRowsOfALongListKeepsThePlace) {
 }
 
 }  // namespace
-}  // namespace vantor::testing
+}  // namespace vantor::test

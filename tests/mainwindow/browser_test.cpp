@@ -11,7 +11,7 @@
 #include "image/transponder_removal.h"
 #include "window_fixture.h"
 
-namespace vantor::testing {
+namespace vantor::test {
 namespace {
 
 class Browser : public WindowTest {
@@ -230,11 +230,11 @@ TEST_F(FullDocument, AddChannelBelowTheLimitPreparesTheDialog) {
 }
 
 TEST_F(Browser, DoubleClickOnAChannelEditsIt) {
-  testing::DoubleClickCell(*StringGrid3, 1, 3);
+  DoubleClickCell(*StringGrid3, 1, 3);
   EXPECT_EQ(form->Selection.DialogMode, DialogMode::Edit);
   EXPECT_EQ(form->Selection.DialogChannelNumber, 3);
   EXPECT_TRUE(form->Selection.ChannelIsTv);
 }
 
 }  // namespace
-}  // namespace vantor::testing
+}  // namespace vantor::test

@@ -7,7 +7,7 @@
 #include "image/image_version.h"
 #include "window_fixture.h"
 
-namespace vantor::testing {
+namespace vantor::test {
 namespace {
 
 // The all-channel page of a demo image, with what each ordering command is
@@ -222,4 +222,4 @@ TEST_F(Ordering, VersionsWithoutGroupsFourToSixSortColumnsByWhatTheyShow) {
 }
 
 }  // namespace
-}  // namespace vantor::testing
+}  // namespace vantor::test

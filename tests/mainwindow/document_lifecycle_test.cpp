@@ -15,7 +15,7 @@
 #include "image/order_lists.h"
 #include "window_fixture.h"
 
-namespace vantor::testing {
+namespace vantor::test {
 namespace {
 
 const QString kSaved = "The binary file has been saved  OK";
@@ -377,4 +377,4 @@ TEST_F(Lifecycle, ADroppedFileOpensAsOpenWould) {
 }
 
 }  // namespace
-}  // namespace vantor::testing
+}  // namespace vantor::test

@@ -9,7 +9,7 @@
 #include "mainwindow/edit_history.h"
 #include "window_fixture.h"
 
-namespace vantor::testing {
+namespace vantor::test {
 namespace {
 
 // The document parts an edit may change, for byte-exact comparison.
@@ -168,4 +168,4 @@ TEST(EditHistory, KeepsAtMostItsDepthAndUndoesInOrder) {
 }
 
 }  // namespace
-}  // namespace vantor::testing
+}  // namespace vantor::test

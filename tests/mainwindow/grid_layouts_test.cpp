@@ -5,7 +5,7 @@
 #include "mainwindow/grid_texts.h"
 #include "window_fixture.h"
 
-namespace vantor::testing {
+namespace vantor::test {
 namespace {
 
 struct LayoutCase {
@@ -171,4 +171,4 @@ TEST_F(WindowTest, FrameCaptionsAndHints) {
 }
 
 }  // namespace
-}  // namespace vantor::testing
+}  // namespace vantor::test

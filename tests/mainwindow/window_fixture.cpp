@@ -9,7 +9,7 @@
 #include "image/document.h"
 #include "image/image_version.h"
 
-namespace vantor::testing {
+namespace vantor::test {
 
 namespace {
 int argc = 1;
@@ -164,4 +164,4 @@ QStringList WindowTest::Row(StringGrid* grid, int row) const {
   return cells;
 }
 
-}  // namespace vantor::testing
+}  // namespace vantor::test

@@ -17,7 +17,7 @@
 #include "mainwindow/tform1.h"
 #include "platform/scripted_ui.h"
 
-namespace vantor::testing {
+namespace vantor::test {
 
 QString DemoFile(uint8_t imageVersion);
 std::vector<uint8_t> FileBytes(const QString& path);
@@ -118,7 +118,7 @@ class WindowTest : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
-}  // namespace vantor::testing
+}  // namespace vantor::test
 
 // Readable QStrings in test failures.
 inline void PrintTo(const QString& s, std::ostream* os) {

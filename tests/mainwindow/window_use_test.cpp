@@ -14,7 +14,7 @@
 #include "image/image_version.h"
 #include "window_fixture.h"
 
-namespace vantor::testing {
+namespace vantor::test {
 namespace {
 
 const QString kModified = "This file has been modified .Do you want to save ?";
@@ -395,4 +395,4 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveIntoReadOnlyFolder,
                                            ReadOnlyFolder{false, false}));
 
 }  // namespace
-}  // namespace vantor::testing
+}  // namespace vantor::test

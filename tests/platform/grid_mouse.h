@@ -6,7 +6,7 @@
 
 #include "platform/string_grid.h"
 
-namespace vantor::testing {
+namespace vantor::test {
 
 // Sends a real mouse event to whichever part of the grid (cells, fixed
 // columns, title row) shows the cell, at the cell's centre.
@@ -50,4 +50,4 @@ inline void ClosePopups() {
   while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
-}  // namespace vantor::testing
+}  // namespace vantor::test

@@ -10,7 +10,7 @@
 
 #include "platform/qt_ui.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
 TEST(ScriptedUi, AnswersInOrderAndRecordsUnansweredQuestions) {
@@ -81,4 +81,4 @@ TEST(QtNameFilter, MatchesThePatternInEitherCase) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

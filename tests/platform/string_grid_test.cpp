@@ -10,12 +10,8 @@
 
 #include "grid_mouse.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
-
-using testing::ClickCell;
-using testing::PressCell;
-using testing::ReleaseCell;
 
 int argc = 1;
 char arg0[] = "string_grid_test";
@@ -145,7 +141,7 @@ TEST_F(GridFixture, RangeSelectByDragAndShift) {
   grid.SetRangeSelect(true);
   PressCell(grid, 2, 6);
   QPoint p;
-  QWidget* w = testing::TargetAt(grid, 2, 3, p);
+  QWidget* w = TargetAt(grid, 2, 3, p);
   QMouseEvent drag(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
                    Qt::NoModifier);
   QApplication::sendEvent(w, &drag);
@@ -239,10 +235,10 @@ TEST_F(GridFixture, KeyboardMovesTheSelectedRowWithinTheData) {
 TEST_F(GridFixture, DoubleClickIsReported) {
   Fill(5, 5);
   QSignalSpy dbl(&grid, &StringGrid::DblClick);
-  testing::DoubleClickCell(grid, 1, 2);
+  DoubleClickCell(grid, 1, 2);
   EXPECT_EQ(dbl.count(), 1);
   EXPECT_EQ(grid.Row(), 2);
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

@@ -8,24 +8,21 @@
 #include <memory>
 
 #include "cli_runner.h"
+#include "demo_images.h"
+#include "files.h"
 #include "image/channel_deletes.h"
 #include "image/channel_moves.h"
 #include "image/channel_sorts.h"
 #include "image/document.h"
 #include "image/image_version.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
-
-using test::Bytes;
-using test::Demo;
-using test::RunCli;
-using test::ScratchDir;
 
 // The file the editor would save after running `edit` on the demo image.
 std::vector<uint8_t> EditedDemo(const char* version, const std::function<void(UserData&)>& edit) {
   auto d = std::make_unique<UserData>();
-  const ImageBuffer file = OverlayFileBytes(ImageBuffer(0), Bytes(Demo(version)));
+  const ImageBuffer file = OverlayFileBytes(ImageBuffer(0), ReadBytes(DemoPath(version)));
   EXPECT_EQ(LoadFileImage(*d, file, EditDateFor(2026, 3, 14)), LoadResult::Ok);
   edit(*d);
   EXPECT_EQ(PrepareFileImage(*d), kConvertOk);
@@ -63,11 +60,12 @@ TEST(CliOrder, EachVerbSavesWhatTheOperationGives) {
                              : args.find("--from") != std::string::npos ? "move"
                                                                         : "delete";
     SCOPED_TRACE(verb + " " + args + " on " + c.version);
-    auto r = RunCli(verb + " " + Demo(c.version) + " " + out + " " + args + " --date 2026-03-14");
+    auto r =
+        RunCli(verb + " " + DemoPath(c.version) + " " + out + " " + args + " --date 2026-03-14");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "saved " + out + " (version " + c.version + ", " +
-                         std::to_string(Bytes(out).size()) + " bytes)\n");
-    EXPECT_EQ(Bytes(out), EditedDemo(c.version, c.edit));
+                         std::to_string(ReadBytes(out).size()) + " bytes)\n");
+    EXPECT_EQ(ReadBytes(out), EditedDemo(c.version, c.edit));
   }
 }
 
@@ -103,7 +101,7 @@ TEST(CliOrder, RefusalsExitWithoutWritingOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     std::string args = c.args;
-    for (auto [word, path] : {std::pair{"IN", Demo("1.4")},
+    for (auto [word, path] : {std::pair{"IN", DemoPath("1.4")},
                               {"OUT", dir + "/out.bin"},
                               {"missing.bin", dir + "/missing.bin"}})
       if (size_t at = args.find(word); at != std::string::npos)
@@ -116,4 +114,4 @@ TEST(CliOrder, RefusalsExitWithoutWritingOut) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

@@ -3,31 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "cli_runner.h"
 #include "demo_document.h"
+#include "demo_images.h"
+#include "files.h"
 #include "image/block_crc32.h"
 #include "image/image_version.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
-
-using test::Bytes;
-using test::Demo;
-using test::RunCli;
-using test::ScratchDir;
-
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 TEST(CliInfo, DescribesEveryDemoImage) {
   for (const char* version : {"1.4", "1.5", "1.6", "1.7"}) {
-    auto r = RunCli("info " + Demo(version));
+    auto r = RunCli("info " + DemoPath(version));
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find(std::string("version: ") + version + "\n"), std::string::npos);
     EXPECT_NE(r.out.find("tv: 29\n"), std::string::npos);
@@ -37,7 +27,7 @@ TEST(CliInfo, DescribesEveryDemoImage) {
 
 TEST(CliInfo, ReadsOnlyTheFirstImageOfALongerFile) {
   const std::string dir = ScratchDir("long");
-  auto bytes = Bytes(Demo("1.6"));
+  auto bytes = ReadBytes(DemoPath("1.6"));
   bytes.resize(0x2C000 + 5000, 0xEE);
   WriteBytes(dir + "/long.bin", bytes);
   auto r = RunCli("info " + dir + "/long.bin");
@@ -58,7 +48,7 @@ TEST(CliInfo, RefusedFilesGiveTheEditorsMessage) {
       {172040, "User data param1 CRC error!"},
   };
   for (const Case& c : cases) {
-    auto bytes = Bytes(Demo("1.5"));
+    auto bytes = ReadBytes(DemoPath("1.5"));
     bytes[c.offset] ^= 0x04;
     const std::string path = dir + "/bad.bin";
     WriteBytes(path, bytes);
@@ -78,18 +68,18 @@ TEST(CliConvert, SavesBackTheSameBytesOnTheSameDay) {
   const std::string dir = ScratchDir("same");
   for (const char* version : {"1.4", "1.5", "1.6", "1.7"}) {
     const std::string out = dir + "/out.bin";
-    auto r = RunCli("convert " + Demo(version) + " " + out + " --date 2026-03-14");
+    auto r = RunCli("convert " + DemoPath(version) + " " + out + " --date 2026-03-14");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Bytes(out), Bytes(Demo(version))) << version;
+    EXPECT_EQ(ReadBytes(out), ReadBytes(DemoPath(version))) << version;
   }
 }
 
 TEST(CliConvert, ChangesVersionAndStampsTheDate) {
   const std::string dir = ScratchDir("to");
   const std::string out = dir + "/out.bin";
-  auto r = RunCli("convert " + Demo("1.5") + " " + out + " --to 1.7 --date 2027-02-03");
+  auto r = RunCli("convert " + DemoPath("1.5") + " " + out + " --to 1.7 --date 2027-02-03");
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const auto bytes = Bytes(out);
+  const auto bytes = ReadBytes(out);
   ASSERT_EQ(bytes.size(), 0x1C000u);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[14596])), "1.7");
   EXPECT_EQ(bytes[14600] | bytes[14601] << 8, (27 << 9) | (2 << 5) | 3);
@@ -109,13 +99,13 @@ TEST(CliConvert, WarnsHowManyChannelsAShortLayoutCannotStore) {
 }
 
 TEST(CliConvert, AFailedWriteLeavesNoFileBehind) {
-  auto r = RunCli("convert " + Demo("1.4") + " /nonexistent-dir/out.bin");
+  auto r = RunCli("convert " + DemoPath("1.4") + " /nonexistent-dir/out.bin");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("Cannot create file /nonexistent-dir/out.bin"), std::string::npos);
 }
 
 TEST(CliExport, ListsTheChannelsInNumberOrder) {
-  auto tv = RunCli("export " + Demo("1.5"));
+  auto tv = RunCli("export " + DemoPath("1.5"));
   ASSERT_EQ(tv.exitCode, 0);
   EXPECT_EQ(tv.out.rfind("number,name,program_number,", 0), 0u);
   EXPECT_NE(
@@ -124,9 +114,9 @@ TEST(CliExport, ListsTheChannelsInNumberOrder) {
   EXPECT_EQ(std::count(tv.out.begin(), tv.out.end(), '\n'), 30);
   // Favourite groups 4-6 are part of a "1.5" document only.
   EXPECT_NE(tv.out.find(",1;4,"), std::string::npos);
-  auto tv14 = RunCli("export " + Demo("1.4"));
+  auto tv14 = RunCli("export " + DemoPath("1.4"));
   EXPECT_EQ(tv14.out.find(",1;4,"), std::string::npos);
-  auto radio = RunCli("export --radio " + Demo("1.4"));
+  auto radio = RunCli("export --radio " + DemoPath("1.4"));
   EXPECT_EQ(std::count(radio.out.begin(), radio.out.end(), '\n'), 9);
   EXPECT_NE(radio.out.find("\n1,Bayern 3,"), std::string::npos);
 }
@@ -151,4 +141,4 @@ TEST(CliUsage, MistakesExitWithTwo) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

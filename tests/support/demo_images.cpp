@@ -1,23 +1,19 @@
-#include "test_support.h"
+#include "demo_images.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
+#include "files.h"
 #include "image/document.h"
 #include "image/image_version.h"
 
 namespace vantor::test {
 
 std::string DemoPath(uint8_t imageVersion) {
-  return std::string(VANTOR_DEMO_DIR) + "/demo-" + VersionName(imageVersion) + ".bin";
+  return DemoPath(VersionName(imageVersion));
 }
 
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << path;
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::string DemoPath(const std::string& versionName) {
+  return std::string(VANTOR_DEMO_DIR) + "/demo-" + versionName + ".bin";
 }
 
 ImageBuffer DemoFileImage(uint8_t imageVersion) {

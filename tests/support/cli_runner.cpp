@@ -1,0 +1,23 @@
+#include "cli_runner.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "files.h"
+
+namespace vantor::test {
+
+CliResult RunCli(const std::string& args) {
+  const std::string dir = ScratchDir("run");
+  const std::string out = dir + "/out", err = dir + "/err";
+  const std::string command =
+      std::string(VANTOR_CLI) + " " + args + " >" + out + " 2>" + err + " </dev/null";
+  int status = std::system(command.c_str());
+  CliResult r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
+  std::filesystem::remove_all(dir);
+  return r;
+}
+
+}  // namespace vantor::test

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace vantor::test {
+
+struct CliResult {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+// Runs vantor-cli with `args` (already shell-quoted as needed), its input
+// empty.
+CliResult RunCli(const std::string& args);
+
+}  // namespace vantor::test
