@@ -21,7 +21,7 @@ std::vector<uint8_t> Image() {
   return image;
 }
 
-void RunTransfer(benchmark::State& state, int32_t type) {
+void RunTransfer(benchmark::State& state, TransferKind type) {
   const std::vector<uint8_t> image = Image();
   double virtualSeconds = 0, lineSeconds = 0, pauseSeconds = 0;
   for (auto _ : state) {
@@ -32,7 +32,8 @@ void RunTransfer(benchmark::State& state, int32_t type) {
     LinkState link;
     TransferState transfer;
     transfer.TransferType = type;
-    std::vector<uint8_t> buffer = type == kWriteUser ? image : std::vector<uint8_t>(image.size());
+    std::vector<uint8_t> buffer =
+        type == TransferKind::WriteUser ? image : std::vector<uint8_t>(image.size());
     SetTransferBuffer(transfer, buffer.data(), int32_t(buffer.size()));
     if (RunTransfer(link, transfer, line) != TransferResult::Completed) {
       state.SkipWithError("transfer failed");
@@ -49,10 +50,10 @@ void RunTransfer(benchmark::State& state, int32_t type) {
 }
 
 void BM_WriteUserData(benchmark::State& state) {
-  RunTransfer(state, kWriteUser);
+  RunTransfer(state, TransferKind::WriteUser);
 }
 void BM_ReadUserData(benchmark::State& state) {
-  RunTransfer(state, kReadUser);
+  RunTransfer(state, TransferKind::ReadUser);
 }
 
 BENCHMARK(BM_WriteUserData)->Unit(benchmark::kMillisecond);

@@ -56,11 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   switch (data[0] % 5) {
     case 0:
       vantor::SetTransferBuffer(transfer, buffer.data(), 0x2C000);
-      vantor::ReadTransfer(link, transfer, host, vantor::kReadUser);
+      vantor::ReadTransfer(link, transfer, host, vantor::TransferKind::ReadUser);
       break;
     case 1:
       vantor::SetTransferBuffer(transfer, buffer.data(), vantor::kDefaultDataBufferSize);
-      vantor::ReadTransfer(link, transfer, host, vantor::kReadDefault);
+      vantor::ReadTransfer(link, transfer, host, vantor::TransferKind::ReadDefault);
       break;
     case 2:
       vantor::SetTransferBuffer(transfer, buffer.data(), 96);
@@ -68,12 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     case 3:
       vantor::SetTransferBuffer(transfer, buffer.data(), 9000);
-      vantor::WriteTransfer(link, transfer, host, vantor::kWriteUser);
+      vantor::WriteTransfer(link, transfer, host, vantor::TransferKind::WriteUser);
       break;
     default: {
       int length = 0;
       vantor::PacketDestination dst{buffer.data(), 4100, &length};
-      while (vantor::ReceivePacket(link, host, dst, 10) != vantor::PACK_ERR_TIMEOUT) {
+      while (vantor::ReceivePacket(link, host, dst, 10) != vantor::PacketError::PACK_ERR_TIMEOUT) {
       }
     }
   }

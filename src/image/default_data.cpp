@@ -71,7 +71,7 @@ uint32_t ComputedChecksum(ConstDefaultDataImage image) {
 }  // namespace
 
 DefaultDataResult BuildDefaultDataImage(UserData& d, DefaultDataImage image) {
-  if (PrepareFileImage(d) != kConvertOk)
+  if (PrepareFileImage(d) != ConvertResult::Ok)
     return Failed(DefaultDataStatus::UnknownVersion, LoadResultMessage(LoadResult::Unknown));
 
   std::vector<uint8_t> built(kDefaultDataSize, 0);

@@ -48,15 +48,15 @@ LoadResult LoadFileImage(UserData& d, const ImageBuffer& fileImage, uint16_t edi
   if (!DetectImageVersion(variant, fileImage)) return LoadResult::Unknown;
   ImageBuffer working(0x00);
   switch (ConvertFromFile(variant, working, fileImage)) {
-    case kConvertOk:
+    case ConvertResult::Ok:
       break;
-    case kConvertMainCrc:
+    case ConvertResult::MainCrc:
       return LoadResult::MainCrc;
-    case kConvertParam2Crc:
+    case ConvertResult::Param2Crc:
       return LoadResult::Param2Crc;
-    case kConvertParam1Crc:
+    case ConvertResult::Param1Crc:
       return LoadResult::Param1Crc;
-    default:
+    case ConvertResult::UnknownVersion:
       return LoadResult::Unknown;
   }
   d.FileImage = fileImage;
@@ -68,7 +68,7 @@ LoadResult LoadFileImage(UserData& d, const ImageBuffer& fileImage, uint16_t edi
   return LoadResult::Ok;
 }
 
-uint8_t PrepareFileImage(UserData& d) {
+ConvertResult PrepareFileImage(UserData& d) {
   StoreChannelOrder(d);
   return ConvertToFile(d.Variant, d.WorkingImage, d.FileImage, d.EditDate, d.FileImageLength);
 }

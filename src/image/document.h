@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "image/image_version.h"
 #include "image/user_data.h"
 
 namespace vantor {
@@ -30,7 +31,7 @@ LoadResult LoadFileImage(UserData& d, const ImageBuffer& fileImage, uint16_t edi
 
 // The save preparation: StoreChannelOrder, then ConvertToFile into FileImage.
 // Returns ConvertToFile's result. The caller writes FileImageLength bytes.
-uint8_t PrepareFileImage(UserData& d);
+ConvertResult PrepareFileImage(UserData& d);
 
 // How many TV + radio channels the document holds beyond what its variant's
 // file stores (only "1.7" stores fewer than 4000).

@@ -34,10 +34,10 @@ class ImageBuffer {
  public:
   explicit ImageBuffer(uint8_t fill = 0) : bytes_(kUserDataSize, fill) {}
 
-  uint8_t U8(size_t off) const { return bytes_.at(off); }
+  uint8_t U8(size_t off) const { return *At(off, 1); }
   uint16_t U16(size_t off) const { return ReadLe16(At(off, 2)); }
   uint32_t U32(size_t off) const { return ReadLe32(At(off, 4)); }
-  void SetU8(size_t off, uint8_t v) { bytes_.at(off) = v; }
+  void SetU8(size_t off, uint8_t v) { *At(off, 1) = v; }
   void SetU16(size_t off, uint16_t v) { WriteLe16(At(off, 2), v); }
   void SetU32(size_t off, uint32_t v) { WriteLe32(At(off, 4), v); }
 

@@ -168,21 +168,22 @@ bool HasSixFavourites(const ImageVariant& v) {
   return v.ImageVersion == kVersion15;
 }
 
-uint8_t ConvertFromFile(ImageVariant& iv, ImageBuffer& working, const ImageBuffer& fileImage) {
+ConvertResult ConvertFromFile(ImageVariant& iv, ImageBuffer& working,
+                              const ImageBuffer& fileImage) {
   int v = VariantIndex(iv.ImageVersion);
   if (v < 0) {
     RestoreImageVersion(iv);
-    return kConvertUnknownVersion;
+    return ConvertResult::UnknownVersion;
   }
   const VariantGeometry& g = kGeometry[v];
-  uint8_t result = kConvertOk;
+  ConvertResult result = ConvertResult::Ok;
   if (!AreaMatches(fileImage, 0, g.mainCovered, g.mainCovered))
-    result = kConvertMainCrc;
+    result = ConvertResult::MainCrc;
   else if (!AreaMatches(fileImage, g.param2, kParam2Covered, g.param2 + kParam2Covered))
-    result = kConvertParam2Crc;
+    result = ConvertResult::Param2Crc;
   else if (!AreaMatches(fileImage, g.param1, g.param1Covered, g.param1Word))
-    result = kConvertParam1Crc;
-  if (result != kConvertOk) {
+    result = ConvertResult::Param1Crc;
+  if (result != ConvertResult::Ok) {
     RestoreImageVersion(iv);
     return result;
   }
@@ -204,13 +205,13 @@ uint8_t ConvertFromFile(ImageVariant& iv, ImageBuffer& working, const ImageBuffe
   }
   working.CopyFrom(fileImage, g.param2, layout::kParam2Area, layout::kParam2AreaSize);
   RestoreImageVersion(iv);
-  return kConvertOk;
+  return ConvertResult::Ok;
 }
 
-uint8_t ConvertToFile(const ImageVariant& iv, const ImageBuffer& working, ImageBuffer& fileImage,
-                      uint16_t editDate, uint32_t& fileImageLength) {
+ConvertResult ConvertToFile(const ImageVariant& iv, const ImageBuffer& working,
+                            ImageBuffer& fileImage, uint16_t editDate, uint32_t& fileImageLength) {
   int v = VariantIndex(iv.ImageVersion);
-  if (v < 0) return kConvertUnknownVersion;
+  if (v < 0) return ConvertResult::UnknownVersion;
   const VariantGeometry& g = kGeometry[v];
   fileImageLength = g.fileLength;
 
@@ -233,7 +234,7 @@ uint8_t ConvertToFile(const ImageVariant& iv, const ImageBuffer& working, ImageB
   fileImage.SetU32(g.mainCovered, BlockCrc32(dst, int32_t(g.mainCovered)));
   fileImage.SetU32(g.param2 + kParam2Covered, BlockCrc32(dst + g.param2, int32_t(kParam2Covered)));
   fileImage.SetU32(g.param1Word, BlockCrc32(dst + g.param1, int32_t(g.param1Covered)));
-  return kConvertOk;
+  return ConvertResult::Ok;
 }
 
 }  // namespace vantor

@@ -8,12 +8,15 @@
 
 namespace vantor {
 
-// Result codes of ConvertFromFile.
-inline constexpr uint8_t kConvertOk = 0;
-inline constexpr uint8_t kConvertMainCrc = 1;
-inline constexpr uint8_t kConvertParam2Crc = 2;
-inline constexpr uint8_t kConvertParam1Crc = 3;
-inline constexpr uint8_t kConvertUnknownVersion = 255;
+// Results of the conversions; the values are the image layer's result codes
+// (1 to 3 name the checksum area that failed).
+enum class ConvertResult : uint8_t {
+  Ok = 0,
+  MainCrc = 1,
+  Param2Crc = 2,
+  Param1Crc = 3,
+  UnknownVersion = 255,
+};
 
 inline constexpr uint32_t kFileImageLengthLong = 0x2C000;
 inline constexpr uint32_t kFileImageLengthShort = 0x1C000;  // "1.7"
@@ -37,12 +40,12 @@ bool HasSixFavourites(const ImageVariant& v);
 
 // Load conversion: verifies the three checksums of `fileImage`, then copies
 // every item of the variant into `working` (zero-filled by the caller).
-uint8_t ConvertFromFile(ImageVariant& v, ImageBuffer& working, const ImageBuffer& fileImage);
+ConvertResult ConvertFromFile(ImageVariant& v, ImageBuffer& working, const ImageBuffer& fileImage);
 
 // Save conversion: writes the file image of the variant in place into
 // `fileImage`, stamps version and `editDate`, computes the checksums and sets
 // `fileImageLength`.
-uint8_t ConvertToFile(const ImageVariant& v, const ImageBuffer& working, ImageBuffer& fileImage,
-                      uint16_t editDate, uint32_t& fileImageLength);
+ConvertResult ConvertToFile(const ImageVariant& v, const ImageBuffer& working,
+                            ImageBuffer& fileImage, uint16_t editDate, uint32_t& fileImageLength);
 
 }  // namespace vantor

@@ -8,6 +8,12 @@ std::string SerialDevicePath(const std::string& portName) {
   return portName;
 }
 
+PortResult PortOpenFailure(const std::string& portName, const std::string& reason) {
+  const std::string path = SerialDevicePath(portName);
+  const std::string what = path == portName ? portName : portName + " (" + path + ")";
+  return {false, "Cannot open " + what + ": " + reason};
+}
+
 std::string PortNameForIndex(int32_t comPortIndex) {
   if (comPortIndex < 0 || comPortIndex > 3) return "";
   return "COM" + std::to_string(comPortIndex + 1);
@@ -19,13 +25,14 @@ void SetComPortIndex(LinkSession& session, int32_t comPortIndex) {
   if (!name.empty()) session.CommName = name;
 }
 
-bool OpenPort(LinkSession& session, LinkPort& port, LinkHost& host, std::string& error) {
-  if (session.PortOpen) return true;
-  if (!port.Open(session.CommName, session.Link.BaudRate, error)) return false;
+PortResult OpenPort(LinkSession& session, LinkPort& port, LinkHost& host) {
+  if (session.PortOpen) return {true, ""};
+  PortResult opened = port.Open(session.CommName, session.Link.BaudRate);
+  if (!opened.ok) return opened;
   // The line settles before the first packet goes out.
   host.Pause(300);
   session.PortOpen = true;
-  return true;
+  return opened;
 }
 
 void ClosePort(LinkSession& session, LinkPort& port) {
@@ -34,28 +41,30 @@ void ClosePort(LinkSession& session, LinkPort& port) {
   session.PortOpen = false;
 }
 
-bool BeginTransfer(LinkSession& session, LinkPort& port, LinkHost& host, int32_t transferType,
-                   uint8_t* buffer, int32_t size, std::string& error) {
+PortResult BeginTransfer(LinkSession& session, LinkPort& port, LinkHost& host,
+                         TransferKind transferType, uint8_t* buffer, int32_t size) {
   session.Transfer.TransferType = transferType;
   ClosePort(session, port);
   session.Link.ReceiveCount = 0;
   SetTransferBuffer(session.Transfer, buffer, size);
-  if (!OpenPort(session, port, host, error)) return false;
+  PortResult opened = OpenPort(session, port, host);
+  if (!opened.ok) return opened;
   host.DiscardUndelivered();
-  if (transferType == kReadDefault || transferType == kReadUser)
+  if (transferType == TransferKind::ReadDefault || transferType == TransferKind::ReadUser)
     session.Transfer.DataFromReceiver = false;
-  return true;
+  return opened;
 }
 
-VersionQuery QueryReceiverVersion(LinkSession& session, LinkPort& port, LinkHost& host,
-                                  ImageVariant& variant, std::string& error) {
-  if (!BeginTransfer(session, port, host, kReadVersion, session.VersionInfo.data(),
-                     int32_t(session.VersionInfo.size()), error))
-    return VersionQuery::PortFailed;
+VersionQueryResult QueryReceiverVersion(LinkSession& session, LinkPort& port, LinkHost& host,
+                                        ImageVariant& variant) {
+  PortResult opened =
+      BeginTransfer(session, port, host, TransferKind::ReadVersion, session.VersionInfo.data(),
+                    int32_t(session.VersionInfo.size()));
+  if (!opened.ok) return {VersionQuery::PortFailed, std::move(opened.error)};
   if (RunTransfer(session.Link, session.Transfer, host) != TransferResult::Completed)
-    return VersionQuery::Unanswered;
+    return {VersionQuery::Unanswered, ""};
   DetectReceiverVersion(variant, session.VersionInfo.data());
-  return VersionQuery::Answered;
+  return {VersionQuery::Answered, ""};
 }
 
 }  // namespace vantor

@@ -13,19 +13,27 @@
 
 namespace vantor {
 
+// Whether a port opened; when it did not, the system's reason.
+struct PortResult {
+  bool ok = false;
+  std::string error;
+};
+
 // Opening and closing the serial port by name (the serial component's start
 // and stop operations).
 class LinkPort {
  public:
   virtual ~LinkPort() = default;
-  // Opens the port at the given speed; false with the system's reason.
-  virtual bool Open(const std::string& name, int32_t baud, std::string& error) = 0;
+  // Opens the port at the given speed.
+  virtual PortResult Open(const std::string& name, int32_t baud) = 0;
   virtual void Close() = 0;
 };
 
 // The device behind a port name: COM1 to COM4 are the first four serial
 // ports; any other name is taken as a device path.
 std::string SerialDevicePath(const std::string& portName);
+// A port that did not open: "Cannot open NAME (DEVICE): reason".
+PortResult PortOpenFailure(const std::string& portName, const std::string& reason);
 // "COM1".."COM4" for 0..3; empty for any other index.
 std::string PortNameForIndex(int32_t comPortIndex);
 
@@ -43,23 +51,28 @@ struct LinkSession {
 // Chooses one of COM1..COM4; any other index keeps the port name.
 void SetComPortIndex(LinkSession& session, int32_t comPortIndex);
 // Opens CommName at the link's current speed unless the port is open.
-bool OpenPort(LinkSession& session, LinkPort& port, LinkHost& host, std::string& error);
+PortResult OpenPort(LinkSession& session, LinkPort& port, LinkHost& host);
 void ClosePort(LinkSession& session, LinkPort& port);
 
 // The steps before every transfer: the port is reopened (at the speed the
 // link holds), the receive buffer emptied and the buffer registered; the two
-// reads clear DataFromReceiver. False with the reason when the port cannot
-// be opened; the transfer must then not run.
-bool BeginTransfer(LinkSession& session, LinkPort& port, LinkHost& host, int32_t transferType,
-                   uint8_t* buffer, int32_t size, std::string& error);
+// reads clear DataFromReceiver. When the port cannot be opened the transfer
+// must not run.
+PortResult BeginTransfer(LinkSession& session, LinkPort& port, LinkHost& host,
+                         TransferKind transferType, uint8_t* buffer, int32_t size);
 
-// Result of the version query that precedes the writes and the default read.
+// How the version query that precedes the writes and the default read ended.
 enum class VersionQuery { Answered, Unanswered, PortFailed };
+
+struct VersionQueryResult {
+  VersionQuery status = VersionQuery::Unanswered;
+  std::string error;  // the port's reason after PortFailed
+};
 
 // Reads the information block into VersionInfo and selects the layout
 // version the receiver uses. An unanswered query leaves the variant as it
 // was; a write must not follow it.
-VersionQuery QueryReceiverVersion(LinkSession& session, LinkPort& port, LinkHost& host,
-                                  ImageVariant& variant, std::string& error);
+VersionQueryResult QueryReceiverVersion(LinkSession& session, LinkPort& port, LinkHost& host,
+                                        ImageVariant& variant);
 
 }  // namespace vantor

@@ -24,13 +24,6 @@ inline constexpr uint16_t PID_WRITE_USER = 49;
 inline constexpr uint16_t PID_READ_USER = 51;
 inline constexpr uint16_t PID_LOWER_SPEED = 64;
 
-// Negative results of ReceivePacket.
-inline constexpr int PACK_ERR_MEMORY = -1;
-inline constexpr int PACK_ERR_CRC = -2;
-inline constexpr int PACK_ERR_LEN = -3;
-inline constexpr int PACK_ERR_TIMEOUT = -4;
-inline constexpr int PACK_ERR_SYNC = -5;
-
 inline constexpr size_t kPacketHeaderSize = 12;
 inline constexpr size_t kPacketCrcSize = 4;
 inline constexpr int32_t kReceiveBufferSize = 8192;
@@ -47,12 +40,14 @@ struct LinkState {
   int32_t BaudRate = kHighSpeed;
 };
 
-// What a transfer does; the values are the ones the main window sets.
-inline constexpr int32_t kReadDefault = 0;
-inline constexpr int32_t kReadUser = 1;
-inline constexpr int32_t kWriteDefault = 2;
-inline constexpr int32_t kWriteUser = 3;
-inline constexpr int32_t kReadVersion = 4;
+// What a transfer does (the values of TransferType).
+enum class TransferKind : int32_t {
+  ReadDefault = 0,
+  ReadUser = 1,
+  WriteDefault = 2,
+  WriteUser = 3,
+  ReadVersion = 4,
+};
 
 inline constexpr int32_t kDefaultDataBufferSize = 65536;
 
@@ -60,7 +55,7 @@ inline constexpr int32_t kDefaultDataBufferSize = 65536;
 // destination of a read, the source of a write) and whether the receiver
 // delivered data.
 struct TransferState {
-  int32_t TransferType = kReadVersion;
+  TransferKind TransferType = TransferKind::ReadVersion;
   uint8_t* TransferBuffer = nullptr;
   int32_t TransferSize = 0;
   bool DataFromReceiver = false;

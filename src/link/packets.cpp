@@ -9,6 +9,9 @@
 #include "image/block_crc32.h"
 
 namespace vantor {
+
+using enum PacketError;
+
 namespace {
 
 void PutHeader(uint8_t* p, uint16_t pid, uint16_t len) {
@@ -64,14 +67,14 @@ void SendCommand(LinkHost& host, uint16_t pid) {
   SendBytes(host, BuildCommandPacket(pid));
 }
 
-int SendData(LinkHost& host, std::span<const uint8_t> data) {
-  if (data.size() > size_t(kMaxDataBytes)) return -1;
+bool SendData(LinkHost& host, std::span<const uint8_t> data) {
+  if (data.size() > size_t(kMaxDataBytes)) return false;
   try {
     SendBytes(host, BuildDataPacket(data));
   } catch (const std::bad_alloc&) {
-    return -1;
+    return false;
   }
-  return 0;
+  return true;
 }
 
 void Comm1ReceiveData(LinkState& link, LinkHost& host, std::span<const uint8_t> bytes) {
@@ -102,17 +105,17 @@ void ClearReceived(LinkState& link, LinkHost& host) {
   link.ReceiveCount = 0;
 }
 
-int WaitForBytes(LinkState& link, LinkHost& host, uint8_t* dst, int len, int t) {
-  if (!WaitForCount(link, host, len, t)) return PACK_ERR_TIMEOUT;
-  return TakeReceived(link, dst, len);
+bool WaitForBytes(LinkState& link, LinkHost& host, uint8_t* dst, int len, int t) {
+  if (!WaitForCount(link, host, len, t)) return false;
+  TakeReceived(link, dst, len);
+  return true;
 }
 
-int ReceivePacket(LinkState& link, LinkHost& host, PacketDestination dst, int t) {
+PacketResult ReceivePacket(LinkState& link, LinkHost& host, PacketDestination dst, int t) {
   std::array<uint8_t, kPacketHeaderSize> header{};
-  if (WaitForBytes(link, host, header.data(), int(header.size()), t) != int(header.size()))
-    return PACK_ERR_TIMEOUT;
+  if (!WaitForBytes(link, host, header.data(), int(header.size()), t)) return PACK_ERR_TIMEOUT;
   if (std::memcmp(header.data(), kPacketSync, sizeof kPacketSync) != 0) return PACK_ERR_SYNC;
-  const int pid = header[8] * 256 + header[9];
+  const auto pid = uint16_t(header[8] * 256 + header[9]);
   if (pid != PID_DATA) return pid;
 
   // A payload longer than the receive buffer can never be complete.
@@ -122,7 +125,7 @@ int ReceivePacket(LinkState& link, LinkHost& host, PacketDestination dst, int t)
     return PACK_ERR_LEN;
   }
   std::array<uint8_t, kReceiveBufferSize> area;
-  if (WaitForBytes(link, host, area.data(), len, t) != len) return PACK_ERR_LEN;
+  if (!WaitForBytes(link, host, area.data(), len, t)) return PACK_ERR_LEN;
   if (len < int(kPacketCrcSize)) return PACK_ERR_LEN;
   const int n = len - int(kPacketCrcSize);
   if (ReadBe32(area.data() + n) != BlockCrc32(area.data(), n)) return PACK_ERR_CRC;

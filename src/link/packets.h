@@ -11,6 +11,32 @@ namespace vantor {
 
 inline constexpr char kPacketSync[8] = {'Z', 'o', 'r', 'a', 'R', 'o', 'Z', 'i'};
 
+// Why ReceivePacket brought no valid packet; the values are the link's
+// negative result codes.
+enum class PacketError : int8_t {
+  PACK_ERR_MEMORY = -1,
+  PACK_ERR_CRC = -2,
+  PACK_ERR_LEN = -3,
+  PACK_ERR_TIMEOUT = -4,
+  PACK_ERR_SYNC = -5,
+};
+
+// What ReceivePacket brought: the PID of a valid packet, or a PacketError.
+class PacketResult {
+ public:
+  constexpr PacketResult(uint16_t pid) : code_(pid) {}
+  constexpr PacketResult(PacketError error) : code_(int32_t(error)) {}
+
+  constexpr bool IsPid() const { return code_ >= 0; }
+  // The PID, or the negative error code.
+  constexpr int32_t Code() const { return code_; }
+
+  friend constexpr bool operator==(PacketResult, PacketResult) = default;
+
+ private:
+  int32_t code_;
+};
+
 // The 12 bytes of a command packet.
 std::vector<uint8_t> BuildCommandPacket(uint16_t pid);
 // The n + 16 bytes of a data packet around n data bytes (n at most 65531).
@@ -18,8 +44,8 @@ std::vector<uint8_t> BuildDataPacket(std::span<const uint8_t> data);
 
 void SendBytes(LinkHost& host, std::span<const uint8_t> bytes);
 void SendCommand(LinkHost& host, uint16_t pid);
-// Returns 0, or -1 when the packet cannot be built (nothing is sent).
-int SendData(LinkHost& host, std::span<const uint8_t> data);
+// False when the packet cannot be built (nothing is sent then).
+bool SendData(LinkHost& host, std::span<const uint8_t> data);
 
 // The serial component's receive event: appends the bytes to ReceiveBuffer.
 // Bytes that do not fit are dropped (and traced); the packet checks then
@@ -34,8 +60,8 @@ int TakeReceived(LinkState& link, uint8_t* dst, int len);
 // holds but has not delivered yet.
 void ClearReceived(LinkState& link, LinkHost& host);
 // Waits (t in tenths of a second, 2t ticks) until len bytes are buffered,
-// then takes them. Returns len or PACK_ERR_TIMEOUT.
-int WaitForBytes(LinkState& link, LinkHost& host, uint8_t* dst, int len, int t);
+// then takes them. False when the time ran out first (nothing is taken).
+bool WaitForBytes(LinkState& link, LinkHost& host, uint8_t* dst, int len, int t);
 
 // Where ReceivePacket puts a data packet's data: nothing when data is null,
 // and at most capacity bytes (a longer packet yields PACK_ERR_MEMORY).
@@ -45,8 +71,7 @@ struct PacketDestination {
   int* outLen = nullptr;
 };
 
-// Waits for the next packet and validates it. Returns its PID or a
-// PACK_ERR_ code.
-int ReceivePacket(LinkState& link, LinkHost& host, PacketDestination dst, int t);
+// Waits for the next packet and validates it.
+PacketResult ReceivePacket(LinkState& link, LinkHost& host, PacketDestination dst, int t);
 
 }  // namespace vantor

@@ -47,26 +47,22 @@ PosixSerialPort::~PosixSerialPort() {
   Close();
 }
 
-bool PosixSerialPort::Open(const std::string& name, int32_t baud, std::string& error) {
+PortResult PosixSerialPort::Open(const std::string& name, int32_t baud) {
   Close();
   const std::string path = SerialDevicePath(name);
-  const std::string what = path == name ? name : name + " (" + path + ")";
   const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    error = "Cannot open " + what + ": " + std::strerror(errno);
-    return false;
-  }
+  if (fd < 0) return PortOpenFailure(name, std::strerror(errno));
   if (!isatty(fd) || !ApplyLineSettings(fd, baud)) {
-    error = "Cannot open " + what + ": " + std::strerror(errno);
+    PortResult failed = PortOpenFailure(name, std::strerror(errno));
     ::close(fd);
-    return false;
+    return failed;
   }
   // Pseudo-terminals have no modem lines; the request then fails harmlessly.
   int lines = TIOCM_DTR | TIOCM_RTS;
   ioctl(fd, TIOCMBIC, &lines);
   tcflush(fd, TCIOFLUSH);
   fd_ = fd;
-  return true;
+  return {true, ""};
 }
 
 void PosixSerialPort::Close() {

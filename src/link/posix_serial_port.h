@@ -18,7 +18,7 @@ class PosixSerialPort : public LinkPort {
   PosixSerialPort& operator=(const PosixSerialPort&) = delete;
   ~PosixSerialPort() override;
 
-  bool Open(const std::string& name, int32_t baud, std::string& error) override;
+  PortResult Open(const std::string& name, int32_t baud) override;
   void Close() override;
   bool IsOpen() const { return fd_ >= 0; }
   int Descriptor() const { return fd_; }

@@ -6,7 +6,7 @@ SerialPort::SerialPort(QObject* parent) : QObject(parent) {
   connect(&port_, &QSerialPort::readyRead, this, &SerialPort::DeliverReceived);
 }
 
-bool SerialPort::Open(const std::string& name, int32_t baud, std::string& error) {
+PortResult SerialPort::Open(const std::string& name, int32_t baud) {
   Close();
   const std::string path = SerialDevicePath(name);
   port_.setPortName(QString::fromStdString(path));
@@ -17,17 +17,16 @@ bool SerialPort::Open(const std::string& name, int32_t baud, std::string& error)
   port_.setStopBits(QSerialPort::OneStop);
   port_.setFlowControl(QSerialPort::NoFlowControl);
   if (!port_.open(QIODevice::ReadWrite)) {
-    const std::string what = path == name ? name : name + " (" + path + ")";
-    error = "Cannot open " + what + ": " + port_.errorString().toStdString();
+    PortResult failed = PortOpenFailure(name, port_.errorString().toStdString());
     port_.clearError();
-    return false;
+    return failed;
   }
   // A pseudo-terminal has no modem lines; refusing them is not a failure.
   port_.setDataTerminalReady(false);
   port_.setRequestToSend(false);
   port_.clearError();
   port_.clear(QSerialPort::AllDirections);
-  return true;
+  return {true, ""};
 }
 
 void SerialPort::Close() {

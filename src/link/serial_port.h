@@ -20,7 +20,7 @@ class SerialPort : public QObject, public LinkPort {
  public:
   explicit SerialPort(QObject* parent = nullptr);
 
-  bool Open(const std::string& name, int32_t baud, std::string& error) override;
+  PortResult Open(const std::string& name, int32_t baud) override;
   void Close() override;
   bool IsOpen() const { return port_.isOpen(); }
 

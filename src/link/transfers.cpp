@@ -10,6 +10,9 @@
 #include "link/packets.h"
 
 namespace vantor {
+
+using enum PacketError;
+
 namespace {
 
 inline constexpr const char* kOtherPacketTrace = "\n &&&&&&&&&&&&&&&&&&&&&& ";
@@ -33,7 +36,7 @@ void WriteBe32(uint8_t* p, uint32_t v) {
 // other packet is passed over. False after a time-out or too many others.
 bool AwaitReboot(LinkState& link, LinkHost& host) {
   for (int passedOver = 0; passedOver < kFailuresInARowLimit; ++passedOver) {
-    const int r = ReceivePacket(link, host, {}, kWriteAnswerTimeout);
+    const PacketResult r = ReceivePacket(link, host, {}, kWriteAnswerTimeout);
     if (r == PID_REBOOT) {
       host.Trace("PID_REBOOT\n");
       return true;
@@ -49,7 +52,7 @@ bool AwaitReboot(LinkState& link, LinkHost& host) {
 // too many others.
 bool AwaitStreamStart(LinkState& link, LinkHost& host) {
   for (int passedOver = 0; passedOver < kFailuresInARowLimit; ++passedOver) {
-    const int r = ReceivePacket(link, host, {}, kReadStartTimeout);
+    const PacketResult r = ReceivePacket(link, host, {}, kReadStartTimeout);
     if (r == PID_START_UPGRADE) {
       host.Trace("PID_START_UPGRADE\n");
       return true;
@@ -133,7 +136,7 @@ class OutgoingStream {
 // A read's answer to the receiver's PID_NEGATE and to a damaged block: the
 // block comes again; the sixth and every further length error in a row also
 // lowers the speed.
-void AskForTheBlockAgain(LinkState& link, LinkHost& host, int result, int32_t blocks,
+void AskForTheBlockAgain(LinkState& link, LinkHost& host, PacketResult result, int32_t blocks,
                          int32_t& lengthErrors) {
   if (result == PID_NEGATE) {
     host.Trace("\n PID_NEGATE ");
@@ -164,32 +167,34 @@ void AskForTheBlockAgain(LinkState& link, LinkHost& host, int result, int32_t bl
 
 }  // namespace
 
-std::string TransferCaption(int32_t transferType) {
+std::string TransferCaption(TransferKind transferType) {
   switch (transferType) {
-    case kReadDefault:
+    case TransferKind::ReadDefault:
       return "Read default from receiver";
-    case kReadUser:
+    case TransferKind::ReadUser:
       return "Read user data from receiver";
-    case kWriteDefault:
+    case TransferKind::WriteDefault:
       return "Write default to receiver";
-    case kWriteUser:
+    case TransferKind::WriteUser:
       return "Write user data to receiver";
-    case kReadVersion:
+    case TransferKind::ReadVersion:
       return "Read software version from receiver";
   }
   return "";
 }
 
-uint16_t TransferPid(int32_t transferType) {
+uint16_t TransferPid(TransferKind transferType) {
   switch (transferType) {
-    case kReadDefault:
+    case TransferKind::ReadDefault:
       return PID_READ_DEFAULT;
-    case kReadUser:
+    case TransferKind::ReadUser:
       return PID_READ_USER;
-    case kWriteDefault:
+    case TransferKind::WriteDefault:
       return PID_WRITE_DEFAULT;
-    case kWriteUser:
+    case TransferKind::WriteUser:
       return PID_WRITE_USER;
+    case TransferKind::ReadVersion:
+      return PID_REQ_INFO;
   }
   return PID_REQ_INFO;
 }
@@ -209,7 +214,7 @@ void ShowTimeOut(LinkHost& host) {
 }
 
 TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
-                             int32_t transferType) {
+                             TransferKind transferType) {
   const uint8_t* source = transfer.TransferBuffer;
   const int32_t s = transfer.TransferSize;
   std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[kWriteBlockSize]);
@@ -236,7 +241,7 @@ TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost&
 
   int failures = 0;
   for (;;) {
-    const int r = ReceivePacket(link, host, {}, kWriteAnswerTimeout);
+    const PacketResult r = ReceivePacket(link, host, {}, kWriteAnswerTimeout);
     if (r == PACK_ERR_TIMEOUT) host.Trace("PACK_ERR_TIMEOUT\n");
     if (r == PACK_ERR_TIMEOUT || failures >= kFailuresInARowLimit) {
       ShowTimeOut(host);
@@ -288,7 +293,7 @@ TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost&
 }
 
 TransferResult ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
-                            int32_t transferType) {
+                            TransferKind transferType) {
   const int32_t destinationSize = transfer.TransferBuffer ? transfer.TransferSize : 0;
   SendCommand(host, TransferPid(transferType));
   if (!AwaitStreamStart(link, host)) {
@@ -310,7 +315,7 @@ TransferResult ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& 
       return TransferResult::TimedOut;
     }
     int n = 0;
-    const int r =
+    const PacketResult r =
         ReceivePacket(link, host, {stream.data() + received, kReadStreamBufferSize - received, &n},
                       kReadBlockTimeout);
     failures = r == PID_DATA ? 0 : failures + 1;
@@ -372,7 +377,7 @@ TransferResult VersionTransfer(LinkState& link, TransferState& transfer, LinkHos
   std::vector<uint8_t> packet(kVersionPacketBufferSize);
   for (int packets = 0; packets < kVersionPacketLimit; ++packets) {
     int n = 0;
-    const int r =
+    const PacketResult r =
         ReceivePacket(link, host, {packet.data(), int(packet.size()), &n}, kVersionTimeout);
     if (r == PACK_ERR_TIMEOUT) {
       host.Trace("TIME OUT \n");
@@ -415,15 +420,16 @@ TransferResult VersionTransfer(LinkState& link, TransferState& transfer, LinkHos
 
 TransferResult RunTransfer(LinkState& link, TransferState& transfer, LinkHost& host) {
   switch (transfer.TransferType) {
-    case kReadDefault:
-    case kReadUser:
+    case TransferKind::ReadDefault:
+    case TransferKind::ReadUser:
       return ReadTransfer(link, transfer, host, transfer.TransferType);
-    case kWriteDefault:
-    case kWriteUser:
+    case TransferKind::WriteDefault:
+    case TransferKind::WriteUser:
       return WriteTransfer(link, transfer, host, transfer.TransferType);
-    default:
+    case TransferKind::ReadVersion:
       return VersionTransfer(link, transfer, host);
   }
+  return VersionTransfer(link, transfer, host);
 }
 
 }  // namespace vantor

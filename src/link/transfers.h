@@ -35,23 +35,23 @@ inline constexpr const char* kWriteOkMessage = "Data write OK";
 enum class TransferResult { Completed, TimedOut, Stopped, Unusable };
 
 // The dialog caption of a transfer type.
-std::string TransferCaption(int32_t transferType);
+std::string TransferCaption(TransferKind transferType);
 // The PID that names a transfer type's data.
-uint16_t TransferPid(int32_t transferType);
+uint16_t TransferPid(TransferKind transferType);
 
 void SetTransferBuffer(TransferState& transfer, uint8_t* buffer, int32_t size);
 // Sets the line speed; the link keeps it for the next opening of the port.
 void SetLinkSpeed(LinkState& link, LinkHost& host, int32_t baud);
 void ShowTimeOut(LinkHost& host);
 
-// Sends TransferSize bytes of TransferBuffer as user data (kWriteUser) or
-// default data (kWriteDefault).
+// Sends TransferSize bytes of TransferBuffer as user data (WriteUser) or
+// default data (WriteDefault).
 TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
-                             int32_t transferType);
+                             TransferKind transferType);
 // Reads user or default data into TransferBuffer (at most TransferSize
 // bytes); sets DataFromReceiver only when the whole stream arrived.
 TransferResult ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
-                            int32_t transferType);
+                            TransferKind transferType);
 // Reads the receiver's information block into the first TransferSize (at
 // most 96) bytes of TransferBuffer.
 TransferResult VersionTransfer(LinkState& link, TransferState& transfer, LinkHost& host);

@@ -101,7 +101,7 @@ TEST(ChannelsNotStored, SeventeenStoresTwoThousandRadioFirst) {
   d->Variant.ImageVersion = kVersion17;
   EXPECT_EQ(ChannelsNotStored(*d), 2000);
   const int radio = d->RadioCount;
-  ASSERT_EQ(PrepareFileImage(*d), kConvertOk);
+  ASSERT_EQ(PrepareFileImage(*d), ConvertResult::Ok);
   auto reloaded = std::make_unique<UserData>();
   ASSERT_EQ(LoadFileImage(*reloaded, d->FileImage, 0), LoadResult::Ok);
   EXPECT_EQ(reloaded->RadioCount, radio);

@@ -75,12 +75,15 @@ TEST(DetectReceiverVersion, FromModelTextOrDataVersion) {
 TEST(ConvertFromFile, ReportsTheFirstFailingAreaInOrder) {
   struct Case {
     bool main, param2, param1;
-    uint8_t expected;
+    ConvertResult expected;
   };
   const Case cases[] = {
-      {true, false, false, kConvertMainCrc},   {true, true, true, kConvertMainCrc},
-      {false, true, true, kConvertParam2Crc},  {false, true, false, kConvertParam2Crc},
-      {false, false, true, kConvertParam1Crc}, {false, false, false, kConvertOk},
+      {true, false, false, ConvertResult::MainCrc},
+      {true, true, true, ConvertResult::MainCrc},
+      {false, true, true, ConvertResult::Param2Crc},
+      {false, true, false, ConvertResult::Param2Crc},
+      {false, false, true, ConvertResult::Param1Crc},
+      {false, false, false, ConvertResult::Ok},
   };
   for (uint8_t version : kVersions) {
     const Geometry g = GeometryOf(version);
@@ -103,14 +106,14 @@ TEST(ConvertFromFile, UncoveredParam1BytesAreNotChecked) {
     file.SetU8(g.param1Start + g.param1Covered + 3, 0x42);
     ImageVariant v{version, 0};
     ImageBuffer working(0);
-    EXPECT_EQ(ConvertFromFile(v, working, file), kConvertOk) << int(version);
+    EXPECT_EQ(ConvertFromFile(v, working, file), ConvertResult::Ok) << int(version);
   }
 }
 
 TEST(ConvertFromFile, UnknownVersionConvertsNothing) {
   ImageVariant v{0xFF, 0};
   ImageBuffer working(0);
-  EXPECT_EQ(ConvertFromFile(v, working, DemoFileImage(kVersion14)), kConvertUnknownVersion);
+  EXPECT_EQ(ConvertFromFile(v, working, DemoFileImage(kVersion14)), ConvertResult::UnknownVersion);
   EXPECT_TRUE(working == ImageBuffer(0));
 }
 
@@ -122,7 +125,7 @@ TEST(Conversion, DemoImagesSaveBackUnchangedApartFromDateAndChecksums) {
     SCOPED_TRACE(int(version));
     const auto original = ReadBytes(DemoPath(version));
     auto d = LoadedDemo(version, otherDate);
-    ASSERT_EQ(PrepareFileImage(*d), kConvertOk);
+    ASSERT_EQ(PrepareFileImage(*d), ConvertResult::Ok);
     ASSERT_EQ(d->FileImageLength, original.size());
     const Geometry g = GeometryOf(version);
     std::set<size_t> allowed;
@@ -152,7 +155,7 @@ TEST(Conversion, SixteenLoadsThreeFavouriteNamesAndKeepsTheFileSlotsOfTheOthers)
   EXPECT_EQ(FavouriteName(d->WorkingImage, SettingsCopy::Main, true, 3), "Kids");
   for (int n = 4; n <= 6; ++n)
     EXPECT_EQ(FavouriteName(d->WorkingImage, SettingsCopy::Main, true, n), "") << n;
-  ASSERT_EQ(PrepareFileImage(*d), kConvertOk);
+  ASSERT_EQ(PrepareFileImage(*d), ConvertResult::Ok);
   EXPECT_EQ(d->FileImage.Text(tvName4, 14), "Leftover");
 }
 
@@ -163,7 +166,7 @@ TEST(Conversion, CrossVersionKeepsWhatBothCarry) {
     SCOPED_TRACE(int(target));
     auto source = LoadedDemo(kVersion15, 0);
     source->Variant.ImageVersion = target;
-    ASSERT_EQ(PrepareFileImage(*source), kConvertOk);
+    ASSERT_EQ(PrepareFileImage(*source), ConvertResult::Ok);
     auto d = std::make_unique<UserData>();
     ASSERT_EQ(LoadFileImage(*d, source->FileImage, 0), LoadResult::Ok);
     EXPECT_EQ(d->Variant.ImageVersion, target);
@@ -197,7 +200,7 @@ TEST(Conversion, CrossVersionKeepsWhatBothCarry) {
 
 TEST(Conversion, SeventeenUsesItsShortLayout) {
   auto d = LoadedDemo(kVersion17, 0);
-  ASSERT_EQ(PrepareFileImage(*d), kConvertOk);
+  ASSERT_EQ(PrepareFileImage(*d), ConvertResult::Ok);
   EXPECT_EQ(d->FileImageLength, 0x1C000u);
   EXPECT_EQ(d->FileImage.U32(98300), BlockCrc32(d->FileImage.data(), 98300));
   EXPECT_EQ(d->FileImage.U32(106492), BlockCrc32(d->FileImage.data() + 98304, 8188));

@@ -39,7 +39,7 @@ Bytes PreparedFor(const fs::path& file, uint8_t version) {
   EXPECT_EQ(LoadFileImage(*d, OverlayFileBytes(d->FileImage, bytes), EditDateToday()),
             LoadResult::Ok);
   d->Variant.ImageVersion = version;
-  EXPECT_EQ(PrepareFileImage(*d), kConvertOk);
+  EXPECT_EQ(PrepareFileImage(*d), ConvertResult::Ok);
   return Bytes(d->FileImage.data(), d->FileImage.data() + d->FileImageLength);
 }
 

@@ -28,10 +28,10 @@ TEST(PortNames, AnIndexOutsideTheFourKeepsThePortName) {
 // Records how the port is opened and closed.
 class RecordingPort : public LinkPort {
  public:
-  bool Open(const std::string& name, int32_t baud, std::string& error) override {
+  PortResult Open(const std::string& name, int32_t baud) override {
     opened.push_back(name + "@" + std::to_string(baud));
-    if (fail) error = "no such port";
-    return !fail;
+    if (fail) return {false, "no such port"};
+    return {true, ""};
   }
   void Close() override { ++closes; }
   std::vector<std::string> opened;
@@ -43,23 +43,22 @@ TEST(BeginTransfer, ReopensThePortAtTheSpeedTheLinkHoldsWithAnEmptyBuffer) {
   LinkSession session;
   RecordingPort port;
   StepHost host;
-  std::string error;
   uint8_t buffer[16];
-  ASSERT_TRUE(BeginTransfer(session, port, host, kReadVersion, buffer, 16, error));
+  ASSERT_TRUE(BeginTransfer(session, port, host, TransferKind::ReadVersion, buffer, 16).ok);
   session.Link.ReceiveCount = 5;
   session.Link.BaudRate = kLowSpeed;
   session.Transfer.DataFromReceiver = true;
   SetComPortIndex(session, 1);
 
-  ASSERT_TRUE(BeginTransfer(session, port, host, kWriteUser, buffer, 16, error));
+  ASSERT_TRUE(BeginTransfer(session, port, host, TransferKind::WriteUser, buffer, 16).ok);
   EXPECT_EQ(port.opened, (std::vector<std::string>{"COM1@115200", "COM2@57600"}));
   EXPECT_EQ(port.closes, 1);
   EXPECT_EQ(session.Link.ReceiveCount, 0);
   EXPECT_TRUE(session.Transfer.DataFromReceiver) << "only a read clears it";
-  EXPECT_EQ(session.Transfer.TransferType, kWriteUser);
+  EXPECT_EQ(session.Transfer.TransferType, TransferKind::WriteUser);
   EXPECT_EQ(session.Transfer.TransferSize, 16);
 
-  ASSERT_TRUE(BeginTransfer(session, port, host, kReadUser, buffer, 16, error));
+  ASSERT_TRUE(BeginTransfer(session, port, host, TransferKind::ReadUser, buffer, 16).ok);
   EXPECT_FALSE(session.Transfer.DataFromReceiver);
 }
 
@@ -68,11 +67,11 @@ TEST(BeginTransfer, APortThatWillNotOpenStopsTheCommand) {
   RecordingPort port;
   port.fail = true;
   StepHost host;
-  std::string error;
   ImageVariant variant;
   variant.ImageVersion = kVersion14;
-  EXPECT_EQ(QueryReceiverVersion(session, port, host, variant, error), VersionQuery::PortFailed);
-  EXPECT_EQ(error, "no such port");
+  const VersionQueryResult query = QueryReceiverVersion(session, port, host, variant);
+  EXPECT_EQ(query.status, VersionQuery::PortFailed);
+  EXPECT_EQ(query.error, "no such port");
   EXPECT_FALSE(session.PortOpen);
   EXPECT_TRUE(host.sent.empty());
   EXPECT_EQ(variant.ImageVersion, kVersion14);
@@ -101,10 +100,9 @@ TEST(QueryReceiverVersion, SelectsTheReceiversLayoutOnlyWhenItAnswers) {
     sim::VirtualLine line(receiver);
     LinkSession session;
     RecordingPort port;
-    std::string error;
     ImageVariant variant;
     variant.ImageVersion = c.before;
-    EXPECT_EQ(QueryReceiverVersion(session, port, line, variant, error), c.result) << c.info;
+    EXPECT_EQ(QueryReceiverVersion(session, port, line, variant).status, c.result) << c.info;
     EXPECT_EQ(variant.ImageVersion, c.after) << c.info;
   }
 }

@@ -8,6 +8,8 @@
 namespace vantor::test {
 namespace {
 
+using enum PacketError;
+
 using Bytes = std::vector<uint8_t>;
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
@@ -41,8 +43,8 @@ TEST(PacketBytes, DataPacketCarriesLengthAndBigEndianCrc) {
 
 TEST(PacketBytes, SendDataSendsOnePieceAndRefusesWhatLenCannotHold) {
   StepHost host;
-  EXPECT_EQ(SendData(host, Abc()), 0);
-  EXPECT_EQ(SendData(host, Bytes(65532)), -1);
+  EXPECT_TRUE(SendData(host, Abc()));
+  EXPECT_FALSE(SendData(host, Bytes(65532)));
   ASSERT_EQ(host.sent.size(), 1u);
   EXPECT_EQ(host.sent[0], BuildDataPacket(Abc()));
 }
@@ -50,7 +52,7 @@ TEST(PacketBytes, SendDataSendsOnePieceAndRefusesWhatLenCannotHold) {
 struct ReceiveCase {
   const char* name;
   std::map<int, Bytes> arrivals;
-  int result;
+  PacketResult result;
   int outLen;        // -1: not written
   int leftInBuffer;  // bytes still buffered afterwards
 };
@@ -140,7 +142,7 @@ TEST(WaitForBytes, GivesUpAfterTwoTicksPerTenthOfASecond) {
     LinkState link;
     StepHost host;
     uint8_t dst[4];
-    EXPECT_EQ(WaitForBytes(link, host, dst, 4, t), PACK_ERR_TIMEOUT);
+    EXPECT_FALSE(WaitForBytes(link, host, dst, 4, t));
     EXPECT_EQ(host.pumps, 2 * t) << "t=" << t;
   }
 }
@@ -150,12 +152,12 @@ TEST(WaitForBytes, BytesArrivingWithTheLastTickStillCount) {
   StepHost host;
   host.arrivals = {{15, {1, 2, 3, 4}}};
   uint8_t dst[4] = {};
-  EXPECT_EQ(WaitForBytes(link, host, dst, 4, 8), 4);
+  EXPECT_TRUE(WaitForBytes(link, host, dst, 4, 8));
   EXPECT_EQ(dst[3], 4);
 
   StepHost late;
   late.arrivals = {{16, {1, 2, 3, 4}}};
-  EXPECT_EQ(WaitForBytes(link, late, dst, 4, 8), PACK_ERR_TIMEOUT);
+  EXPECT_FALSE(WaitForBytes(link, late, dst, 4, 8));
 }
 
 TEST(ReceiveBuffer, TakesFromTheFrontAndNeverGrowsPastItsEnd) {

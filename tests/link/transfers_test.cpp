@@ -53,7 +53,7 @@ struct Exchange {
       (user ? storedUser : storedDefault) = data;
     };
   }
-  TransferResult Run(int32_t type, Bytes& buffer) {
+  TransferResult Run(TransferKind type, Bytes& buffer) {
     transfer.TransferType = type;
     SetTransferBuffer(transfer, buffer.data(), int32_t(buffer.size()));
     const TransferResult result = RunTransfer(link, transfer, line);
@@ -77,7 +77,7 @@ ReceiverSetup WithData(std::vector<Fault> faults = {}) {
 
 struct Script {
   const char* name;
-  int32_t type;
+  TransferKind type;
   std::vector<Fault> faults;
   TransferResult result;
   int dataPacketsSent;  // by the PC
@@ -96,9 +96,9 @@ class ReceiverScript : public testing::TestWithParam<Script> {};
 TEST_P(ReceiverScript, EndsAsTheReceiverDictates) {
   const Script& s = GetParam();
   Exchange x(WithData(s.faults));
-  const bool user = s.type == kReadUser || s.type == kWriteUser;
+  const bool user = s.type == TransferKind::ReadUser || s.type == TransferKind::WriteUser;
   const Bytes& image = user ? UserImage() : DefaultImage();
-  const bool write = s.type == kWriteUser || s.type == kWriteDefault;
+  const bool write = s.type == TransferKind::WriteUser || s.type == TransferKind::WriteDefault;
   Bytes buffer = write ? image : Bytes(image.size(), 0xA5);
 
   EXPECT_EQ(x.Run(s.type, buffer), s.result);
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
     Transfers, ReceiverScript,
     testing::Values(
         Script{"WriteUser",
-               kWriteUser,
+               TransferKind::WriteUser,
                {},
                kDone,
                44,
@@ -138,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                0,
                kHighSpeed,
                {"PID_REBOOT\nPID_START_UPGRADE\n", "TRANSFER END \n"}},
-        Script{"WriteDefault", kWriteDefault, {}, kDone, 16, 0, 0, kHighSpeed, {}},
+        Script{"WriteDefault", TransferKind::WriteDefault, {}, kDone, 16, 0, 0, kHighSpeed, {}},
         Script{"ReadUser",
-               kReadUser,
+               TransferKind::ReadUser,
                {},
                kDone,
                0,
@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                {"orgb[buff_off] 0 0orgb[buff_off+1] 2orgb[buff_off+1] c0orgb[buff_off+1] 0 "
                 "image size=2c000 \n",
                 "err_len_count 0\n"}},
-        Script{"ReadDefault", kReadDefault, {}, kDone, 0, 0, 0, kHighSpeed, {}},
+        Script{"ReadDefault", TransferKind::ReadDefault, {}, kDone, 0, 0, 0, kHighSpeed, {}},
         Script{"WriteNegatedBlockIsSentAgain",
-               kWriteUser,
+               TransferKind::WriteUser,
                {{FaultKind::Crc, 5, 2}},
                kDone,
                46,
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                kHighSpeed,
                {"PID_NEGATE\n"}},
         Script{"WriteGarbledAnswer",
-               kWriteUser,
+               TransferKind::WriteUser,
                {{FaultKind::Sync, 3, 1}},
                kDone,
                44,
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                kHighSpeed,
                {"PACK_ERR_SYNC\nPACK_ERR_LEN\n"}},
         Script{"WriteShortAnswer",
-               kWriteUser,
+               TransferKind::WriteUser,
                {{FaultKind::Short, 3, 1}},
                kDone,
                44,
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                kHighSpeed,
                {"PACK_ERR_LEN\n"}},
         Script{"WriteLowerSpeed",
-               kWriteUser,
+               TransferKind::WriteUser,
                {{FaultKind::Lower, 7, 1}},
                kDone,
                45,
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                kLowSpeed,
                {"PID_LOWER_SPEED\nPID_NEGATE\n"}},
         Script{"WriteStrayAnswerStops",
-               kWriteUser,
+               TransferKind::WriteUser,
                {{FaultKind::Stray, 4, 1}},
                kStopped,
                4,
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                kHighSpeed,
                {"PID_STOP_SCENARIO\n", "PACK_ERR_TIMEOUT\n"}},
         Script{"WriteSlowAnswer",
-               kWriteUser,
+               TransferKind::WriteUser,
                {{FaultKind::Slow, 4, 1}},
                kTimedOut,
                4,
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                kHighSpeed,
                {"PACK_ERR_TIMEOUT\n"}},
         Script{"WriteSilent",
-               kWriteUser,
+               TransferKind::WriteUser,
                {{FaultKind::Silent, 0, 1}},
                kTimedOut,
                0,
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                kHighSpeed,
                {}},
         Script{"WriteAcknowledgedOnly",
-               kWriteUser,
+               TransferKind::WriteUser,
                {{FaultKind::AckOnly, 0, 1}},
                kTimedOut,
                0,
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                kHighSpeed,
                {"PID_ACKNOWLEDGE\nPID_ACKNOWLEDGE\nPID_ACKNOWLEDGE\n"}},
         Script{"ReadCrcError",
-               kReadUser,
+               TransferKind::ReadUser,
                {{FaultKind::Crc, 5, 1}},
                kDone,
                0,
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                kHighSpeed,
                {"\n pack_received crc error....... 4 "}},
         Script{"ReadFiveLengthErrors",
-               kReadUser,
+               TransferKind::ReadUser,
                {{FaultKind::Short, 3, 5}},
                kDone,
                0,
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                kHighSpeed,
                {"\n pack_received len error....... 2 "}},
         Script{"ReadSixthLengthErrorLowersSpeed",
-               kReadUser,
+               TransferKind::ReadUser,
                {{FaultKind::Short, 3, 6}},
                kDone,
                0,
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                kLowSpeed,
                {"err_len_count 0\n"}},
         Script{"ReadSeventhAsWell",
-               kReadUser,
+               TransferKind::ReadUser,
                {{FaultKind::Short, 3, 7}},
                kDone,
                0,
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                kLowSpeed,
                {}},
         Script{"ReadGoodBlockResetsTheCount",
-               kReadUser,
+               TransferKind::ReadUser,
                {{FaultKind::Short, 3, 5}, {FaultKind::Short, 4, 5}},
                kDone,
                0,
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                kHighSpeed,
                {}},
         Script{"ReadReceiverNegates",
-               kReadUser,
+               TransferKind::ReadUser,
                {{FaultKind::Negate, 4, 1}},
                kDone,
                0,
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                kHighSpeed,
                {"\n PID_NEGATE "}},
         Script{"ReadGarbledSync",
-               kReadUser,
+               TransferKind::ReadUser,
                {{FaultKind::Sync, 6, 1}},
                kDone,
                0,
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                kHighSpeed,
                {"\n &&&&&&&&&&&&&&&&&&&&&& "}},
         Script{"ReadStrayPacket",
-               kReadUser,
+               TransferKind::ReadUser,
                {{FaultKind::Stray, 6, 1}},
                kDone,
                0,
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                kHighSpeed,
                {}},
         Script{"ReadReceiverPausesTooLong",
-               kReadUser,
+               TransferKind::ReadUser,
                {{FaultKind::Slow, 6, 1}},
                kTimedOut,
                0,
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                kHighSpeed,
                {"PACK_ERR_TIMEOUT \n"}},
         Script{"WriteEndlessNegatesGiveUp",
-               kWriteUser,
+               TransferKind::WriteUser,
                {{FaultKind::Crc, 1, 1000}},
                kTimedOut,
                1 + kFailuresInARowLimit,
@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                kHighSpeed,
                {}},
         Script{"ReadEndlessLengthErrorsGiveUp",
-               kReadUser,
+               TransferKind::ReadUser,
                {{FaultKind::Short, 3, 1000}},
                kTimedOut,
                0,
@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                kLowSpeed,
                {}},
         Script{"ReadSilent",
-               kReadUser,
+               TransferKind::ReadUser,
                {{FaultKind::Silent, 0, 1}},
                kTimedOut,
                0,
@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WriteTransfer, GaugeShowsTwoAfterTheFirstAcknowledgementAndEndsAtHundred) {
   Exchange x(WithData());
   Bytes image = UserImage();
-  ASSERT_EQ(x.Run(kWriteUser, image), TransferResult::Completed);
+  ASSERT_EQ(x.Run(TransferKind::WriteUser, image), TransferResult::Completed);
   ASSERT_EQ(x.line.gauge.size(), 44u);
   EXPECT_EQ(x.line.gauge.front(), 2);
   EXPECT_EQ(x.line.gauge.back(), 100);
@@ -346,9 +346,9 @@ TEST(WriteTransfer, GaugeShowsTwoAfterTheFirstAcknowledgementAndEndsAtHundred) {
 TEST(WriteTransfer, LowerSpeedIsKeptForTheNextTransfer) {
   Exchange x(WithData({{FaultKind::Lower, 2, 1}}));
   Bytes image = UserImage();
-  ASSERT_EQ(x.Run(kWriteUser, image), TransferResult::Completed);
+  ASSERT_EQ(x.Run(TransferKind::WriteUser, image), TransferResult::Completed);
   Bytes info(96);
-  ASSERT_EQ(x.Run(kReadVersion, info), TransferResult::Completed);
+  ASSERT_EQ(x.Run(TransferKind::ReadVersion, info), TransferResult::Completed);
   EXPECT_EQ(x.line.baudChanges, std::vector<int32_t>{kLowSpeed});
   EXPECT_EQ(x.link.BaudRate, kLowSpeed);
 }
@@ -356,14 +356,14 @@ TEST(WriteTransfer, LowerSpeedIsKeptForTheNextTransfer) {
 TEST(WriteTransfer, SilentReceiverTimesOutAfterSixtyTicks) {
   Exchange x(WithData({{FaultKind::Silent, 0, 1}}));
   Bytes image = UserImage();
-  x.Run(kWriteUser, image);
+  x.Run(TransferKind::WriteUser, image);
   EXPECT_EQ(x.line.ticks, 60);
 }
 
 TEST(WriteTransfer, AcknowledgementsOnlyEndThreeSecondsAfterTheLast) {
   Exchange x(WithData({{FaultKind::AckOnly, 0, 1}}));
   Bytes image = UserImage();
-  x.Run(kWriteUser, image);
+  x.Run(TransferKind::WriteUser, image);
   // Acknowledgements at about 0, 1 and 2 s; the wait then runs 60 ticks.
   EXPECT_GT(x.line.Now(), 4950 * VirtualLine::kMs);
   EXPECT_LE(x.line.Now(), 5050 * VirtualLine::kMs);
@@ -399,7 +399,7 @@ TEST(WriteTransfer, NothingIsSentFromAReleasedBlock) {
   TransferState transfer;
   Bytes image = UserImage();
   SetTransferBuffer(transfer, image.data(), int32_t(image.size()));
-  EXPECT_EQ(WriteTransfer(link, transfer, line, kWriteUser), TransferResult::Stopped);
+  EXPECT_EQ(WriteTransfer(link, transfer, line, TransferKind::WriteUser), TransferResult::Stopped);
   EXPECT_EQ(CountSent(line, PID_DATA), 2);
   EXPECT_EQ(CountSent(line, PID_STOP_SCENARIO), 1);
   EXPECT_EQ(line.baudChanges, std::vector<int32_t>{kHighSpeed});
@@ -455,7 +455,7 @@ TEST_P(ReadOfUnusableStream, FailsCleanly) {
   TransferState transfer;
   Bytes buffer(size_t(c.destination), 0xA5);
   SetTransferBuffer(transfer, buffer.data(), c.destination);
-  EXPECT_EQ(ReadTransfer(link, transfer, line, kReadUser), TransferResult::Unusable);
+  EXPECT_EQ(ReadTransfer(link, transfer, line, TransferKind::ReadUser), TransferResult::Unusable);
   EXPECT_FALSE(transfer.DataFromReceiver);
   EXPECT_EQ(buffer, Bytes(size_t(c.destination), 0xA5));
   EXPECT_EQ(line.messages, std::vector<std::string>{c.message});
@@ -492,7 +492,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadTransfer, SilentReceiverTimesOutAfterAHundredTicks) {
   Exchange x(WithData({{FaultKind::Silent, 0, 1}}));
   Bytes buffer(0x2C000);
-  x.Run(kReadUser, buffer);
+  x.Run(TransferKind::ReadUser, buffer);
   EXPECT_EQ(x.line.ticks, 100);
 }
 
@@ -501,7 +501,7 @@ TEST(ReadTransfer, ShortStreamFillsItsStartOnly) {
   setup.userData = RandomBytes(0x1C000, 3);
   Exchange x(setup);
   Bytes buffer(0x2C000, 0xA5);
-  ASSERT_EQ(x.Run(kReadUser, buffer), TransferResult::Completed);
+  ASSERT_EQ(x.Run(TransferKind::ReadUser, buffer), TransferResult::Completed);
   EXPECT_EQ(x.transfer.ReceivedSize, 0x1C000);
   EXPECT_TRUE(std::equal(setup.userData.begin(), setup.userData.end(), buffer.begin()));
   EXPECT_EQ(buffer[0x1C000], 0xA5);
@@ -514,7 +514,7 @@ TEST(VersionTransfer, ReadsTheInformationBlock) {
     setup.infoChunk = chunk;
     Exchange x(setup);
     Bytes info(96, 0xA5);
-    ASSERT_EQ(x.Run(kReadVersion, info), TransferResult::Completed) << chunk;
+    ASSERT_EQ(x.Run(TransferKind::ReadVersion, info), TransferResult::Completed) << chunk;
     EXPECT_TRUE(x.transfer.DataFromReceiver);
     EXPECT_EQ(info, Bytes(setup.info.begin(), setup.info.end()));
     EXPECT_EQ(CountOf(x.line.trace, "\n pack_received OK....... "), (96 + chunk - 1) / chunk);
@@ -524,7 +524,7 @@ TEST(VersionTransfer, ReadsTheInformationBlock) {
 TEST(VersionTransfer, RebootPausesSevenSecondsThenAsksAgain) {
   Exchange x(WithData({{FaultKind::RebootInfo, 0, 1}}));
   Bytes info(96);
-  ASSERT_EQ(x.Run(kReadVersion, info), TransferResult::Completed);
+  ASSERT_EQ(x.Run(TransferKind::ReadVersion, info), TransferResult::Completed);
   EXPECT_EQ(x.line.paused, 7000 * VirtualLine::kMs);
   EXPECT_EQ(CountSent(x.line, PID_REQ_INFO), 2);
   EXPECT_NE(x.line.trace.find("\n PID_REBOOT \n &&&&&&&&&&&&&&&&&&&&&& "), std::string::npos);
@@ -533,7 +533,7 @@ TEST(VersionTransfer, RebootPausesSevenSecondsThenAsksAgain) {
 TEST(VersionTransfer, UnansweredQueryEndsAfterTenSeconds) {
   Exchange x(WithData({{FaultKind::Silent, 0, 1}}));
   Bytes info(96, 0xA5);
-  EXPECT_EQ(x.Run(kReadVersion, info), TransferResult::TimedOut);
+  EXPECT_EQ(x.Run(TransferKind::ReadVersion, info), TransferResult::TimedOut);
   EXPECT_FALSE(x.transfer.DataFromReceiver);
   EXPECT_EQ(CountSent(x.line, PID_REQ_INFO), kVersionRequestLimit);
   EXPECT_EQ(x.line.ticks, kVersionRequestLimit * 2 * kVersionTimeout);
@@ -667,24 +667,25 @@ class NoisyReceiver : public sim::SimulatedReceiver {
 
 TEST(TransfersUnderNoise, EndByThemselvesAndStayInsideTheirBuffers) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
-    for (int32_t type : {kReadUser, kReadDefault, kWriteUser, kReadVersion}) {
+    for (TransferKind type : {TransferKind::ReadUser, TransferKind::ReadDefault,
+                              TransferKind::WriteUser, TransferKind::ReadVersion}) {
       NoisyReceiver receiver(seed);
       VirtualLine line(receiver);
       LinkState link;
       TransferState transfer;
       transfer.TransferType = type;
-      const int32_t size = type == kReadVersion   ? 96
-                           : type == kReadDefault ? kDefaultDataBufferSize
-                                                  : 0x2C000;
+      const int32_t size = type == TransferKind::ReadVersion   ? 96
+                           : type == TransferKind::ReadDefault ? kDefaultDataBufferSize
+                                                               : 0x2C000;
       Bytes buffer(size_t(size) + 64, 0xA5);
       SetTransferBuffer(transfer, buffer.data(), size);
       const TransferResult result = RunTransfer(link, transfer, line);
-      SCOPED_TRACE(testing::Message() << "seed " << seed << " type " << type);
+      SCOPED_TRACE(testing::Message() << "seed " << seed << " type " << TransferCaption(type));
       EXPECT_LT(receiver.feeds, NoisyReceiver::kFeedLimit) << "the transfer did not give up";
       EXPECT_LE(link.ReceiveCount, kReceiveBufferSize);
       EXPECT_TRUE(
           std::all_of(buffer.begin() + size, buffer.end(), [](uint8_t b) { return b == 0xA5; }));
-      if (type != kWriteUser && result != TransferResult::Completed) {
+      if (type != TransferKind::WriteUser && result != TransferResult::Completed) {
         EXPECT_FALSE(transfer.DataFromReceiver);
       }
     }

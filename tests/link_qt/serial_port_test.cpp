@@ -25,6 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+testing::AssertionResult Opened(const PortResult& r) {
+  if (r.ok) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << r.error;
+}
+
 QCoreApplication& App() {
   static int argc = 1;
   static char name[] = "link_qt_test";
@@ -86,9 +91,10 @@ class SerialPortTest : public testing::Test {
 
 TEST_F(SerialPortTest, OpenFailureGivesTheSystemsReason) {
   SerialPort port;
-  std::string error;
-  EXPECT_FALSE(port.Open("/dev/vantor-no-such-port", 115200, error));
+  const PortResult opened = port.Open("/dev/vantor-no-such-port", 115200);
+  EXPECT_FALSE(opened.ok);
   EXPECT_FALSE(port.IsOpen());
+  const std::string& error = opened.error;
   EXPECT_EQ(error.rfind("Cannot open /dev/vantor-no-such-port: ", 0), 0u) << error;
   EXPECT_GT(error.size(), std::string("Cannot open /dev/vantor-no-such-port: ").size());
 }
@@ -96,8 +102,7 @@ TEST_F(SerialPortTest, OpenFailureGivesTheSystemsReason) {
 TEST_F(SerialPortTest, KeepsTheOrderBothWaysAndChangesSpeedWhileOpen) {
   Pty pty;
   SerialPort port;
-  std::string error;
-  ASSERT_TRUE(port.Open(pty.path, 115200, error)) << error;
+  ASSERT_TRUE(Opened(port.Open(pty.path, 115200)));
   EXPECT_EQ(pty.Speed(), B115200);
 
   Bytes sent(20000);
@@ -126,15 +131,14 @@ TEST_F(SerialPortTest, KeepsTheOrderBothWaysAndChangesSpeedWhileOpen) {
   EXPECT_TRUE(port.SetBaudRate(57600));
   EXPECT_EQ(pty.Speed(), B57600);
   port.Close();
-  ASSERT_TRUE(port.Open(pty.path, port.BaudRate(), error)) << error;
+  ASSERT_TRUE(Opened(port.Open(pty.path, port.BaudRate())));
   EXPECT_EQ(pty.Speed(), B57600);
 }
 
 TEST_F(SerialPortTest, ClearReceivedDropsWhatArrivedDuringAPause) {
   Pty pty;
   SerialPort port;
-  std::string error;
-  ASSERT_TRUE(port.Open(pty.path, 115200, error)) << error;
+  ASSERT_TRUE(Opened(port.Open(pty.path, 115200)));
   LinkState link;
   QtLinkHost host(port, link);
   host.onTrace = [](std::string_view) {};
@@ -162,8 +166,7 @@ TEST_F(SerialPortTest, TransfersRunAgainstTheSimulatedReceiver) {
     host.onTrace = [](std::string_view) {};
     std::vector<std::string> messages;
     host.onMessage = [&](std::string_view m) { messages.emplace_back(m); };
-    std::string error;
-    ASSERT_TRUE(port.Open((dir / "rx").string(), link.BaudRate, error)) << error;
+    ASSERT_TRUE(Opened(port.Open((dir / "rx").string(), link.BaudRate)));
 
     Bytes info(96);
     SetTransferBuffer(transfer, info.data(), 96);
@@ -174,14 +177,16 @@ TEST_F(SerialPortTest, TransfersRunAgainstTheSimulatedReceiver) {
     std::mt19937 gen(9);
     for (auto& b : image) b = uint8_t(gen());
     SetTransferBuffer(transfer, image.data(), int32_t(image.size()));
-    ASSERT_EQ(WriteTransfer(link, transfer, host, kWriteUser), TransferResult::Completed);
+    ASSERT_EQ(WriteTransfer(link, transfer, host, TransferKind::WriteUser),
+              TransferResult::Completed);
     EXPECT_EQ(messages, std::vector<std::string>{kWriteOkMessage});
     EXPECT_EQ(port.BaudRate(), kLowSpeed);
 
     // The simulator now serves what it was sent.
     Bytes back(0x2C000, 0);
     SetTransferBuffer(transfer, back.data(), int32_t(back.size()));
-    ASSERT_EQ(ReadTransfer(link, transfer, host, kReadUser), TransferResult::Completed);
+    ASSERT_EQ(ReadTransfer(link, transfer, host, TransferKind::ReadUser),
+              TransferResult::Completed);
     EXPECT_TRUE(transfer.DataFromReceiver);
     EXPECT_EQ(transfer.ReceivedSize, 0x1C000);
     const auto mismatch = std::mismatch(image.begin(), image.end(), back.begin());

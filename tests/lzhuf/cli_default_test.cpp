@@ -85,7 +85,7 @@ TEST(CliDefault, RefusedInputsWriteNothing) {
   WriteBytes(dir + "/foreign", foreign);
 
   auto full = UncompressibleDocument();
-  ASSERT_EQ(PrepareFileImage(*full), 0);
+  ASSERT_EQ(PrepareFileImage(*full), ConvertResult::Ok);
   WriteBytes(dir + "/full.bin",
              Bytes(full->FileImage.data(), full->FileImage.data() + full->FileImageLength));
 

@@ -25,7 +25,7 @@ std::vector<uint8_t> EditedDemo(const char* version, const std::function<void(Us
   const ImageBuffer file = OverlayFileBytes(ImageBuffer(0), ReadBytes(DemoPath(version)));
   EXPECT_EQ(LoadFileImage(*d, file, EditDateFor(2026, 3, 14)), LoadResult::Ok);
   edit(*d);
-  EXPECT_EQ(PrepareFileImage(*d), kConvertOk);
+  EXPECT_EQ(PrepareFileImage(*d), ConvertResult::Ok);
   return {d->FileImage.data(), d->FileImage.data() + d->FileImageLength};
 }
 

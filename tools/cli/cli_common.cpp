@@ -48,57 +48,44 @@ bool TakeFlag(Args& args, const std::string& name) {
   return false;
 }
 
-std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::string& error,
-                                             size_t limit) {
+FileResult ReadFile(const std::string& path, size_t limit) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "Cannot open file " + path + ": " + std::strerror(errno);
-    return std::nullopt;
-  }
-  std::vector<uint8_t> bytes;
+  if (!in) return {false, "Cannot open file " + path + ": " + std::strerror(errno), {}};
+  FileResult read{true, "", {}};
   char chunk[65536];
-  while (bytes.size() < limit && in) {
-    const size_t want = std::min(sizeof chunk, limit - bytes.size());
+  while (read.bytes.size() < limit && in) {
+    const size_t want = std::min(sizeof chunk, limit - read.bytes.size());
     in.read(chunk, std::streamsize(want));
-    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+    read.bytes.insert(read.bytes.end(), chunk, chunk + in.gcount());
   }
-  if (in.bad()) {
-    error = "Cannot read file " + path;
-    return std::nullopt;
-  }
-  return bytes;
+  if (in.bad()) return {false, "Cannot read file " + path, {}};
+  return read;
 }
 
-bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size,
-                         std::string& error) {
+FileResult WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size) {
   const std::string temp = path + ".vantor-tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = "Cannot create file " + path + ": " + std::strerror(errno);
-      return false;
-    }
+    if (!out) return {false, "Cannot create file " + path + ": " + std::strerror(errno), {}};
     out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
     out.flush();
     if (!out) {
-      error = "Cannot write file " + path;
       out.close();
       std::remove(temp.c_str());
-      return false;
+      return {false, "Cannot write file " + path, {}};
     }
   }
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    error = "Cannot create file " + path + ": " + std::strerror(errno);
+    FileResult failed{false, "Cannot create file " + path + ": " + std::strerror(errno), {}};
     std::remove(temp.c_str());
-    return false;
+    return failed;
   }
-  return true;
+  return {true, "", {}};
 }
 
 int WriteOut(const std::string& path, const uint8_t* data, size_t size) {
-  std::string error;
-  if (!WriteFileAtomically(path, data, size, error)) return Failure(error);
-  return kExitOk;
+  const FileResult written = WriteFileAtomically(path, data, size);
+  return written.ok ? kExitOk : Failure(written.error);
 }
 
 std::optional<uint16_t> ParseEditDate(const std::string& text) {
@@ -123,13 +110,12 @@ std::optional<uint16_t> EditDateOption(Args& args, int& exitCode) {
 }
 
 bool LoadDocument(UserData& d, const std::string& path, uint16_t editDate) {
-  std::string error;
-  auto bytes = ReadFile(path, error, kUserDataSize);
-  if (!bytes) {
-    std::cerr << error << "\n";
+  const FileResult read = ReadFile(path, kUserDataSize);
+  if (!read.ok) {
+    std::cerr << read.error << "\n";
     return false;
   }
-  LoadResult r = LoadFileImage(d, OverlayFileBytes(d.FileImage, *bytes), editDate);
+  LoadResult r = LoadFileImage(d, OverlayFileBytes(d.FileImage, read.bytes), editDate);
   if (r != LoadResult::Ok) {
     std::cerr << LoadResultMessage(r) << "\n";
     return false;
@@ -139,7 +125,7 @@ bool LoadDocument(UserData& d, const std::string& path, uint16_t editDate) {
 
 int SaveDocument(UserData& d, const std::string& path) {
   const int notStored = ChannelsNotStored(d);
-  if (PrepareFileImage(d) != kConvertOk) return Failure("User data Unknown!");
+  if (PrepareFileImage(d) != ConvertResult::Ok) return Failure("User data Unknown!");
   if (int rc = WriteOut(path, d.FileImage.data(), d.FileImageLength); rc != kExitOk) return rc;
   const std::string version = VersionName(d.Variant.ImageVersion);
   if (notStored > 0)

@@ -28,14 +28,18 @@ std::optional<std::string> TakeOption(Args& args, const std::string& name, bool&
 // Takes a flag "--name" out of args.
 bool TakeFlag(Args& args, const std::string& name);
 
-// Reads a file, at most `limit` bytes from its start; nullopt (with `error`
-// set) when it cannot be read.
-std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::string& error,
-                                             size_t limit = SIZE_MAX);
+// A file read or written; when it failed, the reason.
+struct FileResult {
+  bool ok = false;
+  std::string error;
+  std::vector<uint8_t> bytes;  // what a read got
+};
+
+// Reads a file, at most `limit` bytes from its start.
+FileResult ReadFile(const std::string& path, size_t limit = SIZE_MAX);
 // Writes a file through a temporary beside it, renamed over the target only
 // when every byte is written, so a failure leaves an old file whole.
-bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size,
-                         std::string& error);
+FileResult WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size);
 
 // WriteFileAtomically for a verb: exit 0, or 1 with the reason on stderr.
 int WriteOut(const std::string& path, const uint8_t* data, size_t size);

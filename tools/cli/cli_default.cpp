@@ -19,43 +19,43 @@ int RunLzhufEncode(Args args) {
   // published LZHUF encoder.
   const bool exact = TakeFlag(args, "--exact");
   if (args.size() != 2) return UsageError("lzhuf-encode takes IN and OUT");
-  std::string error;
-  auto source = ReadFile(args[0], error);
-  if (!source) return Failure(error);
+  const FileResult read = ReadFile(args[0]);
+  if (!read.ok) return Failure(read.error);
+  const std::vector<uint8_t>& source = read.bytes;
   // The stream's length field has 32 bits.
-  if (source->size() > 0xFFFFFFFFu)
+  if (source.size() > 0xFFFFFFFFu)
     return Failure(args[0] + " is too long for an LZHUF stream (at most 4 GiB)");
 
-  std::vector<uint8_t> stream(kLzhufHeaderSize + LzhufCodeCapacity(source->size()));
+  std::vector<uint8_t> stream(kLzhufHeaderSize + LzhufCodeCapacity(source.size()));
   auto codec = std::make_unique<LzhufCodec>();
   const auto code = std::span(stream).subspan(kLzhufHeaderSize);
   const LzhufResult r =
-      exact ? LzhufEncode(*codec, *source, code) : LzhufEncodeSmallest(*codec, *source, code);
+      exact ? LzhufEncode(*codec, source, code) : LzhufEncodeSmallest(*codec, source, code);
   if (!r.ok()) return Failure("LZHUF code of " + args[0] + " does not fit into memory");
-  for (size_t i = 0; i < kLzhufHeaderSize; ++i) stream[i] = uint8_t(source->size() >> (8 * i));
+  for (size_t i = 0; i < kLzhufHeaderSize; ++i) stream[i] = uint8_t(source.size() >> (8 * i));
   stream.resize(kLzhufHeaderSize + r.size);
   if (int rc = WriteOut(args[1], stream.data(), stream.size()); rc != kExitOk) return rc;
-  std::cout << "encoded " << source->size() << " bytes into " << stream.size() << " bytes\n";
+  std::cout << "encoded " << source.size() << " bytes into " << stream.size() << " bytes\n";
   return kExitOk;
 }
 
 int RunLzhufDecode(Args args) {
   if (args.size() != 2) return UsageError("lzhuf-decode takes IN and OUT");
-  std::string error;
-  auto stream = ReadFile(args[0], error);
-  if (!stream) return Failure(error);
-  if (stream->size() < kLzhufHeaderSize)
+  const FileResult read = ReadFile(args[0]);
+  if (!read.ok) return Failure(read.error);
+  const std::vector<uint8_t>& stream = read.bytes;
+  if (stream.size() < kLzhufHeaderSize)
     return Failure(args[0] + " is not an LZHUF stream: shorter than its 4-byte length");
-  const uint64_t length = uint64_t((*stream)[0]) | uint64_t((*stream)[1]) << 8 |
-                          uint64_t((*stream)[2]) << 16 | uint64_t((*stream)[3]) << 24;
+  const uint64_t length = uint64_t(stream[0]) | uint64_t(stream[1]) << 8 |
+                          uint64_t(stream[2]) << 16 | uint64_t(stream[3]) << 24;
   // Refused before allocating: no code of this size can produce that much.
-  if (length > LzhufLargestDecodedSize(stream->size() - kLzhufHeaderSize))
+  if (length > LzhufLargestDecodedSize(stream.size() - kLzhufHeaderSize))
     return Failure("LZHUF stream " + args[0] + " is truncated: its code cannot produce " +
                    std::to_string(length) + " bytes");
 
   std::vector<uint8_t> decoded(length);
   auto codec = std::make_unique<LzhufCodec>();
-  const LzhufResult r = LzhufDecode(*codec, *stream, decoded);
+  const LzhufResult r = LzhufDecode(*codec, stream, decoded);
   if (!r.ok())
     return Failure("LZHUF stream " + args[0] + " is truncated: the code ends after " +
                    std::to_string(r.size) + " of " + std::to_string(length) + " bytes");
@@ -85,16 +85,16 @@ int RunPackDefault(Args args) {
 
 int RunUnpackDefault(Args args) {
   if (args.size() != 2) return UsageError("unpack-default takes IN and OUT.bin");
-  std::string error;
-  auto bytes = ReadFile(args[0], error);
-  if (!bytes) return Failure(error);
-  if (bytes->size() != kDefaultDataSize)
-    return Failure(args[0] + " is not default data: " + std::to_string(bytes->size()) +
+  const FileResult read = ReadFile(args[0]);
+  if (!read.ok) return Failure(read.error);
+  const std::vector<uint8_t>& bytes = read.bytes;
+  if (bytes.size() != kDefaultDataSize)
+    return Failure(args[0] + " is not default data: " + std::to_string(bytes.size()) +
                    " bytes, not " + std::to_string(kDefaultDataSize));
 
   ImageBuffer fileImage;
   const DefaultDataResult r =
-      UnpackDefaultDataImage(ConstDefaultDataImage(bytes->data(), kDefaultDataSize), fileImage);
+      UnpackDefaultDataImage(ConstDefaultDataImage(bytes.data(), kDefaultDataSize), fileImage);
   if (!r.ok()) return Failure(r.message);
   // Only what the editor would load is written: its own version and checksums.
   auto d = std::make_unique<UserData>();

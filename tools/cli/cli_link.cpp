@@ -60,10 +60,14 @@ struct LinkRun {
   }
 
   // Starts and runs one transfer; false when the port cannot be opened.
-  bool Transfer(int32_t type, uint8_t* buffer, int32_t size, TransferResult& result,
+  bool Transfer(TransferKind type, uint8_t* buffer, int32_t size, TransferResult& result,
                 std::string& error) {
     caption = TransferCaption(type);
-    if (!BeginTransfer(session, port, host, type, buffer, size, error)) return false;
+    PortResult opened = BeginTransfer(session, port, host, type, buffer, size);
+    if (!opened.ok) {
+      error = opened.error;
+      return false;
+    }
     result = RunTransfer(session.Link, session.Transfer, host);
     EndProgress();
     return true;
@@ -72,12 +76,11 @@ struct LinkRun {
   // The version query before a write or a default read. Returns an exit code
   // when the command must stop.
   std::optional<int> QueryVersion(ImageVariant& variant) {
-    std::string error;
-    caption = TransferCaption(kReadVersion);
-    const VersionQuery q = QueryReceiverVersion(session, port, host, variant, error);
+    caption = TransferCaption(TransferKind::ReadVersion);
+    const VersionQueryResult q = QueryReceiverVersion(session, port, host, variant);
     EndProgress();
-    if (q == VersionQuery::PortFailed) return Failure(error);
-    if (q == VersionQuery::Unanswered) {
+    if (q.status == VersionQuery::PortFailed) return Failure(q.error);
+    if (q.status == VersionQuery::Unanswered) {
       PrintMessages(std::cerr);
       return Failure("The receiver did not tell its software version; nothing was sent.");
     }
@@ -152,7 +155,8 @@ int RunReadUser(Args args) {
   auto d = std::make_unique<UserData>();
   TransferResult result{};
   std::string error;
-  if (!run->Transfer(kReadUser, d->FileImage.data(), int32_t(d->FileImage.size()), result, error))
+  if (!run->Transfer(TransferKind::ReadUser, d->FileImage.data(), int32_t(d->FileImage.size()),
+                     result, error))
     return Failure(error);
   if (!run->session.Transfer.DataFromReceiver) return run->Outcome(result);
   const int32_t size = run->session.Transfer.ReceivedSize;
@@ -177,7 +181,7 @@ int RunWriteUser(Args args) {
   if (!LoadDocument(*d, args[0], EditDateToday())) return kExitFailure;
   auto run = std::make_unique<LinkRun>(port, trace);
   if (auto rc = run->QueryVersion(d->Variant)) return *rc;
-  if (PrepareFileImage(*d) != kConvertOk)
+  if (PrepareFileImage(*d) != ConvertResult::Ok)
     return Failure("The receiver's layout version is unknown; nothing was sent.");
   if (int lost = ChannelsNotStored(*d); lost > 0)
     std::cerr << "warning: the receiver's version " << VersionName(d->Variant.ImageVersion)
@@ -185,7 +189,8 @@ int RunWriteUser(Args args) {
               << lost << " are not sent\n";
   TransferResult result{};
   std::string error;
-  if (!run->Transfer(kWriteUser, d->FileImage.data(), int32_t(d->FileImageLength), result, error))
+  if (!run->Transfer(TransferKind::WriteUser, d->FileImage.data(), int32_t(d->FileImageLength),
+                     result, error))
     return Failure(error);
   return run->Outcome(result);
 }
@@ -204,7 +209,8 @@ int RunReadDefault(Args args) {
   std::vector<uint8_t>& buffer = run->session.DefaultDataBuffer;
   TransferResult result{};
   std::string error;
-  if (!run->Transfer(kReadDefault, buffer.data(), int32_t(buffer.size()), result, error))
+  if (!run->Transfer(TransferKind::ReadDefault, buffer.data(), int32_t(buffer.size()), result,
+                     error))
     return Failure(error);
   if (!run->session.Transfer.DataFromReceiver) return run->Outcome(result);
   if (raw) return WriteOut(args[0], buffer.data(), buffer.size());
@@ -217,7 +223,8 @@ int RunReadDefault(Args args) {
   const LoadResult loaded = LoadFileImage(*d, fileImage, EditDateToday());
   if (loaded != LoadResult::Ok) return Failure(LoadResultMessage(loaded));
   // Saved as the document stands after the read: in the receiver's version.
-  if (PrepareFileImage(*d) != kConvertOk) return Failure("The default data have no known version.");
+  if (PrepareFileImage(*d) != ConvertResult::Ok)
+    return Failure("The default data have no known version.");
   if (int rc = WriteOut(args[0], d->FileImage.data(), d->FileImageLength); rc != kExitOk) return rc;
   std::cout << "Got data from receiver: default data, version "
             << VersionName(d->Variant.ImageVersion) << ", written to " << args[0] << "\n";
@@ -240,7 +247,8 @@ int RunWriteDefault(Args args) {
   if (!built.ok()) return Failure(std::string(kDefaultDataMessageTitle) + ": " + built.message);
   TransferResult result{};
   std::string error;
-  if (!run->Transfer(kWriteDefault, buffer.data(), int32_t(buffer.size()), result, error))
+  if (!run->Transfer(TransferKind::WriteDefault, buffer.data(), int32_t(buffer.size()), result,
+                     error))
     return Failure(error);
   return run->Outcome(result);
 }

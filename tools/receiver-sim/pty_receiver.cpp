@@ -29,44 +29,31 @@ PtyReceiver::~PtyReceiver() {
   if (master_ >= 0) ::close(master_);
 }
 
-bool PtyReceiver::Open(const std::string& linkPath, std::string& error) {
+PortResult PtyReceiver::Open(const std::string& linkPath) {
   master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
-    error = SystemError("cannot create a pseudo-terminal");
-    return false;
-  }
+  if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
+    return {false, SystemError("cannot create a pseudo-terminal")};
   const char* name = ptsname(master_);
-  if (name == nullptr) {
-    error = SystemError("cannot name the pseudo-terminal");
-    return false;
-  }
+  if (name == nullptr) return {false, SystemError("cannot name the pseudo-terminal")};
   terminal_ = name;
   slave_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (slave_ < 0) {
-    error = SystemError("cannot open " + terminal_);
-    return false;
-  }
+  if (slave_ < 0) return {false, SystemError("cannot open " + terminal_)};
   termios tio{};
   tcgetattr(slave_, &tio);
   cfmakeraw(&tio);
   tcsetattr(slave_, TCSANOW, &tio);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 
-  if (linkPath.empty()) return true;
+  if (linkPath.empty()) return {true, ""};
   struct stat st {};
   if (::lstat(linkPath.c_str(), &st) == 0) {
-    if (!S_ISLNK(st.st_mode)) {
-      error = linkPath + " exists and is not a symbolic link";
-      return false;
-    }
+    if (!S_ISLNK(st.st_mode)) return {false, linkPath + " exists and is not a symbolic link"};
     ::unlink(linkPath.c_str());
   }
-  if (::symlink(terminal_.c_str(), linkPath.c_str()) != 0) {
-    error = SystemError("cannot create the link " + linkPath);
-    return false;
-  }
+  if (::symlink(terminal_.c_str(), linkPath.c_str()) != 0)
+    return {false, SystemError("cannot create the link " + linkPath)};
   link_ = linkPath;
-  return true;
+  return {true, ""};
 }
 
 void PtyReceiver::WriteAll(const std::vector<uint8_t>& bytes) {

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <string>
 
+#include "link/link_session.h"
 #include "receiver_model.h"
 
 namespace vantor::sim {
@@ -19,7 +20,7 @@ class PtyReceiver {
 
   // Creates the terminal (raw bytes) and, when linkPath is not empty, the
   // symbolic link to it (replacing an older link, never another file).
-  bool Open(const std::string& linkPath, std::string& error);
+  PortResult Open(const std::string& linkPath);
   const std::string& TerminalName() const { return terminal_; }
 
   // Answers the bytes that arrive until `stop` is set.

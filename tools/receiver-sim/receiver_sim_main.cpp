@@ -112,9 +112,8 @@ int main(int argc, char** argv) {
   };
 
   PtyReceiver pty;
-  std::string error;
-  if (!pty.Open(linkPath, error)) {
-    std::cerr << "vantor-receiver-sim: " << error << "\n";
+  if (const vantor::PortResult opened = pty.Open(linkPath); !opened.ok) {
+    std::cerr << "vantor-receiver-sim: " << opened.error << "\n";
     return 1;
   }
   std::signal(SIGINT, OnSignal);
