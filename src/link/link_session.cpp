@@ -55,16 +55,4 @@ PortResult BeginTransfer(LinkSession& session, LinkPort& port, LinkHost& host,
   return opened;
 }
 
-VersionQueryResult QueryReceiverVersion(LinkSession& session, LinkPort& port, LinkHost& host,
-                                        ImageVariant& variant) {
-  PortResult opened =
-      BeginTransfer(session, port, host, TransferKind::ReadVersion, session.VersionInfo.data(),
-                    int32_t(session.VersionInfo.size()));
-  if (!opened.ok) return {VersionQuery::PortFailed, std::move(opened.error)};
-  if (RunTransfer(session.Link, session.Transfer, host) != TransferResult::Completed)
-    return {VersionQuery::Unanswered, ""};
-  DetectReceiverVersion(variant, session.VersionInfo.data());
-  return {VersionQuery::Answered, ""};
-}
-
 }  // namespace vantor

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "image/image_version.h"
-#include "image/user_data.h"
 #include "link/link_host.h"
 #include "link/link_state.h"
 #include "link/transfers.h"
@@ -60,19 +59,5 @@ void ClosePort(LinkSession& session, LinkPort& port);
 // must not run.
 PortResult BeginTransfer(LinkSession& session, LinkPort& port, LinkHost& host,
                          TransferKind transferType, uint8_t* buffer, int32_t size);
-
-// How the version query that precedes the writes and the default read ended.
-enum class VersionQuery { Answered, Unanswered, PortFailed };
-
-struct VersionQueryResult {
-  VersionQuery status = VersionQuery::Unanswered;
-  std::string error;  // the port's reason after PortFailed
-};
-
-// Reads the information block into VersionInfo and selects the layout
-// version the receiver uses. An unanswered query leaves the variant as it
-// was; a write must not follow it.
-VersionQueryResult QueryReceiverVersion(LinkSession& session, LinkPort& port, LinkHost& host,
-                                        ImageVariant& variant);
 
 }  // namespace vantor

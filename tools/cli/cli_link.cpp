@@ -16,17 +16,20 @@
 #include "link/link_session.h"
 #include "link/posix_link_host.h"
 #include "link/posix_serial_port.h"
+#include "receiver/receiver_commands.h"
 
 namespace vantor::cli {
 
 namespace {
 
-// One command's link: the port, the host around it and the session state,
-// with progress on the terminal and the trace on standard output when asked.
+// One command's link: the port, the host around it, the session state and
+// the receiver commands' view of them, with progress on the terminal and
+// the trace on standard output when asked.
 struct LinkRun {
   PosixSerialPort port;
   PosixLinkHost host{port};
   LinkSession session;
+  ReceiverLink link{session, port, host, EditDateToday()};
   std::vector<std::string> messages;
   std::string caption;
   int shownPercent = -1;
@@ -43,6 +46,12 @@ struct LinkRun {
         if (!text.empty()) traceEndsLine = text.back() == '\n';
       };
     }
+    link.runTransfer = [this](TransferKind kind) {
+      caption = TransferCaption(kind);
+      const TransferResult result = RunTransfer(session.Link, session.Transfer, host);
+      EndProgress();
+      return result;
+    };
   }
 
   void ShowProgress(int percent) {
@@ -59,50 +68,38 @@ struct LinkRun {
     traceEndsLine = true;
   }
 
-  // Starts and runs one transfer; false when the port cannot be opened.
-  bool Transfer(TransferKind type, uint8_t* buffer, int32_t size, TransferResult& result,
-                std::string& error) {
-    caption = TransferCaption(type);
-    PortResult opened = BeginTransfer(session, port, host, type, buffer, size);
-    if (!opened.ok) {
-      error = opened.error;
-      return false;
-    }
-    result = RunTransfer(session.Link, session.Transfer, host);
-    EndProgress();
-    return true;
-  }
-
-  // The version query before a write or a default read. Returns an exit code
-  // when the command must stop.
-  std::optional<int> QueryVersion(ImageVariant& variant) {
-    caption = TransferCaption(TransferKind::ReadVersion);
-    const VersionQueryResult q = QueryReceiverVersion(session, port, host, variant);
-    EndProgress();
-    if (q.status == VersionQuery::PortFailed) return Failure(q.error);
-    if (q.status == VersionQuery::Unanswered) {
-      PrintMessages(std::cerr);
-      return Failure("The receiver did not tell its software version; nothing was sent.");
-    }
-    return std::nullopt;
-  }
-
   void PrintMessages(std::ostream& out) {
     for (const std::string& m : messages) out << m << "\n";
     messages.clear();
   }
 
-  // The exit code of a finished transfer: its messages on standard output
-  // after success, on standard error after a failure.
-  int Outcome(TransferResult result) {
-    if (result == TransferResult::Completed) {
-      PrintMessages(std::cout);
-      return kExitOk;
-    }
+  // The exit code of a command that did not succeed: the link's messages
+  // and the command's own on standard error.
+  int Failed(const ReceiverResult& r) {
     PrintMessages(std::cerr);
+    if (r.outcome == ReceiverOutcome::DefaultDataRefused)
+      return Failure(std::string(kDefaultDataMessageTitle) + ": " + r.message);
+    if (!r.message.empty()) return Failure(r.message);
     return kExitFailure;
   }
+
+  // A write's exit code: its messages on standard output after success.
+  int Written(const ReceiverResult& r) {
+    if (!r.ok()) return Failed(r);
+    PrintMessages(std::cout);
+    return kExitOk;
+  }
 };
+
+// Warns before a write when the receiver's version stores fewer channels
+// than the document holds; the write goes ahead.
+bool WarnOfChannelsNotSent(const UserData& prepared) {
+  if (int lost = ChannelsNotStored(prepared); lost > 0)
+    std::cerr << "warning: the receiver's version " << VersionName(prepared.Variant.ImageVersion)
+              << " stores " << StoredChannelCapacity(prepared.Variant.ImageVersion) << " channels; "
+              << lost << " are not sent\n";
+  return true;
+}
 
 // Takes --port NAME (default COM1) and --trace; false after a usage error.
 bool LinkOptions(Args& args, std::string& port, bool& trace, int& exitCode) {
@@ -138,7 +135,8 @@ int RunVersion(Args args) {
   if (!args.empty()) return UsageError("version takes no arguments besides --port and --trace");
   auto run = std::make_unique<LinkRun>(port, trace);
   ImageVariant variant;
-  if (auto rc = run->QueryVersion(variant)) return *rc;
+  const ReceiverResult query = QueryReceiverVersion(run->link, variant);
+  if (!query.ok()) return run->Failed(query);
   const std::string version = VersionName(variant.ImageVersion);
   std::cout << InfoTexts(run->session.VersionInfo)
             << "layout version: " << (version.empty() ? "unknown" : version) << "\n";
@@ -153,19 +151,14 @@ int RunReadUser(Args args) {
   if (args.size() != 1) return UsageError("read-user takes exactly one OUT file");
   auto run = std::make_unique<LinkRun>(port, trace);
   auto d = std::make_unique<UserData>();
-  TransferResult result{};
-  std::string error;
-  if (!run->Transfer(TransferKind::ReadUser, d->FileImage.data(), int32_t(d->FileImage.size()),
-                     result, error))
-    return Failure(error);
-  if (!run->session.Transfer.DataFromReceiver) return run->Outcome(result);
-  const int32_t size = run->session.Transfer.ReceivedSize;
-  if (int rc = WriteOut(args[0], d->FileImage.data(), size_t(size)); rc != kExitOk) return rc;
-  const ImageBuffer received = d->FileImage;
-  const LoadResult loaded = LoadFileImage(*d, received, EditDateToday());
-  if (loaded != LoadResult::Ok)
+  const ReceiverResult read = ReadUserData(run->link, *d);
+  // What arrived is kept as it came, even when it does not load.
+  if (read.received.empty()) return run->Failed(read);
+  const size_t size = read.received.size();
+  if (int rc = WriteOut(args[0], read.received.data(), size); rc != kExitOk) return rc;
+  if (!read.ok())
     return Failure("Received " + std::to_string(size) + " bytes into " + args[0] +
-                   ", but they do not load: " + LoadResultMessage(loaded));
+                   ", but they do not load: " + read.message);
   std::cout << "Got data from receiver: " << size << " bytes, version "
             << VersionName(d->Variant.ImageVersion) << ", written to " << args[0] << "\n";
   return kExitOk;
@@ -180,19 +173,8 @@ int RunWriteUser(Args args) {
   auto d = std::make_unique<UserData>();
   if (!LoadDocument(*d, args[0], EditDateToday())) return kExitFailure;
   auto run = std::make_unique<LinkRun>(port, trace);
-  if (auto rc = run->QueryVersion(d->Variant)) return *rc;
-  if (PrepareFileImage(*d) != ConvertResult::Ok)
-    return Failure("The receiver's layout version is unknown; nothing was sent.");
-  if (int lost = ChannelsNotStored(*d); lost > 0)
-    std::cerr << "warning: the receiver's version " << VersionName(d->Variant.ImageVersion)
-              << " stores " << StoredChannelCapacity(d->Variant.ImageVersion) << " channels; "
-              << lost << " are not sent\n";
-  TransferResult result{};
-  std::string error;
-  if (!run->Transfer(TransferKind::WriteUser, d->FileImage.data(), int32_t(d->FileImageLength),
-                     result, error))
-    return Failure(error);
-  return run->Outcome(result);
+  run->link.confirmWrite = WarnOfChannelsNotSent;
+  return run->Written(WriteUserData(run->link, *d));
 }
 
 int RunReadDefault(Args args) {
@@ -204,24 +186,10 @@ int RunReadDefault(Args args) {
   if (args.size() != 1) return UsageError("read-default takes exactly one OUT file");
   auto run = std::make_unique<LinkRun>(port, trace);
   auto d = std::make_unique<UserData>();
-  if (auto rc = run->QueryVersion(d->Variant)) return *rc;
-  StashImageVersion(d->Variant);
-  std::vector<uint8_t>& buffer = run->session.DefaultDataBuffer;
-  TransferResult result{};
-  std::string error;
-  if (!run->Transfer(TransferKind::ReadDefault, buffer.data(), int32_t(buffer.size()), result,
-                     error))
-    return Failure(error);
-  if (!run->session.Transfer.DataFromReceiver) return run->Outcome(result);
-  if (raw) return WriteOut(args[0], buffer.data(), buffer.size());
-
-  ImageBuffer fileImage = d->FileImage;
-  const DefaultDataResult unpacked =
-      UnpackDefaultDataImage(ConstDefaultDataImage(buffer.data(), kDefaultDataSize), fileImage);
-  if (!unpacked.ok())
-    return Failure(std::string(kDefaultDataMessageTitle) + ": " + unpacked.message);
-  const LoadResult loaded = LoadFileImage(*d, fileImage, EditDateToday());
-  if (loaded != LoadResult::Ok) return Failure(LoadResultMessage(loaded));
+  const ReceiverResult read = ReadDefaultData(run->link, *d);
+  if (raw && !read.received.empty())
+    return WriteOut(args[0], read.received.data(), read.received.size());
+  if (!read.ok()) return run->Failed(read);
   // Saved as the document stands after the read: in the receiver's version.
   if (PrepareFileImage(*d) != ConvertResult::Ok)
     return Failure("The default data have no known version.");
@@ -240,17 +208,8 @@ int RunWriteDefault(Args args) {
   auto d = std::make_unique<UserData>();
   if (!LoadDocument(*d, args[0], EditDateToday())) return kExitFailure;
   auto run = std::make_unique<LinkRun>(port, trace);
-  if (auto rc = run->QueryVersion(d->Variant)) return *rc;
-  std::vector<uint8_t>& buffer = run->session.DefaultDataBuffer;
-  const DefaultDataResult built =
-      BuildDefaultDataImage(*d, DefaultDataImage(buffer.data(), kDefaultDataSize));
-  if (!built.ok()) return Failure(std::string(kDefaultDataMessageTitle) + ": " + built.message);
-  TransferResult result{};
-  std::string error;
-  if (!run->Transfer(TransferKind::WriteDefault, buffer.data(), int32_t(buffer.size()), result,
-                     error))
-    return Failure(error);
-  return run->Outcome(result);
+  run->link.confirmWrite = WarnOfChannelsNotSent;
+  return run->Written(WriteDefaultData(run->link, *d));
 }
 
 }  // namespace vantor::cli
