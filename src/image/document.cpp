@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "image/image_fields.h"
+#include "image/image_layout.h"
 #include "image/image_version.h"
 #include "image/order_lists.h"
 
@@ -76,6 +78,21 @@ ConvertResult PrepareFileImage(UserData& d) {
 int ChannelsNotStored(const UserData& d) {
   int capacity = StoredChannelCapacity(d.Variant.ImageVersion);
   return std::max(0, d.TvCount + d.RadioCount - capacity);
+}
+
+int ChannelsLosingGroupsOrProviders(const UserData& d, uint8_t targetVersion) {
+  if (!HasSixFavourites(d.Variant) || HasSixFavourites(ImageVariant{targetVersion, 0})) return 0;
+  const ImageBuffer& img = d.WorkingImage;
+  auto loses = [&img](uint16_t c) {
+    if (c >= layout::kChannelCount) return false;
+    const uint8_t provider = ChannelProvider(img, c);
+    return ChannelFavourite(img, c, 4) || ChannelFavourite(img, c, 5) ||
+           ChannelFavourite(img, c, 6) || (provider != 0 && provider != 0xFF);
+  };
+  int n = 0;
+  for (int k = 0; k < d.TvCount; ++k) n += loses(d.TvOrderList[size_t(k)]);
+  for (int k = 0; k < d.RadioCount; ++k) n += loses(d.RadioOrderList[size_t(k)]);
+  return n;
 }
 
 }  // namespace vantor

@@ -37,4 +37,9 @@ ConvertResult PrepareFileImage(UserData& d);
 // file stores (only "1.7" stores fewer than 4000).
 int ChannelsNotStored(const UserData& d);
 
+// How many of the document's channels belong to a favourite group 4 to 6 or
+// to a provider, which a document of `targetVersion` does not keep (only
+// "1.5" has them).
+int ChannelsLosingGroupsOrProviders(const UserData& d, uint8_t targetVersion);
+
 }  // namespace vantor

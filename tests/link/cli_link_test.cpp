@@ -145,6 +145,18 @@ TEST(LinkVerbs, ReportFailures) {
   EXPECT_FALSE(fs::exists(out));
 }
 
+TEST(LinkVerbs, WithoutAPortListTheSerialPortsAndExitWithTwo) {
+  for (const char* verb : {"version", "read-user out.bin", "write-user in.bin",
+                           "read-default out.bin", "write-default in.bin"}) {
+    const CliResult run = RunCli(verb);
+    EXPECT_EQ(run.exitCode, 2) << verb;
+    EXPECT_NE(run.err.find("needs --port PORT"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.find("Serial ports on this machine:\n  /dev/") != std::string::npos ||
+                run.err.find("No serial port was found on this machine.") != std::string::npos)
+        << run.err;
+  }
+}
+
 TEST(LinkVerbs, NoWriteWithoutTheReceiversVersion) {
   const fs::path dir = ScratchDir("no-version");
   Simulator sim(dir, {"--fault", "silent"});

@@ -10,6 +10,8 @@
 #include "demo_images.h"
 #include "files.h"
 #include "image/block_crc32.h"
+#include "image/document.h"
+#include "image/image_fields.h"
 #include "image/image_version.h"
 
 namespace vantor::test {
@@ -96,6 +98,49 @@ TEST(CliConvert, WarnsHowManyChannelsAShortLayoutCannotStore) {
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_NE(r.err.find("2000 channels were not stored"), std::string::npos) << r.err;
   EXPECT_TRUE(std::filesystem::exists(dir + "/out.bin"));
+}
+
+// A "1.5" document in which channels 0 to 2 of the TV list belong to group
+// 5 and channels 2 to 3 to a provider: four channels have what only "1.5"
+// keeps.
+std::string FileWithGroupsAndProviders(const std::string& dir) {
+  auto d = LoadedDemo(kVersion15, EditDateToday());
+  ImageBuffer& img = d->WorkingImage;
+  for (int k = 0; k < d->TvCount; ++k) {
+    const int c = d->TvOrderList[size_t(k)];
+    for (int group = 4; group <= 6; ++group) SetChannelFavourite(img, c, group, k < 3);
+    SetChannelProvider(img, c, k == 2 || k == 3 ? 1 : 0xFF);
+  }
+  for (int k = 0; k < d->RadioCount; ++k) {
+    const int c = d->RadioOrderList[size_t(k)];
+    for (int group = 4; group <= 6; ++group) SetChannelFavourite(img, c, group, false);
+    SetChannelProvider(img, c, 0);
+  }
+  EXPECT_EQ(PrepareFileImage(*d), ConvertResult::Ok);
+  const std::string path = dir + "/groups.bin";
+  WriteBytes(path, Bytes(d->FileImage.data(), d->FileImage.data() + d->FileImageLength));
+  return path;
+}
+
+TEST(CliConvert, WarnsHowManyChannelsLoseFavouriteGroupsFourToSixOrTheirProvider) {
+  const std::string dir = ScratchDir("groups");
+  const std::string groups = FileWithGroupsAndProviders(dir);
+  const std::string warning =
+      "stores no favourite groups 4-6 and no providers; 4 channels lose them";
+  const struct {
+    std::string in;
+    const char* to;
+    bool warns;
+  } cases[] = {{groups, "1.4", true},
+               {groups, "1.6", true},
+               {groups, "1.7", true},
+               {groups, "1.5", false},
+               {DemoPath("1.4"), "1.6", false}};
+  for (const auto& c : cases) {
+    auto r = RunCli("convert " + c.in + " " + dir + "/out.bin --to " + c.to);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err.find(warning) != std::string::npos, c.warns) << c.in << " to " << c.to;
+  }
 }
 
 TEST(CliConvert, AFailedWriteLeavesNoFileBehind) {

@@ -76,8 +76,17 @@ int RunConvert(Args args) {
 
   auto d = std::make_unique<UserData>();
   if (!LoadDocument(*d, args[0], *date)) return kExitFailure;
-  if (target != 0) d->Variant.ImageVersion = target;
-  return SaveDocument(*d, args[1]);
+  int losing = 0;
+  if (target != 0) {
+    losing = ChannelsLosingGroupsOrProviders(*d, target);
+    d->Variant.ImageVersion = target;
+  }
+  const int rc = SaveDocument(*d, args[1]);
+  if (rc == kExitOk && losing > 0)
+    std::cerr << "warning: version " << VersionName(target)
+              << " stores no favourite groups 4-6 and no providers; " << losing
+              << " channels lose them\n";
+  return rc;
 }
 
 int RunExport(Args args) {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "link/link_session.h"
 #include "link/posix_link_host.h"
 #include "link/posix_serial_port.h"
+#include "link/serial_port_list.h"
 #include "receiver/receiver_commands.h"
 
 namespace vantor::cli {
@@ -101,14 +103,31 @@ bool WarnOfChannelsNotSent(const UserData& prepared) {
   return true;
 }
 
-// Takes --port NAME (default COM1) and --trace; false after a usage error.
-bool LinkOptions(Args& args, std::string& port, bool& trace, int& exitCode) {
+// The usage error of a link verb without --port: the serial ports found
+// here are the likely choices.
+int PortMissing(const std::string& verb) {
+  std::string message = verb + " needs --port PORT (COM1..COM4 or a device path). ";
+  const std::vector<std::string> ports = ListSerialPorts();
+  if (ports.empty()) return UsageError(message + "No serial port was found on this machine.");
+  message += "Serial ports on this machine:";
+  for (const std::string& p : ports) message += "\n  " + p;
+  return UsageError(message);
+}
+
+// Takes --port NAME and --trace; false after a usage error.
+bool LinkOptions(const std::string& verb, Args& args, std::string& port, bool& trace,
+                 int& exitCode) {
   bool missing = false;
-  port = TakeOption(args, "--port", missing).value_or("COM1");
+  std::optional<std::string> name = TakeOption(args, "--port", missing);
   if (missing) {
     exitCode = UsageError("--port needs a name (COM1..COM4 or a device path)");
     return false;
   }
+  if (!name) {
+    exitCode = PortMissing(verb);
+    return false;
+  }
+  port = *name;
   trace = TakeFlag(args, "--trace");
   return true;
 }
@@ -131,7 +150,7 @@ int RunVersion(Args args) {
   std::string port;
   bool trace = false;
   int exitCode = kExitOk;
-  if (!LinkOptions(args, port, trace, exitCode)) return exitCode;
+  if (!LinkOptions("version", args, port, trace, exitCode)) return exitCode;
   if (!args.empty()) return UsageError("version takes no arguments besides --port and --trace");
   auto run = std::make_unique<LinkRun>(port, trace);
   ImageVariant variant;
@@ -147,7 +166,7 @@ int RunReadUser(Args args) {
   std::string port;
   bool trace = false;
   int exitCode = kExitOk;
-  if (!LinkOptions(args, port, trace, exitCode)) return exitCode;
+  if (!LinkOptions("read-user", args, port, trace, exitCode)) return exitCode;
   if (args.size() != 1) return UsageError("read-user takes exactly one OUT file");
   auto run = std::make_unique<LinkRun>(port, trace);
   auto d = std::make_unique<UserData>();
@@ -168,7 +187,7 @@ int RunWriteUser(Args args) {
   std::string port;
   bool trace = false;
   int exitCode = kExitOk;
-  if (!LinkOptions(args, port, trace, exitCode)) return exitCode;
+  if (!LinkOptions("write-user", args, port, trace, exitCode)) return exitCode;
   if (args.size() != 1) return UsageError("write-user takes exactly one IN file");
   auto d = std::make_unique<UserData>();
   if (!LoadDocument(*d, args[0], EditDateToday())) return kExitFailure;
@@ -181,7 +200,7 @@ int RunReadDefault(Args args) {
   std::string port;
   bool trace = false;
   int exitCode = kExitOk;
-  if (!LinkOptions(args, port, trace, exitCode)) return exitCode;
+  if (!LinkOptions("read-default", args, port, trace, exitCode)) return exitCode;
   const bool raw = TakeFlag(args, "--raw");
   if (args.size() != 1) return UsageError("read-default takes exactly one OUT file");
   auto run = std::make_unique<LinkRun>(port, trace);
@@ -203,7 +222,7 @@ int RunWriteDefault(Args args) {
   std::string port;
   bool trace = false;
   int exitCode = kExitOk;
-  if (!LinkOptions(args, port, trace, exitCode)) return exitCode;
+  if (!LinkOptions("write-default", args, port, trace, exitCode)) return exitCode;
   if (args.size() != 1) return UsageError("write-default takes exactly one IN file");
   auto d = std::make_unique<UserData>();
   if (!LoadDocument(*d, args[0], EditDateToday())) return kExitFailure;

@@ -60,20 +60,20 @@ const Verb kVerbs[] = {
     {"unpack-default", RunUnpackDefault,
      "unpack-default IN OUT.bin check default data and save the user data they hold"},
     {"version", RunVersion,
-     "version [--port P] [--trace]\n"
-     "                            ask the receiver for its software version (port default COM1)"},
+     "version --port P [--trace]\n"
+     "                            ask the receiver for its software version"},
     {"read-user", RunReadUser,
-     "read-user [--port P] [--trace] OUT.bin\n"
+     "read-user --port P [--trace] OUT.bin\n"
      "                            read the user data from the receiver into OUT.bin"},
     {"write-user", RunWriteUser,
-     "write-user [--port P] [--trace] IN.bin\n"
+     "write-user --port P [--trace] IN.bin\n"
      "                            write IN.bin to the receiver in the version it reports"},
     {"read-default", RunReadDefault,
-     "read-default [--port P] [--trace] [--raw] OUT.bin\n"
+     "read-default --port P [--trace] [--raw] OUT.bin\n"
      "                            read the default data and save them as user data (--raw: as "
      "received)"},
     {"write-default", RunWriteDefault,
-     "write-default [--port P] [--trace] IN.bin\n"
+     "write-default --port P [--trace] IN.bin\n"
      "                            write IN.bin to the receiver as its default data"},
 };
 
