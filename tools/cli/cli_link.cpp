@@ -24,6 +24,12 @@ namespace vantor::cli {
 
 namespace {
 
+// The options every link verb takes.
+struct LinkOptions {
+  std::string port;
+  bool trace = false;
+};
+
 // One command's link: the port, the host around it, the session state and
 // the receiver commands' view of them, with progress on the terminal and
 // the trace on standard output when asked.
@@ -37,12 +43,12 @@ struct LinkRun {
   int shownPercent = -1;
   bool traceEndsLine = true;
 
-  LinkRun(const std::string& portName, bool trace) {
-    session.CommName = portName;
+  explicit LinkRun(const LinkOptions& options) {
+    session.CommName = options.port;
     // Progress is for a person watching; a log gets none.
     if (isatty(STDERR_FILENO)) host.onGauge = [this](int percent) { ShowProgress(percent); };
     host.onMessage = [this](std::string_view text) { messages.emplace_back(text); };
-    if (trace) {
+    if (options.trace) {
       host.onTrace = [this](std::string_view text) {
         std::cout << text << std::flush;
         if (!text.empty()) traceEndsLine = text.back() == '\n';
@@ -114,22 +120,20 @@ int PortMissing(const std::string& verb) {
   return UsageError(message);
 }
 
-// Takes --port NAME and --trace; false after a usage error.
-bool LinkOptions(const std::string& verb, Args& args, std::string& port, bool& trace,
-                 int& exitCode) {
+// Takes --port NAME and --trace; nullopt after a usage error (whose exit
+// code is left in `exitCode`).
+std::optional<LinkOptions> TakeLinkOptions(const std::string& verb, Args& args, int& exitCode) {
   bool missing = false;
-  std::optional<std::string> name = TakeOption(args, "--port", missing);
+  std::optional<std::string> port = TakeOption(args, "--port", missing);
   if (missing) {
     exitCode = UsageError("--port needs a name (COM1..COM4 or a device path)");
-    return false;
+    return std::nullopt;
   }
-  if (!name) {
+  if (!port) {
     exitCode = PortMissing(verb);
-    return false;
+    return std::nullopt;
   }
-  port = *name;
-  trace = TakeFlag(args, "--trace");
-  return true;
+  return LinkOptions{*port, TakeFlag(args, "--trace")};
 }
 
 std::string InfoTexts(const std::array<uint8_t, kVersionInfoSize>& info) {
@@ -147,12 +151,11 @@ std::string InfoTexts(const std::array<uint8_t, kVersionInfoSize>& info) {
 }  // namespace
 
 int RunVersion(Args args) {
-  std::string port;
-  bool trace = false;
   int exitCode = kExitOk;
-  if (!LinkOptions("version", args, port, trace, exitCode)) return exitCode;
+  const std::optional<LinkOptions> options = TakeLinkOptions("version", args, exitCode);
+  if (!options) return exitCode;
   if (!args.empty()) return UsageError("version takes no arguments besides --port and --trace");
-  auto run = std::make_unique<LinkRun>(port, trace);
+  auto run = std::make_unique<LinkRun>(*options);
   ImageVariant variant;
   const ReceiverResult query = QueryReceiverVersion(run->link, variant);
   if (!query.ok()) return run->Failed(query);
@@ -163,12 +166,11 @@ int RunVersion(Args args) {
 }
 
 int RunReadUser(Args args) {
-  std::string port;
-  bool trace = false;
   int exitCode = kExitOk;
-  if (!LinkOptions("read-user", args, port, trace, exitCode)) return exitCode;
+  const std::optional<LinkOptions> options = TakeLinkOptions("read-user", args, exitCode);
+  if (!options) return exitCode;
   if (args.size() != 1) return UsageError("read-user takes exactly one OUT file");
-  auto run = std::make_unique<LinkRun>(port, trace);
+  auto run = std::make_unique<LinkRun>(*options);
   auto d = std::make_unique<UserData>();
   const ReceiverResult read = ReadUserData(run->link, *d);
   // What arrived is kept as it came, even when it does not load.
@@ -184,26 +186,24 @@ int RunReadUser(Args args) {
 }
 
 int RunWriteUser(Args args) {
-  std::string port;
-  bool trace = false;
   int exitCode = kExitOk;
-  if (!LinkOptions("write-user", args, port, trace, exitCode)) return exitCode;
+  const std::optional<LinkOptions> options = TakeLinkOptions("write-user", args, exitCode);
+  if (!options) return exitCode;
   if (args.size() != 1) return UsageError("write-user takes exactly one IN file");
   auto d = std::make_unique<UserData>();
   if (!LoadDocument(*d, args[0], EditDateToday())) return kExitFailure;
-  auto run = std::make_unique<LinkRun>(port, trace);
+  auto run = std::make_unique<LinkRun>(*options);
   run->link.confirmWrite = WarnOfChannelsNotSent;
   return run->Written(WriteUserData(run->link, *d));
 }
 
 int RunReadDefault(Args args) {
-  std::string port;
-  bool trace = false;
   int exitCode = kExitOk;
-  if (!LinkOptions("read-default", args, port, trace, exitCode)) return exitCode;
+  const std::optional<LinkOptions> options = TakeLinkOptions("read-default", args, exitCode);
+  if (!options) return exitCode;
   const bool raw = TakeFlag(args, "--raw");
   if (args.size() != 1) return UsageError("read-default takes exactly one OUT file");
-  auto run = std::make_unique<LinkRun>(port, trace);
+  auto run = std::make_unique<LinkRun>(*options);
   auto d = std::make_unique<UserData>();
   const ReceiverResult read = ReadDefaultData(run->link, *d);
   if (raw && !read.received.empty())
@@ -219,14 +219,13 @@ int RunReadDefault(Args args) {
 }
 
 int RunWriteDefault(Args args) {
-  std::string port;
-  bool trace = false;
   int exitCode = kExitOk;
-  if (!LinkOptions("write-default", args, port, trace, exitCode)) return exitCode;
+  const std::optional<LinkOptions> options = TakeLinkOptions("write-default", args, exitCode);
+  if (!options) return exitCode;
   if (args.size() != 1) return UsageError("write-default takes exactly one IN file");
   auto d = std::make_unique<UserData>();
   if (!LoadDocument(*d, args[0], EditDateToday())) return kExitFailure;
-  auto run = std::make_unique<LinkRun>(port, trace);
+  auto run = std::make_unique<LinkRun>(*options);
   run->link.confirmWrite = WarnOfChannelsNotSent;
   return run->Written(WriteDefaultData(run->link, *d));
 }
