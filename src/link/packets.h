@@ -21,15 +21,12 @@ enum class PacketError : int8_t {
   PACK_ERR_SYNC = -5,
 };
 
-// What ReceivePacket brought: the PID of a valid packet, or a PacketError.
+// What ReceivePacket brought: the PID of a valid packet, or a PacketError
+// (kept as the link's code: the PID, or the negative error code).
 class PacketResult {
  public:
   constexpr PacketResult(uint16_t pid) : code_(pid) {}
   constexpr PacketResult(PacketError error) : code_(int32_t(error)) {}
-
-  constexpr bool IsPid() const { return code_ >= 0; }
-  // The PID, or the negative error code.
-  constexpr int32_t Code() const { return code_; }
 
   friend constexpr bool operator==(PacketResult, PacketResult) = default;
 
