@@ -27,6 +27,7 @@ constexpr size_t kChannelNumber = 10;
 constexpr size_t kChannelFlagsA = 12;
 constexpr size_t kChannelFlagsB = 13;
 constexpr size_t kChannelName = 14;
+constexpr size_t kChannelSpareWords = 30;
 
 // Favourite group n (1..6) lives in flag byte A (1, 4, 5, 6) or B (2, 3).
 struct FavouriteBit {
@@ -246,6 +247,9 @@ void UpperCaseChannelName(ImageBuffer& img, int c) {
 bool ChannelInUse(const ImageBuffer& img, int c) {
   uint16_t n = ChannelNumber(img, c);
   return n >= 1 && n <= kChannelCount;
+}
+void ClearChannelSpareWords(ImageBuffer& img, int c) {
+  img.Fill(Channel(c) + kChannelSpareWords, 6, 0);
 }
 
 bool ChannelIsRadio(const ImageBuffer& img, int c) {

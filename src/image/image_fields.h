@@ -116,6 +116,8 @@ void SetChannelName(ImageBuffer& img, int c, std::string_view name);  // at most
 // byte, including those after the name's NUL, stays.
 void UpperCaseChannelName(ImageBuffer& img, int c);
 bool ChannelInUse(const ImageBuffer& img, int c);  // channel number 1..4000
+// The three words at +30, +32 and +34, which a new channel starts with as 0.
+void ClearChannelSpareWords(ImageBuffer& img, int c);
 
 // ChannelTypeTable: both type bits clear = TV, otherwise radio.
 bool ChannelIsRadio(const ImageBuffer& img, int c);

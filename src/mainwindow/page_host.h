@@ -3,9 +3,9 @@
 #include <QString>
 #include <functional>
 
+#include "dialogs/dialog_host.h"
 #include "image/user_data.h"
 #include "mainwindow/main_window_state.h"
-#include "platform/ui.h"
 
 namespace vantor {
 
@@ -13,21 +13,16 @@ namespace vantor {
 enum class EditDialog { Antenna, SatelliteName, Transponder, Channel, Options, About };
 
 // What a page is given by the window that holds it: the document, the
-// shared selection, the Ui, and the one edit path. Pages never reach the
-// window's other pages or its frame.
-class PageHost {
+// shared selection, and what a dialog is given too: the Ui and the one edit
+// path. Pages never reach the window's other pages or its frame.
+//
+// The edit path (DialogHost::Edit) runs `edit` on the document as one
+// undoable step named `name` ("Delete 3 Channels"), then refreshes every
+// view from the document; a step that changed nothing is not recorded.
+class PageHost : public DialogHost {
  public:
-  virtual ~PageHost() = default;
-
   virtual UserData& EditedData() = 0;
   virtual SelectionState& SharedSelection() = 0;
-  virtual Ui& Asker() = 0;
-
-  // The one edit path: runs `edit` on the document as one undoable step
-  // named `name` ("Delete 3 Channels"), then refreshes every view from the
-  // document. `edit` returns false when it declined; a step that changed
-  // nothing is not recorded. True when the document changed.
-  virtual bool Edit(const QString& name, const std::function<bool(UserData&)>& edit) = 0;
 
   virtual void ShowEditDialog(EditDialog dialog) = 0;
   // "Add New Channel" of the first page, which the all-channel page offers too.

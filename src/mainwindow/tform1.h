@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <optional>
 
+#include "dialogs/port_choice.h"
 #include "image/user_data.h"
 #include "mainwindow/all_channel_page.h"
 #include "mainwindow/browser_page.h"
@@ -21,6 +22,12 @@
 #include "platform/ui.h"
 
 namespace vantor {
+
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm6;
+class TForm7;
 
 // How Close ended: the document closed, the user cancelled, or it stays open
 // because its file could not be reached or written.
@@ -40,6 +47,8 @@ class TForm1 : public QMainWindow, public PageHost {
   UserData Data;
   DocumentState Document;
   SelectionState Selection;
+  // The serial port of the receiver commands, as Options last chose it.
+  PortChoice Port = RememberedPortChoice();
 
   // Opens `path` as Open does after the dialog (command line, dropped file),
   // asking first about unsaved changes.
@@ -72,7 +81,7 @@ class TForm1 : public QMainWindow, public PageHost {
   SelectionState& SharedSelection() override { return Selection; }
   Ui& Asker() override { return ui_; }
   bool Edit(const QString& name, const std::function<bool(UserData&)>& edit) override;
-  void ShowEditDialog(EditDialog) override {}
+  void ShowEditDialog(EditDialog dialog) override;
   void AddNewChannel() override;
 
   // --- Commands whose dialogs come with later work ------------------------
@@ -114,6 +123,13 @@ class TForm1 : public QMainWindow, public PageHost {
   BrowserPage* browser_;
   AllChannelPage* allChannels_;
   SettingsPage* settings_;
+
+  // The dialogs, made when first shown and kept, as they remember choices.
+  TForm2* Form2 = nullptr;
+  TForm3* Form3 = nullptr;
+  TForm4* Form4 = nullptr;
+  TForm6* Form6 = nullptr;
+  TForm7* Form7 = nullptr;
 
   QToolBar* ToolBar1;
   QToolButton* ToolButton1;   // Open

@@ -7,16 +7,10 @@
 #include <QString>
 #include <vector>
 
+#include "platform/named.h"
 #include "platform/string_grid.h"
 
 namespace vantor {
-
-// `object` under its designer name, so tests and handlers find it by name.
-template <typename T>
-T* Named(T* object, const char* name) {
-  object->setObjectName(QString::fromLatin1(name));
-  return object;
-}
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "../platform/grid_mouse.h"
@@ -18,6 +19,8 @@ char* argv[] = {arg0, nullptr};
 // Never destroyed: the application must outlive every widget and every Qt
 // static that other translation units destroy at exit.
 QApplication* const app = new QApplication(argc, argv);
+// Remembered settings go to a test location, never the user's.
+const bool testPaths = (QStandardPaths::setTestModeEnabled(true), true);
 }  // namespace
 
 QString DemoFile(uint8_t imageVersion) {

@@ -1,0 +1,32 @@
+#include "dialogs/port_choice.h"
+
+#include <QSettings>
+
+namespace vantor {
+
+namespace {
+
+const QString kPortKey = QStringLiteral("receiver/port");
+
+}  // namespace
+
+QString ComPortPath(int comPortIndex) {
+  return QString("/dev/ttyS%1").arg(comPortIndex);
+}
+
+PortChoice PortChoiceForPath(const QString& path) {
+  for (int i = 0; i < 4; ++i)
+    if (path == ComPortPath(i)) return {i, path};
+  return {-1, path};
+}
+
+PortChoice RememberedPortChoice() {
+  QString path = QSettings().value(kPortKey).toString();
+  return path.isEmpty() ? PortChoice{} : PortChoiceForPath(path);
+}
+
+void RememberPortChoice(const PortChoice& choice) {
+  QSettings().setValue(kPortKey, choice.PortPath);
+}
+
+}  // namespace vantor

@@ -1,0 +1,131 @@
+#include "dialogs/tform2.h"
+
+#include <QVBoxLayout>
+
+#include "dialogs/number_fields.h"
+#include "image/image_fields.h"
+#include "image/image_layout.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr int kUniversal = 1;
+constexpr int kSatelliteNameLength = 9;
+
+}  // namespace
+
+TForm2::TForm2(DialogHost& host, const UserData& data, QWidget* parent)
+    : ToolDialog(parent, "Form2", "Antenna Edit"), host_(host), data_(data) {
+  auto combo = [this](const char* name, const QStringList& items) {
+    auto* box = Named(new QComboBox(this), name);
+    box->addItems(items);
+    return box;
+  };
+  Edit3 = Named(new QLineEdit(this), "Edit3");
+  Edit3->setEnabled(false);
+  ComboBox2 = combo("ComboBox2", {"Fixed", "DiSEqC 1.2"});
+  ComboBox3 = combo("ComboBox3", {});
+  ComboBox4 = combo("ComboBox4", {"Normal", "Universal"});
+  Edit1 = Named(new QLineEdit(this), "Edit1");
+  Edit2 = Named(new QLineEdit(this), "Edit2");
+  Edit1->setMaxLength(5);
+  Edit2->setMaxLength(5);
+  ComboBox5 = combo("ComboBox5", {"None", "0 KHz", "22 KHz"});
+  ComboBox6 = combo("ComboBox6", {"None", "Port A", "Port B", "Port C", "Port D"});
+
+  auto* fields = new QGridLayout;
+  AddRow(fields, 0, "Antenna No", Edit3);
+  AddRow(fields, 1, "Ant Type", ComboBox2);
+  AddRow(fields, 2, "Satelite", ComboBox3);
+  AddRow(fields, 3, "LNB Tpye", ComboBox4);
+  AddRow(fields, 4, "LNB Frequency 1", Edit1);
+  AddRow(fields, 5, "LNB Frequency 2", Edit2);
+  AddRow(fields, 6, "22KHz Tone", ComboBox5);
+  AddRow(fields, 7, "DiSEqC", ComboBox6);
+  auto* page = new QVBoxLayout(this);
+  page->addLayout(fields);
+  page->addLayout(MakeButtons());
+  connect(ComboBox4, &QComboBox::activated, this, &TForm2::ComboBox4Change);
+}
+
+bool TForm2::EditAntenna(int antenna) {
+  antenna_ = antenna;
+  FormShow();
+  return Run(host_.Asker());
+}
+
+void TForm2::FormShow() {
+  const ImageBuffer& img = data_.WorkingImage;
+  int a = antenna_;
+  ComboBox3->clear();
+  for (int s = 0; s < layout::kSatelliteCount; ++s)
+    ComboBox3->addItem(ShownText(SatelliteName(img, s)));
+  int satellite = AntennaSatellite(img, a);
+  ComboBox3->setCurrentIndex(satellite < layout::kSatelliteCount ? satellite : -1);
+  Edit3->setText(QString::number(a + 1));
+  ComboBox2->setCurrentIndex(AntennaIsDiseqc12(img, a) ? 1 : 0);
+  ComboBox4->setCurrentIndex(AntennaLnbUniversal(img, a) ? kUniversal : 0);
+  ComboBox5->setCurrentIndex(AntennaTone(img, a));
+  ComboBox6->setCurrentIndex(AntennaDiseqcPort(img, a));
+  Edit1->setText(QString::number(AntennaLnbFrequency1(img, a)));
+  Edit2->setText(QString::number(AntennaLnbFrequency2(img, a)));
+  ComboBox4Change();
+}
+
+// A Universal LNB has fixed frequencies and switches its band itself.
+void TForm2::ComboBox4Change() {
+  bool universal = ComboBox4->currentIndex() == kUniversal;
+  if (universal) {
+    Edit1->setText("9750");
+    Edit2->setText("10600");
+    ComboBox5->setCurrentIndex(0);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, ComboBox5})
+    w->setEnabled(!universal);
+}
+
+void TForm2::Button1Click() {
+  auto numbers = CheckedNumbers(
+      host_.Asker(), {{Edit1, "LNB Frequency 1", 0xFFFF}, {Edit2, "LNB Frequency 2", 0xFFFF}});
+  if (!numbers) return;
+  uint16_t frequency1 = uint16_t((*numbers)[0]);
+  uint16_t frequency2 = uint16_t((*numbers)[1]);
+  int a = antenna_;
+  int type = ComboBox2->currentIndex();
+  int lnb = ComboBox4->currentIndex();
+  int tone = ComboBox5->currentIndex();
+  int port = ComboBox6->currentIndex();
+  int satellite = ComboBox3->currentIndex();
+  host_.Edit("Edit Antenna", [=](UserData& d) {
+    ImageBuffer& img = d.WorkingImage;
+    // A list without a selection leaves its field as it was.
+    if (type >= 0) SetAntennaIsDiseqc12(img, a, type == 1);
+    if (lnb >= 0) SetAntennaLnbUniversal(img, a, lnb == kUniversal);
+    if (tone >= 0) SetAntennaTone(img, a, tone);
+    if (port >= 0) SetAntennaDiseqcPort(img, a, port);
+    if (satellite >= 0) SetAntennaSatellite(img, a, uint8_t(satellite));
+    SetAntennaLnbFrequency1(img, a, frequency1);
+    SetAntennaLnbFrequency2(img, a, frequency2);
+    return true;
+  });
+  accept();
+}
+
+void EditSatelliteName(DialogHost& host, const UserData& data, int antenna) {
+  int satellite = AntennaSatellite(data.WorkingImage, antenna);
+  QString offered = ShownText(SatelliteName(data.WorkingImage, satellite));
+  std::optional<QString> answer =
+      host.Asker().InputText("Edit Satellite Name", "Satellite name", offered);
+  if (!answer) return;
+  QString name = answer->trimmed().left(kSatelliteNameLength);
+  // "NONE" stands for no satellite record: there is nothing to rename.
+  if (name == offered || satellite >= layout::kSatelliteCount) return;
+  std::string stored = ImageText(name);
+  host.Edit("Edit Satellite Name", [=](UserData& d) {
+    SetSatelliteName(d.WorkingImage, satellite, stored);
+    return true;
+  });
+}
+
+}  // namespace vantor

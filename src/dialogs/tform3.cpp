@@ -1,0 +1,111 @@
+#include "dialogs/tform3.h"
+
+#include <QVBoxLayout>
+
+#include "dialogs/number_fields.h"
+#include "image/image_fields.h"
+#include "image/image_layout.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr int kHorizontal = 1;
+
+// The lowest transponder record whose satellite index marks it free, or -1.
+int FreeTransponder(const ImageBuffer& img) {
+  for (int t = 0; t < layout::kTransponderCount; ++t)
+    if (TransponderSatellite(img, t) == layout::kNoSatellite) return t;
+  return -1;
+}
+
+}  // namespace
+
+TForm3::TForm3(DialogHost& host, const UserData& data, QWidget* parent)
+    : ToolDialog(parent, "Form3", "Edit Transponder"), host_(host), data_(data) {
+  Edit3 = Named(new QLineEdit(this), "Edit3");
+  Edit4 = Named(new QLineEdit(this), "Edit4");
+  Edit3->setMaxLength(5);
+  Edit4->setMaxLength(5);
+  ComboBox7 = Named(new QComboBox(this), "ComboBox7");
+  ComboBox7->addItems({"Ver", "Hor"});
+  ComboBox7->setCurrentIndex(-1);
+
+  auto* fields = new QGridLayout;
+  AddRow(fields, 0, "Frequency", Edit3);
+  AddRow(fields, 1, "Symbol Rate", Edit4);
+  AddRow(fields, 2, "Polarity", ComboBox7);
+  auto* page = new QVBoxLayout(this);
+  page->addLayout(fields);
+  page->addLayout(MakeButtons());
+}
+
+bool TForm3::EditTransponder(int transponder) {
+  adding_ = false;
+  transponder_ = transponder;
+  FormShow();
+  return Run(host_.Asker());
+}
+
+bool TForm3::AddTransponder(int antenna) {
+  adding_ = true;
+  antenna_ = antenna;
+  FormShow();
+  return Run(host_.Asker());
+}
+
+void TForm3::FormShow() {
+  const ImageBuffer& img = data_.WorkingImage;
+  if (adding_) {
+    setWindowTitle("Add Transponder");
+    Edit3->clear();
+    Edit4->clear();
+    // An add proposes the polarity last shown or chosen here.
+    if (ComboBox7->currentIndex() < 0) ComboBox7->setCurrentIndex(0);
+  } else {
+    setWindowTitle("Edit Transponder");
+    Edit3->setText(QString::number(TransponderFrequency(img, transponder_)));
+    Edit4->setText(QString::number(TransponderSymbolRate(img, transponder_)));
+    ComboBox7->setCurrentIndex(TransponderHorizontal(img, transponder_) ? kHorizontal : 0);
+  }
+  Edit3->setFocus();
+}
+
+void TForm3::Button1Click() {
+  Ui& ui = host_.Asker();
+  if (ComboBox7->currentIndex() < 0) ComboBox7->setCurrentIndex(0);
+  bool horizontal = ComboBox7->currentIndex() == kHorizontal;
+  int t = transponder_;
+  if (adding_) {
+    t = FreeTransponder(data_.WorkingImage);
+    if (t < 0) {
+      ui.ShowMessage(kProgramTitle, "Transponder data full!");
+      return;
+    }
+  }
+  auto numbers = CheckedNumbers(ui, {{Edit3, "Frequency", 0xFFFF}, {Edit4, "Symbol Rate", 0xFFFF}});
+  if (!numbers) return;
+  uint16_t frequency = uint16_t((*numbers)[0]);
+  uint16_t symbolRate = uint16_t((*numbers)[1]);
+
+  if (adding_) {
+    uint16_t satellite = AntennaSatellite(data_.WorkingImage, antenna_) & 0x3F;
+    uint16_t word0 = uint16_t(satellite | (horizontal ? 0x1000 : 0));
+    host_.Edit("Add Transponder", [=](UserData& d) {
+      SetTransponderWord0(d.WorkingImage, t, word0);
+      SetTransponderFrequency(d.WorkingImage, t, frequency);
+      SetTransponderSymbolRate(d.WorkingImage, t, symbolRate);
+      return true;
+    });
+  } else {
+    host_.Edit("Edit Transponder", [=](UserData& d) {
+      SetTransponderFrequency(d.WorkingImage, t, frequency);
+      SetTransponderSymbolRate(d.WorkingImage, t, symbolRate);
+      SetTransponderHorizontal(d.WorkingImage, t, horizontal);
+      return true;
+    });
+  }
+  accept();
+}
+
+}  // namespace vantor

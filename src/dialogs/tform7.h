@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "dialogs/port_choice.h"
+#include "dialogs/tool_dialog.h"
+
+namespace vantor {
+
+// The Options dialog: chooses the serial port of the receiver commands from
+// "COM1" to "COM4", the serial ports found on this machine, or a device
+// path typed into the box.
+class TForm7 : public ToolDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm7(QWidget* parent = nullptr);
+
+  // Shows `choice` and replaces it on "OK"; true when it was replaced.
+  bool ChoosePort(Ui& ui, PortChoice& choice);
+
+ private:
+  void FormShow(const PortChoice& choice);
+  PortChoice Chosen(const PortChoice& before) const;
+
+  QGroupBox* GroupBox1;
+  QLabel* Label1;
+  QComboBox* ComboBox1;
+};
+
+}  // namespace vantor

@@ -1,0 +1,53 @@
+#include "dialogs/tool_dialog.h"
+
+#include <QHBoxLayout>
+
+namespace vantor {
+
+ToolDialog::ToolDialog(QWidget* parent, const char* name, const QString& caption)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QString::fromLatin1(name));
+  setWindowTitle(caption);
+  setModal(true);
+}
+
+QLayout* ToolDialog::MakeButtons(const QString& cancelCaption) {
+  Button1 = Named(new QPushButton("OK", this), "Button1");
+  Button2 = Named(new QPushButton(cancelCaption, this), "Button2");
+  Button1->setDefault(true);
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(Button1);
+  row->addWidget(Button2);
+  row->addStretch(1);
+  return row;
+}
+
+bool ToolDialog::Run(Ui& ui) {
+  adjustSize();
+  if (QWidget* owner = parentWidget()) {
+    QRect frame = owner->window()->frameGeometry();
+    move(frame.center() - rect().center());
+  }
+  return ui.RunDialog(*this);
+}
+
+QLabel* AddRow(QGridLayout* grid, int row, const QString& caption, QWidget* control, int col) {
+  auto* label = new QLabel(caption);
+  label->setBuddy(control);
+  grid->addWidget(label, row, col);
+  grid->addWidget(control, row, col + 1);
+  return label;
+}
+
+std::string ImageText(const QString& text) {
+  return text.toLatin1().toStdString();
+}
+
+QString ShownText(const std::string& text) {
+  return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace vantor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/named.h"
+#include "platform/ui.h"
+
+namespace vantor {
+
+// A modal tool window of the main window with an "OK" button (`Button1`)
+// and a cancel button (`Button2`). It is shown through the Ui, centred over
+// the window that owns it.
+class ToolDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  ToolDialog(QWidget* parent, const char* name, const QString& caption);
+
+ protected:
+  // Shows the dialog modally; true when it was closed with "OK".
+  bool Run(Ui& ui);
+  // The row of buttons at the foot of the dialog; "OK" runs Button1Click.
+  QLayout* MakeButtons(const QString& cancelCaption = QStringLiteral("Cancel"));
+  virtual void Button1Click() { accept(); }
+
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+};
+
+// Puts `caption` and `control` side by side in row `row` of `grid`, starting
+// at column `col`; the label is returned so that it can be hidden with its
+// control.
+QLabel* AddRow(QGridLayout* grid, int row, const QString& caption, QWidget* control, int col = 0);
+
+// A name as the image stores it: single-byte characters.
+std::string ImageText(const QString& text);
+QString ShownText(const std::string& text);
+
+}  // namespace vantor

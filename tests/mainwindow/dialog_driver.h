@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <vector>
+
+namespace vantor::test {
+
+// One thing a person does in a dialog: types a text into an edit box,
+// picks an item of a list (by its text, or "#n" for item n), or ticks a box
+// ("1" on, "0" off).
+struct Entry {
+  const char* control;
+  QString value;
+};
+
+// Makes the entries in the shown dialog and presses its "OK" (or Cancel).
+std::function<void(QDialog&)> Enter(std::vector<Entry> entries, bool ok = true);
+
+}  // namespace vantor::test

@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include "demo_document.h"
+#include "dialog_driver.h"
+#include "image/image_fields.h"
+#include "image/image_layout.h"
+#include "image/image_version.h"
+#include "image/order_lists.h"
+#include "window_fixture.h"
+
+namespace vantor::test {
+namespace {
+
+using layout::Channel;
+using layout::Transponder;
+
+// The offsets at which two images differ.
+std::vector<size_t> ChangedOffsets(const ImageBuffer& a, const ImageBuffer& b) {
+  std::vector<size_t> changed;
+  for (size_t i = 0; i < ImageBuffer::size(); ++i)
+    if (a.U8(i) != b.U8(i)) changed.push_back(i);
+  return changed;
+}
+
+// Every changed offset lies in one of the fields [start, start + width).
+::testing::AssertionResult OnlyFieldsChanged(const std::vector<size_t>& changed,
+                                             const std::vector<std::pair<size_t, size_t>>& fields) {
+  for (size_t off : changed) {
+    bool inside = false;
+    for (auto [start, width] : fields) inside |= off >= start && off < start + width;
+    if (!inside) return ::testing::AssertionFailure() << "byte " << off << " changed";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class DialogTest : public WindowTest {
+ protected:
+  // Runs `command` with the dialog answered by `entries` and "OK".
+  void Answer(QAction* command, std::vector<Entry> entries) {
+    ui.Dialogs.push_back(Enter(std::move(entries)));
+    command->trigger();
+    EXPECT_TRUE(ui.AllAnswersUsed());
+  }
+  // The caption of the dialog shown last.
+  QString LastCaption() const {
+    for (auto it = ui.Log.rbegin(); it != ui.Log.rend(); ++it)
+      if (it->kind == ScriptedUi::Kind::Dialog) return it->caption;
+    return {};
+  }
+};
+
+// --- Channel dialog --------------------------------------------------------
+
+struct ChannelCase {
+  const char* title;
+  std::vector<Entry> entries;
+  QString message = {};                  // empty: "OK" stores
+  std::vector<size_t> recordBytes = {};  // offsets in the record that may change
+  bool providerByte = false;             // the record's provider byte may change
+  std::function<bool(const ImageBuffer&, int)> holds = {};
+};
+
+void PrintTo(const ChannelCase& c, std::ostream* os) {
+  *os << c.title;
+}
+
+class ChannelDialog : public DialogTest, public ::testing::WithParamInterface<ChannelCase> {};
+
+TEST_P(ChannelDialog, OkStoresOnlyItsFieldsOrNothing) {
+  const ChannelCase& k = GetParam();
+  OpenDemo(kVersion15);
+  Click(StringGrid3, 1, 1);  // Das Erste, TV channel 1
+  int c = form->Data.TvOrderList[0];
+  ImageBuffer before = form->Data.WorkingImage;
+  Answer(EditThisChannel1, k.entries);
+  EXPECT_EQ(LastCaption(), "Edit Channel");
+  const ImageBuffer& after = form->Data.WorkingImage;
+
+  if (!k.message.isEmpty()) {
+    EXPECT_EQ(ui.Messages(), std::vector<QString>{k.message});
+    EXPECT_TRUE(after == before) << "a refused OK stored something";
+    EXPECT_FALSE(Undo1->isEnabled());
+    return;
+  }
+  EXPECT_TRUE(ui.Messages().empty());
+  std::vector<std::pair<size_t, size_t>> fields;
+  for (size_t off : k.recordBytes) fields.push_back({Channel(c) + off, 1});
+  if (k.providerByte) fields.push_back({layout::kChannelProviderTable + size_t(c), 1});
+  std::vector<size_t> changed = ChangedOffsets(before, after);
+  EXPECT_FALSE(changed.empty());
+  EXPECT_TRUE(OnlyFieldsChanged(changed, fields));
+  if (k.holds) {
+    EXPECT_TRUE(k.holds(after, c));
+  }
+  EXPECT_EQ(StringGrid4->Cells(1, 1), QString::fromStdString(ChannelName(after, c)));
+  EXPECT_EQ(Undo1->text(), "&Undo Edit Channel");
+  Undo1->trigger();
+  EXPECT_TRUE(form->Data.WorkingImage == before);
+  EXPECT_EQ(StringGrid4->Cells(1, 1), "Das Erste");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChannelDialog,
+    ::testing::Values(
+        ChannelCase{
+            "a 20-character name is cut to 13",
+            {{"Edit2", "Twenty characters!!!"}},
+            {},
+            {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27},
+            false,
+            [](const ImageBuffer& img, int c) { return ChannelName(img, c) == "Twenty charac"; }},
+        ChannelCase{"the largest program number and PID",
+                    {{"Edit3", "65535"}, {"Edit7", "8191"}},
+                    {},
+                    {0, 1, 6, 7},
+                    false,
+                    [](const ImageBuffer& img, int c) {
+                      return ChannelProgramNumber(img, c) == 65535 &&
+                             ChannelPidValue(img, c, ChannelPid::Teletext) == 8191;
+                    }},
+        ChannelCase{"lock, scrambled and Fav 4 share flag byte A",
+                    {{"CheckBox1", "1"}, {"CheckBox6", "1"}, {"CheckBox7", "1"}},
+                    {},
+                    {12},
+                    false,
+                    [](const ImageBuffer& img, int c) {
+                      return ChannelLock(img, c) && ChannelScrambled(img, c) &&
+                             ChannelFavourite(img, c, 4) && ChannelFavourite(img, c, 1);
+                    }},
+        ChannelCase{"Fav 3 keeps the satellite bits",
+                    {{"CheckBox5", "1"}},
+                    {},
+                    {13},
+                    false,
+                    [](const ImageBuffer& img, int c) {
+                      return ChannelFavourite(img, c, 3) && ChannelSatellite(img, c) == 0;
+                    }},
+        ChannelCase{"another antenna brings its satellite and first transponder",
+                    {{"ComboBox3", "2"}},
+                    {},
+                    {2, 3, 13},
+                    false,
+                    [](const ImageBuffer& img, int c) {
+                      return ChannelAntenna(img, c) == 1 && ChannelSatellite(img, c) == 1 &&
+                             ChannelTransponder(img, c) == 7;
+                    }},
+        ChannelCase{"a provider is stored as its number",
+                    {{"ComboBox4", "RTL World"}},
+                    {},
+                    {},
+                    true,
+                    [](const ImageBuffer& img, int c) { return ChannelProvider(img, c) == 3; }},
+        ChannelCase{"a provider text that names none stores none",
+                    {{"ComboBox4", "Nobody"}},
+                    {},
+                    {},
+                    true,
+                    [](const ImageBuffer& img, int c) { return ChannelProvider(img, c) == 0; }},
+        ChannelCase{"a program number above 65535 is refused",
+                    {{"Edit3", "70000"}},
+                    "'70000' is out of range: 0 to 65535"},
+        ChannelCase{
+            "PID 8192 is refused", {{"Edit4", "8192"}}, "'8192' is out of range: 0 to 8191"},
+        ChannelCase{
+            "a negative PID is refused", {{"Edit5", "-1"}}, "'-1' is out of range: 0 to 8191"},
+        ChannelCase{"a bad second number stores none of the fields",
+                    {{"Edit2", "New name"}, {"Edit3", "100"}, {"Edit4", "x"}},
+                    "'x' is not a valid integer value"},
+        ChannelCase{"an empty number is not an integer",
+                    {{"Edit6", ""}},
+                    "'' is not a valid integer value"}));
+
+TEST_F(DialogTest, ARefusedFieldNamesItselfAndHasTheFocus) {
+  OpenDemo(kVersion15);
+  Click(StringGrid3, 1, 1);
+  QWidget* focused = nullptr;
+  ui.Dialogs.push_back([&](QDialog& dialog) {
+    Enter({{"Edit6", "9000"}})(dialog);
+    EXPECT_TRUE(dialog.isVisible());  // stays open to be mended
+    focused = dialog.focusWidget();
+  });
+  EditThisChannel1->trigger();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->objectName(), "Edit6");
+  EXPECT_EQ(ui.Log.back().detail, "PCR PID");
+}
+
+TEST_F(DialogTest, AnAddedChannelEndsItsListInTheFirstFreeRecord) {
+  // 12 TV and 5 radio channels, with free records among the used ones.
+  OpenThroughDialog(WriteDocument(kVersion15, [](UserData& d) {
+    for (int p = 13; p <= d.TvCount; ++p) ClearChannel(d, true, p);
+    for (int p = 6; p <= d.RadioCount; ++p) ClearChannel(d, false, p);
+    CompactOrderLists(d);
+  }));
+  ASSERT_EQ(form->Data.TvCount, 12);
+  ASSERT_EQ(form->Data.RadioCount, 5);
+  ImageBuffer before = form->Data.WorkingImage;
+  int c = FindFreeChannelSlot(before);
+  for (int r = 0; r < c; ++r) ASSERT_TRUE(ChannelInUse(before, r));
+
+  Click(StringGrid3, 1, 1);
+  Answer(AddNewChannel, {{"Edit2", "New One"}, {"Edit3", "77"}, {"CheckBox3", "1"}});
+  EXPECT_EQ(LastCaption(), "Add Channel");
+  const UserData& d = form->Data;
+  EXPECT_EQ(d.TvCount, 13);
+  EXPECT_EQ(d.TvOrderList[12], c);
+  EXPECT_EQ(ChannelNumber(d.WorkingImage, c), 13);
+  EXPECT_EQ(ChannelName(d.WorkingImage, c), "New One");
+  EXPECT_FALSE(ChannelIsRadio(d.WorkingImage, c));
+  EXPECT_EQ(ChannelAntenna(d.WorkingImage, c), 0);
+  EXPECT_EQ(ChannelTransponder(d.WorkingImage, c), 0);  // antenna 1's first transponder
+  EXPECT_TRUE(ChannelFavourite(d.WorkingImage, c, 1));
+  EXPECT_FALSE(ChannelSkip(d.WorkingImage, c));
+  EXPECT_EQ(ChannelProvider(d.WorkingImage, c), 0);
+  for (size_t off = 30; off < 36; ++off) EXPECT_EQ(d.WorkingImage.U8(Channel(c) + off), 0);
+  EXPECT_EQ(Undo1->text(), "&Undo Add Channel");
+  EXPECT_EQ(StringGrid3->Cells(1, StringGrid3->RowCount() - 1), "New One");
+
+  Undo1->trigger();
+  EXPECT_TRUE(d.WorkingImage == before);
+  EXPECT_EQ(d.TvCount, 12);
+  EXPECT_EQ(d.TvOrderList[12], kEmptyOrderEntry);
+}
+
+TEST_F(DialogTest, CancelAfterAnErrorLeavesTheAddedRecordUnmade) {
+  OpenDemo(kVersion15);
+  Click(StringGrid3, 1, 1);
+  ImageBuffer before = form->Data.WorkingImage;
+  Answer(AddNewChannel, {{"Edit2", "Half made"}, {"Edit4", "8192"}});
+  EXPECT_TRUE(form->Data.WorkingImage == before);
+  EXPECT_EQ(form->Data.TvCount, 29);
+  EXPECT_FALSE(form->IsModified());
+}
+
+TEST_F(DialogTest, LayoutsWithoutSixGroupsKeepFav4To6AndLoseTheProvider) {
+  OpenDemo(kVersion14);
+  // RTL Television is in groups 1 and 4.
+  Click(StringGrid2, 1, 3);
+  Click(StringGrid3, 1, 1);
+  int c = form->Data.TvOrderList[size_t(form->Selection.SelectedChannelNumber - 1)];
+  ASSERT_EQ(ChannelName(form->Data.WorkingImage, c), "RTL Televisio");
+  ASSERT_TRUE(ChannelFavourite(form->Data.WorkingImage, c, 4));
+  Answer(EditThisChannel1, {{"CheckBox3", "0"}});
+  const ImageBuffer& img = form->Data.WorkingImage;
+  EXPECT_FALSE(ChannelFavourite(img, c, 1));
+  EXPECT_TRUE(ChannelFavourite(img, c, 4));
+  EXPECT_EQ(ChannelProvider(img, c), 0);
+}
+
+TEST_F(DialogTest, TheHiddenSkipBoxKeepsTheSkipBit) {
+  OpenDemo(kVersion15);
+  Click(StringGrid3, 1, 4);  // WDR Koeln is skipped
+  int c = form->Data.TvOrderList[3];
+  ASSERT_TRUE(ChannelSkip(form->Data.WorkingImage, c));
+  Answer(EditThisChannel1, {{"Edit2", "WDR"}});
+  EXPECT_TRUE(ChannelSkip(form->Data.WorkingImage, c));
+  EXPECT_EQ(ChannelName(form->Data.WorkingImage, c), "WDR");
+}
+
+// --- Transponder dialog ----------------------------------------------------
+
+struct TransponderCase {
+  const char* title;
+  std::vector<Entry> entries;
+  QString message = {};  // empty: "OK" stores
+  uint16_t word0 = 0, frequency = 0, symbolRate = 0;
+};
+
+void PrintTo(const TransponderCase& c, std::ostream* os) {
+  *os << c.title;
+}
+
+class TransponderDialog : public DialogTest,
+                          public ::testing::WithParamInterface<TransponderCase> {};
+
+TEST_P(TransponderDialog, OkStoresTheRecordOrNothing) {
+  const TransponderCase& k = GetParam();
+  OpenDemo(kVersion15);
+  Click(StringGrid2, 1, 1);  // transponder 0 of ASTRA 19E, horizontal
+  ImageBuffer before = form->Data.WorkingImage;
+  Answer(EditThisTransponder, k.entries);
+  EXPECT_EQ(LastCaption(), "Edit Transponder");
+  const ImageBuffer& after = form->Data.WorkingImage;
+  if (!k.message.isEmpty()) {
+    EXPECT_EQ(ui.Messages(), std::vector<QString>{k.message});
+    EXPECT_TRUE(after == before);
+    return;
+  }
+  EXPECT_TRUE(OnlyFieldsChanged(ChangedOffsets(before, after), {{Transponder(0), 6}}));
+  EXPECT_EQ(TransponderWord0(after, 0), k.word0);
+  EXPECT_EQ(TransponderFrequency(after, 0), k.frequency);
+  EXPECT_EQ(TransponderSymbolRate(after, 0), k.symbolRate);
+  EXPECT_EQ(Row(StringGrid2, 1),
+            (QStringList{"1", QString::number(k.frequency), QString::number(k.symbolRate),
+                         k.word0 & 0x1000 ? " H" : "       V", "0"}));
+  EXPECT_EQ(Undo1->text(), "&Undo Edit Transponder");
+  Undo1->trigger();
+  EXPECT_TRUE(form->Data.WorkingImage == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransponderDialog,
+    ::testing::Values(
+        TransponderCase{"frequency and symbol rate",
+                        {{"Edit3", "12000"}, {"Edit4", "30000"}},
+                        {},
+                        0x1000,
+                        12000,
+                        30000},
+        TransponderCase{
+            "vertical keeps the satellite", {{"ComboBox7", "Ver"}}, {}, 0x0000, 11836, 27500},
+        TransponderCase{"the largest frequency", {{"Edit3", "65535"}}, {}, 0x1000, 65535, 27500},
+        TransponderCase{"a frequency above 65535 is refused",
+                        {{"Edit3", "99999"}},
+                        "'99999' is out of range: 0 to 65535"},
+        TransponderCase{"a bad symbol rate stores no frequency",
+                        {{"Edit3", "12000"}, {"Edit4", "27.5"}},
+                        "'27.5' is not a valid integer value"}));
+
+TEST_F(DialogTest, AnAddedTransponderTakesTheFirstFreeRecord) {
+  OpenDemo(kVersion15);
+  Click(StringGrid1, 1, 6);  // THOR 1W, satellite 5, one transponder
+  ImageBuffer before = form->Data.WorkingImage;
+  int t = 16;  // the demo uses records 0..15
+  ASSERT_EQ(TransponderSatellite(before, t), 63);
+  Answer(EditThisTransponder, {});  // Thor's transponder is horizontal
+  Answer(form->findChild<QAction*>("AddANewTransponder2"),
+         {{"Edit3", "10872"}, {"Edit4", "25000"}});
+  EXPECT_EQ(LastCaption(), "Add Transponder");
+  EXPECT_EQ(TransponderWord0(form->Data.WorkingImage, t), 0x1005);  // the polarity shown last
+  EXPECT_EQ(TransponderFrequency(form->Data.WorkingImage, t), 10872);
+  EXPECT_EQ(StringGrid2->RowCount(), 3);
+  EXPECT_EQ(Row(StringGrid2, 2), (QStringList{"2", "10872", "25000", " H", "16"}));
+  EXPECT_EQ(Undo1->text(), "&Undo Add Transponder");
+  Undo1->trigger();
+  EXPECT_TRUE(form->Data.WorkingImage == before);
+}
+
+TEST_F(DialogTest, AddingNeedsNumbersAndAFreeRecord) {
+  OpenThroughDialog(WriteDocument(kVersion15, [](UserData& d) {
+    for (int t = 16; t < layout::kTransponderCount; ++t)
+      SetTransponderSatellite(d.WorkingImage, t, 11);
+  }));
+  ImageBuffer before = form->Data.WorkingImage;
+  QAction* add = form->findChild<QAction*>("AddANewTransponder2");
+  Answer(add, {{"Edit3", "10872"}, {"Edit4", "25000"}});
+  Answer(add, {});
+  EXPECT_EQ(ui.Messages(),
+            (std::vector<QString>{"Transponder data full!", "Transponder data full!"}));
+  EXPECT_TRUE(form->Data.WorkingImage == before);
+
+  ui.Log.clear();
+  Click(StringGrid2, 1, 1);
+  ui.Answers.push_back(BoxAnswer::Ok);
+  DeleteThisTrnasponder->trigger();
+  Answer(add, {});  // both fields empty
+  EXPECT_EQ(ui.Messages(), std::vector<QString>{"'' is not a valid integer value"});
+}
+
+}  // namespace
+}  // namespace vantor::test
