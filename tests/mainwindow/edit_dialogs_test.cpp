@@ -6,6 +6,7 @@
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "image/order_lists.h"
+#include "mainwindow/grid_texts.h"
 #include "window_fixture.h"
 
 namespace vantor::test {
@@ -356,6 +357,198 @@ TEST_F(DialogTest, AddingNeedsNumbersAndAFreeRecord) {
   Answer(add, {});  // both fields empty
   EXPECT_EQ(ui.Messages(), std::vector<QString>{"'' is not a valid integer value"});
 }
+
+// --- Antenna dialog --------------------------------------------------------
+
+struct AntennaCase {
+  const char* title;
+  int row;  // antenna grid row
+  std::vector<Entry> entries;
+  QString message = {};  // a refused "OK"
+  // Checks the antenna record after "OK" against the one before it.
+  std::function<bool(const ImageBuffer& before, const ImageBuffer& after, int a)> holds = {};
+};
+
+void PrintTo(const AntennaCase& c, std::ostream* os) {
+  *os << c.title;
+}
+
+class AntennaDialog : public DialogTest, public ::testing::WithParamInterface<AntennaCase> {};
+
+uint16_t SettingsWord(const ImageBuffer& img, int a) {
+  return img.U16(layout::Antenna(a) + 4);
+}
+
+TEST_P(AntennaDialog, OkStoresTheAntennaOrNothing) {
+  const AntennaCase& k = GetParam();
+  OpenDemo(kVersion15);
+  Click(StringGrid1, 1, k.row);
+  int a = k.row - 1;
+  ImageBuffer before = form->Data.WorkingImage;
+  Answer(form->findChild<QAction*>("EditAntennaData1"), k.entries);
+  EXPECT_EQ(LastCaption(), "Antenna Edit");
+  const ImageBuffer& after = form->Data.WorkingImage;
+  if (!k.message.isEmpty()) {
+    EXPECT_EQ(ui.Messages(), std::vector<QString>{k.message});
+    EXPECT_TRUE(after == before);
+    return;
+  }
+  EXPECT_TRUE(ui.Messages().empty());
+  // Bytes +7, +10 and +11 are not the dialog's.
+  size_t r = layout::Antenna(a);
+  EXPECT_TRUE(OnlyFieldsChanged(ChangedOffsets(before, after), {{r, 7}, {r + 8, 2}}));
+  EXPECT_TRUE(k.holds(before, after, a));
+  EXPECT_EQ(Row(StringGrid1, k.row), AntennaRowTexts(after, a));
+  if (after == before) {
+    EXPECT_FALSE(Undo1->isEnabled());  // an unchanged antenna is no step
+    return;
+  }
+  EXPECT_EQ(Undo1->text(), "&Undo Edit Antenna");
+  Undo1->trigger();
+  EXPECT_TRUE(form->Data.WorkingImage == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AntennaDialog,
+    ::testing::Values(
+        AntennaCase{"Port C writes 0xA into bits 1-3 and keeps the others",
+                    6,
+                    {{"ComboBox6", "Port C"}},
+                    {},
+                    [](const ImageBuffer& b, const ImageBuffer& img, int a) {
+                      return (SettingsWord(img, a) & 0x000E) == 0xA &&
+                             (SettingsWord(img, a) & ~0x000E) == (SettingsWord(b, a) & ~0x000E);
+                    }},
+        AntennaCase{"None clears bits 1-3; a Universal LNB loses its tone",
+                    1,
+                    {{"ComboBox6", "None"}},
+                    {},
+                    [](const ImageBuffer& b, const ImageBuffer& img, int a) {
+                      return (SettingsWord(img, a) & 0x00CE) == 0 &&
+                             (SettingsWord(img, a) & ~0x00CE) == (SettingsWord(b, a) & ~0x00CE);
+                    }},
+        AntennaCase{"0 KHz shows and stays",
+                    6,
+                    {},
+                    {},
+                    [](const ImageBuffer& b, const ImageBuffer& img, int a) {
+                      return AntennaTone(b, a) == 1 && img == b;
+                    }},
+        AntennaCase{"Universal forces 9750, 10600 and no tone",
+                    6,
+                    {{"Edit1", "10000"}, {"ComboBox5", "22 KHz"}, {"ComboBox4", "Universal"}},
+                    {},
+                    [](const ImageBuffer&, const ImageBuffer& img, int a) {
+                      return AntennaLnbUniversal(img, a) && AntennaLnbFrequency1(img, a) == 9750 &&
+                             AntennaLnbFrequency2(img, a) == 10600 && AntennaTone(img, a) == 0;
+                    }},
+        AntennaCase{"back to Normal keeps the Universal frequencies to edit",
+                    1,
+                    {{"ComboBox4", "Normal"}, {"Edit2", "10750"}},
+                    {},
+                    [](const ImageBuffer&, const ImageBuffer& img, int a) {
+                      return !AntennaLnbUniversal(img, a) && AntennaLnbFrequency1(img, a) == 9750 &&
+                             AntennaLnbFrequency2(img, a) == 10750;
+                    }},
+        AntennaCase{"no satellite stays none",
+                    7,
+                    {{"ComboBox2", "Fixed"}},
+                    {},
+                    [](const ImageBuffer&, const ImageBuffer& img, int a) {
+                      return AntennaSatellite(img, a) == 63;
+                    }},
+        AntennaCase{"another satellite and antenna type",
+                    6,
+                    {{"ComboBox3", "HOTBIRD"}, {"ComboBox2", "Fixed"}},
+                    {},
+                    [](const ImageBuffer& b, const ImageBuffer& img, int a) {
+                      return AntennaSatellite(img, a) == 1 && !AntennaIsDiseqc12(img, a) &&
+                             (img.U16(layout::Antenna(a) + 8) & ~0x000C) ==
+                                 (b.U16(layout::Antenna(a) + 8) & ~0x000C);
+                    }},
+        AntennaCase{"a frequency above 65535 is refused",
+                    6,
+                    {{"Edit1", "70000"}},
+                    "'70000' is out of range: 0 to 65535"},
+        AntennaCase{"a bad second frequency stores nothing",
+                    6,
+                    {{"ComboBox6", "Port D"}, {"Edit1", "9000"}, {"Edit2", "1O600"}},
+                    "'1O600' is not a valid integer value"}));
+
+TEST_F(DialogTest, TheAntennaDialogFollowsTheLnbType) {
+  OpenDemo(kVersion15);
+  Click(StringGrid1, 1, 6);
+  ui.Dialogs.push_back([](QDialog& dialog) {
+    auto* edit1 = dialog.findChild<QLineEdit*>("Edit1");
+    auto* tone = dialog.findChild<QComboBox*>("ComboBox5");
+    EXPECT_TRUE(edit1->isEnabled());
+    EXPECT_EQ(tone->currentText(), "0 KHz");
+    Enter({{"ComboBox4", "Universal"}}, false)(dialog);
+    EXPECT_FALSE(edit1->isEnabled());
+    EXPECT_FALSE(tone->isEnabled());
+  });
+  ImageBuffer before = form->Data.WorkingImage;
+  form->findChild<QAction*>("EditAntennaData1")->trigger();
+  EXPECT_TRUE(form->Data.WorkingImage == before);  // cancelled
+  EXPECT_EQ(GroupBox2->title(), "Transponder [ THOR 1W ] ");
+}
+
+TEST_F(DialogTest, ANewSatelliteShowsItsTransponders) {
+  OpenDemo(kVersion15);
+  Click(StringGrid1, 1, 1);
+  Answer(form->findChild<QAction*>("EditAntennaData1"), {{"ComboBox3", "HOTBIRD"}});
+  EXPECT_EQ(GroupBox2->title(), "Transponder [ HOTBIRD ] ");
+  EXPECT_EQ(StringGrid2->Cells(4, 1), "7");
+}
+
+// --- Satellite name --------------------------------------------------------
+
+struct SatelliteNameCase {
+  const char* title;
+  int row;
+  std::optional<QString> answer;
+  std::string stored;  // the satellite's name afterwards; empty: nothing stored
+};
+
+void PrintTo(const SatelliteNameCase& c, std::ostream* os) {
+  *os << c.title;
+}
+
+class SatelliteNameEdit : public DialogTest,
+                          public ::testing::WithParamInterface<SatelliteNameCase> {};
+
+TEST_P(SatelliteNameEdit, StoresTheTrimmedNameWhenItChanged) {
+  const SatelliteNameCase& k = GetParam();
+  OpenDemo(kVersion15);
+  Click(StringGrid1, 1, k.row);
+  ImageBuffer before = form->Data.WorkingImage;
+  ui.Inputs.push_back(k.answer);
+  form->findChild<QAction*>("EditSatelliteName1")->trigger();
+  ASSERT_EQ(ui.Log.back().kind, ScriptedUi::Kind::Input);
+  EXPECT_EQ(ui.Log.back().caption, "Edit Satellite Name");
+  if (k.stored.empty()) {
+    EXPECT_TRUE(form->Data.WorkingImage == before);
+    EXPECT_FALSE(Undo1->isEnabled());
+    return;
+  }
+  int s = AntennaSatellite(before, k.row - 1);
+  EXPECT_EQ(SatelliteName(form->Data.WorkingImage, s), k.stored);
+  EXPECT_TRUE(OnlyFieldsChanged(ChangedOffsets(before, form->Data.WorkingImage),
+                                {{layout::Satellite(s), 10}}));
+  EXPECT_EQ(StringGrid1->Cells(1, k.row), QString::fromStdString(k.stored));
+  EXPECT_EQ(Undo1->text(), "&Undo Edit Satellite Name");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SatelliteNameEdit,
+    ::testing::Values(
+        SatelliteNameCase{"blanks go and a long name is cut to 9", 2, "  HOTBIRD13EAST  ",
+                          "HOTBIRD13"},
+        SatelliteNameCase{"a short name", 1, "ASTRA", "ASTRA"},
+        SatelliteNameCase{"the unchanged name writes nothing", 1, "ASTRA 19E", ""},
+        SatelliteNameCase{"blanks around the unchanged name write nothing", 1, " ASTRA 19E ", ""},
+        SatelliteNameCase{"cancel writes nothing", 1, std::nullopt, ""},
+        SatelliteNameCase{"an antenna without satellite has no name to write", 7, "NEW", ""}));
 
 }  // namespace
 }  // namespace vantor::test
