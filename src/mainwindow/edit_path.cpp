@@ -39,7 +39,7 @@ void TForm1::AddNewChannel() {
 void TForm1::RefreshViews() {
   browser_->Refresh();
   allChannels_->Refresh();
-  settings_->FillSettingsPage();
+  settings_->Refresh();
 }
 
 // Brings the frame up to date with the document: the undo and redo items,

@@ -1,9 +1,331 @@
 #include "mainwindow/settings_page.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "dialogs/number_fields.h"
+#include "image/image_fields.h"
+#include "image/image_version.h"
+#include "mainwindow/widget_factory.h"
+
 namespace vantor {
 
-SettingsPage::SettingsPage(PageHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+namespace {
+
+const QStringList kOsdLanguages = {"English",     "Germam",     "Italian",    "Spanish",
+                                   "French",      "Turkish",    "Arabic",     "Persian",
+                                   "Greek",       "Portuguses", "Russian",    "Indonesian",
+                                   "Chinese(GB)", "Thai",       "Vietnamese", "Polish"};
+const QStringList kAudioLanguages = {
+    "English",   "Finnish", "French",     "Germam",      "Greek",   "Hungarian", "Italian",
+    "Norwegian", "Polish",  "Portuguses", "Romanian",    "Russian", "Slovenian", "Spanish",
+    "Swedish",   "Turkish", "Arabic",     "Chinese(GB)", "Czech",   "Danish",    "Dutch"};
+const QStringList kOffOn = {"OFF", "ON"};
+
+constexpr SettingsCopy kBothCopies[] = {SettingsCopy::Main, SettingsCopy::Second};
+constexpr int kFavouriteNameLength = 13;
+constexpr uint16_t kStartOnKindBit = 0x8000;
+
+}  // namespace
+
+// A drop-down list of the page and the settings field whose value is its
+// item index. Lists that are not `editable` only show their field.
+struct SettingsPage::ListControl {
+  const char* name;
+  QString label;
+  QStringList items;
+  bool isWord;
+  SettingByte byte;
+  SettingWord word;
+  bool editable = true;
+  int shift = 0;  // the start-on kind is bit 15 of its word
+
+  uint16_t Value(const ImageBuffer& img) const {
+    return isWord ? uint16_t(Setting(img, SettingsCopy::Second, word) >> shift)
+                  : Setting(img, SettingsCopy::Second, byte);
+  }
+  void Store(ImageBuffer& img, int index) const {
+    for (SettingsCopy copy : kBothCopies) {
+      if (isWord)
+        SetSetting(img, copy, word, uint16_t(index));
+      else
+        SetSetting(img, copy, byte, uint8_t(index));
+    }
+  }
+};
+
+namespace {
+
+using List = SettingsPage::ListControl;
+
+List ByteList(const char* name, const char* label, QStringList items, SettingByte field,
+              bool editable = true) {
+  return {name, label, std::move(items), false, field, SettingWord::DateStamp, editable};
+}
+List WordList(const char* name, const char* label, QStringList items, SettingWord field,
+              bool editable = true) {
+  return {name, label, std::move(items), true, SettingByte::ServiceType, field, editable};
+}
+
+// The page's lists in the order of their groups: "System Setting" 0..11,
+// "Status" 12 and 13, "Secret" 14 and 15.
+const std::vector<List>& Lists() {
+  static const std::vector<List> lists = {
+      ByteList("ComboBox1", "OSD Language", kOsdLanguages, SettingByte::OsdLanguage),
+      ByteList("ComboBox2", "Audio 1st Language", kAudioLanguages, SettingByte::AudioLanguage1),
+      ByteList("ComboBox3", "Audio 2st Language", kAudioLanguages, SettingByte::AudioLanguage2),
+      ByteList("ComboBox4", "Audio 3st Language", kAudioLanguages, SettingByte::AudioLanguage3),
+      ByteList("ComboBox5", "Audio 4st Language", kAudioLanguages, SettingByte::AudioLanguage4),
+      ByteList("ComboBox6", "OSD Color", {"Night", "Ocean", "Wine", "Grass"},
+               SettingByte::OsdColour),
+      ByteList("ComboBox7", "LNB Power", kOffOn, SettingByte::LnbPower),
+      ByteList("ComboBox8", "Screen Format", {"4:3", "16:9"}, SettingByte::ScreenFormat),
+      ByteList("ComboBox9", "Video Output", {"CVBS", "RGB"}, SettingByte::VideoOutput),
+      ByteList("ComboBox10", "TV Type", {"PAL", "NTSC", "PAL&NTSC"}, SettingByte::TvType),
+      {"ComboBox11",
+       "Start On Channel",
+       {"Radio", "TV"},
+       true,
+       SettingByte::ServiceType,
+       SettingWord::StartOnChannel,
+       false,
+       15},
+      ByteList("ComboBox12", "UHF Standard", {"NTSC M", "PAL G", "PAL I", "PAL K"},
+               SettingByte::UhfStandard, false),
+      ByteList("ComboBox13", "Service Type", {"TV", "Radio"}, SettingByte::ServiceType),
+      WordList("ComboBox14", "Stand By", {"YES", "NO"}, SettingWord::StandBy, false),
+      WordList("ComboBox15", "Parent Lock", kOffOn, SettingWord::ParentalLock),
+      WordList("ComboBox16", "Install Lock", kOffOn, SettingWord::InstallLock),
+  };
+  return lists;
+}
+
+// What a favourite-name box shows for a stored name: a name that starts
+// with a blank stands for the unnamed group.
+QString ShownFavouriteName(const ImageBuffer& img, bool tv, int group) {
+  std::string name = FavouriteName(img, SettingsCopy::Second, tv, group);
+  if (!name.empty() && name.front() == ' ') return QString("Favorite %1").arg(group);
+  return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+void StoreFavouriteName(ImageBuffer& img, bool tv, int group, const QString& text) {
+  std::string name = text.left(kFavouriteNameLength).toLatin1().toStdString();
+  for (SettingsCopy copy : kBothCopies) SetFavouriteName(img, copy, tv, group, name);
+}
+
+void StorePassword(ImageBuffer& img, uint16_t password) {
+  for (SettingsCopy copy : kBothCopies) SetSetting(img, copy, SettingWord::Password, password);
+}
+
+QLineEdit* ShownNumber(QWidget* parent, const char* name) {
+  auto* edit = Named(new QLineEdit(parent), name);
+  edit->setEnabled(false);
+  return edit;
+}
+
+// Sets a box's text only when it differs, so that the cursor of a box being
+// typed in stays where it is.
+void ShowText(QLineEdit* edit, const QString& text) {
+  if (edit->text() != text) edit->setText(text);
+}
+
+}  // namespace
+
+SettingsPage::SettingsPage(PageHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), data_(host.EditedData()) {
   setObjectName("TabSheet3");
+  CreateControls();
+}
+
+void SettingsPage::CreateControls() {
+  auto* panel = Named(new QWidget(this), "VersionPanel");
+  auto* version = new QHBoxLayout(panel);
+  version->setContentsMargins(4, 2, 4, 2);
+  version->addWidget(new QLabel("Data Version :", panel));
+  Label2 = MakeLabel(panel, "VersionLabel", QString());
+  version->addWidget(Label2);
+  version->addStretch(1);
+
+  const std::vector<List>& lists = Lists();
+  for (const List& l : lists) {
+    auto* box = Named(new QComboBox(this), l.name);
+    box->addItems(l.items);
+    box->setEnabled(l.editable);
+    lists_.push_back(box);
+    if (l.editable)
+      connect(box, &QComboBox::activated, this, [this, &l](int index) { ListChange(l, index); });
+  }
+  Edit7 = ShownNumber(this, "Edit7");
+  Edit8 = ShownNumber(this, "Edit8");
+  Edit9 = ShownNumber(this, "Edit9");
+  Edit10 = ShownNumber(this, "Edit10");
+  Edit11 = ShownNumber(this, "Edit11");
+  Edit13 = ShownNumber(this, "Edit13");
+  Edit14 = Named(new QLineEdit(this), "Edit14");
+  connect(Edit14, &QLineEdit::editingFinished, this, &SettingsPage::Edit14Change);
+
+  auto* system = CreateListGroup("System Setting", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  auto* systemGrid = static_cast<QGridLayout*>(system->layout());
+  systemGrid->addWidget(Edit11, 10, 2);
+  systemGrid->addWidget(new QLabel("UHF Channel", system), 12, 0);
+  systemGrid->addWidget(Edit7, 12, 1);
+
+  auto* status = Named(new QGroupBox("Status", this), "StatusGroup");
+  auto* statusGrid = new QGridLayout(status);
+  int row = 0;
+  auto addRow = [](QGridLayout* grid, int& r, const QString& caption, QWidget* control) {
+    grid->addWidget(new QLabel(caption), r, 0);
+    grid->addWidget(control, r++, 1);
+  };
+  addRow(statusGrid, row, "Current TV CH", Edit8);
+  addRow(statusGrid, row, "Current Radio CH", Edit9);
+  addRow(statusGrid, row, "Total Channel", Edit10);
+  addRow(statusGrid, row, "Service Type", lists_[12]);
+  addRow(statusGrid, row, "Volume", Edit13);
+  addRow(statusGrid, row, "Stand By", lists_[13]);
+
+  auto* secret = Named(new QGroupBox("Secret", this), "SecretGroup");
+  auto* secretGrid = new QGridLayout(secret);
+  row = 0;
+  addRow(secretGrid, row, "Password", Edit14);
+  addRow(secretGrid, row, "Parent Lock", lists_[14]);
+  addRow(secretGrid, row, "Install Lock", lists_[15]);
+
+  auto* names = new QHBoxLayout;
+  names->addWidget(CreateNameGroup("TV Group Name", true));
+  names->addWidget(CreateNameGroup("Radio Group Name", false));
+  auto* right = new QVBoxLayout;
+  right->addWidget(status);
+  right->addWidget(secret);
+  right->addStretch(1);
+  auto* lower = new QHBoxLayout;
+  lower->addWidget(system, 3);
+  lower->addLayout(right, 2);
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(8, 4, 8, 4);
+  page->addWidget(panel);
+  page->addLayout(names);
+  page->addLayout(lower);
+  page->addStretch(1);
+}
+
+QGroupBox* SettingsPage::CreateNameGroup(const QString& title, bool tv) {
+  static const char* const kTvBoxes[] = {"Edit1", "Edit2", "Edit3", "Edit12", "Edit15", "Edit16"};
+  static const char* const kRadioBoxes[] = {"Edit4",  "Edit5",  "Edit6",
+                                            "Edit17", "Edit18", "Edit19"};
+  auto* group = Named(new QGroupBox(title, this), tv ? "TvNameGroup" : "RadioNameGroup");
+  auto* grid = new QGridLayout(group);
+  grid->setVerticalSpacing(2);
+  for (int n = 1; n <= 6; ++n) {
+    auto* edit = Named(new QLineEdit(group), (tv ? kTvBoxes : kRadioBoxes)[n - 1]);
+    // The first three boxes hold what the field holds and a character more.
+    if (n <= 3) edit->setMaxLength(kFavouriteNameLength + 1);
+    auto* label = new QLabel(QString("Fav%1 Name").arg(n), group);
+    grid->addWidget(label, n - 1, 0);
+    grid->addWidget(edit, n - 1, 1);
+    if (n > 3) sixFavouriteRows_.insert(sixFavouriteRows_.end(), {label, edit});
+    names_.push_back({edit, tv, n});
+  }
+  for (const NameBox& box : names_)
+    if (box.tv == tv)
+      connect(box.edit, &QLineEdit::textEdited, this, [this, box] { NameChange(box); });
+  return group;
+}
+
+QGroupBox* SettingsPage::CreateListGroup(const QString& title, const std::vector<int>& lists) {
+  auto* group = Named(new QGroupBox(title, this), "SystemGroup");
+  auto* grid = new QGridLayout(group);
+  grid->setVerticalSpacing(2);
+  int row = 0;
+  for (int i : lists) {
+    grid->addWidget(new QLabel(Lists()[size_t(i)].label, group), row, 0);
+    grid->addWidget(lists_[size_t(i)], row++, 1);
+  }
+  return group;
+}
+
+void SettingsPage::ShowFavouriteRows(bool six) {
+  for (QWidget* w : sixFavouriteRows_) w->setVisible(six);
+}
+
+void SettingsPage::FillSettingsPage() {
+  ImageBuffer& img = data_.WorkingImage;
+  bool six = HasSixFavourites(data_.Variant);
+  ShowFavouriteRows(six);
+  // A box whose text changes stores what it now shows into both copies, as
+  // a change of the box would. This belongs to the load: the document is
+  // the one loaded, with its unnamed groups named, and is not modified.
+  for (const NameBox& box : names_) {
+    if (box.group > 3 && !six) continue;
+    QString shown = ShownFavouriteName(img, box.tv, box.group);
+    if (box.edit->text() != shown) StoreFavouriteName(img, box.tv, box.group, shown);
+  }
+  uint16_t password = Setting(img, SettingsCopy::Second, SettingWord::Password);
+  if (Edit14->text() != QString::number(password)) StorePassword(img, password);
+  ShowSettings();
+}
+
+void SettingsPage::Refresh() {
+  // A change made on this page is already shown as the user made it.
+  if (storing_) return;
+  ShowFavouriteRows(HasSixFavourites(data_.Variant));
+  ShowSettings();
+}
+
+void SettingsPage::ShowSettings() {
+  const ImageBuffer& img = data_.WorkingImage;
+  bool six = HasSixFavourites(data_.Variant);
+  for (const NameBox& box : names_)
+    if (box.group <= 3 || six) ShowText(box.edit, ShownFavouriteName(img, box.tv, box.group));
+  Label2->setText(QString::fromStdString(DataVersionString(img, SettingsCopy::Second)));
+  const std::vector<List>& lists = Lists();
+  for (size_t i = 0; i < lists.size(); ++i) {
+    int value = lists[i].Value(img);
+    lists_[i]->setCurrentIndex(value < lists_[i]->count() ? value : -1);
+  }
+  auto word = [&](SettingWord f) { return Setting(img, SettingsCopy::Second, f); };
+  auto byte = [&](SettingByte f) { return Setting(img, SettingsCopy::Second, f); };
+  ShowText(Edit11, QString::number(word(SettingWord::StartOnChannel) & ~kStartOnKindBit));
+  ShowText(Edit7, QString::number(byte(SettingByte::UhfChannel)));
+  ShowText(Edit8, QString::number(word(SettingWord::CurrentTvChannel)));
+  ShowText(Edit9, QString::number(word(SettingWord::CurrentRadioChannel)));
+  ShowText(Edit10, QString::number(word(SettingWord::TotalChannelCount)));
+  ShowText(Edit13, QString::number(byte(SettingByte::Volume)));
+  checkedPassword_ = QString::number(word(SettingWord::Password));
+  ShowText(Edit14, checkedPassword_);
+}
+
+void SettingsPage::Store(const QString& name, const std::function<void(ImageBuffer&)>& store) {
+  storing_ = true;
+  host_.Edit(name, [&](UserData& d) {
+    store(d.WorkingImage);
+    return true;
+  });
+  storing_ = false;
+}
+
+void SettingsPage::NameChange(const NameBox& box) {
+  QString text = box.edit->text();
+  Store(QString("Change Fav%1 Name").arg(box.group),
+        [&](ImageBuffer& img) { StoreFavouriteName(img, box.tv, box.group, text); });
+}
+
+void SettingsPage::ListChange(const ListControl& list, int index) {
+  if (index < 0) return;
+  Store("Change " + list.label, [&](ImageBuffer& img) { list.Store(img, index); });
+}
+
+// The password is checked when the user leaves the box or presses Enter: a
+// message at every keystroke would make emptying the box impossible. The
+// stored password stays until the text is a valid one.
+void SettingsPage::Edit14Change() {
+  QString text = Edit14->text();
+  if (text == checkedPassword_) return;
+  checkedPassword_ = text;
+  std::optional<int> password = CheckedNumber(host_.Asker(), text, "Password", 0xFFFF);
+  if (!password) return;
+  Store("Change Password", [&](ImageBuffer& img) { StorePassword(img, uint16_t(*password)); });
 }
 
 }  // namespace vantor

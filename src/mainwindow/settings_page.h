@@ -1,24 +1,70 @@
 #pragma once
 
-#include <QWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <vector>
 
 #include "mainwindow/page_host.h"
 
 namespace vantor {
 
 // The third page ("System Setting"): the receiver's settings and the
-// favourite-group names. Its controls come with the settings work; the page
-// already takes part in the window's document lifecycle.
+// favourite-group names. It shows the second settings copy; every change
+// the user makes is one step on the edit path that writes the same value
+// into both copies.
 class SettingsPage : public QWidget {
   Q_OBJECT
 
  public:
   explicit SettingsPage(PageHost& host, QWidget* parent = nullptr);
 
-  void FillSettingsPage() {}
+  // Fills the page from a newly loaded document. A favourite-name or
+  // password box whose text changes stores what it now shows into both
+  // copies, as if typed: an unnamed group becomes "Favorite N".
+  void FillSettingsPage();
+  // Shows the document again after an edit, undo or redo; stores nothing.
+  void Refresh();
+
+  // A list of the page: its control, label and the field it shows.
+  struct ListControl;
 
  private:
+  struct NameBox {
+    QLineEdit* edit;
+    bool tv;
+    int group;  // 1..6
+  };
+
+  void CreateControls();
+  QGroupBox* CreateNameGroup(const QString& title, bool tv);
+  QGroupBox* CreateListGroup(const QString& title, const std::vector<int>& lists);
+  void ShowSettings();
+  void ShowFavouriteRows(bool six);
+  void NameChange(const NameBox& box);
+  void ListChange(const ListControl& list, int index);
+  void Edit14Change();
+  // Runs `store` on the edit path with the page left as the user has it.
+  void Store(const QString& name, const std::function<void(ImageBuffer&)>& store);
+  QString Label(const QLineEdit* edit) const;
+
   PageHost& host_;
+  UserData& data_;
+  bool storing_ = false;
+  QString checkedPassword_;  // the password text checked last
+
+  QLabel* Label2;  // the data version, after "Data Version :"
+  std::vector<NameBox> names_;
+  std::vector<QWidget*> sixFavouriteRows_;
+  std::vector<QComboBox*> lists_;
+  QLineEdit* Edit7;   // UHF channel
+  QLineEdit* Edit8;   // current TV channel
+  QLineEdit* Edit9;   // current radio channel
+  QLineEdit* Edit10;  // total channel count
+  QLineEdit* Edit11;  // start-on channel number
+  QLineEdit* Edit13;  // volume
+  QLineEdit* Edit14;  // password
 };
 
 }  // namespace vantor

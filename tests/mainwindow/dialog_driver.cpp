@@ -4,10 +4,8 @@
 
 namespace vantor::test {
 
-namespace {
-
-void Make(QDialog& dialog, const Entry& e) {
-  QWidget* w = dialog.findChild<QWidget*>(QString::fromLatin1(e.control));
+void MakeEntry(QWidget& root, const Entry& e) {
+  QWidget* w = root.findChild<QWidget*>(QString::fromLatin1(e.control));
   ASSERT_NE(w, nullptr) << e.control;
   if (auto* edit = qobject_cast<QLineEdit*>(w)) {
     edit->setText(e.value);
@@ -27,11 +25,9 @@ void Make(QDialog& dialog, const Entry& e) {
   }
 }
 
-}  // namespace
-
 std::function<void(QDialog&)> Enter(std::vector<Entry> entries, bool ok) {
   return [entries = std::move(entries), ok](QDialog& dialog) {
-    for (const Entry& e : entries) Make(dialog, e);
+    for (const Entry& e : entries) MakeEntry(dialog, e);
     auto* button = dialog.findChild<QPushButton*>(ok ? "Button1" : "Button2");
     ASSERT_NE(button, nullptr);
     button->click();

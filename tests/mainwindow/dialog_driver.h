@@ -18,6 +18,9 @@ struct Entry {
   QString value;
 };
 
+// Makes one entry in a control of `root`, found by its name.
+void MakeEntry(QWidget& root, const Entry& e);
+
 // Makes the entries in the shown dialog and presses its "OK" (or Cancel).
 std::function<void(QDialog&)> Enter(std::vector<Entry> entries, bool ok = true);
 
