@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QDir>
 #include <QIcon>
+#include <QInputDialog>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabWidget>
@@ -17,8 +19,20 @@ namespace {
 struct Options {
   QString file;
   QString screenshot;
+  QString show;
+  QString port;
   int page = 0;
   bool maximized = false;
+};
+
+// The dialogs --show can picture, after the page it shows.
+const std::pair<const char*, vantor::EditDialog> kShownDialogs[] = {
+    {"antenna", vantor::EditDialog::Antenna},
+    {"satellite", vantor::EditDialog::SatelliteName},
+    {"transponder", vantor::EditDialog::Transponder},
+    {"channel", vantor::EditDialog::Channel},
+    {"options", vantor::EditDialog::Options},
+    {"about", vantor::EditDialog::About},
 };
 
 Options ParseOptions(const QApplication& app) {
@@ -28,9 +42,17 @@ Options ParseOptions(const QApplication& app) {
   QCommandLineOption screenshot("screenshot",
                                 "Open FILE, write a picture of the window to PNG and exit.", "PNG");
   QCommandLineOption page("page", "Page shown by --screenshot: 0, 1 or 2.", "N", "0");
+  QCommandLineOption show(
+      "show",
+      "What --screenshot pictures instead of the window: antenna, satellite, transponder or "
+      "channel (the first one's dialog), settings (the page), options or about.",
+      "WHAT");
+  QCommandLineOption port("port", "Talk to the receiver through PATH in this run.", "PATH");
   QCommandLineOption maximized("maximized", "Open the window maximised.");
   parser.addOption(screenshot);
   parser.addOption(page);
+  parser.addOption(show);
+  parser.addOption(port);
   parser.addOption(maximized);
   parser.addPositionalArgument("FILE", "A user-data image (.bin) to open.", "[FILE]");
   parser.process(app);
@@ -38,6 +60,8 @@ Options ParseOptions(const QApplication& app) {
   if (!parser.positionalArguments().isEmpty()) o.file = parser.positionalArguments().front();
   o.screenshot = parser.value(screenshot);
   o.page = parser.value(page).toInt();
+  o.show = parser.value(show);
+  o.port = parser.value(port);
   o.maximized = parser.isSet(maximized);
   return o;
 }
@@ -48,6 +72,40 @@ QIcon ApplicationIcon() {
   QIcon icon;
   for (const QString& name : icons.entryList({"vantor-*.png"})) icon.addFile(icons.filePath(name));
   return icon;
+}
+
+// Opens the dialog `what` names on the first antenna, transponder or
+// channel of the document and writes its picture to `path`, through the
+// unattended Ui that answers the dialog.
+bool WriteDialogScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui, const QString& what,
+                           const QString& path) {
+  const vantor::EditDialog* dialog = nullptr;
+  for (const auto& [name, d] : kShownDialogs)
+    if (what == QLatin1String(name)) dialog = &d;
+  if (!dialog) return false;
+  vantor::SelectionState& s = form.Selection;
+  s.DialogMode = vantor::DialogMode::Edit;
+  s.ChannelIsTv = form.Data.TvCount > 0;
+  s.DialogChannelNumber = 1;
+  bool written = false;
+  auto picture = [&](QWidget& w) {
+    QApplication::processEvents();
+    written = w.grab().save(path, "PNG");
+  };
+  ui.Dialogs.push_back([&](QDialog& shown) { picture(shown); });
+  form.ShowEditDialog(*dialog);
+  if (*dialog == vantor::EditDialog::SatelliteName && !ui.Log.empty() &&
+      ui.Log.back().kind == vantor::ScriptedUi::Kind::Input) {
+    // The input box as the Ui shows it, from what it was asked.
+    const vantor::ScriptedUi::Shown& asked = ui.Log.back();
+    QInputDialog box(&form);
+    box.setWindowTitle(asked.caption);
+    box.setLabelText(asked.text.section('\n', 0, 0));
+    box.setTextValue(asked.text.section('\n', 1));
+    box.show();
+    picture(box);
+  }
+  return written;
 }
 
 // Renders the window as it stands and writes it to `path`.
@@ -76,6 +134,7 @@ int main(int argc, char** argv) {
   vantor::Ui& ui = shooting ? static_cast<vantor::Ui&>(unattended) : qtUi;
   vantor::TForm1 form(ui);
   qtUi.SetParent(&form);
+  if (!options.port.isEmpty()) form.Port = vantor::PortChoiceForPath(options.port);
   if (QScreen* screen = QGuiApplication::primaryScreen())
     form.move(screen->availableGeometry().center() - form.rect().center());
   if (options.maximized)
@@ -87,7 +146,11 @@ int main(int argc, char** argv) {
   if (shooting) {
     for (const QString& message : unattended.Messages())
       std::fprintf(stderr, "vantor: %s\n", qPrintable(message));
-    bool written = WriteScreenshot(form, options.screenshot, options.page);
+    bool dialog = !options.show.isEmpty() && options.show != "settings";
+    int page = options.show == "settings" ? 2 : options.page;
+    bool written = dialog
+                       ? WriteDialogScreenshot(form, unattended, options.show, options.screenshot)
+                       : WriteScreenshot(form, options.screenshot, page);
     if (!written) std::fprintf(stderr, "vantor: cannot write %s\n", qPrintable(options.screenshot));
     return written ? 0 : 1;
   }

@@ -40,8 +40,13 @@ void TForm7::FormShow(const PortChoice& choice) {
   }
   int item = choice.ComPortIndex;
   if (item < 0 || item > 3) item = ComboBox1->findData(choice.PortPath);
+  // A path typed earlier (a pseudo-terminal, an adapter not plugged in now)
+  // stays in the list while it is the choice.
+  if (item < 0 && !choice.PortPath.isEmpty()) {
+    ComboBox1->addItem(choice.PortPath, choice.PortPath);
+    item = ComboBox1->count() - 1;
+  }
   ComboBox1->setCurrentIndex(item);
-  if (item < 0) ComboBox1->setEditText(choice.PortPath);
   ComboBox1->setFocus();
 }
 

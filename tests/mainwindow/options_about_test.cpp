@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <QComboBox>
+#include <QSettings>
+#include <cstdlib>
+
+#include "dialog_driver.h"
+#include "window_fixture.h"
+
+namespace vantor::test {
+namespace {
+
+class OptionsTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    QSettings().clear();  // the first run of the program
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    QSettings().clear();
+  }
+  // Opens Options, notes what the box shows, then makes `entries`.
+  void Choose(std::vector<Entry> entries, bool ok = true) {
+    ui.Dialogs.push_back([this, entries, ok](QDialog& dialog) {
+      auto* box = dialog.findChild<QComboBox*>("ComboBox1");
+      shown = box->currentText();
+      for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+      Enter(entries, ok)(dialog);
+    });
+    Options1->trigger();
+  }
+  QString shown;
+  QStringList items;
+};
+
+TEST_F(OptionsTest, TheChosenComPortIsKeptAndRemembered) {
+  EXPECT_EQ(form->Port.ComPortIndex, 0);
+  Choose({{"ComboBox1", "COM3"}});
+  EXPECT_EQ(shown, "COM1");
+  EXPECT_EQ(items.mid(0, 4), (QStringList{"COM1", "COM2", "COM3", "COM4"}));
+  EXPECT_EQ(form->Port.ComPortIndex, 2);
+  EXPECT_EQ(form->Port.PortPath, "/dev/ttyS2");
+  Choose({{"ComboBox1", "COM4"}}, false);  // CANCEL
+  EXPECT_EQ(shown, "COM3");
+  EXPECT_EQ(form->Port.ComPortIndex, 2);
+
+  // The next run starts with the choice.
+  form = std::make_unique<TForm1>(ui);
+  FindControls();
+  EXPECT_EQ(form->Port.ComPortIndex, 2);
+  Choose({});
+  EXPECT_EQ(shown, "COM3");
+}
+
+TEST_F(OptionsTest, ATypedDevicePathIsThePort) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  QString pty = QString::fromLocal8Bit(ptsname(master));
+  Choose({{"ComboBox1", pty}});
+  EXPECT_EQ(form->Port.ComPortIndex, -1);
+  EXPECT_EQ(form->Port.PortPath, pty);
+
+  form = std::make_unique<TForm1>(ui);
+  FindControls();
+  EXPECT_EQ(form->Port.PortPath, pty);
+  items.clear();
+  Choose({{"ComboBox1", ""}});  // an empty box keeps the port
+  EXPECT_EQ(shown, pty);
+  EXPECT_TRUE(items.contains(pty));
+  EXPECT_EQ(form->Port.PortPath, pty);
+  close(master);
+}
+
+TEST_F(WindowTest, AboutShowsTheProgramAndItsPicture) {
+  ui.Dialogs.push_back([](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "About Vantor");
+    auto text = [&](const char* name) { return dialog.findChild<QLabel*>(name)->text(); };
+    EXPECT_EQ(text("Label1"), "Vantor");
+    EXPECT_EQ(text("Label3"), "Version 1.3");
+    EXPECT_EQ(text("Label4"), "For IRD Sattilite Data Editor");
+    QFont title = dialog.findChild<QLabel*>("Label1")->font();
+    EXPECT_EQ(title.pixelSize(), 48);
+    EXPECT_TRUE(title.bold());
+    QPixmap picture = dialog.findChild<QLabel*>("Image1")->pixmap();
+    EXPECT_EQ(picture.size(), QSize(85, 117));
+    EXPECT_TRUE(dialog.isModal());
+    Enter({})(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  });
+  ToolButton4->click();
+  EXPECT_TRUE(ui.AllAnswersUsed());
+}
+
+}  // namespace
+}  // namespace vantor::test
