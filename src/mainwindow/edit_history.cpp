@@ -33,6 +33,11 @@ void EditHistory::Record(std::string name, DocumentSnapshot before) {
   while (undo_.size() > kMaxSteps) undo_.pop_front();
 }
 
+void EditHistory::Continue(std::string name, DocumentSnapshot before) {
+  if (redo_.empty() && !undo_.empty() && undo_.back().name == name) return;
+  Record(std::move(name), std::move(before));
+}
+
 bool EditHistory::Swap(std::deque<Step>& from, std::deque<Step>& to, UserData& d) {
   if (from.empty()) return false;
   Step step = std::move(from.back());

@@ -35,6 +35,10 @@ class EditHistory {
   // Records a step named `name` ("Delete 3 Channels") that changed the
   // document away from `before`. Forgets every redo step.
   void Record(std::string name, DocumentSnapshot before);
+  // Records a step that continues the last one when that has the same name
+  // and nothing was undone since: the last step then reaches from its own
+  // `before` to the document now.
+  void Continue(std::string name, DocumentSnapshot before);
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }

@@ -6,6 +6,15 @@
 namespace vantor {
 
 bool TForm1::Edit(const QString& name, const std::function<bool(UserData&)>& edit) {
+  return RunEdit(name, edit, false);
+}
+
+bool TForm1::ContinueEdit(const QString& name, const std::function<bool(UserData&)>& edit) {
+  return RunEdit(name, edit, true);
+}
+
+bool TForm1::RunEdit(const QString& name, const std::function<bool(UserData&)>& edit,
+                     bool continues) {
   if (!documentOpen_) return false;
   DocumentSnapshot before = SnapshotOf(Data);
   if (!edit(Data)) {
@@ -14,7 +23,10 @@ bool TForm1::Edit(const QString& name, const std::function<bool(UserData&)>& edi
     return false;
   }
   if (SameDocument(before, Data)) return false;
-  history_.Record(name.toStdString(), std::move(before));
+  if (continues)
+    history_.Continue(name.toStdString(), std::move(before));
+  else
+    history_.Record(name.toStdString(), std::move(before));
   RefreshViews();
   DocumentChanged();
   return true;

@@ -24,6 +24,11 @@ class PageHost : public DialogHost {
   virtual UserData& EditedData() = 0;
   virtual SelectionState& SharedSelection() = 0;
 
+  // Edit for one of a run of changes of one control, such as the keys
+  // typed into a box: the run is one undoable step, so this continues the
+  // last step when that has the same name and nothing was undone since.
+  virtual bool ContinueEdit(const QString& name, const std::function<bool(UserData&)>& edit) = 0;
+
   virtual void ShowEditDialog(EditDialog dialog) = 0;
   // "Add New Channel" of the first page, which the all-channel page offers too.
   virtual void AddNewChannel() = 0;

@@ -227,9 +227,11 @@ QGroupBox* SettingsPage::CreateNameGroup(const QString& title, bool tv) {
     if (n > 3) sixFavouriteRows_.insert(sixFavouriteRows_.end(), {label, edit});
     names_.push_back({edit, tv, n});
   }
-  for (const NameBox& box : names_)
-    if (box.tv == tv)
-      connect(box.edit, &QLineEdit::textEdited, this, [this, box] { NameChange(box); });
+  for (const NameBox& box : names_) {
+    if (box.tv != tv) continue;
+    connect(box.edit, &QLineEdit::textEdited, this, [this, box] { NameChange(box); });
+    connect(box.edit, &QLineEdit::editingFinished, this, [this] { typedIn_ = nullptr; });
+  }
   return group;
 }
 
@@ -269,6 +271,7 @@ void SettingsPage::FillSettingsPage() {
 void SettingsPage::Refresh() {
   // A change made on this page is already shown as the user made it.
   if (storing_) return;
+  typedIn_ = nullptr;
   ShowFavouriteRows(HasSixFavourites(data_.Variant));
   ShowSettings();
 }
@@ -296,19 +299,29 @@ void SettingsPage::ShowSettings() {
   ShowText(Edit14, checkedPassword_);
 }
 
-void SettingsPage::Store(const QString& name, const std::function<void(ImageBuffer&)>& store) {
+void SettingsPage::Store(const QString& name, const std::function<void(ImageBuffer&)>& store,
+                         bool continues) {
   storing_ = true;
-  host_.Edit(name, [&](UserData& d) {
+  auto edit = [&](UserData& d) {
     store(d.WorkingImage);
     return true;
-  });
+  };
+  if (continues)
+    host_.ContinueEdit(name, edit);
+  else
+    host_.Edit(name, edit);
   storing_ = false;
 }
 
+// Every key typed into a name box is stored at once; the keys typed in one
+// visit of the box are one step.
 void SettingsPage::NameChange(const NameBox& box) {
   QString text = box.edit->text();
-  Store(QString("Change Fav%1 Name").arg(box.group),
-        [&](ImageBuffer& img) { StoreFavouriteName(img, box.tv, box.group, text); });
+  bool continues = typedIn_ == box.edit;
+  typedIn_ = box.edit;
+  Store(
+      QString("Change Fav%1 Name").arg(box.group),
+      [&](ImageBuffer& img) { StoreFavouriteName(img, box.tv, box.group, text); }, continues);
 }
 
 void SettingsPage::ListChange(const ListControl& list, int index) {

@@ -46,13 +46,15 @@ class SettingsPage : public QWidget {
   void ListChange(const ListControl& list, int index);
   void Edit14Change();
   // Runs `store` on the edit path with the page left as the user has it.
-  void Store(const QString& name, const std::function<void(ImageBuffer&)>& store);
+  void Store(const QString& name, const std::function<void(ImageBuffer&)>& store,
+             bool continues = false);
   QString Label(const QLineEdit* edit) const;
 
   PageHost& host_;
   UserData& data_;
   bool storing_ = false;
-  QString checkedPassword_;  // the password text checked last
+  QLineEdit* typedIn_ = nullptr;  // the name box of the run of keys typed last
+  QString checkedPassword_;       // the password text checked last
 
   QLabel* Label2;  // the data version, after "Data Version :"
   std::vector<NameBox> names_;

@@ -81,6 +81,7 @@ class TForm1 : public QMainWindow, public PageHost {
   SelectionState& SharedSelection() override { return Selection; }
   Ui& Asker() override { return ui_; }
   bool Edit(const QString& name, const std::function<bool(UserData&)>& edit) override;
+  bool ContinueEdit(const QString& name, const std::function<bool(UserData&)>& edit) override;
   void ShowEditDialog(EditDialog dialog) override;
   void AddNewChannel() override;
 
@@ -113,6 +114,7 @@ class TForm1 : public QMainWindow, public PageHost {
   void SetDocumentOpenState();
   void DocumentChanged();
   void RefreshViews();
+  bool RunEdit(const QString& name, const std::function<bool(UserData&)>& edit, bool continues);
   void ShowStatus(const QString& text);
 
   Ui& ui_;

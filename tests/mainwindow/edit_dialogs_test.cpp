@@ -195,9 +195,13 @@ TEST_F(DialogTest, AnAddedChannelEndsItsListInTheFirstFreeRecord) {
   }));
   ASSERT_EQ(form->Data.TvCount, 12);
   ASSERT_EQ(form->Data.RadioCount, 5);
+  int c = FindFreeChannelSlot(form->Data.WorkingImage);
+  for (int r = 0; r < c; ++r) ASSERT_TRUE(ChannelInUse(form->Data.WorkingImage, r));
+  // Whatever the free record held is not the new channel's.
+  const size_t record = Channel(c);
+  form->Data.WorkingImage.SetU8(record + 12, 0xFF);
+  for (size_t off = 30; off < 36; off += 2) form->Data.WorkingImage.SetU16(record + off, 0xBEEF);
   ImageBuffer before = form->Data.WorkingImage;
-  int c = FindFreeChannelSlot(before);
-  for (int r = 0; r < c; ++r) ASSERT_TRUE(ChannelInUse(before, r));
 
   Click(StringGrid3, 1, 1);
   Answer(AddNewChannel, {{"Edit2", "New One"}, {"Edit3", "77"}, {"CheckBox3", "1"}});
@@ -210,10 +214,10 @@ TEST_F(DialogTest, AnAddedChannelEndsItsListInTheFirstFreeRecord) {
   EXPECT_FALSE(ChannelIsRadio(d.WorkingImage, c));
   EXPECT_EQ(ChannelAntenna(d.WorkingImage, c), 0);
   EXPECT_EQ(ChannelTransponder(d.WorkingImage, c), 0);  // antenna 1's first transponder
-  EXPECT_TRUE(ChannelFavourite(d.WorkingImage, c, 1));
-  EXPECT_FALSE(ChannelSkip(d.WorkingImage, c));
+  // Fav 1 only; lock, skip, scrambled and Fav 4-6 clear; bit 3 is not the dialog's.
+  EXPECT_EQ(d.WorkingImage.U8(record + 12), 0x28);
   EXPECT_EQ(ChannelProvider(d.WorkingImage, c), 0);
-  for (size_t off = 30; off < 36; ++off) EXPECT_EQ(d.WorkingImage.U8(Channel(c) + off), 0);
+  for (size_t off = 30; off < 36; ++off) EXPECT_EQ(d.WorkingImage.U8(record + off), 0);
   EXPECT_EQ(Undo1->text(), "&Undo Add Channel");
   EXPECT_EQ(StringGrid3->Cells(1, StringGrid3->RowCount() - 1), "New One");
 

@@ -122,8 +122,14 @@ TEST_F(SettingsTest, TypedNamesAreCutTo13CharactersInBothCopies) {
         off - (off >= layout::kSettingsSecond ? layout::kSettingsSecond : layout::kSettingsMain);
     EXPECT_TRUE((inCopy >= 237 && inCopy < 251) || (inCopy >= 279 && inCopy < 293)) << off;
   }
+  // The keys typed into one box are one step.
   EXPECT_EQ(Undo1->text(), "&Undo Change Fav4 Name");
-  while (Undo1->isEnabled()) Undo1->trigger();
+  Undo1->trigger();
+  EXPECT_EQ(FavouriteName(img, SettingsCopy::Main, false, 4), "Jazz");
+  EXPECT_EQ(FavouriteName(img, SettingsCopy::Main, false, 1), "ABCDEFGHIJKLM");
+  EXPECT_EQ(Undo1->text(), "&Undo Change Fav1 Name");
+  Undo1->trigger();
+  EXPECT_FALSE(Undo1->isEnabled());
   EXPECT_TRUE(form->Data.WorkingImage == before);
   EXPECT_EQ(Control<QLineEdit>("Edit4")->text(), "Pop");
 }
