@@ -186,6 +186,36 @@ TEST_F(DialogTest, ARefusedFieldNamesItselfAndHasTheFocus) {
   EXPECT_EQ(ui.Log.back().detail, "PCR PID");
 }
 
+TEST_F(DialogTest, TheTransponderListFollowsTheSatellite) {
+  OpenDemo(kVersion15);
+  Click(StringGrid3, 1, 1);  // Das Erste on transponder 0 of ASTRA 19E
+  QStringList shown, afterChange;
+  ui.Dialogs.push_back([&](QDialog& dialog) {
+    auto* list = dialog.findChild<QComboBox*>("ComboBox2");
+    for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+    EXPECT_EQ(list->currentIndex(), 0);
+    Enter({{"ComboBox3", "6"}}, false)(dialog);  // THOR 1W: one transponder
+    for (int i = 0; i < list->count(); ++i) afterChange << list->itemText(i);
+    EXPECT_EQ(dialog.findChild<QComboBox*>("ComboBox1")->currentText(), "THOR 1W");
+  });
+  EditThisChannel1->trigger();
+  ASSERT_EQ(shown.size(), 7);
+  EXPECT_EQ(shown.front(), "TP1 / 11836 / H");
+  EXPECT_EQ(shown.back(), "TP7 / 11493 / H");
+  EXPECT_EQ(afterChange, QStringList{"1"});
+
+  // A satellite without transponders leaves the list empty and the record's
+  // transponder as it was.
+  OpenThroughDialog(WriteDocument(
+      kVersion15, [](UserData& d) { SetChannelSatellite(d.WorkingImage, d.TvOrderList[0], 6); }));
+  Click(StringGrid3, 1, 1);
+  int c = form->Data.TvOrderList[0];
+  Answer(EditThisChannel1, {{"Edit2", "Moved"}});
+  EXPECT_EQ(ChannelTransponder(form->Data.WorkingImage, c), 0);
+  EXPECT_EQ(ChannelSatellite(form->Data.WorkingImage, c), 6);
+  EXPECT_EQ(ChannelName(form->Data.WorkingImage, c), "Moved");
+}
+
 TEST_F(DialogTest, AnAddedChannelEndsItsListInTheFirstFreeRecord) {
   // 12 TV and 5 radio channels, with free records among the used ones.
   OpenThroughDialog(WriteDocument(kVersion15, [](UserData& d) {
