@@ -40,7 +40,7 @@ QPixmap DishPicture(int width, int height) {
   p.drawLine(QPointF(width * 0.28, height * 0.88), QPointF(width * 0.56, height * 0.88));
   p.save();
   p.translate(width * 0.42, height * 0.5);
-  p.rotate(-35);
+  p.rotate(35);
   QPainterPath bowl;
   bowl.moveTo(-width * 0.36, 0);
   bowl.quadTo(0, height * 0.26, width * 0.36, 0);
