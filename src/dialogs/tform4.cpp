@@ -48,13 +48,6 @@ void StoreChannel(ImageBuffer& img, int c, const ChannelValues& v) {
   SetChannelProvider(img, c, v.provider);
 }
 
-// The selected item of a combo box whose text may be typed: -1 when the
-// text names no item.
-int ChosenItem(const QComboBox& box) {
-  int i = box.currentIndex();
-  return i >= 0 && box.itemText(i) == box.currentText() ? i : -1;
-}
-
 }  // namespace
 
 TForm4::TForm4(DialogHost& host, const UserData& data, QWidget* parent)

@@ -53,9 +53,8 @@ void TForm7::FormShow(const PortChoice& choice) {
 // The port the box names now: an item, or the device path typed into it.
 // An empty box keeps the port used before.
 PortChoice TForm7::Chosen(const PortChoice& before) const {
-  int i = ComboBox1->currentIndex();
-  if (i >= 0 && ComboBox1->itemText(i) == ComboBox1->currentText())
-    return PortChoiceForPath(ComboBox1->itemData(i).toString());
+  int i = ChosenItem(*ComboBox1);
+  if (i >= 0) return PortChoiceForPath(ComboBox1->itemData(i).toString());
   QString typed = ComboBox1->currentText().trimmed();
   if (typed.isEmpty()) return {-1, before.PortPath};
   return PortChoiceForPath(typed);

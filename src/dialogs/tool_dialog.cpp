@@ -42,6 +42,12 @@ QLabel* AddRow(QGridLayout* grid, int row, const QString& caption, QWidget* cont
   return label;
 }
 
+int ChosenItem(const QComboBox& box) {
+  int i = box.currentIndex();
+  if (i >= 0 && box.itemText(i) == box.currentText()) return i;
+  return box.findText(box.currentText());
+}
+
 std::string ImageText(const QString& text) {
   return text.toLatin1().toStdString();
 }

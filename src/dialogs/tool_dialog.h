@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -34,6 +35,10 @@ class ToolDialog : public QDialog {
 // at column `col`; the label is returned so that it can be hidden with its
 // control.
 QLabel* AddRow(QGridLayout* grid, int row, const QString& caption, QWidget* control, int col = 0);
+
+// The item a combo box with a typed text names: the selected one, or the
+// first whose text the typed one is; -1 when it names none.
+int ChosenItem(const QComboBox& box);
 
 // A name as the image stores it: single-byte characters.
 std::string ImageText(const QString& text);

@@ -9,6 +9,8 @@ void MakeEntry(QWidget& root, const Entry& e) {
   ASSERT_NE(w, nullptr) << e.control;
   if (auto* edit = qobject_cast<QLineEdit*>(w)) {
     edit->setText(e.value);
+  } else if (auto* box = qobject_cast<QComboBox*>(w); box && e.value.startsWith('~')) {
+    box->setEditText(e.value.mid(1));
   } else if (auto* box = qobject_cast<QComboBox*>(w)) {
     int i = e.value.startsWith('#') ? e.value.mid(1).toInt() : box->findText(e.value);
     if (i < 0 && box->isEditable()) {

@@ -11,8 +11,8 @@
 namespace vantor::test {
 
 // One thing a person does in a dialog: types a text into an edit box,
-// picks an item of a list (by its text, or "#n" for item n), or ticks a box
-// ("1" on, "0" off).
+// picks an item of a list (by its text, or "#n" for item n), types into a
+// list's own box ("~text"), or ticks a box ("1" on, "0" off).
 struct Entry {
   const char* control;
   QString value;

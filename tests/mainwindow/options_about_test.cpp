@@ -43,6 +43,9 @@ TEST_F(OptionsTest, TheChosenComPortIsKeptAndRemembered) {
   EXPECT_EQ(items.mid(0, 4), (QStringList{"COM1", "COM2", "COM3", "COM4"}));
   EXPECT_EQ(form->Port.ComPortIndex, 2);
   EXPECT_EQ(form->Port.PortPath, "/dev/ttyS2");
+  Choose({{"ComboBox1", "~COM2"}});  // typed
+  EXPECT_EQ(form->Port.ComPortIndex, 1);
+  Choose({{"ComboBox1", "COM3"}});
   Choose({{"ComboBox1", "COM4"}}, false);  // CANCEL
   EXPECT_EQ(shown, "COM3");
   EXPECT_EQ(form->Port.ComPortIndex, 2);
