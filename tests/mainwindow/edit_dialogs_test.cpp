@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../platform/grid_mouse.h"
 #include "demo_document.h"
 #include "dialog_driver.h"
 #include "image/image_fields.h"
@@ -271,6 +272,21 @@ TEST_F(DialogTest, CancelAfterAnErrorLeavesTheAddedRecordUnmade) {
   EXPECT_TRUE(form->Data.WorkingImage == before);
   EXPECT_EQ(form->Data.TvCount, 29);
   EXPECT_FALSE(form->IsModified());
+}
+
+TEST_F(DialogTest, ARadioChannelEditedInTheAllChannelListShowsThere) {
+  OpenDemo(kVersion15);
+  ShowPage(1);
+  RadioButton4->click();
+  int c = form->Data.RadioOrderList[1];
+  ui.Dialogs.push_back(Enter({{"Edit2", "Radio Two"}, {"CheckBox1", "1"}}));
+  DoubleClickCell(*StringGrid4, 3, 2);
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  EXPECT_EQ(ChannelName(form->Data.WorkingImage, c), "Radio Two");
+  EXPECT_TRUE(ChannelIsRadio(form->Data.WorkingImage, c));
+  EXPECT_TRUE(RadioButton4->isChecked());
+  EXPECT_EQ(StringGrid4->Cells(1, 2), "Radio Two");
+  EXPECT_EQ(form->Data.RadioOrderList[1], c);  // an edit keeps the channel's place
 }
 
 TEST_F(DialogTest, LayoutsWithoutSixGroupsKeepFav4To6AndLoseTheProvider) {
