@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialogs/number_fields.h"
 #include "image/image_fields.h"
