@@ -48,8 +48,7 @@ ImageBuffer OverlayFileBytes(const ImageBuffer& previous, std::span<const uint8_
 LoadResult LoadFileImage(UserData& d, const ImageBuffer& fileImage, uint16_t editDate) {
   ImageVariant variant = d.Variant;
   if (!DetectImageVersion(variant, fileImage)) return LoadResult::Unknown;
-  ImageBuffer working(0x00);
-  switch (ConvertFromFile(variant, working, fileImage)) {
+  switch (CheckFileImage(variant, fileImage)) {
     case ConvertResult::Ok:
       break;
     case ConvertResult::MainCrc:
@@ -61,17 +60,30 @@ LoadResult LoadFileImage(UserData& d, const ImageBuffer& fileImage, uint16_t edi
     case ConvertResult::UnknownVersion:
       return LoadResult::Unknown;
   }
-  d.FileImage = fileImage;
-  d.ReferenceImage = working;
-  d.WorkingImage = std::move(working);
-  d.Variant = variant;
-  d.EditDate = editDate;
-  RebuildOrderLists(d);
+  AdoptFileImage(d, variant, fileImage, editDate);
   return LoadResult::Ok;
 }
 
+void AdoptFileImage(UserData& d, ImageVariant variant, const ImageBuffer& fileImage,
+                    uint16_t editDate) {
+  // Nothing can fail here, so the items go straight into the document's own
+  // buffers: a load allocates no image-sized buffer.
+  d.WorkingImage.Fill(0);
+  CopyFromFile(variant, d.WorkingImage, fileImage);
+  d.ReferenceImage = d.WorkingImage;
+  d.FileImage = fileImage;
+  d.Variant = variant;
+  d.EditDate = editDate;
+  RebuildOrderLists(d);
+}
+
 ConvertResult PrepareFileImage(UserData& d) {
-  StoreChannelOrder(d);
+  ImageBuffer scratch;
+  return PrepareFileImage(d, scratch);
+}
+
+ConvertResult PrepareFileImage(UserData& d, ImageBuffer& scratch) {
+  StoreChannelOrder(d, scratch);
   return ConvertToFile(d.Variant, d.WorkingImage, d.FileImage, d.EditDate, d.FileImageLength);
 }
 

@@ -26,12 +26,20 @@ ImageBuffer OverlayFileBytes(const ImageBuffer& previous, std::span<const uint8_
 // Detects the version of `fileImage` and converts it. Only when version and
 // all three checksums pass does it touch the document: FileImage,
 // WorkingImage, ReferenceImage (= the working image as loaded), the variant,
-// EditDate and the order lists. A failure leaves `d` exactly as it was.
+// EditDate and the order lists. A failure leaves `d` exactly as it was. `fileImage`
+// may be d's own FileImage, but not its working or reference image.
 LoadResult LoadFileImage(UserData& d, const ImageBuffer& fileImage, uint16_t editDate);
+
+// The part of LoadFileImage after its checks, for a file image whose
+// `variant` was detected and whose checksums CheckFileImage passed.
+void AdoptFileImage(UserData& d, ImageVariant variant, const ImageBuffer& fileImage,
+                    uint16_t editDate);
 
 // The save preparation: StoreChannelOrder, then ConvertToFile into FileImage.
 // Returns ConvertToFile's result. The caller writes FileImageLength bytes.
 ConvertResult PrepareFileImage(UserData& d);
+// The same with a caller-owned scratch image for StoreChannelOrder.
+ConvertResult PrepareFileImage(UserData& d, ImageBuffer& scratch);
 
 // How many TV + radio channels the document holds beyond what its variant's
 // file stores (only "1.7" stores fewer than 4000).

@@ -168,26 +168,21 @@ bool HasSixFavourites(const ImageVariant& v) {
   return v.ImageVersion == kVersion15;
 }
 
-ConvertResult ConvertFromFile(ImageVariant& iv, ImageBuffer& working,
-                              const ImageBuffer& fileImage) {
-  int v = VariantIndex(iv.ImageVersion);
-  if (v < 0) {
-    RestoreImageVersion(iv);
-    return ConvertResult::UnknownVersion;
-  }
+ConvertResult CheckFileImage(const ImageVariant& iv, const ImageBuffer& fileImage) {
+  const int v = VariantIndex(iv.ImageVersion);
+  if (v < 0) return ConvertResult::UnknownVersion;
   const VariantGeometry& g = kGeometry[v];
-  ConvertResult result = ConvertResult::Ok;
-  if (!AreaMatches(fileImage, 0, g.mainCovered, g.mainCovered))
-    result = ConvertResult::MainCrc;
-  else if (!AreaMatches(fileImage, g.param2, kParam2Covered, g.param2 + kParam2Covered))
-    result = ConvertResult::Param2Crc;
-  else if (!AreaMatches(fileImage, g.param1, g.param1Covered, g.param1Word))
-    result = ConvertResult::Param1Crc;
-  if (result != ConvertResult::Ok) {
-    RestoreImageVersion(iv);
-    return result;
-  }
+  if (!AreaMatches(fileImage, 0, g.mainCovered, g.mainCovered)) return ConvertResult::MainCrc;
+  if (!AreaMatches(fileImage, g.param2, kParam2Covered, g.param2 + kParam2Covered))
+    return ConvertResult::Param2Crc;
+  if (!AreaMatches(fileImage, g.param1, g.param1Covered, g.param1Word))
+    return ConvertResult::Param1Crc;
+  return ConvertResult::Ok;
+}
 
+void CopyFromFile(ImageVariant& iv, ImageBuffer& working, const ImageBuffer& fileImage) {
+  const int v = VariantIndex(iv.ImageVersion);
+  const VariantGeometry& g = kGeometry[v];
   const uint8_t* src = fileImage.data();
   uint8_t* dst = working.data();
   for (const Item& item : kMainItems)
@@ -205,6 +200,16 @@ ConvertResult ConvertFromFile(ImageVariant& iv, ImageBuffer& working,
   }
   working.CopyFrom(fileImage, g.param2, layout::kParam2Area, layout::kParam2AreaSize);
   RestoreImageVersion(iv);
+}
+
+ConvertResult ConvertFromFile(ImageVariant& iv, ImageBuffer& working,
+                              const ImageBuffer& fileImage) {
+  const ConvertResult checked = CheckFileImage(iv, fileImage);
+  if (checked != ConvertResult::Ok) {
+    RestoreImageVersion(iv);
+    return checked;
+  }
+  CopyFromFile(iv, working, fileImage);
   return ConvertResult::Ok;
 }
 

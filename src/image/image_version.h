@@ -38,6 +38,15 @@ void RestoreImageVersion(ImageVariant& v);
 bool IsProviderVersion(const ImageVariant& v);
 bool HasSixFavourites(const ImageVariant& v);
 
+// The checks of the load conversion: the variant is known and the three
+// checksums of `fileImage` match. Touches nothing.
+ConvertResult CheckFileImage(const ImageVariant& v, const ImageBuffer& fileImage);
+
+// The copy of the load conversion, for a file image CheckFileImage passed:
+// copies every item of the variant into `working` (zero-filled by the
+// caller) and restores a stashed version.
+void CopyFromFile(ImageVariant& v, ImageBuffer& working, const ImageBuffer& fileImage);
+
 // Load conversion: verifies the three checksums of `fileImage`, then copies
 // every item of the variant into `working` (zero-filled by the caller).
 ConvertResult ConvertFromFile(ImageVariant& v, ImageBuffer& working, const ImageBuffer& fileImage);

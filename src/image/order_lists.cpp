@@ -40,7 +40,13 @@ void PlaceChannel(ImageBuffer& img, const ImageBuffer& source, int s, int d, int
 }  // namespace
 
 void StoreChannelOrder(UserData& d) {
-  const ImageBuffer source = d.WorkingImage;
+  ImageBuffer scratch;
+  StoreChannelOrder(d, scratch);
+}
+
+void StoreChannelOrder(UserData& d, ImageBuffer& scratch) {
+  scratch = d.WorkingImage;
+  const ImageBuffer& source = scratch;
   ImageBuffer& img = d.WorkingImage;
   // The lists may only point at record indices; anything else (an entry a
   // caller left empty) would read outside the table, so it is skipped.

@@ -33,6 +33,9 @@ void RebuildOrderLists(UserData& d);
 // order (radio first, then TV), frees the remaining records, writes the total
 // into both settings copies and rebuilds the lists.
 void StoreChannelOrder(UserData& d);
+// The same, with `scratch` holding the copy of the working image that the
+// records are read from, so that repeated saves allocate nothing.
+void StoreChannelOrder(UserData& d, ImageBuffer& scratch);
 
 // Frees the record at 1-based position `position` of the TV or radio list
 // and empties that entry; the count is not changed (CompactOrderLists does).
