@@ -1,7 +1,7 @@
 // Arbitrary bytes as a user-data file, as Open reads it: version detection
 // and the three checksums must stay inside their buffers. Most inputs end
-// at a checksum; fuzz_image_convert gives the same kind of bytes valid
-// checksums to reach the conversion and the save.
+// at a checksum; fuzz_image_convert takes the same kind of bytes past the
+// checks to reach the conversion and the save.
 
 #include <algorithm>
 #include <cstddef>
