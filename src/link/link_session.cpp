@@ -46,6 +46,7 @@ PortResult BeginTransfer(LinkSession& session, LinkPort& port, LinkHost& host,
   session.Transfer.TransferType = transferType;
   ClosePort(session, port);
   session.Link.ReceiveCount = 0;
+  session.Link.StopRequested = false;
   SetTransferBuffer(session.Transfer, buffer, size);
   PortResult opened = OpenPort(session, port, host);
   if (!opened.ok) return opened;

@@ -54,7 +54,8 @@ PortResult OpenPort(LinkSession& session, LinkPort& port, LinkHost& host);
 void ClosePort(LinkSession& session, LinkPort& port);
 
 // The steps before every transfer: the port is reopened (at the speed the
-// link holds), the receive buffer emptied and the buffer registered; the two
+// link holds), the receive buffer emptied, an earlier stop request dropped
+// and the buffer registered; the two
 // reads clear DataFromReceiver. When the port cannot be opened the transfer
 // must not run.
 PortResult BeginTransfer(LinkSession& session, LinkPort& port, LinkHost& host,

@@ -38,6 +38,9 @@ struct LinkState {
   int32_t ReceiveCount = 0;
   int32_t TimeoutTicks = 0;
   int32_t BaudRate = kHighSpeed;
+  // Set from outside a running transfer (the user's Cancel, a port that
+  // vanished): the next wait ends at once and the transfer stops.
+  bool StopRequested = false;
 };
 
 // What a transfer does (the values of TransferType).
@@ -61,6 +64,10 @@ struct TransferState {
   bool DataFromReceiver = false;
   // The stream size S of the last read that completed.
   int32_t ReceivedSize = 0;
+  // Progress of the running transfer: data bytes acknowledged (write) or
+  // received (read) of the stream's size, for a display beside the gauge.
+  int32_t BytesDone = 0;
+  int32_t BytesTotal = 0;
 };
 
 }  // namespace vantor

@@ -34,7 +34,7 @@ constexpr int kMaxDataBytes = 0xFFFF - int(kPacketCrcSize);
 bool WaitForCount(LinkState& link, LinkHost& host, int len, int t) {
   link.TimeoutTicks = 2 * t;
   while (link.ReceiveCount < len) {
-    if (link.TimeoutTicks <= 0) return false;
+    if (link.TimeoutTicks <= 0 || link.StopRequested) return false;
     host.PumpEvents(link);
   }
   return true;
@@ -113,7 +113,9 @@ bool WaitForBytes(LinkState& link, LinkHost& host, uint8_t* dst, int len, int t)
 
 PacketResult ReceivePacket(LinkState& link, LinkHost& host, PacketDestination dst, int t) {
   std::array<uint8_t, kPacketHeaderSize> header{};
-  if (!WaitForBytes(link, host, header.data(), int(header.size()), t)) return PACK_ERR_TIMEOUT;
+  const bool complete = WaitForBytes(link, host, header.data(), int(header.size()), t);
+  if (link.StopRequested) return PACK_ERR_STOPPED;
+  if (!complete) return PACK_ERR_TIMEOUT;
   if (std::memcmp(header.data(), kPacketSync, sizeof kPacketSync) != 0) return PACK_ERR_SYNC;
   const auto pid = uint16_t(header[8] * 256 + header[9]);
   if (pid != PID_DATA) return pid;
@@ -122,10 +124,12 @@ PacketResult ReceivePacket(LinkState& link, LinkHost& host, PacketDestination ds
   const int len = header[10] * 256 + header[11];
   if (len > kReceiveBufferSize) {
     WaitForCount(link, host, len, t);
-    return PACK_ERR_LEN;
+    return link.StopRequested ? PACK_ERR_STOPPED : PACK_ERR_LEN;
   }
   std::array<uint8_t, kReceiveBufferSize> area;
-  if (!WaitForBytes(link, host, area.data(), len, t)) return PACK_ERR_LEN;
+  const bool whole = WaitForBytes(link, host, area.data(), len, t);
+  if (link.StopRequested) return PACK_ERR_STOPPED;
+  if (!whole) return PACK_ERR_LEN;
   if (len < int(kPacketCrcSize)) return PACK_ERR_LEN;
   const int n = len - int(kPacketCrcSize);
   if (ReadBe32(area.data() + n) != BlockCrc32(area.data(), n)) return PACK_ERR_CRC;

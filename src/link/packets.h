@@ -19,6 +19,8 @@ enum class PacketError : int8_t {
   PACK_ERR_LEN = -3,
   PACK_ERR_TIMEOUT = -4,
   PACK_ERR_SYNC = -5,
+  // Not from the line: the wait ended because LinkState::StopRequested is set.
+  PACK_ERR_STOPPED = -6,
 };
 
 // What ReceivePacket brought: the PID of a valid packet, or a PacketError
@@ -57,7 +59,8 @@ int TakeReceived(LinkState& link, uint8_t* dst, int len);
 // holds but has not delivered yet.
 void ClearReceived(LinkState& link, LinkHost& host);
 // Waits (t in tenths of a second, 2t ticks) until len bytes are buffered,
-// then takes them. False when the time ran out first (nothing is taken).
+// then takes them. False when the time ran out or a stop was requested
+// first (nothing is taken).
 bool WaitForBytes(LinkState& link, LinkHost& host, uint8_t* dst, int len, int t);
 
 // Where ReceivePacket puts a data packet's data: nothing when data is null,
@@ -68,7 +71,8 @@ struct PacketDestination {
   int* outLen = nullptr;
 };
 
-// Waits for the next packet and validates it.
+// Waits for the next packet and validates it; PACK_ERR_STOPPED when a stop
+// was requested before or during the wait.
 PacketResult ReceivePacket(LinkState& link, LinkHost& host, PacketDestination dst, int t);
 
 }  // namespace vantor

@@ -42,7 +42,7 @@ bool AwaitReboot(LinkState& link, LinkHost& host) {
       return true;
     }
     if (r == PID_ACKNOWLEDGE) host.Trace("PID_ACKNOWLEDGE\n");
-    if (r == PACK_ERR_TIMEOUT) return false;
+    if (r == PACK_ERR_TIMEOUT || r == PACK_ERR_STOPPED) return false;
   }
   return false;
 }
@@ -58,12 +58,37 @@ bool AwaitStreamStart(LinkState& link, LinkHost& host) {
       return true;
     }
     if (r == PID_ACKNOWLEDGE) host.Trace("PID_ACKNOWLEDGE\n");
+    if (r == PACK_ERR_STOPPED) return false;
     if (r == PACK_ERR_TIMEOUT) {
       host.Trace("PACK_ERR_TIMEOUT\n");
       return false;
     }
   }
   return false;
+}
+
+// Ends a transfer whose stop was requested: the receiver is told to stop
+// and what it still sends is dropped.
+TransferResult StopOnRequest(LinkState& link, LinkHost& host) {
+  host.Trace("PID_STOP_SCENARIO\n");
+  SendCommand(host, PID_STOP_SCENARIO);
+  ClearReceived(link, host);
+  return TransferResult::Cancelled;
+}
+
+// A wait for the start of an exchange ended without it: by request or by
+// time-out.
+TransferResult StartFailed(LinkState& link, LinkHost& host) {
+  if (link.StopRequested) return StopOnRequest(link, host);
+  ShowTimeOut(host);
+  return TransferResult::TimedOut;
+}
+
+void ShowProgress(TransferState& transfer, LinkHost& host, int32_t done, int32_t total,
+                  int percent) {
+  transfer.BytesDone = done;
+  transfer.BytesTotal = total;
+  host.SetGauge(percent);
 }
 
 void TraceStreamSize(LinkHost& host, const uint8_t* size, uint32_t s) {
@@ -118,6 +143,8 @@ class OutgoingStream {
   }
   void SendAgain(LinkHost& host) const { SendData(host, {block_, size_t(lastLength_)}); }
   int Percent() const { return int(int64_t(acknowledged_) * 100 / size_); }
+  // Source bytes acknowledged so far (the size bytes not counted).
+  int32_t DataAcknowledged() const { return std::clamp(acknowledged_ - 4, 0, size_); }
 
  private:
   void Send(LinkHost& host, int length) {
@@ -224,11 +251,10 @@ TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost&
     return TransferResult::Stopped;
   }
 
+  transfer.BytesDone = 0;
+  transfer.BytesTotal = s;
   SendCommand(host, PID_START_UPGRADE);
-  if (!AwaitReboot(link, host)) {
-    ShowTimeOut(host);
-    return TransferResult::TimedOut;
-  }
+  if (!AwaitReboot(link, host)) return StartFailed(link, host);
   host.Trace("PID_START_UPGRADE\n");
   SendCommand(host, TransferPid(transferType));
   // The answer to the data PID is not read: drop it, including what arrived
@@ -242,6 +268,7 @@ TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost&
   int failures = 0;
   for (;;) {
     const PacketResult r = ReceivePacket(link, host, {}, kWriteAnswerTimeout);
+    if (r == PACK_ERR_STOPPED) return StopOnRequest(link, host);
     if (r == PACK_ERR_TIMEOUT) host.Trace("PACK_ERR_TIMEOUT\n");
     if (r == PACK_ERR_TIMEOUT || failures >= kFailuresInARowLimit) {
       ShowTimeOut(host);
@@ -257,13 +284,13 @@ TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost&
       failures = 0;
       if (stream.Acknowledge()) {
         stream.SendNext(host);
-        host.SetGauge(stream.Percent());
+        ShowProgress(transfer, host, stream.DataAcknowledged(), s, stream.Percent());
         continue;
       }
       host.Trace("TRANSFER END \n");
       SendCommand(host, PID_TRANSFER_END);
       block.reset();
-      host.SetGauge(100);
+      ShowProgress(transfer, host, s, s, 100);
       host.ShowMessage(kWriteOkMessage);
       return TransferResult::Completed;
     }
@@ -295,11 +322,10 @@ TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost&
 TransferResult ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
                             TransferKind transferType) {
   const int32_t destinationSize = transfer.TransferBuffer ? transfer.TransferSize : 0;
+  transfer.BytesDone = 0;
+  transfer.BytesTotal = 0;
   SendCommand(host, TransferPid(transferType));
-  if (!AwaitStreamStart(link, host)) {
-    ShowTimeOut(host);
-    return TransferResult::TimedOut;
-  }
+  if (!AwaitStreamStart(link, host)) return StartFailed(link, host);
   host.Pause(200);
 
   std::vector<uint8_t> stream(kReadStreamBufferSize, 0);
@@ -318,6 +344,7 @@ TransferResult ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& 
     const PacketResult r =
         ReceivePacket(link, host, {stream.data() + received, kReadStreamBufferSize - received, &n},
                       kReadBlockTimeout);
+    if (r == PACK_ERR_STOPPED) return StopOnRequest(link, host);
     failures = r == PID_DATA ? 0 : failures + 1;
     if (r == PID_DATA) {
       SendCommand(host, PID_ACKNOWLEDGE);
@@ -331,7 +358,8 @@ TransferResult ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& 
                                            : StreamSizeProblem(s, destinationSize);
         if (!problem.empty()) return AbandonRead(link, host, problem);
       }
-      host.SetGauge(int(std::min(uint32_t(received) * 100u / s, 100u)));
+      ShowProgress(transfer, host, std::min(received - 4, int32_t(s)), int32_t(s),
+                   int(std::min(uint32_t(received) * 100u / s, 100u)));
       ++blocks;
     } else if (r == PID_TRANSFER_END || r == PID_TRANSFER_END_ALT) {
       SendCommand(host, PID_ACKNOWLEDGE);
@@ -379,6 +407,7 @@ TransferResult VersionTransfer(LinkState& link, TransferState& transfer, LinkHos
     int n = 0;
     const PacketResult r =
         ReceivePacket(link, host, {packet.data(), int(packet.size()), &n}, kVersionTimeout);
+    if (r == PACK_ERR_STOPPED) return StopOnRequest(link, host);
     if (r == PACK_ERR_TIMEOUT) {
       host.Trace("TIME OUT \n");
       if (++unanswered >= kVersionRequestLimit) break;

@@ -32,7 +32,9 @@ inline constexpr const char* kTimeOutMessage = "Commnunication time out!";
 inline constexpr const char* kWriteOkMessage = "Data write OK";
 
 // How a transfer ended, for callers that report it (the dialog only closes).
-enum class TransferResult { Completed, TimedOut, Stopped, Unusable };
+// Cancelled: LinkState::StopRequested ended it and the receiver was told to
+// stop.
+enum class TransferResult { Completed, TimedOut, Stopped, Unusable, Cancelled };
 
 // The dialog caption of a transfer type.
 std::string TransferCaption(TransferKind transferType);

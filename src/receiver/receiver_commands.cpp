@@ -26,7 +26,7 @@ ReceiverResult Transfer(ReceiverLink& link, TransferKind kind, uint8_t* buffer, 
   const TransferResult result =
       link.runTransfer ? link.runTransfer(kind)
                        : RunTransfer(link.session.Link, link.session.Transfer, link.host);
-  if (CancelRequested(link)) return {Cancelled, "", {}};
+  if (result == TransferResult::Cancelled || CancelRequested(link)) return {Cancelled, "", {}};
   if (result != TransferResult::Completed) return {TransferFailed, "", {}};
   return {Done, "", {}};
 }

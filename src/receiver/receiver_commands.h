@@ -22,7 +22,8 @@ enum class ReceiverOutcome {
   // The transfer ended without success; the link has shown why (time-out,
   // unusable stream), so the message is empty.
   TransferFailed,
-  // The caller's hook stopped the command; the document is as it was.
+  // The caller's hook or a stop request during a transfer ended the command;
+  // the document is as it was.
   Cancelled,
   // The document has no layout version to convert to; nothing was sent.
   NotPrepared,

@@ -343,6 +343,89 @@ TEST(WriteTransfer, GaugeShowsTwoAfterTheFirstAcknowledgementAndEndsAtHundred) {
   EXPECT_TRUE(std::is_sorted(x.line.gauge.begin(), x.line.gauge.end()));
 }
 
+// A line on which the user asks to stop once the gauge reaches `stopAt`
+// (0: before the transfer starts).
+struct StoppingLine : VirtualLine {
+  StoppingLine(sim::SimulatedReceiver& r, LinkState& l, int at)
+      : VirtualLine(r), link(l), stopAt(at) {}
+  void SetGauge(int percent) override {
+    VirtualLine::SetGauge(percent);
+    if (percent >= stopAt && ticksAtRequest < 0) Request();
+  }
+  void Request() {
+    link.StopRequested = true;
+    ticksAtRequest = ticks;
+  }
+  LinkState& link;
+  int stopAt;
+  int ticksAtRequest = -1;
+};
+
+struct StopCase {
+  const char* name;
+  TransferKind type;
+  int stopAt;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class StopRequest : public testing::TestWithParam<StopCase> {};
+
+TEST_P(StopRequest, EndsTheTransferWithinATickAndTellsTheReceiver) {
+  const StopCase& c = GetParam();
+  ReceiverModel receiver(WithData());
+  Bytes stored;
+  receiver.onStored = [&](bool, const Bytes& data) { stored = data; };
+  LinkState link;
+  StoppingLine line(receiver, link, c.stopAt);
+  if (c.stopAt == 0) line.Request();
+  const bool write = c.type == TransferKind::WriteUser || c.type == TransferKind::WriteDefault;
+  const bool user = c.type == TransferKind::WriteUser || c.type == TransferKind::ReadUser;
+  const Bytes& image = user ? UserImage() : DefaultImage();
+  Bytes buffer = write ? image : Bytes(image.size(), 0xA5);
+  TransferState transfer;
+  transfer.TransferType = c.type;
+  SetTransferBuffer(transfer, buffer.data(), int32_t(buffer.size()));
+
+  EXPECT_EQ(RunTransfer(link, transfer, line), TransferResult::Cancelled);
+  line.Settle();
+
+  ASSERT_GE(line.ticksAtRequest, 0);
+  EXPECT_LE(line.ticks - line.ticksAtRequest, 1);
+  ASSERT_FALSE(line.sent.empty());
+  EXPECT_EQ(line.sent.back(), BuildCommandPacket(PID_STOP_SCENARIO));
+  EXPECT_TRUE(line.messages.empty());
+  EXPECT_TRUE(stored.empty());
+  EXPECT_FALSE(transfer.DataFromReceiver);
+  // A stopped read leaves its destination as it was.
+  if (!write && c.type != TransferKind::ReadVersion) {
+    EXPECT_EQ(buffer, Bytes(image.size(), 0xA5));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfers, StopRequest,
+    testing::Values(StopCase{"WriteUserHalfway", TransferKind::WriteUser, 50},
+                    StopCase{"WriteDefaultAtStart", TransferKind::WriteDefault, 0},
+                    StopCase{"ReadUserHalfway", TransferKind::ReadUser, 50},
+                    StopCase{"ReadDefaultAtStart", TransferKind::ReadDefault, 0},
+                    StopCase{"Version", TransferKind::ReadVersion, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteTransfer, ProgressCountsTheDataBytesOfTheStream) {
+  Exchange x(WithData());
+  Bytes image = UserImage();
+  ASSERT_EQ(x.Run(TransferKind::WriteUser, image), TransferResult::Completed);
+  EXPECT_EQ(x.transfer.BytesDone, int32_t(image.size()));
+  EXPECT_EQ(x.transfer.BytesTotal, int32_t(image.size()));
+  Bytes back(image.size(), 0);
+  ASSERT_EQ(x.Run(TransferKind::ReadUser, back), TransferResult::Completed);
+  EXPECT_EQ(x.transfer.BytesDone, int32_t(image.size()));
+  EXPECT_EQ(x.transfer.BytesTotal, int32_t(image.size()));
+}
+
 TEST(WriteTransfer, LowerSpeedIsKeptForTheNextTransfer) {
   Exchange x(WithData({{FaultKind::Lower, 2, 1}}));
   Bytes image = UserImage();
