@@ -15,6 +15,10 @@ QtLinkHost::QtLinkHost(SerialPort& port, LinkState& link, QObject* parent)
     Comm1ReceiveData(link_, *this,
                      {reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())});
   });
+  connect(&port_, &SerialPort::lost, this, [this](const QString& reason) {
+    link_.StopRequested = true;
+    if (onPortLost) onPortLost(reason.toStdString());
+  });
   timer_.setInterval(50);
   connect(&timer_, &QTimer::timeout, this, [this] {
     if (onTick) onTick();

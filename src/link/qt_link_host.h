@@ -26,6 +26,9 @@ class QtLinkHost : public QObject, public LinkHost {
   std::function<void(int)> onGauge;
   std::function<void(std::string_view)> onTrace;
   std::function<void(std::string_view)> onMessage;
+  // The serial port went away during a transfer: the transfer is asked to
+  // stop, then this hook hears why.
+  std::function<void(std::string_view)> onPortLost;
 
   void SendBytes(std::span<const uint8_t> bytes) override;
   void SetBaudRate(int32_t baud) override;

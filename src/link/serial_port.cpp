@@ -1,9 +1,12 @@
 #include "link/serial_port.h"
 
+#include <poll.h>
+
 namespace vantor {
 
 SerialPort::SerialPort(QObject* parent) : QObject(parent) {
   connect(&port_, &QSerialPort::readyRead, this, &SerialPort::DeliverReceived);
+  connect(&port_, &QSerialPort::errorOccurred, this, &SerialPort::OnError);
 }
 
 PortResult SerialPort::Open(const std::string& name, int32_t baud) {
@@ -16,7 +19,9 @@ PortResult SerialPort::Open(const std::string& name, int32_t baud) {
   port_.setParity(QSerialPort::NoParity);
   port_.setStopBits(QSerialPort::OneStop);
   port_.setFlowControl(QSerialPort::NoFlowControl);
+  accessDenied_ = false;
   if (!port_.open(QIODevice::ReadWrite)) {
+    accessDenied_ = port_.error() == QSerialPort::PermissionError;
     PortResult failed = PortOpenFailure(name, port_.errorString().toStdString());
     port_.clearError();
     return failed;
@@ -58,6 +63,24 @@ void SerialPort::DiscardInput() {
   if (!port_.isOpen()) return;
   port_.clear(QSerialPort::Input);
   port_.readAll();
+}
+
+void SerialPort::OnError(QSerialPort::SerialPortError error) {
+  // Only a failure of the open device counts; an open that fails reports
+  // through Open.
+  if (!port_.isOpen()) return;
+  if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError) return;
+  // Qt reports a full output queue (EAGAIN) as a resource error too; only a
+  // line that has hung up or failed is gone.
+  pollfd line{int(port_.handle()), POLLIN | POLLOUT, 0};
+  if (poll(&line, 1, 0) < 0 || !(line.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+    port_.clearError();
+    return;
+  }
+  const QString reason = port_.errorString();
+  port_.clearError();
+  port_.close();
+  emit lost(reason);
 }
 
 void SerialPort::DeliverReceived() {

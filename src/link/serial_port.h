@@ -33,15 +33,24 @@ class SerialPort : public QObject, public LinkPort {
   int32_t BaudRate() const { return baud_; }
   // Drops what the line received and was not delivered yet.
   void DiscardInput();
+  // Whether the last Open failed because the user may not use the device.
+  bool AccessDenied() const { return accessDenied_; }
+  // The device the last Open named.
+  QString DevicePath() const { return port_.portName(); }
 
  signals:
   void received(const QByteArray& bytes);
+  // The open port went away (a USB adapter unplugged, the far end of a
+  // terminal closed); the port is closed and `reason` says why.
+  void lost(const QString& reason);
 
  private:
   void DeliverReceived();
+  void OnError(QSerialPort::SerialPortError error);
 
   QSerialPort port_;
   int32_t baud_ = 115200;
+  bool accessDenied_ = false;
 };
 
 }  // namespace vantor

@@ -3,6 +3,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "mainwindow/receiver_connection.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/widget_factory.h"
 
@@ -154,8 +155,10 @@ void TForm1::CreateStatusBar() {
   // Permanent fields: hover tips and passing messages never erase them.
   StatusPanel1 = Named(new QLabel(StatusBar1), "StatusPanel1");
   StatusPanel2 = Named(new QLabel(StatusBar1), "StatusPanel2");
+  BackupPanel = Named(new QLabel(StatusBar1), "BackupPanel");
   StatusPanel1->setMinimumWidth(120);
   StatusBar1->addPermanentWidget(StatusPanel1, 1);
+  StatusBar1->addPermanentWidget(BackupPanel);
   StatusBar1->addPermanentWidget(StatusPanel2);
 }
 

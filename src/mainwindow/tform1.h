@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "dialogs/port_choice.h"
@@ -20,6 +22,7 @@
 #include "mainwindow/page_host.h"
 #include "mainwindow/settings_page.h"
 #include "platform/ui.h"
+#include "receiver/receiver_commands.h"
 
 namespace vantor {
 
@@ -28,6 +31,8 @@ class TForm3;
 class TForm4;
 class TForm6;
 class TForm7;
+struct ReceiverConnection;
+class TForm5;
 
 // How Close ended: the document closed, the user cancelled, or it stays open
 // because its file could not be reached or written.
@@ -42,6 +47,7 @@ class TForm1 : public QMainWindow, public PageHost {
 
  public:
   explicit TForm1(Ui& ui, QWidget* parent = nullptr);
+  ~TForm1() override;
 
   // Program-wide state owned by the window.
   UserData Data;
@@ -85,11 +91,20 @@ class TForm1 : public QMainWindow, public PageHost {
   void ShowEditDialog(EditDialog dialog) override;
   void AddNewChannel() override;
 
+  // --- Receiver commands (receiver_commands_window.cpp) -------------------
+  void ReadDefaultDataClick();
+  void ReadUserDataClick();
+  void WriteDefaultDataClick();
+  void WriteUserDataClick();
+  // The transfer dialog every receiver command runs its transfers in.
+  TForm5& TransferDialog();
+  // Whether a write first reads the receiver's data into a backup file (on
+  // at start), and the folder the backups go to.
+  void SetBackupBeforeWrite(bool on) { backupBeforeWrite_ = on; }
+  void SetBackupFolder(const QString& folder) { backupFolder_ = folder; }
+  QString BackupFolder() const;
+
   // --- Commands whose dialogs come with later work ------------------------
-  void ReadDefaultDataClick() {}
-  void ReadUserDataClick() {}
-  void WriteDefaultDataClick() {}
-  void WriteUserDataClick() {}
   void Options1Click() { ShowEditDialog(EditDialog::Options); }
   void About1Click() { ShowEditDialog(EditDialog::About); }
 
@@ -117,10 +132,25 @@ class TForm1 : public QMainWindow, public PageHost {
   bool RunEdit(const QString& name, const std::function<bool(UserData&)>& edit, bool continues);
   void ShowStatus(const QString& text);
 
+  // Receiver command steps.
+  ReceiverConnection& Receiver();
+  using ReceiverCommand = std::function<ReceiverResult(ReceiverLink&)>;
+  ReceiverResult RunReceiverCommand(const ReceiverCommand& command);
+  void ReadFromReceiver(const ReceiverCommand& read);
+  void WriteToReceiver(TransferKind backupKind, const ReceiverCommand& write);
+  void ReportReceiverResult(const ReceiverResult& result);
+  bool ConfirmChannelsNotSent(const UserData& prepared);
+  bool BackUpReceiverData(TransferKind kind);
+  void ShowReceivedDocument();
+
   Ui& ui_;
   EditHistory history_;
   std::optional<DocumentSnapshot> saved_;
   bool documentOpen_ = false;
+  std::unique_ptr<ReceiverConnection> receiver_;
+  bool receiverBusy_ = false;
+  bool backupBeforeWrite_ = true;
+  QString backupFolder_;
 
   BrowserPage* browser_;
   AllChannelPage* allChannels_;
@@ -165,6 +195,7 @@ class TForm1 : public QMainWindow, public PageHost {
   QStatusBar* StatusBar1;
   QLabel* StatusPanel1;  // the file's text
   QLabel* StatusPanel2;  // the layout version
+  QLabel* BackupPanel;   // where the last backup of the receiver's data went
 };
 
 }  // namespace vantor

@@ -44,6 +44,14 @@ SimulatorProcess::~SimulatorProcess() {
   waitpid(pid_, &status, 0);
 }
 
+void SimulatorProcess::Kill() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+}
+
 bool SimulatorProcess::Running() const {
   return pid_ > 0 && fs::is_symlink(link_);
 }

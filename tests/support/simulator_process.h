@@ -20,6 +20,9 @@ class SimulatorProcess {
   SimulatorProcess& operator=(const SimulatorProcess&) = delete;
 
   bool Running() const;
+  // Ends the simulator at once, as a receiver that is switched off or a
+  // cable pulled: its end of the terminal closes mid-exchange.
+  void Kill();
   std::string Port() const { return link_.string(); }
 
  private:

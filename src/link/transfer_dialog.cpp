@@ -1,0 +1,121 @@
+#include "link/transfer_dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace vantor {
+
+TForm5::TForm5(QtLinkHost& host, LinkSession& session, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      host_(host),
+      session_(session) {
+  setObjectName("Form5");
+  setModal(true);
+  QFont f = font();
+  f.setPointSize(8);
+  setFont(f);
+  setFixedSize(283, 121);
+
+  CGauge1 = new QProgressBar(this);
+  CGauge1->setObjectName("CGauge1");
+  CGauge1->setGeometry(44, 48, 193, 17);
+  CGauge1->setRange(0, 100);
+  CGauge1->setTextVisible(true);
+  Label1 = new QLabel(this);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(20, 68, 243, 16);
+  Label1->setAlignment(Qt::AlignCenter);
+  Button1 = new QPushButton("START", this);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(96, 72, 85, 25);
+  Button1->setVisible(false);
+  Button2 = new QPushButton("Cancel", this);
+  Button2->setObjectName("Button2");
+  Button2->setGeometry(99, 90, 85, 25);
+  Button2->setAutoDefault(false);
+
+  connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm5::reject);
+  host_.onTick = [this] { Timer1Timer(); };
+  host_.onGauge = [this](int percent) {
+    CGauge1->setValue(percent);
+    ShowProgress();
+  };
+}
+
+TransferResult TForm5::Run() {
+  cancelPressed_ = false;
+  result_ = TransferResult::Cancelled;
+  exec();
+  return result_;
+}
+
+void TForm5::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormShow();
+}
+
+void TForm5::FormShow() {
+  setWindowTitle(QString::fromStdString(TransferCaption(session_.Transfer.TransferType)));
+  CGauge1->setValue(0);
+  session_.Transfer.BytesDone = 0;
+  session_.Transfer.BytesTotal = 0;
+  ShowProgress();
+  StartPending = true;
+}
+
+void TForm5::Timer1Timer() {
+  if (!isVisible()) return;
+  if (StartPending) {
+    StartPending = false;
+    // Qt does not fire a timer again while its own event runs, and the
+    // transfer's waits count this timer's ticks: the transfer runs from an
+    // event of its own, right after this tick.
+    QMetaObject::invokeMethod(Button1, &QPushButton::click, Qt::QueuedConnection);
+  }
+  ShowProgress();
+}
+
+void TForm5::Button1Click() {
+  running_ = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  result_ = RunTransfer(session_.Link, session_.Transfer, host_);
+  running_ = false;
+  accept();
+  QApplication::restoreOverrideCursor();
+}
+
+void TForm5::reject() {
+  cancelPressed_ = true;
+  if (running_) {
+    session_.Link.StopRequested = true;
+    return;
+  }
+  // Not started yet: nothing was sent, the transfer does not run.
+  StartPending = false;
+  result_ = TransferResult::Cancelled;
+  QDialog::reject();
+}
+
+void TForm5::closeEvent(QCloseEvent* event) {
+  if (running_) {
+    reject();
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+void TForm5::ShowProgress() {
+  Label1->setText(TransferProgressText(session_.Transfer.BytesDone, session_.Transfer.BytesTotal,
+                                       session_.Link.BaudRate));
+}
+
+QString TransferProgressText(int32_t done, int32_t total, int32_t baud) {
+  const QString speed = QString::number(baud) + " baud";
+  if (total <= 0) return speed;
+  return QString("%1 of %2 bytes, %3").arg(done).arg(total).arg(speed);
+}
+
+}  // namespace vantor

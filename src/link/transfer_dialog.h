@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "link/link_session.h"
+#include "link/qt_link_host.h"
+#include "link/transfers.h"
+
+namespace vantor {
+
+// The transfer dialog: a small modal tool window that runs one transfer on
+// its first timer tick after it is shown. Its caption names the transfer,
+// the gauge shows 0 to 100 per cent, the line under it the bytes done of
+// the stream and the line speed. Cancel, Esc and the close button ask the
+// transfer to stop; it then tells the receiver and ends within a tick.
+class TForm5 : public QDialog {
+  Q_OBJECT
+
+ public:
+  TForm5(QtLinkHost& host, LinkSession& session, QWidget* parent = nullptr);
+
+  // Shows the dialog modally and runs the transfer the session is set up
+  // for; returns when it has ended.
+  TransferResult Run();
+  // Whether the user asked the last Run to stop.
+  bool CancelPressed() const { return cancelPressed_; }
+
+  void FormShow();
+  void Timer1Timer();
+  void Button1Click();
+  // Esc and Cancel: a running transfer is asked to stop; the dialog closes
+  // when it has.
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ShowProgress();
+
+  QtLinkHost& host_;
+  LinkSession& session_;
+  QProgressBar* CGauge1;
+  QLabel* Label1;        // bytes done of the stream, line speed
+  QPushButton* Button1;  // START, hidden: runs the transfer
+  QPushButton* Button2;  // Cancel
+  bool StartPending = false;
+  bool running_ = false;
+  bool cancelPressed_ = false;
+  TransferResult result_ = TransferResult::Cancelled;
+};
+
+// "12288 of 180224 bytes, 115200 baud"; before the size is known only the
+// speed.
+QString TransferProgressText(int32_t done, int32_t total, int32_t baud);
+
+}  // namespace vantor

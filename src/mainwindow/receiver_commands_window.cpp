@@ -1,0 +1,183 @@
+// The window's receiver commands: each runs the receiver-command sequence
+// over the serial component, with every transfer inside the transfer dialog,
+// and shows what it brought.
+
+#include <QStandardPaths>
+
+#include "image/default_data.h"
+#include "image/document.h"
+#include "image/image_version.h"
+#include "mainwindow/receiver_connection.h"
+#include "mainwindow/receiver_texts.h"
+#include "mainwindow/tform1.h"
+
+namespace vantor {
+
+TForm1::~TForm1() = default;
+
+ReceiverConnection& TForm1::Receiver() {
+  if (!receiver_) {
+    receiver_ = std::make_unique<ReceiverConnection>(this);
+    ReceiverConnection& rx = *receiver_;
+    rx.host.onMessage = [this](std::string_view text) {
+      ui_.ShowMessage(kProgramTitle, QString::fromUtf8(text.data(), qsizetype(text.size())));
+    };
+    rx.host.onPortLost = [&rx](std::string_view reason) {
+      rx.lostReason = QString::fromUtf8(reason.data(), qsizetype(reason.size()));
+    };
+  }
+  return *receiver_;
+}
+
+TForm5& TForm1::TransferDialog() {
+  return Receiver().dialog;
+}
+
+namespace {
+
+// The session's port name for the window's choice: COM1..COM4 by index,
+// any other port by its path.
+void UsePort(LinkSession& session, const PortChoice& choice) {
+  if (choice.ComPortIndex >= 0 && choice.ComPortIndex <= 3)
+    SetComPortIndex(session, choice.ComPortIndex);
+  else
+    session.CommName = choice.PortPath.toStdString();
+}
+
+}  // namespace
+
+QString TForm1::BackupFolder() const {
+  if (!backupFolder_.isEmpty()) return backupFolder_;
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/backups";
+}
+
+ReceiverResult TForm1::RunReceiverCommand(const ReceiverCommand& command) {
+  ReceiverConnection& rx = Receiver();
+  rx.lostReason.clear();
+  UsePort(rx.session, Port);
+  const CalendarDate today = ui_.Today();
+  ReceiverLink link(rx.session, rx.port, rx.host, EditDateFor(today.year, today.month, today.day));
+  link.runTransfer = [&rx](TransferKind) { return rx.dialog.Run(); };
+  link.cancelRequested = [&rx] { return rx.dialog.CancelPressed() || !rx.lostReason.isEmpty(); };
+  link.confirmWrite = [this](const UserData& prepared) { return ConfirmChannelsNotSent(prepared); };
+  ReceiverResult result = command(link);
+  ReportReceiverResult(result);
+  return result;
+}
+
+void TForm1::ReportReceiverResult(const ReceiverResult& result) {
+  ReceiverConnection& rx = Receiver();
+  const QString message = QString::fromStdString(result.message);
+  switch (result.outcome) {
+    case ReceiverOutcome::Done:
+    case ReceiverOutcome::TransferFailed:
+      return;
+    case ReceiverOutcome::PortFailed:
+      ui_.ShowError(kProgramTitle, message,
+                    rx.port.AccessDenied() ? PortAccessHint(rx.port.DevicePath()) : QString());
+      return;
+    case ReceiverOutcome::Cancelled:
+      if (!rx.lostReason.isEmpty())
+        ui_.ShowError(kProgramTitle,
+                      PortLostText(QString::fromStdString(rx.session.CommName),
+                                   rx.port.DevicePath(), rx.lostReason),
+                      "The transfer was stopped; the document is as it was.");
+      return;
+    case ReceiverOutcome::DefaultDataRefused:
+      ui_.ShowMessage(kDefaultDataMessageTitle, message);
+      return;
+    case ReceiverOutcome::NotLoaded:
+      ui_.ShowError(kProgramTitle, message, "the receiver");
+      return;
+    case ReceiverOutcome::NoVersion:
+    case ReceiverOutcome::NotPrepared:
+      ui_.ShowMessage(kProgramTitle, message);
+      return;
+  }
+}
+
+bool TForm1::ConfirmChannelsNotSent(const UserData& prepared) {
+  const int lost = ChannelsNotStored(prepared);
+  if (lost <= 0) return true;
+  return ui_.AskOkCancel(kProgramTitle, ChannelsNotStoredText(prepared, lost),
+                         "Press OK to write the channels that fit, Cancel to write nothing.");
+}
+
+void TForm1::ShowReceivedDocument() {
+  // The command has loaded what arrived into the document; the load on the
+  // received-data path shows it. Its layout version is held across that
+  // load, so default data keep the receiver's version.
+  StashImageVersion(Data.Variant);
+  Document.DataFromReceiver = true;
+  LoadUserData();
+}
+
+// Reads what the receiver holds of the kind a write replaces into a new file
+// of the backup folder; false when the write must not go ahead.
+bool TForm1::BackUpReceiverData(TransferKind kind) {
+  if (!backupBeforeWrite_) return true;
+  const bool user = kind == TransferKind::ReadUser;
+  auto scratch = std::make_unique<UserData>();
+  const ReceiverResult read = RunReceiverCommand([&](ReceiverLink& link) {
+    return user ? vantor::ReadUserData(link, *scratch) : vantor::ReadDefaultData(link, *scratch);
+  });
+  if (read.outcome == ReceiverOutcome::Cancelled || read.outcome == ReceiverOutcome::PortFailed)
+    return false;
+
+  // User data are kept as they came; default data as the document they hold,
+  // in the receiver's version, so that Open brings either back.
+  QByteArray bytes;
+  if (user) {
+    bytes = QByteArray(reinterpret_cast<const char*>(read.received.data()),
+                       qsizetype(read.received.size()));
+  } else if (read.ok() && PrepareFileImage(*scratch) == ConvertResult::Ok) {
+    bytes = QByteArray(reinterpret_cast<const char*>(scratch->FileImage.data()),
+                       qsizetype(scratch->FileImageLength));
+  }
+  const QString path = bytes.isEmpty() ? QString() : WriteBackup(BackupFolder(), kind, bytes);
+  if (!path.isEmpty()) {
+    BackupPanel->setText("Backup: " + path);
+    BackupPanel->setToolTip(path);
+    return true;
+  }
+  return ui_.AskOkCancel(kProgramTitle, "The receiver's data could not be backed up.",
+                         "Press OK to write without a backup, Cancel to write nothing.");
+}
+
+void TForm1::ReadFromReceiver(const ReceiverCommand& read) {
+  if (receiverBusy_ || !AskToKeepEdits()) return;
+  receiverBusy_ = true;
+  if (RunReceiverCommand(read).ok()) ShowReceivedDocument();
+  receiverBusy_ = false;
+}
+
+void TForm1::WriteToReceiver(TransferKind backupKind, const ReceiverCommand& write) {
+  if (receiverBusy_ || !documentOpen_) return;
+  receiverBusy_ = true;
+  if (BackUpReceiverData(backupKind)) {
+    const ReceiverResult written = RunReceiverCommand(write);
+    // The document is reloaded as sent once the transfer has run.
+    if (written.ok() || written.outcome == ReceiverOutcome::TransferFailed) ShowReceivedDocument();
+  }
+  receiverBusy_ = false;
+}
+
+void TForm1::ReadUserDataClick() {
+  ReadFromReceiver([this](ReceiverLink& link) { return vantor::ReadUserData(link, Data); });
+}
+
+void TForm1::ReadDefaultDataClick() {
+  ReadFromReceiver([this](ReceiverLink& link) { return vantor::ReadDefaultData(link, Data); });
+}
+
+void TForm1::WriteUserDataClick() {
+  WriteToReceiver(TransferKind::ReadUser,
+                  [this](ReceiverLink& link) { return vantor::WriteUserData(link, Data); });
+}
+
+void TForm1::WriteDefaultDataClick() {
+  WriteToReceiver(TransferKind::ReadDefault,
+                  [this](ReceiverLink& link) { return vantor::WriteDefaultData(link, Data); });
+}
+
+}  // namespace vantor

@@ -1,0 +1,48 @@
+#include "mainwindow/receiver_texts.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "image/image_version.h"
+
+namespace vantor {
+
+QString PortAccessHint(const QString& device) {
+  QString group = QFileInfo(device).group();
+  if (group.isEmpty() || group == "root") group = "dialout";
+  return "On Linux a serial port may be used by the members of the group that owns it. "
+         "Add your user to the group " +
+         group + " (sudo usermod -aG " + group + " $USER), then log out and in again.";
+}
+
+QString PortLostText(const QString& portName, const QString& device, const QString& reason) {
+  const QString what =
+      device.isEmpty() || device == portName ? portName : portName + " (" + device + ")";
+  return "The serial port " + what + " is gone: " + reason;
+}
+
+QString ChannelsNotStoredText(const UserData& d, int notStored) {
+  const uint8_t version = d.Variant.ImageVersion;
+  return QString("Version %1 stores %2 channels; %3 channels of this document are not written.")
+      .arg(QString::fromStdString(VersionName(version)))
+      .arg(StoredChannelCapacity(version))
+      .arg(notStored);
+}
+
+QString WriteBackup(const QString& folder, TransferKind kind, const QByteArray& bytes) {
+  if (!QDir().mkpath(folder)) return {};
+  const QString stem = (kind == TransferKind::ReadDefault ? "default-data-" : "user-data-") +
+                       QDateTime::currentDateTime().toString("yyyy-MM-dd-HHmmss");
+  QString path = folder + "/" + stem + ".bin";
+  // Two backups within a second keep both.
+  for (int n = 2; QFileInfo::exists(path); ++n)
+    path = folder + "/" + stem + "-" + QString::number(n) + ".bin";
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    return {};
+  return path;
+}
+
+}  // namespace vantor

@@ -1,0 +1,252 @@
+// The window's receiver commands end to end: the real window and serial
+// component, a pseudo-terminal and vantor-receiver-sim.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "dialogs/port_choice.h"
+#include "image/document.h"
+#include "image/image_version.h"
+#include "link/transfer_dialog.h"
+#include "simulator_process.h"
+#include "window_fixture.h"
+
+namespace vantor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kTimeOut = "Commnunication time out!";
+
+// Counts how often the object it watches is shown.
+class ShowCounter : public QObject {
+ public:
+  ShowCounter(int* shown, QObject* parent) : QObject(parent), shown_(shown) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++*shown_;
+    return false;
+  }
+
+ private:
+  int* shown_;
+};
+
+class ReceiverWindow : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    form->SetBackupFolder(Scratch("backups"));
+  }
+
+  // A simulated receiver that stores what it is sent in the scratch folder,
+  // chosen as the window's port.
+  SimulatorProcess& Start(std::vector<std::string> options) {
+    options.insert(options.end(), {"--save-dir", Scratch("").toStdString()});
+    sim_.reset();
+    sim_ = std::make_unique<SimulatorProcess>(Scratch("rx").toStdString(), options,
+                                              Scratch("sim.log").toStdString());
+    EXPECT_TRUE(sim_->Running());
+    form->Port = PortChoiceForPath(Scratch("rx"));
+    return *sim_;
+  }
+
+  TForm5& Dialog() { return form->TransferDialog(); }
+
+  // Runs `act` once, when the transfer dialog's gauge first reaches `percent`.
+  void WhenGaugeReaches(int percent, std::function<void(TForm5&)> act) {
+    TForm5& dialog = Dialog();
+    auto* gauge = dialog.findChild<QProgressBar*>("CGauge1");
+    auto done = std::make_shared<bool>(false);
+    QObject::connect(gauge, &QProgressBar::valueChanged, &dialog, [=, &dialog](int value) {
+      if (*done || value < percent) return;
+      *done = true;
+      act(dialog);
+    });
+  }
+
+  std::vector<uint8_t> Working() const {
+    return {form->Data.WorkingImage.data(),
+            form->Data.WorkingImage.data() + form->Data.WorkingImage.size()};
+  }
+
+  // What the simulator stored under `name`; it stores once the transfer's
+  // last packet has reached it, which may be just after the command ended.
+  std::vector<uint8_t> Stored(const QString& name) {
+    const QString path = Scratch(name);
+    if (!QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 3000)) return {};
+    return FileBytes(path);
+  }
+
+  QStringList Backups() const { return QDir(Scratch("backups")).entryList(QDir::Files); }
+
+  std::unique_ptr<SimulatorProcess> sim_;
+};
+
+TEST_F(ReceiverWindow, ReadUserDataShowsTheReceiversDocument) {
+  // What the grids show of the receiver's data when opened as a file.
+  OpenDemo(kVersion17);
+  const QStringList antenna = Row(StringGrid1, 1), channel = Row(StringGrid4, 1);
+  const std::vector<uint8_t> fromFile = Working();
+  Close1->trigger();
+  Start({"--info", "SA0704/1.7", "--user", DemoFile(kVersion17).toStdString()});
+  ui.Log.clear();
+  // A command asked for while a transfer runs does nothing.
+  WhenGaugeReaches(20, [this](TForm5&) {
+    form->ReadUserDataClick();
+    form->ReadDefaultDataClick();
+  });
+
+  ToolButton8->click();
+
+  EXPECT_TRUE(ui.Log.empty()) << ui.Log.front().text.toStdString();
+  EXPECT_EQ(StatusPanel1->text(), "Got data from receiver");
+  EXPECT_EQ(form->windowTitle(), "Receiver data[*] \u2014 Vantor");
+  EXPECT_EQ(Working(), fromFile);
+  EXPECT_EQ(Row(StringGrid1, 1), antenna);
+  EXPECT_EQ(Row(StringGrid4, 1), channel);
+  EXPECT_TRUE(W1->isEnabled());
+  EXPECT_FALSE(form->History().CanUndo());
+}
+
+TEST_F(ReceiverWindow, WriteUserDataSendsTheDocumentInTheReceiversVersionAfterABackup) {
+  OpenDemo(kVersion15);
+  Start({"--info", "SA0704/1.7", "--user", DemoFile(kVersion17).toStdString()});
+  auto expected = std::make_unique<UserData>(form->Data);
+  expected->Variant.ImageVersion = kVersion17;
+  ASSERT_EQ(PrepareFileImage(*expected), ConvertResult::Ok);
+  ui.Log.clear();
+
+  ToolButton9->click();
+
+  EXPECT_EQ(ui.Messages(), std::vector<QString>{"Data write OK"});
+  const std::vector<uint8_t> stored = Stored("user.bin");
+  ASSERT_EQ(stored.size(), 0x1C000u);
+  EXPECT_TRUE(std::equal(stored.begin(), stored.end(), expected->FileImage.data()));
+  // The document is now what the receiver holds.
+  EXPECT_EQ(form->Data.Variant.ImageVersion, kVersion17);
+  EXPECT_TRUE(std::equal(stored.begin(), stored.end(), form->Data.FileImage.data()));
+  EXPECT_EQ(StatusPanel1->text(), "Got data from receiver");
+  // The backup holds what the receiver held before.
+  ASSERT_EQ(Backups().size(), 1);
+  const QString backup = Scratch("backups") + "/" + Backups().front();
+  EXPECT_EQ(FileBytes(backup), FileBytes(DemoFile(kVersion17)));
+  EXPECT_TRUE(Find<QLabel>("BackupPanel")->text().contains(backup));
+}
+
+TEST_F(ReceiverWindow, DefaultDataWrittenAndReadBackKeepTheReceiversVersion) {
+  OpenDemo(kVersion15);
+  form->SetBackupBeforeWrite(false);
+  {
+    Start({"--info", "SA0704/1.7"});
+    ui.Log.clear();
+    ToolButton10->click();
+    EXPECT_EQ(ui.Messages(), std::vector<QString>{"Data write OK"});
+    ASSERT_EQ(Stored("default.bin").size(), 65536u);
+  }
+  const std::vector<uint8_t> written = Working();
+  const QStringList channel = Row(StringGrid4, 1);
+  Close1->trigger();
+  fs::rename(Scratch("default.bin").toStdString(), Scratch("served.bin").toStdString());
+  Start({"--info", "SA0704/1.7", "--default", Scratch("served.bin").toStdString()});
+  ui.Log.clear();
+
+  ToolButton7->click();
+
+  EXPECT_TRUE(ui.Log.empty());
+  EXPECT_EQ(form->Data.Variant.ImageVersion, kVersion17);
+  EXPECT_EQ(Working(), written);
+  EXPECT_EQ(Row(StringGrid4, 1), channel);
+  EXPECT_EQ(StatusPanel1->text(), "Got data from receiver");
+}
+
+// Commands that end early leave the document exactly as it was.
+struct Interrupted {
+  const char* name;
+  std::vector<std::string> simOptions;
+  bool write;
+  // What happens during the transfer, at 30 per cent.
+  enum { Nothing, CancelButton, Escape, KillReceiver } action;
+  std::vector<QString> messages;  // the start of every box shown, in order
+};
+
+void PrintTo(const Interrupted& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class InterruptedCommand : public ReceiverWindow,
+                           public testing::WithParamInterface<Interrupted> {};
+
+TEST_P(InterruptedCommand, LeavesTheDocumentAsItWas) {
+  const Interrupted& c = GetParam();
+  const QString opened = OpenDemo(kVersion15);
+  form->SetBackupBeforeWrite(false);
+  SimulatorProcess& sim = Start(c.simOptions);
+  const std::vector<uint8_t> before = Working();
+  ui.Log.clear();
+  if (c.action != Interrupted::Nothing) {
+    WhenGaugeReaches(30, [&](TForm5& dialog) {
+      if (c.action == Interrupted::CancelButton)
+        dialog.findChild<QPushButton*>("Button2")->click();
+      else if (c.action == Interrupted::Escape)
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+      else
+        sim.Kill();
+    });
+  }
+
+  (c.write ? ToolButton9 : ToolButton8)->click();
+
+  const std::vector<QString> shown = ui.Messages();
+  ASSERT_EQ(shown.size(), c.messages.size());
+  for (size_t i = 0; i < shown.size(); ++i)
+    EXPECT_TRUE(shown[i].startsWith(c.messages[i])) << shown[i].toStdString();
+  EXPECT_EQ(Working(), before);
+  EXPECT_FALSE(form->Document.DataFromReceiver);
+  EXPECT_EQ(form->windowTitle(), "demo.bin[*] \u2014 Vantor");
+  EXPECT_FALSE(QFileInfo::exists(Scratch("user.bin")));
+}
+
+const std::vector<std::string> kReceiver = {"--info", "SA0704/1.7", "--user",
+                                            DemoFile(kVersion17).toStdString()};
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, InterruptedCommand,
+    testing::Values(
+        Interrupted{
+            "SilentReceiver", {"--fault", "silent"}, false, Interrupted::Nothing, {kTimeOut}},
+        Interrupted{"CancelMidWrite", kReceiver, true, Interrupted::CancelButton, {}},
+        Interrupted{"EscapeMidRead", kReceiver, false, Interrupted::Escape, {}},
+        Interrupted{"ReceiverGoneMidRead",
+                    kReceiver,
+                    false,
+                    Interrupted::KillReceiver,
+                    {"The serial port "}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReceiverWindow, APortThatCannotBeOpenedShowsTheSystemsReasonWithoutTheDialog) {
+  OpenDemo(kVersion15);
+  const std::vector<uint8_t> before = Working();
+  form->Port = PortChoiceForPath("/dev/vantor-no-such-port");
+  int shown = 0;
+  Dialog().installEventFilter(new ShowCounter(&shown, &Dialog()));
+  ui.Log.clear();
+
+  for (QToolButton* command : {ToolButton8, ToolButton9, ToolButton7, ToolButton10}) {
+    command->click();
+    ASSERT_FALSE(ui.Log.empty());
+    EXPECT_EQ(ui.Log.back().kind, ScriptedUi::Kind::Error);
+    EXPECT_TRUE(ui.Log.back().text.startsWith("Cannot open /dev/vantor-no-such-port: "))
+        << ui.Log.back().text.toStdString();
+  }
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(Working(), before);
+}
+
+}  // namespace
+}  // namespace vantor::test
