@@ -11,6 +11,7 @@
 #include "image/image_version.h"
 #include "image/order_lists.h"
 #include "mainwindow/file_names.h"
+#include "mainwindow/receiver_texts.h"
 #include "mainwindow/tform1.h"
 
 namespace vantor {
@@ -182,6 +183,11 @@ bool TForm1::SaveAs1Click() {
 }
 
 bool TForm1::WriteDocument(const QString& path, const QString& failure, bool failureIsError) {
+  if (int notStored = ChannelsNotStored(Data);
+      notStored > 0 &&
+      !ui_.AskOkCancel(kProgramTitle, ChannelsNotStoredText(Data, notStored),
+                       "Press OK to save the channels that fit, Cancel to save nothing."))
+    return false;
   PrepareFileImage(Data);
   uint32_t length = Data.FileImageLength;
   // The image goes to a temporary file that replaces the target only once

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "demo_document.h"
 #include "dialogs/port_choice.h"
 #include "image/document.h"
 #include "image/image_version.h"
@@ -228,6 +229,39 @@ INSTANTIATE_TEST_SUITE_P(
                     Interrupted::KillReceiver,
                     {"The serial port "}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReceiverWindow, ChannelsTheVersionDoesNotStoreAreNamedBeforeAWriteOrASave) {
+  auto full = std::make_unique<UserData>();
+  demo::BuildFullDocument(*full, kVersion15, 2100);
+  ASSERT_EQ(PrepareFileImage(*full), ConvertResult::Ok);
+  const QString path = Scratch("full.bin");
+  WriteBytes(path, {full->FileImage.data(), full->FileImage.data() + full->FileImageLength});
+  OpenThroughDialog(path);
+  const std::vector<uint8_t> before = Working();
+  form->SetBackupBeforeWrite(false);
+  Start({"--info", "SA0704/1.7"});
+  const QString warning =
+      "Version 1.7 stores 2000 channels; 100 channels of this document are not written.";
+  ui.Log.clear();
+  ui.Answers.push_back(BoxAnswer::Cancel);
+
+  ToolButton9->click();
+
+  ASSERT_EQ(ui.Log.size(), 1u);
+  EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::OkCancel);
+  EXPECT_EQ(ui.Log[0].text, warning);
+  EXPECT_EQ(Working(), before);
+  EXPECT_FALSE(QFileInfo::exists(Scratch("user.bin")));
+
+  // A "1.7" document that has had channels added warns the same way on Save.
+  form->Data.Variant.ImageVersion = kVersion17;
+  ui.Log.clear();
+  ui.Answers.push_back(BoxAnswer::Cancel);
+  Save1->trigger();
+  ASSERT_EQ(ui.Log.size(), 1u);
+  EXPECT_EQ(ui.Log[0].text, warning);
+  EXPECT_EQ(FileBytes(path).size(), size_t(full->FileImageLength));
+}
 
 TEST_F(ReceiverWindow, APortThatCannotBeOpenedShowsTheSystemsReasonWithoutTheDialog) {
   OpenDemo(kVersion15);
