@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
@@ -229,6 +230,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Interrupted::KillReceiver,
                     {"The serial port "}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReceiverWindow, MenuAcceleratorsReachTheFourCommands) {
+  OpenDemo(kVersion15);
+  form->Port = PortChoiceForPath("/dev/vantor-no-such-port");
+  for (const char* keys : {"RD", "RU", "WD", "WU"}) {
+    ui.Log.clear();
+    QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
+    for (const char* k = keys; *k; ++k) {
+      QWidget* popup = QApplication::activePopupWidget();
+      ASSERT_NE(popup, nullptr) << keys;
+      QTest::keyClick(popup, Qt::Key(*k));
+    }
+    // Every command starts by opening the port.
+    ASSERT_EQ(ui.Log.size(), 1u) << keys;
+    EXPECT_TRUE(ui.Log[0].text.startsWith("Cannot open /dev/vantor-no-such-port")) << keys;
+  }
+}
 
 TEST_F(ReceiverWindow, ChannelsTheVersionDoesNotStoreAreNamedBeforeAWriteOrASave) {
   auto full = std::make_unique<UserData>();
