@@ -7,6 +7,7 @@ namespace vantor {
 namespace {
 
 const QString kPortKey = QStringLiteral("receiver/port");
+const QString kBackupKey = QStringLiteral("receiver/backupBeforeWrite");
 
 }  // namespace
 
@@ -27,6 +28,14 @@ PortChoice RememberedPortChoice() {
 
 void RememberPortChoice(const PortChoice& choice) {
   QSettings().setValue(kPortKey, choice.PortPath);
+}
+
+bool RememberedBackupBeforeWrite() {
+  return QSettings().value(kBackupKey, true).toBool();
+}
+
+void RememberBackupBeforeWrite(bool on) {
+  QSettings().setValue(kBackupKey, on);
 }
 
 }  // namespace vantor

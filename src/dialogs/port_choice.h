@@ -23,4 +23,9 @@ PortChoice PortChoiceForPath(const QString& path);
 PortChoice RememberedPortChoice();
 void RememberPortChoice(const PortChoice& choice);
 
+// Whether a write to the receiver first reads its data into a backup file
+// (on unless turned off in Options), remembered between runs.
+bool RememberedBackupBeforeWrite();
+void RememberBackupBeforeWrite(bool on);
+
 }  // namespace vantor

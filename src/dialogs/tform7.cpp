@@ -15,8 +15,12 @@ TForm7::TForm7(QWidget* parent) : ToolDialog(parent, "Form7", "Options") {
   auto* box = new QVBoxLayout(GroupBox1);
   box->addWidget(Label1);
   box->addWidget(ComboBox1);
+  BackupCheckBox = Named(new QCheckBox("Back up the receiver's data before writing to it", this),
+                         "BackupCheckBox");
+  BackupCheckBox->setChecked(true);
   auto* page = new QVBoxLayout(this);
   page->addWidget(GroupBox1);
+  page->addWidget(BackupCheckBox);
   page->addLayout(MakeButtons("CANCEL"));
 }
 

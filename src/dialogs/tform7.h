@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +21,9 @@ class TForm7 : public ToolDialog {
 
   // Shows `choice` and replaces it on "OK"; true when it was replaced.
   bool ChoosePort(Ui& ui, PortChoice& choice);
+  // The "back up before writing" box, set before ChoosePort and read after.
+  void SetBackupBeforeWrite(bool on) { BackupCheckBox->setChecked(on); }
+  bool BackupBeforeWrite() const { return BackupCheckBox->isChecked(); }
 
  private:
   void FormShow(const PortChoice& choice);
@@ -28,6 +32,7 @@ class TForm7 : public ToolDialog {
   QGroupBox* GroupBox1;
   QLabel* Label1;
   QComboBox* ComboBox1;
+  QCheckBox* BackupCheckBox;
 };
 
 }  // namespace vantor

@@ -42,9 +42,15 @@ void TForm1::ShowEditDialog(EditDialog dialog) {
       else
         Made(Form4, *this, Data, this).EditChannel(s.DialogChannelNumber, s.ChannelIsTv);
       break;
-    case EditDialog::Options:
-      if (Made(Form7, this).ChoosePort(ui_, Port)) RememberPortChoice(Port);
+    case EditDialog::Options: {
+      TForm7& options = Made(Form7, this);
+      options.SetBackupBeforeWrite(backupBeforeWrite_);
+      if (!options.ChoosePort(ui_, Port)) break;
+      RememberPortChoice(Port);
+      backupBeforeWrite_ = options.BackupBeforeWrite();
+      RememberBackupBeforeWrite(backupBeforeWrite_);
       break;
+    }
     case EditDialog::About:
       Made(Form6, this).ShowAbout(ui_);
       break;

@@ -98,8 +98,8 @@ class TForm1 : public QMainWindow, public PageHost {
   void WriteUserDataClick();
   // The transfer dialog every receiver command runs its transfers in.
   TForm5& TransferDialog();
-  // Whether a write first reads the receiver's data into a backup file (on
-  // at start), and the folder the backups go to.
+  // Whether a write first reads the receiver's data into a backup file (as
+  // Options last chose, on at first), and the folder the backups go to.
   void SetBackupBeforeWrite(bool on) { backupBeforeWrite_ = on; }
   void SetBackupFolder(const QString& folder) { backupFolder_ = folder; }
   QString BackupFolder() const;
@@ -149,7 +149,7 @@ class TForm1 : public QMainWindow, public PageHost {
   bool documentOpen_ = false;
   std::unique_ptr<ReceiverConnection> receiver_;
   bool receiverBusy_ = false;
-  bool backupBeforeWrite_ = true;
+  bool backupBeforeWrite_ = RememberedBackupBeforeWrite();
   QString backupFolder_;
 
   BrowserPage* browser_;

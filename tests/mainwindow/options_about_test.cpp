@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QSettings>
 #include <cstdlib>
@@ -34,6 +35,7 @@ class OptionsTest : public WindowTest {
   }
   QString shown;
   QStringList items;
+  bool shownBackup = false;
 };
 
 TEST_F(OptionsTest, TheChosenComPortIsKeptAndRemembered) {
@@ -56,6 +58,25 @@ TEST_F(OptionsTest, TheChosenComPortIsKeptAndRemembered) {
   EXPECT_EQ(form->Port.ComPortIndex, 2);
   Choose({});
   EXPECT_EQ(shown, "COM3");
+}
+
+TEST_F(OptionsTest, TheBackupBeforeWritingIsOnUntilTurnedOffAndRemembered) {
+  auto setBackup = [this](bool on, bool ok) {
+    ui.Dialogs.push_back([this, on, ok](QDialog& dialog) {
+      auto* box = dialog.findChild<QCheckBox*>("BackupCheckBox");
+      shownBackup = box->isChecked();
+      box->setChecked(on);
+      Enter({}, ok)(dialog);
+    });
+    Options1->trigger();
+  };
+  setBackup(false, false);  // CANCEL keeps it on
+  EXPECT_TRUE(shownBackup);
+  setBackup(false, true);
+  form = std::make_unique<TForm1>(ui);  // the next run
+  FindControls();
+  setBackup(true, true);
+  EXPECT_FALSE(shownBackup);
 }
 
 TEST_F(OptionsTest, ATypedDevicePathIsThePort) {
