@@ -230,7 +230,6 @@ void AllChannelPage::StringGrid4MouseDown(Qt::MouseButton button, Qt::KeyboardMo
   if (button != Qt::RightButton) return;
   if (row <= 0 || row >= StringGrid4->RowCount() || col < 0 || col >= StringGrid4->ColCount())
     return;
-  state_.AllChannelGridRow = row;
   DeleteThisChannel1->setText(RangeStart() == RangeEnd() ? "Delete This Channel"
                                                          : "Delete Those Channel");
   // In move mode the pressed row shows the target of the move; otherwise the

@@ -14,8 +14,7 @@ namespace vantor {
 struct AllChannelPageState {
   int LastPressedColumn = 0;
   int LastPressedRow = -1;
-  int AllChannelGridRow = 1;  // the row last pressed with the right button
-  int RangeTopRow = 0;        // the grid's top row when the range was started
+  int RangeTopRow = 0;  // the grid's top row when the range was started
   // The next name sort runs Z-A; the name column's title names that direction.
   bool NameSortDescending = false;
   // The block "Move Mark" marked, as rows of the grid.

@@ -27,25 +27,27 @@ bool TForm1::RunEdit(const QString& name, const std::function<bool(UserData&)>& 
     history_.Continue(name.toStdString(), std::move(before));
   else
     history_.Record(name.toStdString(), std::move(before));
-  RefreshViews();
-  DocumentChanged();
+  ShowEditedDocument();
   return true;
 }
 
 void TForm1::Undo1Click() {
-  if (!documentOpen_ || !history_.Undo(Data)) return;
-  RefreshViews();
-  DocumentChanged();
+  if (documentOpen_ && history_.Undo(Data)) ShowEditedDocument();
 }
 
 void TForm1::Redo1Click() {
-  if (!documentOpen_ || !history_.Redo(Data)) return;
-  RefreshViews();
-  DocumentChanged();
+  if (documentOpen_ && history_.Redo(Data)) ShowEditedDocument();
 }
 
 void TForm1::AddNewChannel() {
   browser_->AddNewChannelClick();
+}
+
+// After an edit, an undo or a redo: every view and the frame show the
+// document as it now is.
+void TForm1::ShowEditedDocument() {
+  RefreshViews();
+  DocumentChanged();
 }
 
 void TForm1::RefreshViews() {

@@ -128,6 +128,7 @@ class TForm1 : public QMainWindow, public PageHost {
   bool WriteDocument(const QString& path, const QString& failure, bool failureIsError);
   void SetDocumentOpenState();
   void DocumentChanged();
+  void ShowEditedDocument();
   void RefreshViews();
   bool RunEdit(const QString& name, const std::function<bool(UserData&)>& edit, bool continues);
   void ShowStatus(const QString& text);
