@@ -1,11 +1,13 @@
 // Arbitrary bytes as a user-data file of the version its length picks,
 // taken as checked: the load conversion must stay inside its buffers, and
-// a loaded document must take a channel deletion and save again.
+// a loaded document must take a channel deletion and be laid out for a save
+// again.
 //
-// The checksums are passed over, not forged: a harness that made them
-// valid would have every input pass their check, a pass over 170 KB that
-// no input could change the outcome of. Their check on arbitrary bytes is
-// fuzz_image_load's.
+// The checksums are passed over both ways, not forged on the load and not
+// computed on the save: each is a fixed pass over up to 164 KB whose path
+// no input can change, and together they cost more than everything the
+// input steers. Their check on arbitrary bytes is fuzz_image_load's; the
+// unit tests save and reload every version with its checksums.
 
 #include <algorithm>
 #include <cstddef>
@@ -31,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vantor::AdoptFileImage(*d, variant, file, 0);
     vantor::ClearChannel(*d, true, 1);
     vantor::CompactOrderLists(*d);
-    vantor::PrepareFileImage(*d, scratch);
+    vantor::StoreChannelOrder(*d, scratch);
+    vantor::CopyToFile(d->Variant, d->WorkingImage, d->FileImage, d->EditDate, d->FileImageLength);
   }
   // A load reads nothing of the document but its variant, and a successful
   // one replaces all the rest: resetting the variant is a new document.

@@ -213,8 +213,8 @@ ConvertResult ConvertFromFile(ImageVariant& iv, ImageBuffer& working,
   return ConvertResult::Ok;
 }
 
-ConvertResult ConvertToFile(const ImageVariant& iv, const ImageBuffer& working,
-                            ImageBuffer& fileImage, uint16_t editDate, uint32_t& fileImageLength) {
+ConvertResult CopyToFile(const ImageVariant& iv, const ImageBuffer& working, ImageBuffer& fileImage,
+                         uint16_t editDate, uint32_t& fileImageLength) {
   int v = VariantIndex(iv.ImageVersion);
   if (v < 0) return ConvertResult::UnknownVersion;
   const VariantGeometry& g = kGeometry[v];
@@ -235,11 +235,24 @@ ConvertResult ConvertToFile(const ImageVariant& iv, const ImageBuffer& working,
     fileImage.SetU16(base + 4, editDate);
   }
   fileImage.CopyFrom(working, layout::kParam2Area, g.param2, layout::kParam2AreaSize);
+  return ConvertResult::Ok;
+}
 
+ConvertResult SealFileImage(const ImageVariant& iv, ImageBuffer& fileImage) {
+  int v = VariantIndex(iv.ImageVersion);
+  if (v < 0) return ConvertResult::UnknownVersion;
+  const VariantGeometry& g = kGeometry[v];
+  uint8_t* dst = fileImage.data();
   fileImage.SetU32(g.mainCovered, BlockCrc32(dst, int32_t(g.mainCovered)));
   fileImage.SetU32(g.param2 + kParam2Covered, BlockCrc32(dst + g.param2, int32_t(kParam2Covered)));
   fileImage.SetU32(g.param1Word, BlockCrc32(dst + g.param1, int32_t(g.param1Covered)));
   return ConvertResult::Ok;
+}
+
+ConvertResult ConvertToFile(const ImageVariant& iv, const ImageBuffer& working,
+                            ImageBuffer& fileImage, uint16_t editDate, uint32_t& fileImageLength) {
+  const ConvertResult copied = CopyToFile(iv, working, fileImage, editDate, fileImageLength);
+  return copied == ConvertResult::Ok ? SealFileImage(iv, fileImage) : copied;
 }
 
 }  // namespace vantor

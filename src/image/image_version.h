@@ -51,9 +51,17 @@ void CopyFromFile(ImageVariant& v, ImageBuffer& working, const ImageBuffer& file
 // every item of the variant into `working` (zero-filled by the caller).
 ConvertResult ConvertFromFile(ImageVariant& v, ImageBuffer& working, const ImageBuffer& fileImage);
 
-// Save conversion: writes the file image of the variant in place into
-// `fileImage`, stamps version and `editDate`, computes the checksums and sets
-// `fileImageLength`.
+// The copy of the save conversion: writes the file image of the variant in
+// place into `fileImage`, stamps version and `editDate` and sets
+// `fileImageLength`. The checksums are left as they were.
+ConvertResult CopyToFile(const ImageVariant& v, const ImageBuffer& working, ImageBuffer& fileImage,
+                         uint16_t editDate, uint32_t& fileImageLength);
+
+// The checksums of the save conversion: computes the three checksums of a
+// file image CopyToFile wrote and stores them in their places.
+ConvertResult SealFileImage(const ImageVariant& v, ImageBuffer& fileImage);
+
+// Save conversion: CopyToFile, then SealFileImage.
 ConvertResult ConvertToFile(const ImageVariant& v, const ImageBuffer& working,
                             ImageBuffer& fileImage, uint16_t editDate, uint32_t& fileImageLength);
 
