@@ -299,4 +299,19 @@ void FreeChannelRecord(ImageBuffer& img, int c) {
   SetChannelProvider(img, c, 0xFF);
 }
 
+void ClearChannelRecord(ImageBuffer& img, int c) {
+  size_t r = Channel(c);
+  img.SetU8(r + kChannelName, 0);
+  img.SetU16(r, 0xFFFF);
+  img.SetU16(r + kChannelLink, 0xFFFF);
+  for (ChannelPid pid :
+       {ChannelPid::Video, ChannelPid::Teletext, ChannelPid::Pcr, ChannelPid::Audio})
+    img.SetU16(r + size_t(pid), 0);
+  img.SetU16(r + kChannelNumber, 0);
+  img.Fill(r + kChannelSpareWords, 6, 0);
+  img.SetU8(r + kChannelFlagsA, 0);
+  img.SetU8(r + kChannelFlagsB, 0x3F);
+  SetChannelTypeWord(img, c, 0);
+}
+
 }  // namespace vantor

@@ -142,4 +142,10 @@ void SetProviderName(ImageBuffer& img, int p, std::string_view name);
 // 0, provider 0xFF.
 void FreeChannelRecord(ImageBuffer& img, int c);
 
+// Writes what a deletion leaves in a record: +0 and +2 0xFFFF, PIDs, number
+// and flag byte A 0, satellite 63 without favourites, the name's first byte
+// and +30..+35 zero, type word 0. The rest of the name and the provider are
+// left as they were.
+void ClearChannelRecord(ImageBuffer& img, int c);
+
 }  // namespace vantor

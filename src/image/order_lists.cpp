@@ -1,5 +1,7 @@
 #include "image/order_lists.h"
 
+#include <algorithm>
+
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 
@@ -73,15 +75,7 @@ void ClearChannel(UserData& d, bool isTv, int position) {
   if (position < 1 || position > kChannelCount) return;
   int c = list[position - 1];
   if (c >= kChannelCount) return;  // already empty
-  ImageBuffer& img = d.WorkingImage;
-  size_t r = layout::Channel(c);
-  img.SetU8(r + 14, 0);  // first byte of the name
-  img.SetU16(r + 0, 0xFFFF);
-  img.SetU16(r + 2, 0xFFFF);
-  for (size_t off : {4u, 6u, 8u, 10u, 28u, 30u, 32u, 34u}) img.SetU16(r + off, 0);
-  img.SetU8(r + 12, 0);
-  img.SetU8(r + 13, 0x3F);
-  SetChannelTypeWord(img, c, 0);
+  ClearChannelRecord(d.WorkingImage, c);
   list[position - 1] = kEmptyOrderEntry;
 }
 
@@ -91,7 +85,9 @@ int CompactOrderList(ImageBuffer& img, ChannelOrderList& list, int count) {
   int hole = -1;
   int valid = 0;
   for (int k = 0; k < count && k < kChannelCount; ++k) {
-    if (list[k] & 0x8000) {
+    // Anything but a record index is a hole: a cleared entry, or one a
+    // faulty caller left, which must not be renumbered outside the table.
+    if (list[k] >= kChannelCount) {
       if (hole < 0) hole = k;
       continue;
     }
@@ -103,6 +99,7 @@ int CompactOrderList(ImageBuffer& img, ChannelOrderList& list, int count) {
       ++hole;
     }
   }
+  std::fill(list.begin() + valid, list.begin() + std::min(count, kChannelCount), kEmptyOrderEntry);
   return valid;
 }
 

@@ -127,6 +127,24 @@ TEST_F(OrderListsTest, ClearThenCompactClosesGapsAndRenumbers) {
   EXPECT_EQ(ChannelNumber(img, 10), 1);
 }
 
+TEST_F(OrderListsTest, CompactTakesEveryEntryThatIsNoRecordIndexForAHole) {
+  Put(10, "A", 1, false);
+  Put(11, "B", 3, false);
+  d->TvOrderList = {};
+  d->TvOrderList[0] = 10;
+  d->TvOrderList[1] = uint16_t(layout::kChannelCount);
+  d->TvOrderList[2] = 11;
+  d->TvOrderList[3] = 0x7FFF;
+  d->TvCount = 4;
+  CompactOrderLists(*d);
+  EXPECT_EQ(d->TvCount, 2);
+  EXPECT_EQ(NameAt(true, 1), "A");
+  EXPECT_EQ(NameAt(true, 2), "B");
+  EXPECT_EQ(ChannelNumber(d->WorkingImage, 11), 2);
+  EXPECT_EQ(d->TvOrderList[2], kEmptyOrderEntry);
+  EXPECT_EQ(d->TvOrderList[3], kEmptyOrderEntry);
+}
+
 TEST_F(OrderListsTest, ClearOfTheOnlyChannelEmptiesTheList) {
   Put(0, "only", 1, true);
   RebuildOrderLists(*d);
