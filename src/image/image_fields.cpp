@@ -1,5 +1,7 @@
 #include "image/image_fields.h"
 
+#include <algorithm>
+
 #include "image/image_layout.h"
 
 namespace vantor {
@@ -297,6 +299,22 @@ void FreeChannelRecord(ImageBuffer& img, int c) {
   img.SetU8(r + kChannelFlagsB, 0x3F);
   SetChannelTypeWord(img, c, 0);
   SetChannelProvider(img, c, 0xFF);
+}
+
+void FreeChannelRecords(ImageBuffer& img, int first) {
+  if (first < 0 || first >= kChannelCount) return;
+  // Freed records are all the same bytes: the first one is written field by
+  // field and copied over the rest in doubling blocks, and the two side
+  // tables are filled at once, instead of some 30,000 single writes when a
+  // save frees most of the table.
+  FreeChannelRecord(img, first);
+  const size_t count = size_t(kChannelCount - first);
+  const size_t start = Channel(first);
+  const size_t total = count * kChannelSize;
+  for (size_t done = kChannelSize; done < total; done *= 2)
+    img.CopyFrom(img, start, start + done, std::min(done, total - done));
+  img.Fill(kChannelTypeTable + 2 * size_t(first), 2 * count, 0);
+  img.Fill(kChannelProviderTable + size_t(first), count, 0xFF);
 }
 
 void ClearChannelRecord(ImageBuffer& img, int c) {

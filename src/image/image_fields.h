@@ -141,6 +141,8 @@ void SetProviderName(ImageBuffer& img, int p, std::string_view name);
 // byte 0, satellite 63 without favourites, name and +28..+35 zero; type word
 // 0, provider 0xFF.
 void FreeChannelRecord(ImageBuffer& img, int c);
+// The same for every record from `first` to the end of the table.
+void FreeChannelRecords(ImageBuffer& img, int first);
 
 // Writes what a deletion leaves in a record: +0 and +2 0xFFFF, PIDs, number
 // and flag byte A 0, satellite 63 without favourites, the name's first byte

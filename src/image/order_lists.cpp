@@ -66,7 +66,7 @@ void StoreChannelOrder(UserData& d, ImageBuffer& scratch) {
   uint16_t total = uint16_t(d.TvCount + d.RadioCount);
   SetSetting(img, SettingsCopy::Main, SettingWord::TotalChannelCount, total);
   SetSetting(img, SettingsCopy::Second, SettingWord::TotalChannelCount, total);
-  for (int c = placed; c < kChannelCount; ++c) FreeChannelRecord(img, c);
+  FreeChannelRecords(img, placed);
   RebuildOrderLists(d);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "image/image_layout.h"
 
@@ -182,6 +183,20 @@ TEST(ImageFields, FreedChannelRecordContent) {
   EXPECT_EQ(ChannelTypeWord(img, 10), 0);
   EXPECT_EQ(ChannelProvider(img, 10), 0xFF);
   EXPECT_EQ(img.U8(Channel(11)), 0x77);
+}
+
+TEST(ImageFields, FreeingTheTableFromARecordEqualsFreeingEachRecord) {
+  ImageBuffer noise;
+  std::mt19937 random(7);
+  for (size_t off = 0; off < ImageBuffer::size(); ++off) noise.SetU8(off, uint8_t(random()));
+  for (int first : {0, 1, 2, 5, 1999, 3998, 3999, 4000}) {
+    SCOPED_TRACE(first);
+    ImageBuffer each = noise;
+    for (int c = first; c < layout::kChannelCount; ++c) FreeChannelRecord(each, c);
+    ImageBuffer all = noise;
+    FreeChannelRecords(all, first);
+    EXPECT_TRUE(all == each);
+  }
 }
 
 }  // namespace
