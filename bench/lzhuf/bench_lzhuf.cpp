@@ -5,7 +5,8 @@
 // in the same iterations (vs_longest: its time over the longest-match
 // time); the code sizes of the full and the demo images with both parses
 // next to gzip -9; and how many channels of the full document fit into a
-// default image with each parse.
+// default image with each parse, for the full document and for a varied
+// list that does not fit.
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -28,13 +29,24 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using Clock = std::chrono::steady_clock;
 
-// The 0x2C000 bytes a default-data write compresses for a full document.
+using DocumentBuilder = void (*)(vantor::UserData&, uint8_t, int);
+
+// The 0x2C000 bytes a default-data write compresses for a document of 4000
+// channels.
+Bytes FileImageOf(DocumentBuilder build) {
+  auto d = std::make_unique<vantor::UserData>();
+  build(*d, vantor::kVersion15, 4000);
+  return Bytes(d->FileImage.data(), d->FileImage.data() + vantor::kUserDataSize);
+}
+
 const Bytes& FullImage() {
-  static const Bytes image = [] {
-    auto d = std::make_unique<vantor::UserData>();
-    vantor::demo::BuildFullDocument(*d, vantor::kVersion15, 4000);
-    return Bytes(d->FileImage.data(), d->FileImage.data() + vantor::kUserDataSize);
-  }();
+  static const Bytes image = FileImageOf(vantor::demo::BuildFullDocument);
+  return image;
+}
+
+// A varied full list, one that does not fit a default image.
+const Bytes& VariedImage() {
+  static const Bytes image = FileImageOf(vantor::demo::BuildVariedDocument);
   return image;
 }
 
@@ -205,6 +217,9 @@ void BM_EncodedSizes(benchmark::State& state, Bytes (*source)()) {
 BENCHMARK_CAPTURE(BM_EncodedSizes, full_4000, [] { return FullImage(); })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EncodedSizes, varied_4000, [] { return VariedImage(); })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EncodedSizes, demo_1_4, [] { return DemoFile("demo-1.4.bin"); })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -218,14 +233,14 @@ BENCHMARK_CAPTURE(BM_EncodedSizes, demo_1_7, [] { return DemoFile("demo-1.7.bin"
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// The most channels of the full document (at most the 4000 an image holds)
-// whose file image codes into a default image, found by bisection.
-int ChannelsThatFit(vantor::LzhufCodec& codec, Encoder encode) {
+// The most channels of a document (at most the 4000 an image holds) whose
+// file image codes into a default image, found by bisection.
+int ChannelsThatFit(vantor::LzhufCodec& codec, Encoder encode, DocumentBuilder build) {
   constexpr size_t kRoom = 65520;
   Bytes code(kRoom);
   auto fits = [&](int channels) {
     auto d = std::make_unique<vantor::UserData>();
-    vantor::demo::BuildFullDocument(*d, vantor::kVersion15, channels);
+    build(*d, vantor::kVersion15, channels);
     return encode(codec, std::span(d->FileImage.data(), vantor::kUserDataSize), code).ok();
   };
   int low = 0, high = 4000;
@@ -237,16 +252,21 @@ int ChannelsThatFit(vantor::LzhufCodec& codec, Encoder encode) {
   return low;
 }
 
-void BM_ChannelsThatFit(benchmark::State& state) {
+void BM_ChannelsThatFit(benchmark::State& state, DocumentBuilder build) {
   auto codec = std::make_unique<vantor::LzhufCodec>();
   int longest = 0, smallest = 0;
   for (auto _ : state) {
-    longest = ChannelsThatFit(*codec, vantor::LzhufEncode);
-    smallest = ChannelsThatFit(*codec, vantor::LzhufEncodeSmallest);
+    longest = ChannelsThatFit(*codec, vantor::LzhufEncode, build);
+    smallest = ChannelsThatFit(*codec, vantor::LzhufEncodeSmallest, build);
   }
   state.counters["longest"] = longest;
   state.counters["smallest"] = smallest;
 }
-BENCHMARK(BM_ChannelsThatFit)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChannelsThatFit, full, vantor::demo::BuildFullDocument)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChannelsThatFit, varied, vantor::demo::BuildVariedDocument)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

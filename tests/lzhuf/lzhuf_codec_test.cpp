@@ -202,6 +202,12 @@ Bytes FullDocumentImage() {
   return Bytes(d->FileImage.data(), d->FileImage.data() + kUserDataSize);
 }
 
+Bytes VariedDocumentImage() {
+  auto d = std::make_unique<UserData>();
+  demo::BuildVariedDocument(*d, kVersion15, 4000);
+  return Bytes(d->FileImage.data(), d->FileImage.data() + kUserDataSize);
+}
+
 struct NamedEncoder {
   const char* name;
   Encoder encode;
@@ -223,6 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(RoundTrip{"random", RandomBytes}, RoundTrip{"one_value", OneValue},
                         RoundTrip{"records", ChannelLikeRecords},
                         RoundTrip{"full_document", FullDocumentImage},
+                        RoundTrip{"varied_document", VariedDocumentImage},
                         RoundTrip{"leading_spaces", LeadingSpaces},
                         RoundTrip{"three_spaces", ThreeSpaces}, RoundTrip{"one_byte", OneByte},
                         RoundTrip{"fifty_nine", FiftyNine}, RoundTrip{"sixty_one", SixtyOne}),

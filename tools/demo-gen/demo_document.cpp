@@ -1,5 +1,6 @@
 #include "demo_document.h"
 
+#include <random>
 #include <string>
 
 #include "demo_content.h"
@@ -214,6 +215,75 @@ void BuildFullDocument(UserData& d, uint8_t imageVersion, int channels) {
     const std::string name = std::string(ch.name).substr(0, 8) + " " + std::to_string(c + 1);
     ch.name = name.c_str();
     AddChannel(d, c, ch, antennas[size_t(ch.antenna)].satellite, tpIndex);
+  }
+  Finish(d, imageVersion);
+}
+
+void BuildVariedDocument(UserData& d, uint8_t imageVersion, int channels) {
+  StartDocument(d, imageVersion);
+  static const char* const kBrands[] = {
+      "Das Erste", "ZDF",      "RTL",        "SAT.1",   "ProSieben", "kabel eins", "VOX",
+      "n-tv",      "WELT",     "Phoenix",    "arte",    "3sat",      "KiKA",       "BR",
+      "NDR",       "WDR",      "SWR",        "MDR",     "hr",        "rbb",        "ORF",
+      "SRF",       "BBC",      "ITV",        "Channel", "France",    "TF1",        "Canal+",
+      "Rai",       "Mediaset", "TVE",        "Antena",  "Sky",       "Eurosport",  "Discovery",
+      "MTV",       "CNN",      "Euronews",   "TRT",     "Polsat",    "TVP",        "Nova",
+      "RTP",       "NPO",      "Al Jazeera", "QVC",     "HSE",       "Bibel TV",   "DMAX",
+      "TLC",       "Tele 5",   "SPORT1",     "Deluxe",  "Bloomberg", "CNBC",       "Fox"};
+  static const char* const kSuffixes[] = {
+      "",      " HD", " 1",   " 2",    " 3",   " News",  " Sport", " Kids", " Cinema", " Music",
+      " Plus", " +1", " Int", " Life", " UHD", " Radio", " FM",    " Info", " Drama",  " Gold"};
+  const auto antennas = Antennas();
+  constexpr int kPerSatellite = 100;
+  // mt19937's sequence is fixed by the standard; taking it modulo keeps the
+  // document the same on every library (distributions are not fixed).
+  std::mt19937 random(20261212);
+  auto pick = [&random](uint32_t n) { return int(random() % n); };
+
+  int c = 0;
+  // Every transponder and channel is drawn whatever `channels` is, so that
+  // a shorter list is the start of a longer one on the same transponders.
+  for (size_t a = 0; a < antennas.size(); ++a) {
+    for (int k = 0; k < kPerSatellite; ++k) {
+      const int t = int(a) * kPerSatellite + k;
+      const uint16_t frequency = uint16_t(10700 + pick(2050));
+      const uint16_t symbolRates[] = {22000, 27500, 29700, 30000, 23000, 27000};
+      WriteTransponder(
+          d.WorkingImage, t,
+          DemoTransponder{antennas[a].satellite, frequency, symbolRates[pick(6)], pick(2) == 0});
+      // A multiplex carries a few services of one broadcaster, mostly,
+      // with neighbouring numbers and PIDs in the range it uses.
+      const int services = 3 + pick(9);
+      const char* brand = kBrands[pick(std::size(kBrands))];
+      const int provider = 1 + pick(uint32_t(Providers().size()));
+      const bool scrambled = pick(3) == 0;
+      const bool radio = pick(6) == 0;
+      uint16_t serviceNumber = uint16_t(1 + pick(30000));
+      uint16_t pid = uint16_t(32 + pick(7000));
+      for (int s = 0; s < services; ++s, ++c) {
+        if (pick(4) == 0) brand = kBrands[pick(std::size(kBrands))];
+        const std::string name = std::string(brand) + kSuffixes[pick(std::size(kSuffixes))];
+        DemoChannel ch{};
+        ch.name = name.c_str();
+        ch.radio = radio;
+        ch.antenna = int(a);
+        serviceNumber = uint16_t(serviceNumber + 1 + (pick(8) == 0 ? pick(40) : 0));
+        ch.programNumber = serviceNumber;
+        pid = uint16_t((pid + (pick(5) == 0 ? 1 + pick(300) : 16)) & 0x1FFF);
+        ch.videoPid = ch.radio ? 0 : pid;
+        ch.audioPid = uint16_t((pid + 1 + (pick(4) == 0 ? pick(4) : 0)) & 0x1FFF);
+        ch.pcrPid = ch.radio ? ch.audioPid : pid;
+        ch.teletextPid = pick(3) == 0 ? 0 : uint16_t((pid + 8) & 0x1FFF);
+        static const char* const kFavourites[] = {"", "", "", "", "", "",  "",  "",  "",
+                                                  "", "", "", "", "", "1", "2", "14"};
+        ch.favourites = kFavourites[pick(std::size(kFavourites))];
+        ch.lock = pick(40) == 0;
+        ch.skip = pick(60) == 0;
+        ch.scrambled = scrambled;
+        ch.provider = provider;
+        if (c < channels && c < kChannelCount) AddChannel(d, c, ch, antennas[a].satellite, t);
+      }
+    }
   }
   Finish(d, imageVersion);
 }

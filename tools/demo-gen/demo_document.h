@@ -20,4 +20,12 @@ void BuildDemoDocument(UserData& d, uint8_t imageVersion);
 // satellites, saved into FileImage like BuildDemoDocument.
 void BuildFullDocument(UserData& d, uint8_t imageVersion, int channels);
 
+// Fills `d` with a full list as a well-used receiver holds it: a hundred
+// transponders on each of the six satellites, about seven channels on each
+// with the service numbers and PIDs broadcasters give them, names of mixed
+// length ("Das Erste HD"), a fifth radio, some scrambled, locked or in
+// favourites; `channels` channels at most, from a fixed seed. It codes far
+// less well than BuildFullDocument's list.
+void BuildVariedDocument(UserData& d, uint8_t imageVersion, int channels);
+
 }  // namespace vantor::demo
