@@ -195,28 +195,37 @@ DefaultDataResult BuildWithout(const UserData& full, int channels, Bytes& image)
   return BuildDefaultDataImage(*d, DefaultDataImage(image.data(), kDefaultDataSize));
 }
 
+std::unique_ptr<UserData> VariedDocument() {
+  auto d = std::make_unique<UserData>();
+  demo::BuildVariedDocument(*d, kVersion15, 4000);
+  return d;
+}
+
 // The message names the excess in bytes and about how many channels to
 // delete; deleting a few more than that makes the document fit, a few less
-// does not.
+// does not. For a list of random names and numbers, and for a varied list
+// as receivers hold them.
 TEST(DefaultDataBuild, TooLargeMessageSaysHowManyChannelsToDelete) {
-  auto d = UncompressibleDocument();
-  Bytes image(kDefaultDataSize);
-  const DefaultDataResult r =
-      BuildDefaultDataImage(*d, DefaultDataImage(image.data(), kDefaultDataSize));
-  ASSERT_EQ(r.status, DefaultDataStatus::TooLarge);
-  const size_t taken = r.message.find("take ");
-  ASSERT_NE(taken, std::string::npos) << r.message;
-  const int excess = std::stoi(r.message.substr(taken + 5)) - 65520;
-  EXPECT_NE(r.message.find("\nThat is " + std::to_string(excess) + " bytes too many: "),
-            std::string::npos)
-      << r.message;
-  const int toDelete = ChannelsToDelete(r.message);
-  ASSERT_GT(toDelete, 0) << r.message;
-  ASSERT_LT(toDelete, 4000) << r.message;
+  for (auto make : {UncompressibleDocument, VariedDocument}) {
+    auto d = make();
+    Bytes image(kDefaultDataSize);
+    const DefaultDataResult r =
+        BuildDefaultDataImage(*d, DefaultDataImage(image.data(), kDefaultDataSize));
+    ASSERT_EQ(r.status, DefaultDataStatus::TooLarge);
+    SCOPED_TRACE(r.message);
+    const size_t taken = r.message.find("take ");
+    ASSERT_NE(taken, std::string::npos);
+    const int excess = std::stoi(r.message.substr(taken + 5)) - 65520;
+    EXPECT_NE(r.message.find("\nThat is " + std::to_string(excess) + " bytes too many: "),
+              std::string::npos);
+    const int toDelete = ChannelsToDelete(r.message);
+    ASSERT_GT(toDelete, 0);
+    ASSERT_LT(toDelete, 4000);
 
-  EXPECT_TRUE(BuildWithout(*d, toDelete + toDelete / 20 + 1, image).ok());
-  EXPECT_EQ(BuildWithout(*d, toDelete - toDelete / 20 - 1, image).status,
-            DefaultDataStatus::TooLarge);
+    EXPECT_TRUE(BuildWithout(*d, toDelete + toDelete / 20 + 1, image).ok());
+    EXPECT_EQ(BuildWithout(*d, toDelete - toDelete / 20 - 1, image).status,
+              DefaultDataStatus::TooLarge);
+  }
 }
 
 TEST(DefaultDataBuild, DocumentWithoutVersionWritesNothing) {
