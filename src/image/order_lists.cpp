@@ -1,7 +1,5 @@
 #include "image/order_lists.h"
 
-#include <algorithm>
-
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 
@@ -99,7 +97,7 @@ int CompactOrderList(ImageBuffer& img, ChannelOrderList& list, int count) {
       ++hole;
     }
   }
-  std::fill(list.begin() + valid, list.begin() + std::min(count, kChannelCount), kEmptyOrderEntry);
+  for (int k = valid; k < count && k < kChannelCount; ++k) list[k] = kEmptyOrderEntry;
   return valid;
 }
 
