@@ -18,9 +18,6 @@
 namespace vantor::test {
 namespace {
 
-const QString kSaved = "The binary file has been saved  OK";
-const QString kModified = "This file has been modified .Do you want to save ?";
-
 class Lifecycle : public WindowTest {
  protected:
   void DeleteFirstTvChannel() {

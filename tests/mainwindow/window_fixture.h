@@ -19,6 +19,11 @@
 
 namespace vantor::test {
 
+// The window's question before a modified document is closed, and its
+// message after a save.
+inline const QString kModified = "This file has been modified .Do you want to save ?";
+inline const QString kSaved = "The binary file has been saved  OK";
+
 QString DemoFile(uint8_t imageVersion);
 std::vector<uint8_t> FileBytes(const QString& path);
 void WriteBytes(const QString& path, const std::vector<uint8_t>& bytes);

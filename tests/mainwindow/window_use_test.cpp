@@ -17,9 +17,6 @@
 namespace vantor::test {
 namespace {
 
-const QString kModified = "This file has been modified .Do you want to save ?";
-const QString kSaved = "The binary file has been saved  OK";
-
 class WindowUse : public WindowTest {
  protected:
   void SetUp() override {
