@@ -32,9 +32,15 @@ constexpr uint8_t kNoSatellite = 63;
 
 // The data cell under a grid position, or false when it is the title row or
 // outside the cells.
-bool DataCellAt(const StringGrid& grid, int x, int y, int& col, int& row) {
+// A press on a data cell highlights its row, so that the row a menu or a
+// command then acts on is the one shown; false for a press elsewhere.
+bool HighlightPressedRow(StringGrid& grid, int x, int y) {
+  int col = -1;
+  int row = -1;
   grid.MouseToCell(x, y, col, row);
-  return row >= 1 && row < grid.RowCount() && col >= 0 && col < grid.ColCount();
+  if (row < 1 || row >= grid.RowCount() || col < 0 || col >= grid.ColCount()) return false;
+  grid.SetRow(row);
+  return true;
 }
 
 void BlankRow(StringGrid& grid, int row) {
@@ -232,11 +238,8 @@ void BrowserPage::SelectTransponderRow(int row) {
 
 void BrowserPage::StringGrid1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x,
                                        int y) {
-  int col = -1;
-  int row = -1;
-  if (!DataCellAt(*StringGrid1, x, y, col, row)) return;
-  StringGrid1->SetRow(row);
-  if (button == Qt::RightButton) ShowPopup(PopupMenu1, StringGrid1, x, y);
+  if (HighlightPressedRow(*StringGrid1, x, y) && button == Qt::RightButton)
+    ShowPopup(PopupMenu1, StringGrid1, x, y);
 }
 
 void BrowserPage::StringGrid1Click() {
@@ -278,11 +281,8 @@ void BrowserPage::FillTransponderGrid(uint8_t satellite) {
 
 void BrowserPage::StringGrid2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x,
                                        int y) {
-  int col = -1;
-  int row = -1;
-  if (!DataCellAt(*StringGrid2, x, y, col, row)) return;
-  StringGrid2->SetRow(row);
-  if (button == Qt::RightButton) ShowPopup(PopupMenu2, StringGrid2, x, y);
+  if (HighlightPressedRow(*StringGrid2, x, y) && button == Qt::RightButton)
+    ShowPopup(PopupMenu2, StringGrid2, x, y);
 }
 
 void BrowserPage::StringGrid2Click() {
@@ -318,10 +318,7 @@ void BrowserPage::TakeChannelOfHighlightedRow() {
 
 void BrowserPage::StringGrid3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x,
                                        int y) {
-  int col = -1;
-  int row = -1;
-  if (!DataCellAt(*StringGrid3, x, y, col, row)) return;
-  StringGrid3->SetRow(row);
+  if (!HighlightPressedRow(*StringGrid3, x, y)) return;
   TakeChannelOfHighlightedRow();
   if (button == Qt::RightButton) ShowPopup(PopupMenu3, StringGrid3, x, y);
 }
