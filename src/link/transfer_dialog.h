@@ -25,8 +25,10 @@ class TForm5 : public QDialog {
   // Shows the dialog modally and runs the transfer the session is set up
   // for; returns when it has ended.
   TransferResult Run();
-  // Whether the user asked the last Run to stop.
+  // Whether the user asked to stop since the command began.
   bool CancelPressed() const { return cancelPressed_; }
+  // A new command begins: a Cancel of the one before does not stop it.
+  void ForgetCancel() { cancelPressed_ = false; }
 
   void FormShow();
   void Timer1Timer();

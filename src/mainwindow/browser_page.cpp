@@ -365,8 +365,19 @@ void BrowserPage::AddANewChannelClick() {
 
 void BrowserPage::AddNewChannelClick() {
   if (selection_.CurrentTransponder < 0) return;
-  if (data_.TvCount + data_.RadioCount >= layout::kChannelCount) {
+  const int channels = data_.TvCount + data_.RadioCount;
+  if (channels >= layout::kChannelCount) {
     host_.Asker().ShowMessage(kProgramTitle, "Channel number full!");
+    return;
+  }
+  // A channel the document's files cannot hold would be lost at the save.
+  if (const int capacity = StoredChannelCapacity(data_.Variant.ImageVersion);
+      channels >= capacity) {
+    host_.Asker().ShowMessage(
+        kProgramTitle, QString("Version %1 stores %2 channels; this document has %3 already.")
+                           .arg(QString::fromStdString(VersionName(data_.Variant.ImageVersion)))
+                           .arg(capacity)
+                           .arg(channels));
     return;
   }
   bool tv = RadioButton1->isChecked();

@@ -66,7 +66,9 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::IsModified() const {
-  return documentOpen_ && saved_ && !SameDocument(*saved_, Data);
+  // Without a saved point (a save that left channels out) the document is
+  // held nowhere whole.
+  return documentOpen_ && (!saved_ || !SameDocument(*saved_, Data));
 }
 
 // Asks the Close question about unsaved edits before they would be lost;
@@ -183,8 +185,9 @@ bool TForm1::SaveAs1Click() {
 }
 
 bool TForm1::WriteDocument(const QString& path, const QString& failure, bool failureIsError) {
-  if (int notStored = ChannelsNotStored(Data);
-      notStored > 0 &&
+  const int notStored = ChannelsNotStored(Data);
+  const bool partial = notStored > 0;
+  if (partial &&
       !ui_.AskOkCancel(kProgramTitle, ChannelsNotStoredText(Data, notStored),
                        "Press OK to save the channels that fit, Cancel to save nothing."))
     return false;
@@ -209,7 +212,13 @@ bool TForm1::WriteDocument(const QString& path, const QString& failure, bool fai
   }
   ui_.ShowMessage(kProgramTitle, "The binary file has been saved  OK");
   Data.ReferenceImage.CopyFrom(Data.FileImage, 0, 0, length);
-  saved_ = SnapshotOf(Data);
+  ShowStatus("Saved " + path);
+  // A file that leaves channels out does not hold the document: it stays
+  // modified, so Close and Exit still ask.
+  if (partial)
+    saved_.reset();
+  else
+    saved_ = SnapshotOf(Data);
   DocumentChanged();
   return true;
 }

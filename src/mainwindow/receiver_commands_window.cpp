@@ -3,6 +3,8 @@
 // and shows what it brought.
 
 #include <QStandardPaths>
+#include <algorithm>
+#include <utility>
 
 #include "image/default_data.h"
 #include "image/document.h"
@@ -19,8 +21,8 @@ ReceiverConnection& TForm1::Receiver() {
   if (!receiver_) {
     receiver_ = std::make_unique<ReceiverConnection>(this);
     ReceiverConnection& rx = *receiver_;
-    rx.host.onMessage = [this](std::string_view text) {
-      ui_.ShowMessage(kProgramTitle, QString::fromUtf8(text.data(), qsizetype(text.size())));
+    rx.host.onMessage = [&rx](std::string_view text) {
+      rx.heldMessages.append(QString::fromUtf8(text.data(), qsizetype(text.size())));
     };
     rx.host.onPortLost = [&rx](std::string_view reason) {
       rx.lostReason = QString::fromUtf8(reason.data(), qsizetype(reason.size()));
@@ -48,21 +50,36 @@ void UsePort(LinkSession& session, const PortChoice& choice) {
 
 QString TForm1::BackupFolder() const {
   if (!backupFolder_.isEmpty()) return backupFolder_;
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/backups";
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/vantor/backups";
 }
 
 ReceiverResult TForm1::RunReceiverCommand(const ReceiverCommand& command) {
   ReceiverConnection& rx = Receiver();
   rx.lostReason.clear();
+  rx.dialog.ForgetCancel();
   UsePort(rx.session, Port);
   const CalendarDate today = ui_.Today();
   ReceiverLink link(rx.session, rx.port, rx.host, EditDateFor(today.year, today.month, today.day));
-  link.runTransfer = [&rx](TransferKind) { return rx.dialog.Run(); };
+  link.runTransfer = [this, &rx](TransferKind) {
+    const TransferResult result = rx.dialog.Run();
+    ShowHeldMessages();
+    return result;
+  };
   link.cancelRequested = [&rx] { return rx.dialog.CancelPressed() || !rx.lostReason.isEmpty(); };
   link.confirmWrite = [this](const UserData& prepared) { return ConfirmChannelsNotSent(prepared); };
   ReceiverResult result = command(link);
+  // Between commands the port is free for other programs (vantor-cli, a
+  // terminal); the next command opens it again.
+  ClosePort(rx.session, rx.port);
+  ShowHeldMessages();
   ReportReceiverResult(result);
   return result;
+}
+
+void TForm1::ShowHeldMessages() {
+  ReceiverConnection& rx = Receiver();
+  const QStringList messages = std::exchange(rx.heldMessages, {});
+  for (const QString& message : messages) ui_.ShowMessage(kProgramTitle, message);
 }
 
 void TForm1::ReportReceiverResult(const ReceiverResult& result) {
@@ -77,11 +94,15 @@ void TForm1::ReportReceiverResult(const ReceiverResult& result) {
                     rx.port.AccessDenied() ? PortAccessHint(rx.port.DevicePath()) : QString());
       return;
     case ReceiverOutcome::Cancelled:
-      if (!rx.lostReason.isEmpty())
-        ui_.ShowError(kProgramTitle,
-                      PortLostText(QString::fromStdString(rx.session.CommName),
-                                   rx.port.DevicePath(), rx.lostReason),
-                      "The transfer was stopped; the document is as it was.");
+      if (rx.lostReason.isEmpty()) {
+        ShowStatus("Cancelled.");
+        return;
+      }
+      ShowStatus("Stopped: the serial port went away.");
+      ui_.ShowError(kProgramTitle,
+                    PortLostText(QString::fromStdString(rx.session.CommName), rx.port.DevicePath(),
+                                 rx.lostReason),
+                    "The transfer was stopped; the document is as it was.");
       return;
     case ReceiverOutcome::DefaultDataRefused:
       ui_.ShowMessage(kDefaultDataMessageTitle, message);
@@ -98,6 +119,7 @@ void TForm1::ReportReceiverResult(const ReceiverResult& result) {
 
 bool TForm1::ConfirmChannelsNotSent(const UserData& prepared) {
   const int lost = ChannelsNotStored(prepared);
+  channelsLeftOut_ = std::max(lost, 0);
   if (lost <= 0) return true;
   return ui_.AskOkCancel(kProgramTitle, ChannelsNotStoredText(prepared, lost),
                          "Press OK to write the channels that fit, Cancel to write nothing.");
@@ -155,9 +177,20 @@ void TForm1::WriteToReceiver(TransferKind backupKind, const ReceiverCommand& wri
   if (receiverBusy_ || !documentOpen_) return;
   receiverBusy_ = true;
   if (BackUpReceiverData(backupKind)) {
+    auto kept = std::make_unique<UserData>(Data);
+    channelsLeftOut_ = 0;
     const ReceiverResult written = RunReceiverCommand(write);
-    // The document is reloaded as sent once the transfer has run.
-    if (written.ok() || written.outcome == ReceiverOutcome::TransferFailed) ShowReceivedDocument();
+    const bool ran = written.ok() || written.outcome == ReceiverOutcome::TransferFailed;
+    if (ran && channelsLeftOut_ > 0) {
+      // The receiver holds less than the document: the document stays as it
+      // was, with its file and edits, so the channels left out are not lost.
+      Data = std::move(*kept);
+      ShowEditedDocument();
+      ShowStatus(QString("Written without %1 channels").arg(channelsLeftOut_));
+    } else if (ran) {
+      // The document is reloaded as sent once the transfer has run.
+      ShowReceivedDocument();
+    }
   }
   receiverBusy_ = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "link/link_session.h"
@@ -23,6 +24,9 @@ struct ReceiverConnection {
   TForm5 dialog;
   // Why the port went away during the running command; empty while it works.
   QString lostReason;
+  // Messages of the running transfer, shown once its dialog has closed so
+  // that none opens behind it.
+  QStringList heldMessages;
 };
 
 }  // namespace vantor

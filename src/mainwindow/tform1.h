@@ -140,6 +140,7 @@ class TForm1 : public QMainWindow, public PageHost {
   void ReadFromReceiver(const ReceiverCommand& read);
   void WriteToReceiver(TransferKind backupKind, const ReceiverCommand& write);
   void ReportReceiverResult(const ReceiverResult& result);
+  void ShowHeldMessages();
   bool ConfirmChannelsNotSent(const UserData& prepared);
   bool BackUpReceiverData(TransferKind kind);
   void ShowReceivedDocument();
@@ -150,6 +151,8 @@ class TForm1 : public QMainWindow, public PageHost {
   bool documentOpen_ = false;
   std::unique_ptr<ReceiverConnection> receiver_;
   bool receiverBusy_ = false;
+  // Channels the running write leaves out, as its confirmation counted them.
+  int channelsLeftOut_ = 0;
   bool backupBeforeWrite_ = RememberedBackupBeforeWrite();
   QString backupFolder_;
 

@@ -17,12 +17,17 @@ bool ScriptedUi::AnyUnanswered() const {
   return false;
 }
 
+void ScriptedUi::Record(Shown shown) {
+  Log.push_back(std::move(shown));
+  if (OnShow) OnShow(Log.back());
+}
+
 void ScriptedUi::ShowMessage(const QString& caption, const QString& text) {
-  Log.push_back({Kind::Message, caption, text, true});
+  Record({Kind::Message, caption, text, true});
 }
 
 void ScriptedUi::ShowError(const QString& caption, const QString& text, const QString& detail) {
-  Log.push_back({Kind::Error, caption, text, true, detail});
+  Record({Kind::Error, caption, text, true, detail});
 }
 
 BoxAnswer ScriptedUi::NextAnswer(Kind kind, const QString& caption, const QString& text,
@@ -30,7 +35,7 @@ BoxAnswer ScriptedUi::NextAnswer(Kind kind, const QString& caption, const QStrin
   bool answered = !Answers.empty();
   BoxAnswer a = answered ? Answers.front() : BoxAnswer::Cancel;
   if (answered) Answers.pop_front();
-  Log.push_back({kind, caption, text, answered, detail});
+  Record({kind, caption, text, answered, detail});
   return a;
 }
 
@@ -46,7 +51,7 @@ std::optional<QString> ScriptedUi::NextName(Kind kind, const QString& filter) {
   bool answered = !FileNames.empty();
   std::optional<QString> name = answered ? FileNames.front() : std::nullopt;
   if (answered) FileNames.pop_front();
-  Log.push_back({kind, filter, name.value_or(QString()), answered});
+  Record({kind, filter, name.value_or(QString()), answered});
   return name;
 }
 
@@ -63,13 +68,13 @@ std::optional<QString> ScriptedUi::InputText(const QString& caption, const QStri
   bool answered = !Inputs.empty();
   std::optional<QString> value = answered ? Inputs.front() : std::nullopt;
   if (answered) Inputs.pop_front();
-  Log.push_back({Kind::Input, caption, prompt + '\n' + text, answered});
+  Record({Kind::Input, caption, prompt + '\n' + text, answered});
   return value;
 }
 
 bool ScriptedUi::RunDialog(QDialog& dialog) {
   bool answered = !Dialogs.empty();
-  Log.push_back({Kind::Dialog, dialog.windowTitle(), dialog.objectName(), answered});
+  Record({Kind::Dialog, dialog.windowTitle(), dialog.objectName(), answered});
   if (!answered) return false;
   std::function<void(QDialog&)> fill = std::move(Dialogs.front());
   Dialogs.pop_front();

@@ -32,6 +32,9 @@ class ScriptedUi : public Ui {
   std::deque<std::function<void(QDialog&)>> Dialogs;
   CalendarDate Date{2026, 12, 12};
   std::vector<Shown> Log;
+  // Runs as each box or dialog is shown, with what the window looks like at
+  // that moment (which windows are open, which one is active).
+  std::function<void(const Shown&)> OnShow;
 
   // The texts of the one-button boxes shown so far, in order.
   std::vector<QString> Messages() const;
@@ -56,6 +59,7 @@ class ScriptedUi : public Ui {
   BoxAnswer NextAnswer(Kind kind, const QString& caption, const QString& text,
                        const QString& detail = {});
   std::optional<QString> NextName(Kind kind, const QString& filter);
+  void Record(Shown shown);
 };
 
 }  // namespace vantor

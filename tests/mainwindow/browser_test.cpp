@@ -201,11 +201,11 @@ TEST(TransponderRemoval, LastRecordShiftsNothingAndOtherAntennasKeepTheirChannel
 // A full document of `channels`, opened in the window.
 class FullDocument : public WindowTest {
  protected:
-  void OpenFull(int channels) {
+  void OpenFull(int channels, uint8_t version = kVersion15) {
     auto d = std::make_unique<UserData>();
-    demo::BuildFullDocument(*d, kVersion15, channels);
+    demo::BuildFullDocument(*d, version, channels);
     std::vector<uint8_t> bytes(d->FileImage.data(), d->FileImage.data() + d->FileImageLength);
-    QString path = Scratch(QString("full%1.bin").arg(channels));
+    QString path = Scratch(QString("full%1-%2.bin").arg(channels).arg(version));
     WriteBytes(path, bytes);
     OpenThroughDialog(path);
     ASSERT_TRUE(ui.Messages().empty());
@@ -213,10 +213,28 @@ class FullDocument : public WindowTest {
   }
 };
 
-TEST_F(FullDocument, AddChannelStopsAtTheLimit) {
-  OpenFull(4000);
-  AddNewChannel->trigger();
-  EXPECT_EQ(ui.Messages(), std::vector<QString>{"Channel number full!"});
+// A channel is added only where the document's files can hold it: 4000 in
+// every version, 2000 in "1.7".
+TEST_F(FullDocument, AddChannelStopsAtTheLimitOfTheVersion) {
+  struct Case {
+    uint8_t version;
+    int channels;
+    std::vector<QString> messages;
+  };
+  const Case cases[] = {
+      {kVersion15, 4000, {"Channel number full!"}},
+      {kVersion17, 2000, {"Version 1.7 stores 2000 channels; this document has 2000 already."}},
+      {kVersion17, 1999, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.channels);
+    ui.Log.clear();
+    OpenFull(c.channels, c.version);
+    ui.Log.clear();
+    AddNewChannel->trigger();
+    EXPECT_EQ(ui.Messages(), c.messages);
+    EXPECT_EQ(ui.Log.size(), c.messages.empty() ? 1u : c.messages.size());
+  }
 }
 
 TEST_F(FullDocument, AddChannelBelowTheLimitPreparesTheDialog) {

@@ -15,6 +15,7 @@
 #include "dialogs/port_choice.h"
 #include "image/document.h"
 #include "image/image_version.h"
+#include "link/serial_port.h"
 #include "link/transfer_dialog.h"
 #include "simulator_process.h"
 #include "window_fixture.h"
@@ -124,9 +125,14 @@ TEST_F(ReceiverWindow, WriteUserDataSendsTheDocumentInTheReceiversVersionAfterAB
   ASSERT_EQ(PrepareFileImage(*expected), ConvertResult::Ok);
   ui.Log.clear();
 
+  // Every box opens once the transfer dialog has gone, never behind it.
+  std::vector<bool> dialogShown;
+  ui.OnShow = [&](const ScriptedUi::Shown&) { dialogShown.push_back(Dialog().isVisible()); };
+
   ToolButton9->click();
 
   EXPECT_EQ(ui.Messages(), std::vector<QString>{"Data write OK"});
+  EXPECT_EQ(dialogShown, std::vector<bool>{false});
   const std::vector<uint8_t> stored = Stored("user.bin");
   ASSERT_EQ(stored.size(), 0x1C000u);
   EXPECT_TRUE(std::equal(stored.begin(), stored.end(), expected->FileImage.data()));
@@ -175,6 +181,7 @@ struct Interrupted {
   // What happens during the transfer, at 30 per cent.
   enum { Nothing, CancelButton, Escape, KillReceiver } action;
   std::vector<QString> messages;  // the start of every box shown, in order
+  QString status;                 // the start of the status bar's text afterwards
 };
 
 void PrintTo(const Interrupted& c, std::ostream* os) {
@@ -202,16 +209,37 @@ TEST_P(InterruptedCommand, LeavesTheDocumentAsItWas) {
     });
   }
 
+  std::vector<bool> dialogShown;
+  ui.OnShow = [&](const ScriptedUi::Shown&) { dialogShown.push_back(Dialog().isVisible()); };
+
   (c.write ? ToolButton9 : ToolButton8)->click();
 
   const std::vector<QString> shown = ui.Messages();
   ASSERT_EQ(shown.size(), c.messages.size());
   for (size_t i = 0; i < shown.size(); ++i)
     EXPECT_TRUE(shown[i].startsWith(c.messages[i])) << shown[i].toStdString();
+  EXPECT_EQ(dialogShown, std::vector<bool>(shown.size(), false));
+  EXPECT_TRUE(StatusPanel1->text().startsWith(c.status)) << StatusPanel1->text().toStdString();
   EXPECT_EQ(Working(), before);
   EXPECT_FALSE(form->Document.DataFromReceiver);
   EXPECT_EQ(form->windowTitle(), "demo.bin[*] \u2014 Vantor");
   EXPECT_FALSE(QFileInfo::exists(Scratch("user.bin")));
+
+  // However the command ended, the next one runs: the port was let go and
+  // nothing of the stop is left over.
+  ui.OnShow = nullptr;
+  if (c.action != Interrupted::KillReceiver) {
+    SerialPort other;
+    ASSERT_TRUE(other.Open(Scratch("rx").toStdString(), 115200).ok);
+    other.Close();
+  }
+  Start({"--info", "SA0704/1.7", "--user", DemoFile(kVersion17).toStdString()});
+  ui.Log.clear();
+  ToolButton8->click();
+  EXPECT_EQ(ui.Messages(), std::vector<QString>{});
+  EXPECT_EQ(StatusPanel1->text(), "Got data from receiver");
+  EXPECT_TRUE(form->Document.DataFromReceiver);
+  EXPECT_EQ(form->Data.Variant.ImageVersion, kVersion17);
 }
 
 const std::vector<std::string> kReceiver = {"--info", "SA0704/1.7", "--user",
@@ -220,15 +248,20 @@ const std::vector<std::string> kReceiver = {"--info", "SA0704/1.7", "--user",
 INSTANTIATE_TEST_SUITE_P(
     Window, InterruptedCommand,
     testing::Values(
-        Interrupted{
-            "SilentReceiver", {"--fault", "silent"}, false, Interrupted::Nothing, {kTimeOut}},
-        Interrupted{"CancelMidWrite", kReceiver, true, Interrupted::CancelButton, {}},
-        Interrupted{"EscapeMidRead", kReceiver, false, Interrupted::Escape, {}},
+        Interrupted{"SilentReceiver",
+                    {"--fault", "silent"},
+                    false,
+                    Interrupted::Nothing,
+                    {kTimeOut},
+                    "File "},
+        Interrupted{"CancelMidWrite", kReceiver, true, Interrupted::CancelButton, {}, "Cancelled."},
+        Interrupted{"EscapeMidRead", kReceiver, false, Interrupted::Escape, {}, "Cancelled."},
         Interrupted{"ReceiverGoneMidRead",
                     kReceiver,
                     false,
                     Interrupted::KillReceiver,
-                    {"The serial port "}}),
+                    {"The serial port "},
+                    "Stopped: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReceiverWindow, MenuAcceleratorsReachTheFourCommands) {
@@ -271,6 +304,18 @@ TEST_F(ReceiverWindow, ChannelsTheVersionDoesNotStoreAreNamedBeforeAWriteOrASave
   EXPECT_EQ(Working(), before);
   EXPECT_FALSE(QFileInfo::exists(Scratch("user.bin")));
 
+  // Written all the same, the receiver holds 2000 channels; the document
+  // keeps all of them and stays the file's.
+  ui.Log.clear();
+  ui.Answers.push_back(BoxAnswer::Ok);
+  ToolButton9->click();
+  EXPECT_EQ(ui.Messages(), std::vector<QString>{"Data write OK"});
+  EXPECT_EQ(Stored("user.bin").size(), 0x1C000u);
+  EXPECT_EQ(Working(), before);
+  EXPECT_FALSE(form->Document.DataFromReceiver);
+  EXPECT_EQ(form->Data.TvCount + form->Data.RadioCount, 2100);
+  EXPECT_EQ(StatusPanel1->text(), "Written without 100 channels");
+
   // A "1.7" document that has had channels added warns the same way on Save.
   form->Data.Variant.ImageVersion = kVersion17;
   ui.Log.clear();
@@ -279,6 +324,15 @@ TEST_F(ReceiverWindow, ChannelsTheVersionDoesNotStoreAreNamedBeforeAWriteOrASave
   ASSERT_EQ(ui.Log.size(), 1u);
   EXPECT_EQ(ui.Log[0].text, warning);
   EXPECT_EQ(FileBytes(path).size(), size_t(full->FileImageLength));
+
+  // Saved with the channels that fit, the file does not hold the document:
+  // it stays modified, so Close still asks.
+  ui.Answers.push_back(BoxAnswer::Ok);
+  Save1->trigger();
+  EXPECT_EQ(FileBytes(path).size(), 0x1C000u);
+  EXPECT_TRUE(form->IsModified());
+  EXPECT_TRUE(form->isWindowModified());
+  EXPECT_TRUE(StatusPanel1->text().startsWith("Saved ")) << StatusPanel1->text().toStdString();
 }
 
 TEST_F(ReceiverWindow, APortThatCannotBeOpenedShowsTheSystemsReasonWithoutTheDialog) {
