@@ -6,10 +6,13 @@
 #include <QInputDialog>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 
+#include "dialogs/port_choice.h"
 #include "mainwindow/tform1.h"
 #include "platform/qt_ui.h"
 #include "platform/scripted_ui.h"
@@ -35,10 +38,11 @@ const std::pair<const char*, vantor::EditDialog> kShownDialogs[] = {
     {"about", vantor::EditDialog::About},
 };
 
-Options ParseOptions(const QApplication& app) {
+Options ParseOptions(const QCoreApplication& app) {
   QCommandLineParser parser;
   parser.setApplicationDescription("Editor for the user data of a DVB-S satellite receiver.");
   parser.addHelpOption();
+  parser.addVersionOption();
   QCommandLineOption screenshot("screenshot",
                                 "Open FILE, write a picture of the window to PNG and exit.", "PNG");
   QCommandLineOption page("page", "Page shown by --screenshot: 0, 1 or 2.", "N", "0");
@@ -116,15 +120,50 @@ bool WriteScreenshot(vantor::TForm1& form, const QString& path, int page) {
   return form.grab().save(path, "PNG");
 }
 
+// Settings land in ~/.config/vantor/vantor.conf, backups and recovery files
+// under ~/.local/share/vantor and ~/.local/state/vantor.
+void NameApplication() {
+  QCoreApplication::setOrganizationName("vantor");
+  QCoreApplication::setApplicationName("vantor");
+  QCoreApplication::setApplicationVersion(VANTOR_VERSION);
+}
+
+// --help and --version only print: they need no display, so they are
+// answered before the window system is reached.
+bool AsksOnlyForText(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QLatin1String a(argv[i]);
+    if (a == "-h" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version")
+      return true;
+  }
+  return false;
+}
+
+// Runs before this one kept their settings where Qt puts them for a
+// program without an organisation.
+void TakeOverEarlierSettings() {
+  QSettings now;
+  vantor::TakeOverSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                               "/Unknown Organization/vantor.conf",
+                           now);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AsksOnlyForText(argc, argv)) {
+    QCoreApplication core(argc, argv);
+    NameApplication();
+    ParseOptions(core);  // prints and exits
+    return 0;
+  }
   QApplication app(argc, argv);
-  QApplication::setApplicationName("vantor");
+  NameApplication();
   QApplication::setApplicationDisplayName("Vantor");
   QApplication::setDesktopFileName("vantor");
   QApplication::setWindowIcon(ApplicationIcon());
   Options options = ParseOptions(app);
+  TakeOverEarlierSettings();
 
   // A screenshot runs unattended (often under Xvfb): nothing may wait for an
   // answer, so boxes are written to standard error instead of shown.

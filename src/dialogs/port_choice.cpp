@@ -1,5 +1,6 @@
 #include "dialogs/port_choice.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 namespace vantor {
@@ -36,6 +37,13 @@ bool RememberedBackupBeforeWrite() {
 
 void RememberBackupBeforeWrite(bool on) {
   QSettings().setValue(kBackupKey, on);
+}
+
+void TakeOverSettings(const QString& oldFile, QSettings& now) {
+  if (!now.allKeys().isEmpty() || !QFileInfo::exists(oldFile)) return;
+  QSettings before(oldFile, QSettings::IniFormat);
+  for (const QString& key : before.allKeys()) now.setValue(key, before.value(key));
+  now.sync();
 }
 
 }  // namespace vantor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <cstdint>
 
@@ -27,5 +28,9 @@ void RememberPortChoice(const PortChoice& choice);
 // (on unless turned off in Options), remembered between runs.
 bool RememberedBackupBeforeWrite();
 void RememberBackupBeforeWrite(bool on);
+
+// Earlier runs kept their settings in `oldFile` (an INI file); when `now`
+// holds none yet, it takes them over, once.
+void TakeOverSettings(const QString& oldFile, QSettings& now);
 
 }  // namespace vantor

@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "dialog_driver.h"
+#include "dialogs/port_choice.h"
+#include "files.h"
 #include "window_fixture.h"
 
 namespace vantor::test {
@@ -98,6 +100,29 @@ TEST_F(OptionsTest, ATypedDevicePathIsThePort) {
   EXPECT_TRUE(items.contains(pty));
   EXPECT_EQ(form->Port.PortPath, pty);
   close(master);
+}
+
+// Settings of earlier runs are taken over once, and never over newer ones.
+TEST(SettingsPlace, EarlierSettingsAreTakenOverOnceIntoAnEmptyFile) {
+  const QString dir = QString::fromStdString(ScratchDir("settings"));
+  const QString old = dir + "/Unknown Organization/vantor.conf";
+  {
+    QSettings before(old, QSettings::IniFormat);
+    before.setValue("receiver/port", "/dev/ttyUSB0");
+    before.setValue("receiver/backupBeforeWrite", false);
+  }
+  QSettings now(dir + "/vantor/vantor.conf", QSettings::IniFormat);
+  TakeOverSettings(old, now);
+  EXPECT_EQ(now.value("receiver/port").toString(), "/dev/ttyUSB0");
+  EXPECT_FALSE(now.value("receiver/backupBeforeWrite", true).toBool());
+
+  now.setValue("receiver/port", "/dev/ttyS1");
+  TakeOverSettings(old, now);
+  EXPECT_EQ(now.value("receiver/port").toString(), "/dev/ttyS1");
+
+  QSettings fresh(dir + "/other.conf", QSettings::IniFormat);
+  TakeOverSettings(dir + "/none.conf", fresh);
+  EXPECT_TRUE(fresh.allKeys().isEmpty());
 }
 
 TEST_F(WindowTest, AboutShowsTheProgramAndItsPicture) {

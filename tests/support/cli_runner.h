@@ -13,5 +13,7 @@ struct CliResult {
 // Runs vantor-cli with `args` (already shell-quoted as needed), its input
 // empty.
 CliResult RunCli(const std::string& args);
+// Runs `program` (a path) the same way.
+CliResult RunProgram(const std::string& program, const std::string& args);
 
 }  // namespace vantor::test

@@ -185,5 +185,37 @@ TEST(CliUsage, MistakesExitWithTwo) {
   EXPECT_NE(help.out.find("convert IN OUT"), std::string::npos);
 }
 
+// Every program answers --help with its usage on standard output and does
+// nothing else, even where no display is to be had.
+TEST(ProgramHelp, EveryProgramPrintsItsUsageAndExitsWithZero) {
+  struct Case {
+    std::string program;
+    const char* args;
+    const char* says;
+  };
+  std::vector<Case> cases = {
+      {VANTOR_CLI, "--help", "convert IN OUT"},
+      {VANTOR_DEMO_GEN, "--help", "usage: vantor-demo-gen DIR"},
+      {VANTOR_RECEIVER_SIM, "--help", "--link"},
+  };
+#ifdef VANTOR_EDITOR
+  cases.push_back({VANTOR_EDITOR, "--help", "--screenshot"});
+  cases.push_back({VANTOR_EDITOR, "--version", "vantor 0."});
+#endif
+  const std::string dir = ScratchDir("help");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program + " " + c.args);
+    const auto r = RunProgram(
+        "cd " + dir + " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + c.program,
+        c.args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+  }
+  // An unknown option is a mistake, not the name of a folder to write into.
+  EXPECT_EQ(RunProgram("cd " + dir + " && " VANTOR_DEMO_GEN, "--bogus").exitCode, 2);
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
 }  // namespace
 }  // namespace vantor::test

@@ -8,9 +8,23 @@
 #include "demo_document.h"
 #include "image/image_version.h"
 
+namespace {
+
+const char kUsage[] =
+    "usage: vantor-demo-gen DIR\n"
+    "Writes the demo user-data images demo-1.4.bin .. demo-1.7.bin into DIR.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: vantor-demo-gen DIR\n";
+  const std::string arg = argc == 2 ? argv[1] : "";
+  if (arg == "--help" || arg == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
+  // Any other option is a mistake, not a folder to fill.
+  if (argc != 2 || arg.starts_with('-')) {
+    std::cerr << kUsage;
     return 2;
   }
   for (uint8_t version = vantor::kVersion14; version <= vantor::kVersion17; ++version) {
