@@ -35,7 +35,7 @@ void RunTransfer(benchmark::State& state, TransferKind type) {
     std::vector<uint8_t> buffer =
         type == TransferKind::WriteUser ? image : std::vector<uint8_t>(image.size());
     SetTransferBuffer(transfer, buffer.data(), int32_t(buffer.size()));
-    if (RunTransfer(link, transfer, line) != TransferResult::Completed) {
+    if (!(RunTransfer(link, transfer, line) == TransferResult::Completed)) {
       state.SkipWithError("transfer failed");
       return;
     }

@@ -37,7 +37,6 @@ class FuzzHost : public vantor::LinkHost {
     if (percent < 0 || percent > 100) std::abort();  // the gauge shows 0 to 100
   }
   void Trace(std::string_view) override {}
-  void ShowMessage(std::string_view) override {}
 
  private:
   const uint8_t* data_;
@@ -56,19 +55,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   switch (data[0] % 5) {
     case 0:
       vantor::SetTransferBuffer(transfer, buffer.data(), 0x2C000);
-      vantor::ReadTransfer(link, transfer, host, vantor::TransferKind::ReadUser);
+      (void)vantor::ReadTransfer(link, transfer, host, vantor::TransferKind::ReadUser);
       break;
     case 1:
       vantor::SetTransferBuffer(transfer, buffer.data(), vantor::kDefaultDataBufferSize);
-      vantor::ReadTransfer(link, transfer, host, vantor::TransferKind::ReadDefault);
+      (void)vantor::ReadTransfer(link, transfer, host, vantor::TransferKind::ReadDefault);
       break;
     case 2:
       vantor::SetTransferBuffer(transfer, buffer.data(), 96);
-      vantor::VersionTransfer(link, transfer, host);
+      (void)vantor::VersionTransfer(link, transfer, host);
       break;
     case 3:
       vantor::SetTransferBuffer(transfer, buffer.data(), 9000);
-      vantor::WriteTransfer(link, transfer, host, vantor::TransferKind::WriteUser);
+      (void)vantor::WriteTransfer(link, transfer, host, vantor::TransferKind::WriteUser);
       break;
     default: {
       int length = 0;

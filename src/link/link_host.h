@@ -32,8 +32,6 @@ class LinkHost {
   virtual void SetGauge(int percent) = 0;
   // One piece of the diagnostic trace, written as given.
   virtual void Trace(std::string_view text) = 0;
-  // A plain message box with an OK button.
-  virtual void ShowMessage(std::string_view text) = 0;
 };
 
 }  // namespace vantor

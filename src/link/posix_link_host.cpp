@@ -59,8 +59,4 @@ void PosixLinkHost::Trace(std::string_view text) {
   if (onTrace) onTrace(text);
 }
 
-void PosixLinkHost::ShowMessage(std::string_view text) {
-  if (onMessage) onMessage(text);
-}
-
 }  // namespace vantor

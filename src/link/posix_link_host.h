@@ -10,7 +10,7 @@
 namespace vantor {
 
 // The link host of the command-line tools: a POSIX serial port, a 50 ms
-// tick from the steady clock, real pauses. Gauge, trace and messages go to
+// tick from the steady clock, real pauses. Gauge and trace go to
 // the hooks (none set: dropped).
 class PosixLinkHost : public LinkHost {
  public:
@@ -18,7 +18,6 @@ class PosixLinkHost : public LinkHost {
 
   std::function<void(int)> onGauge;
   std::function<void(std::string_view)> onTrace;
-  std::function<void(std::string_view)> onMessage;
 
   void SendBytes(std::span<const uint8_t> bytes) override;
   void SetBaudRate(int32_t baud) override;
@@ -27,7 +26,6 @@ class PosixLinkHost : public LinkHost {
   void Pause(int milliseconds) override;
   void SetGauge(int percent) override;
   void Trace(std::string_view text) override;
-  void ShowMessage(std::string_view text) override;
 
  private:
   using Clock = std::chrono::steady_clock;

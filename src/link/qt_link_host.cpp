@@ -60,8 +60,4 @@ void QtLinkHost::Trace(std::string_view text) {
   }
 }
 
-void QtLinkHost::ShowMessage(std::string_view text) {
-  if (onMessage) onMessage(text);
-}
-
 }  // namespace vantor

@@ -12,7 +12,7 @@ namespace vantor {
 
 // The editor's link host: sends through the serial component, delivers its
 // received bytes to the link, ticks every 50 ms, pumps Qt's event loop while
-// a transfer waits and really blocks in a pause. Gauge, trace and messages
+// a transfer waits and really blocks in a pause. Gauge and trace
 // go to the hooks; the trace goes to standard output when no hook is set.
 class QtLinkHost : public QObject, public LinkHost {
   Q_OBJECT
@@ -25,7 +25,6 @@ class QtLinkHost : public QObject, public LinkHost {
   std::function<void()> onTick;
   std::function<void(int)> onGauge;
   std::function<void(std::string_view)> onTrace;
-  std::function<void(std::string_view)> onMessage;
   // The serial port went away during a transfer: the transfer is asked to
   // stop, then this hook hears why.
   std::function<void(std::string_view)> onPortLost;
@@ -37,7 +36,6 @@ class QtLinkHost : public QObject, public LinkHost {
   void Pause(int milliseconds) override;
   void SetGauge(int percent) override;
   void Trace(std::string_view text) override;
-  void ShowMessage(std::string_view text) override;
 
  private:
   SerialPort& port_;

@@ -44,9 +44,9 @@ TForm5::TForm5(QtLinkHost& host, LinkSession& session, QWidget* parent)
   };
 }
 
-TransferResult TForm5::Run() {
+TransferEnd TForm5::Run() {
   cancelPressed_ = false;
-  result_ = TransferResult::Cancelled;
+  result_ = {};
   exec();
   return result_;
 }
@@ -94,7 +94,7 @@ void TForm5::reject() {
   }
   // Not started yet: nothing was sent, the transfer does not run.
   StartPending = false;
-  result_ = TransferResult::Cancelled;
+  result_ = {};
   QDialog::reject();
 }
 

@@ -24,7 +24,7 @@ class TForm5 : public QDialog {
 
   // Shows the dialog modally and runs the transfer the session is set up
   // for; returns when it has ended.
-  TransferResult Run();
+  TransferEnd Run();
   // Whether the user asked to stop since the command began.
   bool CancelPressed() const { return cancelPressed_; }
   // A new command begins: a Cancel of the one before does not stop it.
@@ -53,7 +53,7 @@ class TForm5 : public QDialog {
   bool StartPending = false;
   bool running_ = false;
   bool cancelPressed_ = false;
-  TransferResult result_ = TransferResult::Cancelled;
+  TransferEnd result_;
 };
 
 // "12288 of 180224 bytes, 115200 baud"; before the size is known only the

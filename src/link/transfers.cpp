@@ -69,19 +69,22 @@ bool AwaitStreamStart(LinkState& link, LinkHost& host) {
 
 // Ends a transfer whose stop was requested: the receiver is told to stop
 // and what it still sends is dropped.
-TransferResult StopOnRequest(LinkState& link, LinkHost& host) {
+TransferEnd StopOnRequest(LinkState& link, LinkHost& host) {
   host.Trace("PID_STOP_SCENARIO\n");
   SendCommand(host, PID_STOP_SCENARIO);
   ClearReceived(link, host);
-  return TransferResult::Cancelled;
+  return {TransferResult::Cancelled, ""};
+}
+
+TransferEnd TimedOut() {
+  return {TransferResult::TimedOut, kTimeOutMessage};
 }
 
 // A wait for the start of an exchange ended without it: by request or by
 // time-out.
-TransferResult StartFailed(LinkState& link, LinkHost& host) {
+TransferEnd StartFailed(LinkState& link, LinkHost& host) {
   if (link.StopRequested) return StopOnRequest(link, host);
-  ShowTimeOut(host);
-  return TransferResult::TimedOut;
+  return TimedOut();
 }
 
 void ShowProgress(TransferState& transfer, LinkHost& host, int32_t done, int32_t total,
@@ -108,11 +111,10 @@ std::string StreamSizeProblem(uint32_t s, int32_t destinationSize) {
 
 // Ends a read whose stream cannot be used: the receiver is told to stop and
 // nothing reaches the destination.
-TransferResult AbandonRead(LinkState& link, LinkHost& host, const std::string& message) {
+TransferEnd AbandonRead(LinkState& link, LinkHost& host, std::string message) {
   SendCommand(host, PID_STOP_SCENARIO);
   ClearReceived(link, host);
-  host.ShowMessage(message);
-  return TransferResult::Unusable;
+  return {TransferResult::Unusable, std::move(message)};
 }
 
 // The stream a write sends: the 4-byte size and the source, cut into blocks
@@ -236,19 +238,15 @@ void SetLinkSpeed(LinkState& link, LinkHost& host, int32_t baud) {
   host.SetBaudRate(baud);
 }
 
-void ShowTimeOut(LinkHost& host) {
-  host.ShowMessage(kTimeOutMessage);
-}
-
-TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
-                             TransferKind transferType) {
+TransferEnd WriteTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
+                          TransferKind transferType) {
   const uint8_t* source = transfer.TransferBuffer;
   const int32_t s = transfer.TransferSize;
   std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[kWriteBlockSize]);
   if (!block || source == nullptr || s <= 0) {
     host.Trace("PID_STOP_SCENARIO\n");
     SendCommand(host, PID_STOP_SCENARIO);
-    return TransferResult::Stopped;
+    return {TransferResult::Stopped, ""};
   }
 
   transfer.BytesDone = 0;
@@ -270,10 +268,8 @@ TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost&
     const PacketResult r = ReceivePacket(link, host, {}, kWriteAnswerTimeout);
     if (r == PACK_ERR_STOPPED) return StopOnRequest(link, host);
     if (r == PACK_ERR_TIMEOUT) host.Trace("PACK_ERR_TIMEOUT\n");
-    if (r == PACK_ERR_TIMEOUT || failures >= kFailuresInARowLimit) {
-      ShowTimeOut(host);
-      return block ? TransferResult::TimedOut : TransferResult::Stopped;
-    }
+    if (r == PACK_ERR_TIMEOUT || failures >= kFailuresInARowLimit)
+      return block ? TimedOut() : TransferEnd{TransferResult::Stopped, kTimeOutMessage};
     ++failures;
     // After PID_STOP_SCENARIO the block is gone: answers that would send it
     // again are ignored until the time-out ends the transfer.
@@ -291,8 +287,7 @@ TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost&
       SendCommand(host, PID_TRANSFER_END);
       block.reset();
       ShowProgress(transfer, host, s, s, 100);
-      host.ShowMessage(kWriteOkMessage);
-      return TransferResult::Completed;
+      return {TransferResult::Completed, kWriteOkMessage};
     }
     if (r == PID_NEGATE) {
       host.Trace("PID_NEGATE\n");
@@ -319,8 +314,8 @@ TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost&
   }
 }
 
-TransferResult ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
-                            TransferKind transferType) {
+TransferEnd ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
+                         TransferKind transferType) {
   const int32_t destinationSize = transfer.TransferBuffer ? transfer.TransferSize : 0;
   transfer.BytesDone = 0;
   transfer.BytesTotal = 0;
@@ -337,8 +332,7 @@ TransferResult ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& 
   for (;;) {
     if (failures >= kFailuresInARowLimit) {
       ClearReceived(link, host);
-      ShowTimeOut(host);
-      return TransferResult::TimedOut;
+      return TimedOut();
     }
     int n = 0;
     const PacketResult r =
@@ -373,15 +367,14 @@ TransferResult ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& 
       std::memcpy(transfer.TransferBuffer, stream.data() + 4, s);
       transfer.ReceivedSize = int32_t(s);
       transfer.DataFromReceiver = true;
-      return TransferResult::Completed;
+      return {TransferResult::Completed, ""};
     } else if (r == PID_NEGATE || r == PACK_ERR_LEN || r == PACK_ERR_CRC) {
       AskForTheBlockAgain(link, host, r, blocks, lengthErrors);
     } else if (r == PACK_ERR_TIMEOUT) {
       host.Trace("PACK_ERR_TIMEOUT \n");
       host.Pause(1000);
       ClearReceived(link, host);
-      ShowTimeOut(host);
-      return TransferResult::TimedOut;
+      return TimedOut();
     } else if (r == PACK_ERR_MEMORY) {
       // A valid block that no longer fits: the stream is longer than any
       // image this link carries.
@@ -396,7 +389,7 @@ TransferResult ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& 
   }
 }
 
-TransferResult VersionTransfer(LinkState& link, TransferState& transfer, LinkHost& host) {
+TransferEnd VersionTransfer(LinkState& link, TransferState& transfer, LinkHost& host) {
   const int size = std::clamp(transfer.TransferSize, 0, 96);
   SendCommand(host, PID_REQ_INFO);
   if (transfer.TransferBuffer != nullptr) std::memset(transfer.TransferBuffer, 0, size_t(size));
@@ -427,7 +420,7 @@ TransferResult VersionTransfer(LinkState& link, TransferState& transfer, LinkHos
       host.Trace("\n PID_TERM_REQ_INFO OK....... ");
       SendCommand(host, PID_ACKNOWLEDGE);
       transfer.DataFromReceiver = true;
-      return TransferResult::Completed;
+      return {TransferResult::Completed, ""};
     } else if (r == PID_ACKNOWLEDGE) {
     } else if (r == PID_REBOOT) {
       host.Trace("\n PID_REBOOT ");
@@ -443,11 +436,10 @@ TransferResult VersionTransfer(LinkState& link, TransferState& transfer, LinkHos
       host.Trace(kOtherPacketTrace);
     }
   }
-  ShowTimeOut(host);
-  return TransferResult::TimedOut;
+  return TimedOut();
 }
 
-TransferResult RunTransfer(LinkState& link, TransferState& transfer, LinkHost& host) {
+TransferEnd RunTransfer(LinkState& link, TransferState& transfer, LinkHost& host) {
   switch (transfer.TransferType) {
     case TransferKind::ReadDefault:
     case TransferKind::ReadUser:

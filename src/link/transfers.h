@@ -31,10 +31,21 @@ inline constexpr int kVersionPacketBufferSize = 6144;
 inline constexpr const char* kTimeOutMessage = "Commnunication time out!";
 inline constexpr const char* kWriteOkMessage = "Data write OK";
 
-// How a transfer ended, for callers that report it (the dialog only closes).
-// Cancelled: LinkState::StopRequested ended it and the receiver was told to
-// stop.
+// How a transfer ended. Cancelled: LinkState::StopRequested ended it and the
+// receiver was told to stop.
 enum class TransferResult { Completed, TimedOut, Stopped, Unusable, Cancelled };
+
+// How a transfer ended and what the user is to be told of it ("Data write
+// OK", the time-out, why received data cannot be used); the caller shows
+// the text, after the transfer and its dialog are done.
+struct [[nodiscard]] TransferEnd {
+  TransferResult result = TransferResult::Cancelled;
+  std::string message;  // empty when there is nothing to tell
+
+  friend bool operator==(const TransferEnd& end, TransferResult result) {
+    return end.result == result;
+  }
+};
 
 // The dialog caption of a transfer type.
 std::string TransferCaption(TransferKind transferType);
@@ -44,22 +55,21 @@ uint16_t TransferPid(TransferKind transferType);
 void SetTransferBuffer(TransferState& transfer, uint8_t* buffer, int32_t size);
 // Sets the line speed; the link keeps it for the next opening of the port.
 void SetLinkSpeed(LinkState& link, LinkHost& host, int32_t baud);
-void ShowTimeOut(LinkHost& host);
 
 // Sends TransferSize bytes of TransferBuffer as user data (WriteUser) or
 // default data (WriteDefault).
-TransferResult WriteTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
-                             TransferKind transferType);
+TransferEnd WriteTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
+                          TransferKind transferType);
 // Reads user or default data into TransferBuffer (at most TransferSize
 // bytes); sets DataFromReceiver only when the whole stream arrived.
-TransferResult ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
-                            TransferKind transferType);
+TransferEnd ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& host,
+                         TransferKind transferType);
 // Reads the receiver's information block into the first TransferSize (at
 // most 96) bytes of TransferBuffer.
-TransferResult VersionTransfer(LinkState& link, TransferState& transfer, LinkHost& host);
+TransferEnd VersionTransfer(LinkState& link, TransferState& transfer, LinkHost& host);
 
 // Runs the transfer that TransferType names (what the hidden START button
 // of the transfer dialog does).
-TransferResult RunTransfer(LinkState& link, TransferState& transfer, LinkHost& host);
+TransferEnd RunTransfer(LinkState& link, TransferState& transfer, LinkHost& host);
 
 }  // namespace vantor

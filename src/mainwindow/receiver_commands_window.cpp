@@ -4,7 +4,6 @@
 
 #include <QStandardPaths>
 #include <algorithm>
-#include <utility>
 
 #include "image/default_data.h"
 #include "image/document.h"
@@ -21,9 +20,6 @@ ReceiverConnection& TForm1::Receiver() {
   if (!receiver_) {
     receiver_ = std::make_unique<ReceiverConnection>(this);
     ReceiverConnection& rx = *receiver_;
-    rx.host.onMessage = [&rx](std::string_view text) {
-      rx.heldMessages.append(QString::fromUtf8(text.data(), qsizetype(text.size())));
-    };
     rx.host.onPortLost = [&rx](std::string_view reason) {
       rx.lostReason = QString::fromUtf8(reason.data(), qsizetype(reason.size()));
     };
@@ -60,30 +56,23 @@ ReceiverResult TForm1::RunReceiverCommand(const ReceiverCommand& command) {
   UsePort(rx.session, Port);
   const CalendarDate today = ui_.Today();
   ReceiverLink link(rx.session, rx.port, rx.host, EditDateFor(today.year, today.month, today.day));
-  link.runTransfer = [this, &rx](TransferKind) {
-    const TransferResult result = rx.dialog.Run();
-    ShowHeldMessages();
-    return result;
-  };
+  link.runTransfer = [&rx](TransferKind) { return rx.dialog.Run(); };
   link.cancelRequested = [&rx] { return rx.dialog.CancelPressed() || !rx.lostReason.isEmpty(); };
   link.confirmWrite = [this](const UserData& prepared) { return ConfirmChannelsNotSent(prepared); };
   ReceiverResult result = command(link);
   // Between commands the port is free for other programs (vantor-cli, a
   // terminal); the next command opens it again.
   ClosePort(rx.session, rx.port);
-  ShowHeldMessages();
   ReportReceiverResult(result);
   return result;
 }
 
-void TForm1::ShowHeldMessages() {
-  ReceiverConnection& rx = Receiver();
-  const QStringList messages = std::exchange(rx.heldMessages, {});
-  for (const QString& message : messages) ui_.ShowMessage(kProgramTitle, message);
-}
-
 void TForm1::ReportReceiverResult(const ReceiverResult& result) {
   ReceiverConnection& rx = Receiver();
+  // The transfer and its dialog are over: every box opens in front of the
+  // window, the transfer's own text first.
+  if (!result.transferMessage.empty())
+    ui_.ShowMessage(kProgramTitle, QString::fromStdString(result.transferMessage));
   const QString message = QString::fromStdString(result.message);
   switch (result.outcome) {
     case ReceiverOutcome::Done:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include "link/link_session.h"
@@ -24,9 +23,6 @@ struct ReceiverConnection {
   TForm5 dialog;
   // Why the port went away during the running command; empty while it works.
   QString lostReason;
-  // Messages of the running transfer, shown once its dialog has closed so
-  // that none opens behind it.
-  QStringList heldMessages;
 };
 
 }  // namespace vantor

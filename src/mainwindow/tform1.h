@@ -140,7 +140,6 @@ class TForm1 : public QMainWindow, public PageHost {
   void ReadFromReceiver(const ReceiverCommand& read);
   void WriteToReceiver(TransferKind backupKind, const ReceiverCommand& write);
   void ReportReceiverResult(const ReceiverResult& result);
-  void ShowHeldMessages();
   bool ConfirmChannelsNotSent(const UserData& prepared);
   bool BackUpReceiverData(TransferKind kind);
   void ShowReceivedDocument();

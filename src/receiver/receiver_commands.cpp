@@ -20,15 +20,18 @@ bool CancelRequested(const ReceiverLink& link) {
 // Opens the port for one transfer and runs it, through the caller's runner
 // when there is one.
 ReceiverResult Transfer(ReceiverLink& link, TransferKind kind, uint8_t* buffer, int32_t size) {
-  if (CancelRequested(link)) return {Cancelled, "", {}};
+  if (CancelRequested(link)) return {Cancelled, "", "", {}};
   PortResult opened = BeginTransfer(link.session, link.port, link.host, kind, buffer, size);
-  if (!opened.ok) return {PortFailed, std::move(opened.error), {}};
-  const TransferResult result =
-      link.runTransfer ? link.runTransfer(kind)
-                       : RunTransfer(link.session.Link, link.session.Transfer, link.host);
-  if (result == TransferResult::Cancelled || CancelRequested(link)) return {Cancelled, "", {}};
-  if (result != TransferResult::Completed) return {TransferFailed, "", {}};
-  return {Done, "", {}};
+  if (!opened.ok) return {PortFailed, std::move(opened.error), "", {}};
+  TransferEnd end = link.runTransfer
+                        ? link.runTransfer(kind)
+                        : RunTransfer(link.session.Link, link.session.Transfer, link.host);
+  ReceiverOutcome outcome = Done;
+  if (end.result == TransferResult::Cancelled || CancelRequested(link))
+    outcome = Cancelled;
+  else if (end.result != TransferResult::Completed)
+    outcome = TransferFailed;
+  return {outcome, "", std::move(end.message), {}};
 }
 
 // A read's end: what arrived, unless the receiver delivered nothing.
@@ -94,8 +97,8 @@ ReceiverResult WriteUserData(ReceiverLink& link, UserData& d) {
   ReceiverResult write = QueryReceiverVersion(link, prepared->Variant);
   if (!write.ok()) return write;
   if (PrepareFileImage(*prepared) != ConvertResult::Ok)
-    return {NotPrepared, "The receiver's layout version is unknown; nothing was sent.", {}};
-  if (!ConfirmWrite(link, *prepared)) return {Cancelled, "", {}};
+    return {NotPrepared, "The receiver's layout version is unknown; nothing was sent.", "", {}};
+  if (!ConfirmWrite(link, *prepared)) return {Cancelled, "", "", {}};
   write = Transfer(link, TransferKind::WriteUser, prepared->FileImage.data(),
                    int32_t(prepared->FileImageLength));
   if (write.outcome == Done || write.outcome == TransferFailed) ReloadAsSent(link, d, *prepared);
@@ -132,8 +135,8 @@ ReceiverResult WriteDefaultData(ReceiverLink& link, UserData& d) {
   std::vector<uint8_t>& buffer = link.session.DefaultDataBuffer;
   const DefaultDataResult built =
       BuildDefaultDataImage(*prepared, DefaultDataImage(buffer.data(), kDefaultDataSize));
-  if (!built.ok()) return {DefaultDataRefused, built.message, {}};
-  if (!ConfirmWrite(link, *prepared)) return {Cancelled, "", {}};
+  if (!built.ok()) return {DefaultDataRefused, built.message, "", {}};
+  if (!ConfirmWrite(link, *prepared)) return {Cancelled, "", "", {}};
   write = Transfer(link, TransferKind::WriteDefault, buffer.data(), int32_t(buffer.size()));
   if (write.outcome == Done || write.outcome == TransferFailed) ReloadAsSent(link, d, *prepared);
   return write;

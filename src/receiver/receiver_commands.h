@@ -19,8 +19,8 @@ enum class ReceiverOutcome {
   PortFailed,
   // The receiver did not tell its software version; nothing was sent.
   NoVersion,
-  // The transfer ended without success; the link has shown why (time-out,
-  // unusable stream), so the message is empty.
+  // The transfer ended without success; `transferMessage` says why
+  // (time-out, unusable stream).
   TransferFailed,
   // The caller's hook or a stop request during a transfer ended the command;
   // the document is as it was.
@@ -34,9 +34,12 @@ enum class ReceiverOutcome {
   NotLoaded,
 };
 
-struct ReceiverResult {
+struct [[nodiscard]] ReceiverResult {
   ReceiverOutcome outcome = ReceiverOutcome::Done;
   std::string message;
+  // What the last transfer ended with ("Data write OK", the time-out): shown
+  // before `message`, once the transfer is over.
+  std::string transferMessage;
   // A read's data as they came from the receiver (user data: the stream's
   // bytes; default data: the whole 64 KiB image); empty when none arrived.
   std::vector<uint8_t> received;
@@ -56,7 +59,7 @@ struct ReceiverLink {
   uint16_t editDate;
   // Runs the transfer the session is set up for; unset, it runs at once on
   // the host. A window runs it inside its transfer dialog.
-  std::function<TransferResult(TransferKind)> runTransfer;
+  std::function<TransferEnd(TransferKind)> runTransfer;
   // Asked before and after every transfer: true ends the command as
   // Cancelled before anything further is sent or loaded.
   std::function<bool()> cancelRequested;

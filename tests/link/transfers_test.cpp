@@ -53,12 +53,12 @@ struct Exchange {
       (user ? storedUser : storedDefault) = data;
     };
   }
-  TransferResult Run(TransferKind type, Bytes& buffer) {
+  TransferEnd Run(TransferKind type, Bytes& buffer) {
     transfer.TransferType = type;
     SetTransferBuffer(transfer, buffer.data(), int32_t(buffer.size()));
-    const TransferResult result = RunTransfer(link, transfer, line);
+    TransferEnd end = RunTransfer(link, transfer, line);
     line.Settle();
-    return result;
+    return end;
   }
   ReceiverModel receiver;
   VirtualLine line;
@@ -101,18 +101,17 @@ TEST_P(ReceiverScript, EndsAsTheReceiverDictates) {
   const bool write = s.type == TransferKind::WriteUser || s.type == TransferKind::WriteDefault;
   Bytes buffer = write ? image : Bytes(image.size(), 0xA5);
 
-  EXPECT_EQ(x.Run(s.type, buffer), s.result);
+  const TransferEnd end = x.Run(s.type, buffer);
+  EXPECT_EQ(end, s.result);
 
   const bool ok = s.result == TransferResult::Completed;
   if (write) {
     EXPECT_EQ(ok ? image : Bytes{}, user ? x.storedUser : x.storedDefault);
-    ASSERT_FALSE(x.line.messages.empty());
-    EXPECT_EQ(x.line.messages.back(), ok ? kWriteOkMessage : kTimeOutMessage);
+    EXPECT_EQ(end.message, ok ? kWriteOkMessage : kTimeOutMessage);
   } else {
     EXPECT_EQ(x.transfer.DataFromReceiver, ok);
     EXPECT_EQ(buffer, ok ? image : Bytes(image.size(), 0xA5));
-    EXPECT_EQ(x.line.messages,
-              ok ? std::vector<std::string>{} : std::vector<std::string>{kTimeOutMessage});
+    EXPECT_EQ(end.message, ok ? "" : kTimeOutMessage);
   }
   EXPECT_EQ(CountSent(x.line, PID_DATA), s.dataPacketsSent);
   EXPECT_EQ(CountSent(x.line, PID_NEGATE), s.negatesSent);
@@ -389,14 +388,15 @@ TEST_P(StopRequest, EndsTheTransferWithinATickAndTellsTheReceiver) {
   transfer.TransferType = c.type;
   SetTransferBuffer(transfer, buffer.data(), int32_t(buffer.size()));
 
-  EXPECT_EQ(RunTransfer(link, transfer, line), TransferResult::Cancelled);
+  const TransferEnd end = RunTransfer(link, transfer, line);
+  EXPECT_EQ(end, TransferResult::Cancelled);
   line.Settle();
 
   ASSERT_GE(line.ticksAtRequest, 0);
   EXPECT_LE(line.ticks - line.ticksAtRequest, 1);
   ASSERT_FALSE(line.sent.empty());
   EXPECT_EQ(line.sent.back(), BuildCommandPacket(PID_STOP_SCENARIO));
-  EXPECT_TRUE(line.messages.empty());
+  EXPECT_EQ(end.message, "");
   EXPECT_TRUE(stored.empty());
   EXPECT_FALSE(transfer.DataFromReceiver);
   // A stopped read leaves its destination as it was.
@@ -439,18 +439,18 @@ TEST(WriteTransfer, LowerSpeedIsKeptForTheNextTransfer) {
 TEST(WriteTransfer, SilentReceiverTimesOutAfterSixtyTicks) {
   Exchange x(WithData({{FaultKind::Silent, 0, 1}}));
   Bytes image = UserImage();
-  x.Run(TransferKind::WriteUser, image);
+  EXPECT_EQ(x.Run(TransferKind::WriteUser, image), TransferResult::TimedOut);
   EXPECT_EQ(x.line.ticks, 60);
 }
 
 TEST(WriteTransfer, AcknowledgementsOnlyEndThreeSecondsAfterTheLast) {
   Exchange x(WithData({{FaultKind::AckOnly, 0, 1}}));
   Bytes image = UserImage();
-  x.Run(TransferKind::WriteUser, image);
+  const TransferEnd end = x.Run(TransferKind::WriteUser, image);
   // Acknowledgements at about 0, 1 and 2 s; the wait then runs 60 ticks.
   EXPECT_GT(x.line.Now(), 4950 * VirtualLine::kMs);
   EXPECT_LE(x.line.Now(), 5050 * VirtualLine::kMs);
-  EXPECT_EQ(x.line.messages, std::vector<std::string>{kTimeOutMessage});
+  EXPECT_EQ(end.message, kTimeOutMessage);
 }
 
 // After PID_STOP_SCENARIO the block buffer is gone: whatever the receiver
@@ -482,11 +482,12 @@ TEST(WriteTransfer, NothingIsSentFromAReleasedBlock) {
   TransferState transfer;
   Bytes image = UserImage();
   SetTransferBuffer(transfer, image.data(), int32_t(image.size()));
-  EXPECT_EQ(WriteTransfer(link, transfer, line, TransferKind::WriteUser), TransferResult::Stopped);
+  const TransferEnd end = WriteTransfer(link, transfer, line, TransferKind::WriteUser);
+  EXPECT_EQ(end, TransferResult::Stopped);
   EXPECT_EQ(CountSent(line, PID_DATA), 2);
   EXPECT_EQ(CountSent(line, PID_STOP_SCENARIO), 1);
   EXPECT_EQ(line.baudChanges, std::vector<int32_t>{kHighSpeed});
-  EXPECT_EQ(line.messages, std::vector<std::string>{kTimeOutMessage});
+  EXPECT_EQ(end.message, kTimeOutMessage);
 }
 
 // A receiver that sends a hand-made stream: START_UPGRADE, then one block
@@ -538,10 +539,11 @@ TEST_P(ReadOfUnusableStream, FailsCleanly) {
   TransferState transfer;
   Bytes buffer(size_t(c.destination), 0xA5);
   SetTransferBuffer(transfer, buffer.data(), c.destination);
-  EXPECT_EQ(ReadTransfer(link, transfer, line, TransferKind::ReadUser), TransferResult::Unusable);
+  const TransferEnd end = ReadTransfer(link, transfer, line, TransferKind::ReadUser);
+  EXPECT_EQ(end, TransferResult::Unusable);
   EXPECT_FALSE(transfer.DataFromReceiver);
   EXPECT_EQ(buffer, Bytes(size_t(c.destination), 0xA5));
-  EXPECT_EQ(line.messages, std::vector<std::string>{c.message});
+  EXPECT_EQ(end.message, c.message);
   EXPECT_EQ(CountSent(line, PID_STOP_SCENARIO), 1);
 }
 
@@ -575,7 +577,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadTransfer, SilentReceiverTimesOutAfterAHundredTicks) {
   Exchange x(WithData({{FaultKind::Silent, 0, 1}}));
   Bytes buffer(0x2C000);
-  x.Run(TransferKind::ReadUser, buffer);
+  EXPECT_EQ(x.Run(TransferKind::ReadUser, buffer), TransferResult::TimedOut);
   EXPECT_EQ(x.line.ticks, 100);
 }
 
@@ -616,11 +618,12 @@ TEST(VersionTransfer, RebootPausesSevenSecondsThenAsksAgain) {
 TEST(VersionTransfer, UnansweredQueryEndsAfterTenSeconds) {
   Exchange x(WithData({{FaultKind::Silent, 0, 1}}));
   Bytes info(96, 0xA5);
-  EXPECT_EQ(x.Run(TransferKind::ReadVersion, info), TransferResult::TimedOut);
+  const TransferEnd end = x.Run(TransferKind::ReadVersion, info);
+  EXPECT_EQ(end, TransferResult::TimedOut);
   EXPECT_FALSE(x.transfer.DataFromReceiver);
   EXPECT_EQ(CountSent(x.line, PID_REQ_INFO), kVersionRequestLimit);
   EXPECT_EQ(x.line.ticks, kVersionRequestLimit * 2 * kVersionTimeout);
-  EXPECT_EQ(x.line.messages, std::vector<std::string>{kTimeOutMessage});
+  EXPECT_EQ(end.message, kTimeOutMessage);
   EXPECT_EQ(CountOf(x.line.trace, "TIME OUT \n"), kVersionRequestLimit);
 }
 
@@ -676,8 +679,9 @@ TEST(VersionTransfer, EndlessChatterEndsTheQuery) {
   TransferState transfer;
   Bytes info(96);
   SetTransferBuffer(transfer, info.data(), 96);
-  EXPECT_EQ(VersionTransfer(link, transfer, line), TransferResult::TimedOut);
-  EXPECT_EQ(line.messages, std::vector<std::string>{kTimeOutMessage});
+  const TransferEnd end = VersionTransfer(link, transfer, line);
+  EXPECT_EQ(end, TransferResult::TimedOut);
+  EXPECT_EQ(end.message, kTimeOutMessage);
 }
 
 }  // namespace
@@ -762,13 +766,13 @@ TEST(TransfersUnderNoise, EndByThemselvesAndStayInsideTheirBuffers) {
                                                                : 0x2C000;
       Bytes buffer(size_t(size) + 64, 0xA5);
       SetTransferBuffer(transfer, buffer.data(), size);
-      const TransferResult result = RunTransfer(link, transfer, line);
+      const TransferEnd result = RunTransfer(link, transfer, line);
       SCOPED_TRACE(testing::Message() << "seed " << seed << " type " << TransferCaption(type));
       EXPECT_LT(receiver.feeds, NoisyReceiver::kFeedLimit) << "the transfer did not give up";
       EXPECT_LE(link.ReceiveCount, kReceiveBufferSize);
       EXPECT_TRUE(
           std::all_of(buffer.begin() + size, buffer.end(), [](uint8_t b) { return b == 0xA5; }));
-      if (type != TransferKind::WriteUser && result != TransferResult::Completed) {
+      if (type != TransferKind::WriteUser && !(result == TransferResult::Completed)) {
         EXPECT_FALSE(transfer.DataFromReceiver);
       }
     }

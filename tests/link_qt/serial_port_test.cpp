@@ -164,8 +164,6 @@ TEST_F(SerialPortTest, TransfersRunAgainstTheSimulatedReceiver) {
     TransferState transfer;
     QtLinkHost host(port, link);
     host.onTrace = [](std::string_view) {};
-    std::vector<std::string> messages;
-    host.onMessage = [&](std::string_view m) { messages.emplace_back(m); };
     ASSERT_TRUE(Opened(port.Open((dir / "rx").string(), link.BaudRate)));
 
     Bytes info(96);
@@ -177,9 +175,9 @@ TEST_F(SerialPortTest, TransfersRunAgainstTheSimulatedReceiver) {
     std::mt19937 gen(9);
     for (auto& b : image) b = uint8_t(gen());
     SetTransferBuffer(transfer, image.data(), int32_t(image.size()));
-    ASSERT_EQ(WriteTransfer(link, transfer, host, TransferKind::WriteUser),
-              TransferResult::Completed);
-    EXPECT_EQ(messages, std::vector<std::string>{kWriteOkMessage});
+    const TransferEnd written = WriteTransfer(link, transfer, host, TransferKind::WriteUser);
+    ASSERT_EQ(written, TransferResult::Completed);
+    EXPECT_EQ(written.message, kWriteOkMessage);
     EXPECT_EQ(port.BaudRate(), kLowSpeed);
 
     // The simulator now serves what it was sent.

@@ -33,9 +33,9 @@ struct Receiver {
     };
     link.runTransfer = [this](TransferKind kind) {
       kinds.push_back(kind);
-      const TransferResult result = RunTransfer(session.Link, session.Transfer, line);
+      TransferEnd end = RunTransfer(session.Link, session.Transfer, line);
       line.Settle();
-      return result;
+      return end;
     };
   }
   bool Got(uint16_t pid) const {
@@ -228,7 +228,7 @@ TEST(WriteUserData, TheReceiverGetsTheDocumentInItsVersionAndTheDocumentFollows)
   ASSERT_EQ(r.outcome, ReceiverOutcome::Done) << r.message;
   EXPECT_EQ(confirmedVersion, kVersion17);
   EXPECT_EQ(rx.storedUser, expected);
-  EXPECT_EQ(rx.line.messages, std::vector<std::string>{kWriteOkMessage});
+  EXPECT_EQ(r.transferMessage, kWriteOkMessage);
   EXPECT_EQ(d->Variant.ImageVersion, kVersion17);
   EXPECT_EQ(Bytes(d->FileImage.data(), d->FileImage.data() + expected.size()), expected);
   EXPECT_EQ(rx.kinds,

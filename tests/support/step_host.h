@@ -32,7 +32,6 @@ class StepHost : public LinkHost {
   void Pause(int) override {}
   void SetGauge(int) override {}
   void Trace(std::string_view text) override { trace += text; }
-  void ShowMessage(std::string_view) override {}
 };
 
 }  // namespace vantor::test

@@ -38,7 +38,6 @@ struct LinkRun {
   PosixLinkHost host{port};
   LinkSession session;
   ReceiverLink link{session, port, host, EditDateToday()};
-  std::vector<std::string> messages;
   std::string caption;
   int shownPercent = -1;
   bool traceEndsLine = true;
@@ -47,7 +46,6 @@ struct LinkRun {
     session.CommName = options.port;
     // Progress is for a person watching; a log gets none.
     if (isatty(STDERR_FILENO)) host.onGauge = [this](int percent) { ShowProgress(percent); };
-    host.onMessage = [this](std::string_view text) { messages.emplace_back(text); };
     if (options.trace) {
       host.onTrace = [this](std::string_view text) {
         std::cout << text << std::flush;
@@ -56,9 +54,9 @@ struct LinkRun {
     }
     link.runTransfer = [this](TransferKind kind) {
       caption = TransferCaption(kind);
-      const TransferResult result = RunTransfer(session.Link, session.Transfer, host);
+      TransferEnd end = RunTransfer(session.Link, session.Transfer, host);
       EndProgress();
-      return result;
+      return end;
     };
   }
 
@@ -76,25 +74,25 @@ struct LinkRun {
     traceEndsLine = true;
   }
 
-  void PrintMessages(std::ostream& out) {
-    for (const std::string& m : messages) out << m << "\n";
-    messages.clear();
+  static void PrintTransferMessage(std::ostream& out, const ReceiverResult& r) {
+    if (!r.transferMessage.empty()) out << r.transferMessage << "\n";
   }
 
-  // The exit code of a command that did not succeed: the link's messages
-  // and the command's own on standard error.
+  // The exit code of a command that did not succeed: what its transfer
+  // ended with and the command's own message on standard error.
   int Failed(const ReceiverResult& r) {
-    PrintMessages(std::cerr);
+    PrintTransferMessage(std::cerr, r);
     if (r.outcome == ReceiverOutcome::DefaultDataRefused)
       return Failure(std::string(kDefaultDataMessageTitle) + ": " + r.message);
     if (!r.message.empty()) return Failure(r.message);
     return kExitFailure;
   }
 
-  // A write's exit code: its messages on standard output after success.
+  // A write's exit code: what its transfer ended with ("Data write OK") on
+  // standard output after success.
   int Written(const ReceiverResult& r) {
     if (!r.ok()) return Failed(r);
-    PrintMessages(std::cout);
+    PrintTransferMessage(std::cout, r);
     return kExitOk;
   }
 };

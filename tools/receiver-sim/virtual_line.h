@@ -28,7 +28,6 @@ class VirtualLine : public LinkHost {
   void Pause(int milliseconds) override;
   void SetGauge(int percent) override { gauge.push_back(percent); }
   void Trace(std::string_view text) override { trace += text; }
-  void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
 
   // Lets the receiver take everything the PC sent, however late it arrives
   // (a transfer's last packet is not waited for).
@@ -46,7 +45,6 @@ class VirtualLine : public LinkHost {
   std::vector<std::vector<uint8_t>> sent;  // every SendBytes
   std::vector<int> gauge;
   std::string trace;
-  std::vector<std::string> messages;
   std::vector<int32_t> baudChanges;
   int32_t baud = kHighSpeed;
   int ticks = 0;
