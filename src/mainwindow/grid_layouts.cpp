@@ -23,6 +23,7 @@ void TForm1::SetDocumentOpenState() {
     b->setEnabled(true);
   PageControl1->setEnabled(true);
   documentOpen_ = true;
+  FocusPage();
 }
 
 }  // namespace vantor

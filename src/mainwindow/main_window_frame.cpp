@@ -27,6 +27,7 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
   CreateMenus();
   CreateToolBar();
   CreatePages();
+  CreatePageKeys();
   CreateStatusBar();
 
   // The window opens at its designed size and may be resized or maximised;

@@ -120,6 +120,12 @@ class TForm1 : public QMainWindow, public PageHost {
   void CreateToolBar();
   void CreatePages();
   void CreateStatusBar();
+  void CreatePageKeys();
+
+  // Ctrl+PgDown / Ctrl+PgUp: the next or previous page, its first grid
+  // focused.
+  void StepPage(int step);
+  void FocusPage();
 
   // Document steps.
   bool AskToKeepEdits();

@@ -216,6 +216,41 @@ TEST_F(WindowUse, TabReachesEveryGrid) {
   }
 }
 
+// Ctrl+PgDown / Ctrl+PgUp and Ctrl+Tab / Ctrl+Shift+Tab change the page
+// wherever the focus is; the page's first grid then has it.
+TEST_F(WindowUse, PageKeysSwitchPagesFromAnywhereAndFocusTheFirstGrid) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  // An opened document starts in the antenna grid.
+  EXPECT_EQ(QApplication::focusWidget(), StringGrid1);
+  StringGrid3->setFocus();
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int page;
+    const char* focused;  // object name, or the page's when it has no grid
+  };
+  const Step steps[] = {
+      {Qt::Key_PageDown, Qt::ControlModifier, 1, "StringGrid4"},
+      {Qt::Key_Tab, Qt::ControlModifier, 2, nullptr},
+      {Qt::Key_PageDown, Qt::ControlModifier, 0, "StringGrid1"},
+      {Qt::Key_PageUp, Qt::ControlModifier, 2, nullptr},
+      {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1, "StringGrid4"},
+      {Qt::Key_PageUp, Qt::ControlModifier, 0, "StringGrid1"},
+  };
+  for (const Step& s : steps) {
+    QTest::keyClick(QApplication::focusWidget(), s.key, s.modifiers);
+    ASSERT_EQ(PageControl1->currentIndex(), s.page) << s.page;
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    if (s.focused)
+      EXPECT_EQ(focus->objectName().toStdString(), s.focused);
+    else
+      EXPECT_TRUE(PageControl1->currentWidget()->isAncestorOf(focus))
+          << focus->objectName().toStdString();
+  }
+}
+
 // --- The first page shows the highlighted rows' data ---
 
 TEST_F(WindowUse, AfterATransponderDeleteTheHighlightedRowIsTheShownOne) {
