@@ -360,17 +360,23 @@ void AllChannelPage::MoveToNumber1Click() {
   int count = ShownCount();
   if (InMoveMode() || CellNumber(*StringGrid4, 0, first, 0) == 0 || first > last) return;
   QString range = QString("1 to %1").arg(count);
-  std::optional<QString> typed = host_.Asker().InputText(
-      kProgramTitle, "Move to channel number (" + range + "):", QString::number(first));
-  if (!typed) return;
-  bool ok = false;
-  int to = typed->trimmed().toInt(&ok);
-  if (!ok || to < 1 || to > count) {
+  // After a refused number the box opens again on what was typed, so a typo
+  // is corrected rather than typed again; Cancel ends the command.
+  QString shown = QString::number(first);
+  for (;;) {
+    std::optional<QString> typed =
+        host_.Asker().InputText(kProgramTitle, "Move to channel number (" + range + "):", shown);
+    if (!typed) return;
+    bool ok = false;
+    int to = typed->trimmed().toInt(&ok);
+    if (ok && to >= 1 && to <= count) {
+      MoveBlock(first, last, to);
+      return;
+    }
     host_.Asker().ShowMessage(
         kProgramTitle, "'" + typed->trimmed() + "' is not a channel number from " + range + ".");
-    return;
+    shown = *typed;
   }
-  MoveBlock(first, last, to);
 }
 
 void AllChannelPage::ByProgramNameAZ1Click() {

@@ -73,6 +73,16 @@ class Ordering : public WindowTest {
     return names;
   }
 
+  // "Move To Number..." from its keys, on the grid.
+  void PressCtrlM() {
+    ClosePopups();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    grid->setFocus();
+    ui.Log.clear();
+    QTest::keyClick(grid, Qt::Key_M, Qt::ControlModifier);
+  }
+
   StringGrid* grid = nullptr;
   Lists before;
 };
@@ -138,16 +148,40 @@ TEST_F(Ordering, MoveHereOnTheMarkedRowAndMoveCancelChangeNothing) {
 TEST_F(Ordering, MoveToNumberAsksForTheNumberAndRefusesOthers) {
   QStringList names = Names();
   Mark(2, 3);
-  for (QString typed : {"0", "30", "x"}) {
-    ui.Inputs.push_back(typed);
-    MoveToNumber1->trigger();
-    EXPECT_EQ(ui.Log.back().text, "'" + typed + "' is not a channel number from 1 to 29.");
-  }
-  EXPECT_TRUE(Snapshot() == before);
+  // A refused number opens the box again on the text typed, until a number
+  // of the list is given.
+  for (QString typed : {"0", "30", " x"}) ui.Inputs.push_back(typed);
   ui.Inputs.push_back("20");
-  MoveToNumber1->trigger();
+  PressCtrlM();
+  const QString prompt = "Move to channel number (1 to 29):\n";
+  std::vector<std::pair<ScriptedUi::Kind, QString>> expected = {
+      {ScriptedUi::Kind::Input, prompt + "2"},
+      {ScriptedUi::Kind::Message, "'0' is not a channel number from 1 to 29."},
+      {ScriptedUi::Kind::Input, prompt + "0"},
+      {ScriptedUi::Kind::Message, "'30' is not a channel number from 1 to 29."},
+      {ScriptedUi::Kind::Input, prompt + "30"},
+      {ScriptedUi::Kind::Message, "'x' is not a channel number from 1 to 29."},
+      {ScriptedUi::Kind::Input, prompt + " x"},
+  };
+  ASSERT_EQ(ui.Log.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(ui.Log[i].kind, expected[i].first) << i;
+    EXPECT_EQ(ui.Log[i].text, expected[i].second) << i;
+  }
   EXPECT_EQ(Names(), Moved(names, 2, 2, 20));
   ExpectUndoableStep("Move 2 Channels");
+}
+
+TEST_F(Ordering, MoveToNumberCancelledAfterARefusedNumberMovesNothing) {
+  Mark(2, 3);
+  ui.Inputs.push_back("99");
+  ui.Inputs.push_back(std::nullopt);
+  PressCtrlM();
+  ASSERT_EQ(ui.Log.size(), 3u);
+  EXPECT_EQ(ui.Log.back().text, "Move to channel number (1 to 29):\n99");
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  EXPECT_TRUE(Snapshot() == before);
+  EXPECT_FALSE(Undo1->isEnabled());
 }
 
 TEST_F(Ordering, FlagSortsPutTheFlaggedChannelsFirstInTheirOrder) {
