@@ -120,6 +120,10 @@ void AllChannelPage::ConnectControls() {
   connect(StringGrid4, &StringGrid::DeleteKey, this, [this] {
     if (!InMoveMode()) DeleteThisChannel1Click();
   });
+  // Enter and F2 edit the highlighted channel, as a double click on it does.
+  connect(StringGrid4, &StringGrid::EditKey, this, [this] {
+    if (!InMoveMode()) EditThisChannel2Click();
+  });
   connect(StringGrid4, &StringGrid::ContextKey, this, [this] {
     QPoint p = StringGrid4->HighlightedRowPoint();
     StringGrid4MouseDown(Qt::RightButton, Qt::NoModifier, p.x(), p.y());
@@ -129,6 +133,21 @@ void AllChannelPage::ConnectControls() {
 void AllChannelPage::SetUpGrids(bool sixFavourites) {
   // The all-channel grid keeps its row count; only its cells are emptied.
   ResetGrid(*StringGrid4, AllChannelGridTitles(sixFavourites), 0);
+}
+
+void AllChannelPage::AddCommandsTo(QMenu* menu) {
+  menu->addActions({EditThisChannel2, AddNewCha1, DeleteThisChannel1});
+  menu->addSeparator();
+  menu->addActions({MoveMark1, MoveCancel1, MoveTo1, MoveToNumber1});
+  menu->addSeparator();
+  menu->addMenu(Sort1);
+  // The delete item names what it deletes, as it does when the popup opens.
+  connect(menu, &QMenu::aboutToShow, this, &AllChannelPage::NameDeleteItem);
+}
+
+void AllChannelPage::NameDeleteItem() {
+  DeleteThisChannel1->setText(RangeStart() == RangeEnd() ? "Delete This Channel"
+                                                         : "Delete Those Channel");
 }
 
 void AllChannelPage::SetPopupMenu4Normal() {
@@ -230,8 +249,7 @@ void AllChannelPage::StringGrid4MouseDown(Qt::MouseButton button, Qt::KeyboardMo
   if (button != Qt::RightButton) return;
   if (row <= 0 || row >= StringGrid4->RowCount() || col < 0 || col >= StringGrid4->ColCount())
     return;
-  DeleteThisChannel1->setText(RangeStart() == RangeEnd() ? "Delete This Channel"
-                                                         : "Delete Those Channel");
+  NameDeleteItem();
   // In move mode the pressed row shows the target of the move; otherwise the
   // marked range stays highlighted and the menu acts on it.
   if (InMoveMode()) StringGrid4->SetRow(row);
@@ -348,6 +366,9 @@ void AllChannelPage::MoveCancel1Click() {
 }
 
 void AllChannelPage::MoveTo1Click() {
+  // The target is the highlighted row: the right-pressed one when the
+  // popup was used, the one chosen with the mouse or the keys otherwise.
+  TakeHighlightedChannel();
   int target = selection_.SelectedChannelNumber;
   SetPopupMenu4Normal();
   if (!MoveBlock(state_.MoveFirst, state_.MoveLast, target)) return;

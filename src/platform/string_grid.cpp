@@ -314,6 +314,11 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Delete:
       emit DeleteKey();
       return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+      emit EditKey();
+      return;
     case Qt::Key_F10:
       if (event->modifiers() & Qt::ShiftModifier) {
         emit ContextKey();

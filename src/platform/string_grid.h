@@ -99,6 +99,8 @@ class StringGrid : public QTableView {
   void ContextKey();
   // The Delete key was pressed.
   void DeleteKey();
+  // Enter, Return or F2 was pressed: edit the highlighted row.
+  void EditKey();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
