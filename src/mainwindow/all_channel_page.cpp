@@ -133,6 +133,8 @@ void AllChannelPage::ConnectControls() {
 void AllChannelPage::SetUpGrids(bool sixFavourites) {
   // The all-channel grid keeps its row count; only its cells are emptied.
   ResetGrid(*StringGrid4, AllChannelGridTitles(sixFavourites), 0);
+  // No document, nothing to move.
+  SetPopupMenu4Normal();
 }
 
 void AllChannelPage::AddCommandsTo(QMenu* menu) {
@@ -156,6 +158,8 @@ void AllChannelPage::SetPopupMenu4Normal() {
   Sort1->menuAction()->setEnabled(true);
   MoveCancel1->setEnabled(false);
   MoveTo1->setEnabled(false);
+  StringGrid4->UnmarkRows();
+  StringGrid4->SetRowMoving(true);
   // A version without groups 4-6 has nothing for these items to sort by.
   bool six = HasSixFavourites(data_.Variant);
   for (QAction* a : {SortByFav41, SortByFav51, SortByFav61}) a->setEnabled(six);
@@ -167,6 +171,10 @@ void AllChannelPage::SetPopupMenu4MoveMode() {
   Sort1->menuAction()->setEnabled(false);
   MoveCancel1->setEnabled(true);
   MoveTo1->setEnabled(true);
+  // The rows to move stay marked while the target is chosen, and a drag
+  // moves nothing until the move is done or cancelled.
+  StringGrid4->MarkRows(state_.MoveFirst, state_.MoveLast);
+  StringGrid4->SetRowMoving(false);
 }
 
 void AllChannelPage::SetCountLabels() {
