@@ -120,6 +120,10 @@ void AllChannelPage::ConnectControls() {
   connect(StringGrid4, &StringGrid::DeleteKey, this, [this] {
     if (!InMoveMode()) DeleteThisChannel1Click();
   });
+  // Enter and F2 edit the highlighted channel, as a double click on it does.
+  connect(StringGrid4, &StringGrid::EditKey, this, [this] {
+    if (!InMoveMode()) EditThisChannel2Click();
+  });
   connect(StringGrid4, &StringGrid::ContextKey, this, [this] {
     QPoint p = StringGrid4->HighlightedRowPoint();
     StringGrid4MouseDown(Qt::RightButton, Qt::NoModifier, p.x(), p.y());
@@ -129,6 +133,23 @@ void AllChannelPage::ConnectControls() {
 void AllChannelPage::SetUpGrids(bool sixFavourites) {
   // The all-channel grid keeps its row count; only its cells are emptied.
   ResetGrid(*StringGrid4, AllChannelGridTitles(sixFavourites), 0);
+  // No document, nothing to move.
+  SetPopupMenu4Normal();
+}
+
+void AllChannelPage::AddCommandsTo(QMenu* menu) {
+  menu->addActions({EditThisChannel2, AddNewCha1, DeleteThisChannel1});
+  menu->addSeparator();
+  menu->addActions({MoveMark1, MoveCancel1, MoveTo1, MoveToNumber1});
+  menu->addSeparator();
+  menu->addMenu(Sort1);
+  // The delete item names what it deletes, as it does when the popup opens.
+  connect(menu, &QMenu::aboutToShow, this, &AllChannelPage::NameDeleteItem);
+}
+
+void AllChannelPage::NameDeleteItem() {
+  DeleteThisChannel1->setText(RangeStart() == RangeEnd() ? "Delete This Channel"
+                                                         : "Delete Those Channel");
 }
 
 void AllChannelPage::SetPopupMenu4Normal() {
@@ -137,6 +158,8 @@ void AllChannelPage::SetPopupMenu4Normal() {
   Sort1->menuAction()->setEnabled(true);
   MoveCancel1->setEnabled(false);
   MoveTo1->setEnabled(false);
+  StringGrid4->UnmarkRows();
+  StringGrid4->SetRowMoving(true);
   // A version without groups 4-6 has nothing for these items to sort by.
   bool six = HasSixFavourites(data_.Variant);
   for (QAction* a : {SortByFav41, SortByFav51, SortByFav61}) a->setEnabled(six);
@@ -148,6 +171,10 @@ void AllChannelPage::SetPopupMenu4MoveMode() {
   Sort1->menuAction()->setEnabled(false);
   MoveCancel1->setEnabled(true);
   MoveTo1->setEnabled(true);
+  // The rows to move stay marked while the target is chosen, and a drag
+  // moves nothing until the move is done or cancelled.
+  StringGrid4->MarkRows(state_.MoveFirst, state_.MoveLast);
+  StringGrid4->SetRowMoving(false);
 }
 
 void AllChannelPage::SetCountLabels() {
@@ -230,8 +257,7 @@ void AllChannelPage::StringGrid4MouseDown(Qt::MouseButton button, Qt::KeyboardMo
   if (button != Qt::RightButton) return;
   if (row <= 0 || row >= StringGrid4->RowCount() || col < 0 || col >= StringGrid4->ColCount())
     return;
-  DeleteThisChannel1->setText(RangeStart() == RangeEnd() ? "Delete This Channel"
-                                                         : "Delete Those Channel");
+  NameDeleteItem();
   // In move mode the pressed row shows the target of the move; otherwise the
   // marked range stays highlighted and the menu acts on it.
   if (InMoveMode()) StringGrid4->SetRow(row);
@@ -348,6 +374,9 @@ void AllChannelPage::MoveCancel1Click() {
 }
 
 void AllChannelPage::MoveTo1Click() {
+  // The target is the highlighted row: the right-pressed one when the
+  // popup was used, the one chosen with the mouse or the keys otherwise.
+  TakeHighlightedChannel();
   int target = selection_.SelectedChannelNumber;
   SetPopupMenu4Normal();
   if (!MoveBlock(state_.MoveFirst, state_.MoveLast, target)) return;
@@ -360,17 +389,23 @@ void AllChannelPage::MoveToNumber1Click() {
   int count = ShownCount();
   if (InMoveMode() || CellNumber(*StringGrid4, 0, first, 0) == 0 || first > last) return;
   QString range = QString("1 to %1").arg(count);
-  std::optional<QString> typed = host_.Asker().InputText(
-      kProgramTitle, "Move to channel number (" + range + "):", QString::number(first));
-  if (!typed) return;
-  bool ok = false;
-  int to = typed->trimmed().toInt(&ok);
-  if (!ok || to < 1 || to > count) {
+  // After a refused number the box opens again on what was typed, so a typo
+  // is corrected rather than typed again; Cancel ends the command.
+  QString shown = QString::number(first);
+  for (;;) {
+    std::optional<QString> typed =
+        host_.Asker().InputText(kProgramTitle, "Move to channel number (" + range + "):", shown);
+    if (!typed) return;
+    bool ok = false;
+    int to = typed->trimmed().toInt(&ok);
+    if (ok && to >= 1 && to <= count) {
+      MoveBlock(first, last, to);
+      return;
+    }
     host_.Asker().ShowMessage(
         kProgramTitle, "'" + typed->trimmed() + "' is not a channel number from " + range + ".");
-    return;
+    shown = *typed;
   }
-  MoveBlock(first, last, to);
 }
 
 void AllChannelPage::ByProgramNameAZ1Click() {

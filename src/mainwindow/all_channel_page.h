@@ -37,6 +37,10 @@ class AllChannelPage : public QWidget {
   // Shows the list again after an edit, keeping the place where it can.
   void Refresh();
   void SetPopupMenu4Normal();
+  // Puts the popup menu's commands and sorts into `menu` as well (the
+  // window's "Channel" menu): the same actions, so shortcuts and enabled
+  // states are the same wherever they are chosen.
+  void AddCommandsTo(QMenu* menu);
   void SetCountLabels();
 
   void FillAllChannelGrid(bool isTv);
@@ -71,6 +75,7 @@ class AllChannelPage : public QWidget {
   bool ShowsTv() const { return RadioButton3->isChecked(); }
   int ShownCount() const;
   void TakeHighlightedChannel();
+  void NameDeleteItem();
   void PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTopRow);
   void SetPopupMenu4MoveMode();
   bool MoveBlock(int first, int last, int to);

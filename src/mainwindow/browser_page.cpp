@@ -145,6 +145,10 @@ void BrowserPage::ConnectControls() {
   connect(StringGrid3, &StringGrid::MouseDown, this, &BrowserPage::StringGrid3MouseDown);
   connect(StringGrid3, &StringGrid::DblClick, this, &BrowserPage::StringGrid3DblClick);
   connect(StringGrid3, &StringGrid::KeyRowChanged, this, [this] { TakeChannelOfHighlightedRow(); });
+  // Enter and F2 edit the highlighted row, as a double click does.
+  connect(StringGrid1, &StringGrid::EditKey, this, &BrowserPage::StringGrid1DblClick);
+  connect(StringGrid2, &StringGrid::EditKey, this, &BrowserPage::StringGrid2DblClick);
+  connect(StringGrid3, &StringGrid::EditKey, this, &BrowserPage::StringGrid3DblClick);
   connect(StringGrid2, &StringGrid::DeleteKey, this, &BrowserPage::DeleteThisTrnasponderClick);
   connect(StringGrid3, &StringGrid::DeleteKey, this, [this] {
     TakeChannelOfHighlightedRow();

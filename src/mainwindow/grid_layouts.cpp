@@ -14,6 +14,7 @@ void TForm1::SetUpGrids() {
   for (QToolButton* b : {ToolButton3, ToolButton2, ToolButton5, ToolButton10, ToolButton9})
     b->setEnabled(false);
   documentOpen_ = false;
+  ShowChannelMenuState();
 }
 
 void TForm1::SetDocumentOpenState() {
@@ -24,6 +25,14 @@ void TForm1::SetDocumentOpenState() {
   PageControl1->setEnabled(true);
   documentOpen_ = true;
   FocusPage();
+  ShowChannelMenuState();
+}
+
+// The "Channel" menu acts on the rows marked on the all-channel page, so it
+// opens only while that page shows a document.
+void TForm1::ShowChannelMenuState() {
+  Channel1->menuAction()->setEnabled(documentOpen_ &&
+                                     PageControl1->currentWidget() == allChannels_);
 }
 
 }  // namespace vantor

@@ -52,6 +52,7 @@ void TForm1::CreateMenus() {
   Exit1->setShortcut(QKeySequence::Quit);
 
   CreateEditMenu();
+  Channel1 = Named(menuBar()->addMenu("&Channel"), "Channel1");
 
   QMenu* actions = Named(menuBar()->addMenu("&Actions"), "Actions1");
   R1 = Named(actions->addMenu("&Read From Receiver"), "R1");
@@ -149,6 +150,8 @@ void TForm1::CreatePages() {
   PageControl1->addTab(browser_, "Antenna+TP+Channel");
   PageControl1->addTab(allChannels_, "All Channel Edit");
   PageControl1->addTab(settings_, "System Setting");
+  allChannels_->AddCommandsTo(Channel1);
+  connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::ShowChannelMenuState);
 }
 
 void TForm1::CreateStatusBar() {

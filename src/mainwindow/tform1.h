@@ -133,6 +133,7 @@ class TForm1 : public QMainWindow, public PageHost {
   void ShowDocument();
   bool WriteDocument(const QString& path, const QString& failure, bool failureIsError);
   void SetDocumentOpenState();
+  void ShowChannelMenuState();
   void DocumentChanged();
   void ShowEditedDocument();
   void RefreshViews();
@@ -191,8 +192,9 @@ class TForm1 : public QMainWindow, public PageHost {
   QAction* Exit1;
   QAction* Undo1;
   QAction* Redo1;
-  QMenu* R1;  // Read From Receiver
-  QMenu* W1;  // Write To Receiver
+  QMenu* Channel1;  // the all-channel page's commands
+  QMenu* R1;        // Read From Receiver
+  QMenu* W1;        // Write To Receiver
   QAction* ReadDefaultData;
   QAction* ReadUserData;
   QAction* WriteDefaultData;

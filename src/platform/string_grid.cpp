@@ -40,7 +40,10 @@ bool IsMouseEvent(QEvent::Type t) {
 }  // namespace
 
 StringGrid::StringGrid(QWidget* parent)
-    : QTableView(parent), model_(new StringGridModel(this)), frozen_(new QTableView(this)) {
+    : QTableView(parent),
+      model_(new StringGridModel(this)),
+      frozen_(new QTableView(this)),
+      dropIndicator_(new QWidget(this)) {
   SetUpView(*this);
   setModel(model_);
   // Tab leaves the grid for the next control instead of walking its cells.
@@ -56,6 +59,14 @@ StringGrid::StringGrid(QWidget* parent)
   frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   frozen_->hide();
   viewport()->stackUnder(frozen_);
+
+  dropIndicator_->setObjectName("DropIndicator");
+  dropIndicator_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  dropIndicator_->setAutoFillBackground(true);
+  QPalette line = dropIndicator_->palette();
+  line.setColor(QPalette::Window, line.color(QPalette::Highlight));
+  dropIndicator_->setPalette(line);
+  dropIndicator_->hide();
 
   connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
           &QScrollBar::setValue);
@@ -261,10 +272,12 @@ bool StringGrid::HandleMouse(QWidget* source, QEvent* event, bool fromHeader) {
       return consumed;
     case QEvent::MouseMove:
       if (leftDown_ && rangeSelect_ && leftPressOnData_ && IsDataRow(row)) ExtendRange(row);
+      if (leftDown_ && moveFrom_ >= 0) ShowDropIndicator(row);
       return consumed;
     case QEvent::MouseButtonRelease:
       if (button == Qt::LeftButton) {
         leftDown_ = false;
+        dropIndicator_->hide();
         if (moveFrom_ >= 0) {
           int from = moveFrom_;
           moveFrom_ = -1;
@@ -314,6 +327,11 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Delete:
       emit DeleteKey();
       return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+      emit EditKey();
+      return;
     case Qt::Key_F10:
       if (event->modifiers() & Qt::ShiftModifier) {
         emit ContextKey();
@@ -344,6 +362,28 @@ void StringGrid::resizeEvent(QResizeEvent* event) {
 void StringGrid::updateGeometries() {
   QTableView::updateGeometries();
   PlaceFrozenView();
+}
+
+// The selected rows land with their first on `row`, as far down as they
+// fit: the line goes above the rows they pass when moving up and below
+// them when moving down. No line where nothing would move.
+void StringGrid::ShowDropIndicator(int row) {
+  int n = selBottom_ - selTop_ + 1;
+  int to = std::min(row, RowCount() - n);
+  if (!IsDataRow(row) || to == selTop_) {
+    dropIndicator_->hide();
+    return;
+  }
+  QRect cell = to < selTop_ ? CellRect(0, to) : CellRect(0, to + n - 1);
+  QRect vp = viewport()->geometry();
+  int y = to < selTop_ ? cell.top() : cell.bottom() + 1;
+  if (cell.isEmpty() || y < vp.top() || y > vp.bottom() + 1) {
+    dropIndicator_->hide();
+    return;
+  }
+  dropIndicator_->setGeometry(vp.left(), y - 1, vp.width(), 2);
+  dropIndicator_->raise();
+  dropIndicator_->show();
 }
 
 void StringGrid::SelectPressedRow(int row, Qt::KeyboardModifiers shift) {

@@ -21,6 +21,10 @@ namespace vantor {
 // drag from there moves the rows. Every other button leaves the selection to
 // the handlers. Click follows a completed left click on a data row and any
 // change of Row made through SetRow.
+//
+// With row moving, a drag from a fixed cell moves the selected rows: while
+// the button is held a line between two rows shows where they will land,
+// the first of them on the row under the mouse; the release emits RowMoved.
 class StringGrid : public QTableView {
   Q_OBJECT
 
@@ -67,6 +71,11 @@ class StringGrid : public QTableView {
   void SetRangeSelect(bool on) { rangeSelect_ = on; }
   void SetRowMoving(bool on) { rowMoving_ = on; }
 
+  // Rows shown on a background of their own until unmarked, whatever the
+  // selection does meanwhile.
+  void MarkRows(int first, int last) { model_->SetMarkedRows(first, last); }
+  void UnmarkRows() { model_->SetMarkedRows(0, -1); }
+
   // Column and row under a point in grid coordinates, -1 for outside.
   void MouseToCell(int x, int y, int& col, int& row) const;
   // The cell's rectangle in grid coordinates; empty when it is not shown.
@@ -99,6 +108,8 @@ class StringGrid : public QTableView {
   void ContextKey();
   // The Delete key was pressed.
   void DeleteKey();
+  // Enter, Return or F2 was pressed: edit the highlighted row.
+  void EditKey();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,10 +126,12 @@ class StringGrid : public QTableView {
   void ApplySelection();
   void ApplyColumns();
   void ModelWasReset();
+  void ShowDropIndicator(int row);
   void PlaceFrozenView();
 
   StringGridModel* model_;
-  QTableView* frozen_;  // shows the fixed columns over the left edge
+  QTableView* frozen_;      // shows the fixed columns over the left edge
+  QWidget* dropIndicator_;  // the line where dragged rows will land
   int Shown(int width) const;
 
   std::vector<int> widths_;

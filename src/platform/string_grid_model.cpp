@@ -81,6 +81,22 @@ void StringGridModel::MoveRow(int from, int to) {
   Changed();
 }
 
+void StringGridModel::SetMarkedRows(int first, int last) {
+  if (first > last) {
+    first = 0;
+    last = -1;
+  }
+  if (first == markedFirst_ && last == markedLast_) return;
+  markedFirst_ = first;
+  markedLast_ = last;
+  if (updating_ > 0) {
+    pendingReset_ = true;
+    return;
+  }
+  if (rowCount() > 0 && cols_ > 0)
+    emit dataChanged(index(0, 0), index(rowCount() - 1, cols_ - 1), {Qt::BackgroundRole});
+}
+
 void StringGridModel::EndUpdate() {
   if (updating_ > 0) --updating_;
   if (updating_ == 0 && pendingReset_) {
@@ -112,6 +128,16 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   int row = index.row() + std::min(fixedRows_, 1);
   if (role == Qt::DisplayRole) return Cell(index.column(), row);
+  if (role == Qt::BackgroundRole && row >= markedFirst_ && row <= markedLast_) {
+    // Between the base colour and the selection's, so the selected row
+    // still stands out from the marked ones.
+    const QPalette& p = QApplication::palette();
+    QColor base = p.color(QPalette::Base);
+    QColor highlight = p.color(QPalette::Highlight);
+    return QColor((base.red() * 2 + highlight.red()) / 3,
+                  (base.green() * 2 + highlight.green()) / 3,
+                  (base.blue() * 2 + highlight.blue()) / 3);
+  }
   if (role == Qt::BackgroundRole && (index.column() < fixedCols_ || row < fixedRows_))
     return QApplication::palette().button();
   return {};

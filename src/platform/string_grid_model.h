@@ -32,6 +32,12 @@ class StringGridModel : public QAbstractTableModel {
   // Moves row `from` to position `to`, shifting the rows between by one.
   void MoveRow(int from, int to);
 
+  // Rows shown on a background of their own, apart from the selection
+  // (rows marked to be moved); first > last marks none.
+  void SetMarkedRows(int first, int last);
+  int MarkedFirst() const { return markedFirst_; }
+  int MarkedLast() const { return markedLast_; }
+
   void BeginUpdate() { ++updating_; }
   void EndUpdate();
 
@@ -50,6 +56,8 @@ class StringGridModel : public QAbstractTableModel {
   int rows_ = 0;
   int fixedRows_ = 0;
   int fixedCols_ = 0;
+  int markedFirst_ = 0;
+  int markedLast_ = -1;
   int updating_ = 0;
   bool pendingReset_ = false;
 };

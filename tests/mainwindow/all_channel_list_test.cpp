@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include "../platform/grid_mouse.h"
 #include "demo_document.h"
 #include "image/image_fields.h"
@@ -140,6 +143,70 @@ TEST_F(AllChannels, ALoadShowsTheTvListWhateverTheSwitchShowed) {
   DeleteThisChannel1->trigger();
   EXPECT_EQ(form->Data.TvCount, 28);
   EXPECT_EQ(form->Data.RadioCount, 8);
+}
+
+// --- The "Channel" menu of the menu bar ---
+
+QList<QAction*> Commands(const QMenu* menu) {
+  QList<QAction*> commands;
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator()) commands << a;
+  return commands;
+}
+
+TEST_F(AllChannels, TheChannelMenuHoldsThePopupsCommandsAndOpensOnThisPageOnly) {
+  auto* channel = Find<QMenu>("Channel1");
+  ASSERT_NE(channel, nullptr);
+  EXPECT_EQ(channel->title(), "&Channel");
+  EXPECT_EQ(Commands(channel), Commands(PopupMenu4));
+  EXPECT_TRUE(channel->menuAction()->isEnabled());
+  ShowPage(0);
+  EXPECT_FALSE(channel->menuAction()->isEnabled());
+  ShowPage(1);
+  Close1->trigger();
+  EXPECT_FALSE(channel->menuAction()->isEnabled());
+}
+
+TEST_F(AllChannels, TheChannelMenuWorksFromTheKeys) {
+  auto openChannelMenu = [&] {
+    ClosePopups();
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    EXPECT_EQ(popup, Find<QMenu>("Channel1"));
+    return popup ? popup : form.get();
+  };
+  Click(grid, 3, 6);
+  ui.Log.clear();
+  QTest::keyClick(openChannelMenu(), Qt::Key_Return);  // "Edit This Channel"
+  ASSERT_EQ(ui.Log.size(), 1u);
+  EXPECT_EQ(ui.Log[0].text, "Form4");
+  EXPECT_EQ(form->Selection.DialogChannelNumber, 6);
+
+  // The delete item names the marked rows when the menu opens.
+  Mark(3, 5);
+  openChannelMenu();
+  EXPECT_EQ(DeleteThisChannel1->text(), "Delete Those Channel");
+
+  QWidget* menu = openChannelMenu();
+  QTest::keyClick(menu, Qt::Key_Up);  // "Sort", the last item
+  QTest::keyClick(menu, Qt::Key_Right);
+  QWidget* sorts = QApplication::activePopupWidget();
+  ASSERT_EQ(sorts, Find<QMenu>("Sort1"));
+  QTest::keyClick(sorts, Qt::Key_Return);  // "By Program Name(A-Z)"
+  EXPECT_EQ(Undo1->text(), "&Undo Sort By Name (A-Z)");
+}
+
+TEST_F(AllChannels, MoveHereFromTheMenuBarMovesToTheHighlightedRow) {
+  QStringList names = Names();
+  Click(grid, 3, 2);
+  MoveMark1->trigger();
+  grid->setFocus();
+  for (int i = 0; i < 4; ++i) QTest::keyClick(grid, Qt::Key_Down);
+  ASSERT_EQ(grid->Row(), 6);
+  MoveTo1->trigger();
+  names.move(1, 5);
+  EXPECT_EQ(Names(), names);
+  EXPECT_TRUE(MoveMark1->isEnabled());
 }
 
 TEST_F(WindowTest, DeletingTheOnlyChannelLeavesTheBlankRow) {

@@ -73,6 +73,16 @@ class Ordering : public WindowTest {
     return names;
   }
 
+  // "Move To Number..." from its keys, on the grid.
+  void PressCtrlM() {
+    ClosePopups();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    grid->setFocus();
+    ui.Log.clear();
+    QTest::keyClick(grid, Qt::Key_M, Qt::ControlModifier);
+  }
+
   StringGrid* grid = nullptr;
   Lists before;
 };
@@ -96,6 +106,92 @@ TEST_F(Ordering, DraggingAMarkedRangeMovesItAsABlock) {
   EXPECT_EQ(grid->SelectionBottom(), 12);
   ExpectNumbersInOrder();
   ExpectUndoableStep("Move 3 Channels");
+}
+
+// Dragging by a fixed cell: the line shown while the button is held lies
+// between the two channels the dragged ones end up between.
+struct DropCase {
+  bool radio;       // the radio list, whose end is in view
+  int first, last;  // the marked rows
+  int grab, hover;
+  int above;  // the line lies between rows above and above + 1; 0 for none
+};
+
+class DropIndicator : public Ordering, public ::testing::WithParamInterface<DropCase> {
+ protected:
+  QWidget* Line() const { return grid->findChild<QWidget*>("DropIndicator"); }
+};
+
+TEST_P(DropIndicator, ShowsWhereTheDraggedRowsLand) {
+  const DropCase& c = GetParam();
+  if (c.radio) RadioButton4->click();
+  QStringList names = Names();
+  Mark(c.first, c.last);
+  Press(grid, 0, c.grab);
+  MoveToCell(*grid, 0, c.hover);
+  ASSERT_NE(Line(), nullptr);
+  EXPECT_EQ(Line()->isVisible(), c.above > 0);
+  if (c.above > 0) {
+    int between = grid->CellRect(3, c.above).bottom() + 1;
+    EXPECT_NEAR(Line()->geometry().center().y(), between, 1);
+    EXPECT_GE(Line()->width(), grid->viewport()->width());
+  }
+  Release(grid, 0, c.hover);
+  EXPECT_FALSE(Line()->isVisible());
+  if (c.above == 0) {
+    EXPECT_EQ(Names(), names);
+    return;
+  }
+  // The moved channels sit right after the channel above the line and
+  // right before the one below it.
+  QStringList moved = names.mid(c.first - 1, c.last - c.first + 1);
+  QStringList now = Names();
+  int at = int(now.indexOf(moved.front()));
+  EXPECT_EQ(now.mid(at, moved.size()), moved);
+  EXPECT_EQ(now.indexOf(names[c.above - 1]), at - 1);
+  if (c.above < names.size()) {
+    EXPECT_EQ(now.indexOf(names[c.above]), at + moved.size());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, DropIndicator,
+                         ::testing::Values(DropCase{false, 3, 3, 3, 8, 8},    // down: below
+                                           DropCase{false, 9, 9, 9, 4, 3},    // up: above
+                                           DropCase{false, 3, 5, 4, 10, 12},  // first on 10
+                                           DropCase{true, 2, 4, 3, 7, 8},     // as far as fits
+                                           DropCase{false, 6, 6, 6, 6, 0}));  // on itself
+
+TEST_F(Ordering, TheRowsToMoveStayMarkedUntilTheMoveEnds) {
+  // The colour a row of the grid shows, beside its text.
+  auto colour = [&](int row) {
+    QImage shot = grid->viewport()->grab().toImage();
+    QRect cell = grid->CellRect(3, row).translated(-grid->viewport()->pos());
+    return shot.pixelColor(cell.right() - 3, cell.center().y());
+  };
+  for (QAction* end : {MoveCancel1, MoveTo1}) {
+    QColor plain = colour(7);
+    Mark(3, 5);
+    RightClick(grid, 3, 4);
+    MoveMark1->trigger();
+    RightClick(grid, 3, 10);  // the target, highlighted
+    ClosePopups();
+    QColor marked = colour(4);
+    EXPECT_NE(marked, plain);
+    EXPECT_NE(marked, colour(10));
+    for (int r : {3, 5}) EXPECT_EQ(colour(r), marked) << r;
+    EXPECT_EQ(colour(6), plain);
+    // A drag in move mode moves nothing and shows no line.
+    Lists inMoveMode = Snapshot();
+    Press(grid, 0, 12);
+    MoveToCell(*grid, 0, 15);
+    EXPECT_FALSE(grid->findChild<QWidget*>("DropIndicator")->isVisible());
+    Release(grid, 0, 15);
+    EXPECT_TRUE(Snapshot() == inMoveMode);
+    RightClick(grid, 3, 10);
+    end->trigger();
+    ClosePopups();
+    for (int r : {3, 4, 5}) EXPECT_NE(colour(r), marked) << end->text().toStdString() << r;
+  }
 }
 
 TEST_F(Ordering, MoveMarkThenMoveHereInBothDirections) {
@@ -138,16 +234,40 @@ TEST_F(Ordering, MoveHereOnTheMarkedRowAndMoveCancelChangeNothing) {
 TEST_F(Ordering, MoveToNumberAsksForTheNumberAndRefusesOthers) {
   QStringList names = Names();
   Mark(2, 3);
-  for (QString typed : {"0", "30", "x"}) {
-    ui.Inputs.push_back(typed);
-    MoveToNumber1->trigger();
-    EXPECT_EQ(ui.Log.back().text, "'" + typed + "' is not a channel number from 1 to 29.");
-  }
-  EXPECT_TRUE(Snapshot() == before);
+  // A refused number opens the box again on the text typed, until a number
+  // of the list is given.
+  for (QString typed : {"0", "30", " x"}) ui.Inputs.push_back(typed);
   ui.Inputs.push_back("20");
-  MoveToNumber1->trigger();
+  PressCtrlM();
+  const QString prompt = "Move to channel number (1 to 29):\n";
+  std::vector<std::pair<ScriptedUi::Kind, QString>> expected = {
+      {ScriptedUi::Kind::Input, prompt + "2"},
+      {ScriptedUi::Kind::Message, "'0' is not a channel number from 1 to 29."},
+      {ScriptedUi::Kind::Input, prompt + "0"},
+      {ScriptedUi::Kind::Message, "'30' is not a channel number from 1 to 29."},
+      {ScriptedUi::Kind::Input, prompt + "30"},
+      {ScriptedUi::Kind::Message, "'x' is not a channel number from 1 to 29."},
+      {ScriptedUi::Kind::Input, prompt + " x"},
+  };
+  ASSERT_EQ(ui.Log.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(ui.Log[i].kind, expected[i].first) << i;
+    EXPECT_EQ(ui.Log[i].text, expected[i].second) << i;
+  }
   EXPECT_EQ(Names(), Moved(names, 2, 2, 20));
   ExpectUndoableStep("Move 2 Channels");
+}
+
+TEST_F(Ordering, MoveToNumberCancelledAfterARefusedNumberMovesNothing) {
+  Mark(2, 3);
+  ui.Inputs.push_back("99");
+  ui.Inputs.push_back(std::nullopt);
+  PressCtrlM();
+  ASSERT_EQ(ui.Log.size(), 3u);
+  EXPECT_EQ(ui.Log.back().text, "Move to channel number (1 to 29):\n99");
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  EXPECT_TRUE(Snapshot() == before);
+  EXPECT_FALSE(Undo1->isEnabled());
 }
 
 TEST_F(Ordering, FlagSortsPutTheFlaggedChannelsFirstInTheirOrder) {

@@ -251,6 +251,63 @@ TEST_F(WindowUse, PageKeysSwitchPagesFromAnywhereAndFocusTheFirstGrid) {
   }
 }
 
+// --- Enter and F2 edit the highlighted row, as a double click does ---
+
+struct EditKeyCase {
+  const char* grid;
+  int page;
+  int row;  // clicked, then one row down with the arrow key
+  Qt::Key key;
+  const char* dialog;
+};
+
+class EditKeys : public WindowUse, public ::testing::WithParamInterface<EditKeyCase> {};
+
+TEST_P(EditKeys, OpenTheRowsDialog) {
+  const EditKeyCase& c = GetParam();
+  ShowPage(c.page);
+  auto* grid = Find<StringGrid>(c.grid);
+  if (grid == StringGrid3) Click(StringGrid2, 1, 1);  // a transponder with several channels
+  Click(grid, 3, c.row);
+  Key(grid, Qt::Key_Down);
+  ui.Log.clear();
+  Key(grid, c.key);
+  ASSERT_EQ(ui.Log.size(), 1u);
+  EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::Dialog);
+  EXPECT_EQ(ui.Log[0].text, c.dialog);
+  const SelectionState& s = form->Selection;
+  int row = c.row + 1;
+  // What the dialog was opened on, and what the highlighted row shows.
+  std::pair<int, int> opened =
+      grid == StringGrid1   ? std::pair{s.CurrentAntenna, row - 1}
+      : grid == StringGrid2 ? std::pair{s.CurrentTransponder, StringGrid2->Cells(4, row).toInt()}
+      : grid == StringGrid3 ? std::pair{s.DialogChannelNumber, StringGrid3->Cells(14, row).toInt()}
+                            : std::pair{s.DialogChannelNumber, row};
+  EXPECT_EQ(opened.first, opened.second);
+  if (c.dialog != std::string("Form2")) {
+    EXPECT_EQ(s.DialogMode, DialogMode::Edit);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryGrid, EditKeys,
+    ::testing::Values(EditKeyCase{"StringGrid1", 0, 2, Qt::Key_Return, "Form2"},
+                      EditKeyCase{"StringGrid1", 0, 1, Qt::Key_F2, "Form2"},
+                      EditKeyCase{"StringGrid2", 0, 1, Qt::Key_Enter, "Form3"},
+                      EditKeyCase{"StringGrid2", 0, 2, Qt::Key_F2, "Form3"},
+                      EditKeyCase{"StringGrid3", 0, 1, Qt::Key_Return, "Form4"},
+                      EditKeyCase{"StringGrid4", 1, 5, Qt::Key_Return, "Form4"},
+                      EditKeyCase{"StringGrid4", 1, 8, Qt::Key_F2, "Form4"}));
+
+TEST_F(WindowUse, EnterInMoveModeEditsNothing) {
+  ShowPage(1);
+  Click(StringGrid4, 3, 4);
+  Find<QAction>("MoveMark1")->trigger();
+  ui.Log.clear();
+  Key(StringGrid4, Qt::Key_Return);
+  EXPECT_TRUE(ui.Log.empty());
+}
+
 // --- The first page shows the highlighted rows' data ---
 
 TEST_F(WindowUse, AfterATransponderDeleteTheHighlightedRowIsTheShownOne) {

@@ -39,6 +39,13 @@ inline void ClickCell(StringGrid& g, int col, int row, Qt::MouseButton b = Qt::L
   ReleaseCell(g, col, row, b, m);
 }
 
+// Moves the mouse over the cell, with the buttons pressed before held.
+inline void MoveToCell(StringGrid& g, int col, int row) {
+  QPoint p;
+  QWidget* w = TargetAt(g, col, row, p);
+  QTest::mouseMove(w, p);
+}
+
 inline void DoubleClickCell(StringGrid& g, int col, int row) {
   QPoint p;
   QWidget* w = TargetAt(g, col, row, p);
