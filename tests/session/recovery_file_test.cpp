@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "demo_images.h"
@@ -151,7 +152,7 @@ TEST(RecoveryFile, EditorsFindOnlyTheFilesOfEditorsThatEnded) {
   EXPECT_EQ(left[0].path, RecoveryFilePath(dir, ended));
 
   // Of two editors that found it, only the first takes it.
-  const int next = self + 1;
+  const int next = std::max(self, ended) + 1;  // another editor that runs
   std::optional<std::string> taken = TakeRecoveryFile(dir, left[0], next);
   ASSERT_TRUE(taken);
   EXPECT_EQ(*taken, RecoveryFilePath(dir, next));
