@@ -23,6 +23,7 @@ run: build
 
 test: deps
 	$(MAKE) --no-print-directory format-check
+	scripts/check-core-includes
 	$(MAKE) --no-print-directory test-main
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory test-package

@@ -5,6 +5,7 @@
 #include "dialogs/number_fields.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
+#include "session/tuning_edits.h"
 
 namespace vantor {
 
@@ -91,24 +92,16 @@ void TForm2::Button1Click() {
   if (!numbers) return;
   uint16_t frequency1 = uint16_t((*numbers)[0]);
   uint16_t frequency2 = uint16_t((*numbers)[1]);
+  AntennaValues v;
+  v.type = ComboBox2->currentIndex();
+  v.lnb = ComboBox4->currentIndex();
+  v.tone = ComboBox5->currentIndex();
+  v.port = ComboBox6->currentIndex();
+  v.satellite = ComboBox3->currentIndex();
+  v.frequency1 = frequency1;
+  v.frequency2 = frequency2;
   int a = antenna_;
-  int type = ComboBox2->currentIndex();
-  int lnb = ComboBox4->currentIndex();
-  int tone = ComboBox5->currentIndex();
-  int port = ComboBox6->currentIndex();
-  int satellite = ComboBox3->currentIndex();
-  host_.Edit("Edit Antenna", [=](UserData& d) {
-    ImageBuffer& img = d.WorkingImage;
-    // A list without a selection leaves its field as it was.
-    if (type >= 0) SetAntennaIsDiseqc12(img, a, type == 1);
-    if (lnb >= 0) SetAntennaLnbUniversal(img, a, lnb == kUniversal);
-    if (tone >= 0) SetAntennaTone(img, a, tone);
-    if (port >= 0) SetAntennaDiseqcPort(img, a, port);
-    if (satellite >= 0) SetAntennaSatellite(img, a, uint8_t(satellite));
-    SetAntennaLnbFrequency1(img, a, frequency1);
-    SetAntennaLnbFrequency2(img, a, frequency2);
-    return true;
-  });
+  host_.Edit("Edit Antenna", [&](UserData& d) { return StoreAntenna(d, a, v); });
   accept();
 }
 
@@ -122,10 +115,8 @@ void EditSatelliteName(DialogHost& host, const UserData& data, int antenna) {
   // "NONE" stands for no satellite record: there is nothing to rename.
   if (name == offered || satellite >= layout::kSatelliteCount) return;
   std::string stored = ImageText(name);
-  host.Edit("Edit Satellite Name", [=](UserData& d) {
-    SetSatelliteName(d.WorkingImage, satellite, stored);
-    return true;
-  });
+  host.Edit("Edit Satellite Name",
+            [&](UserData& d) { return RenameSatellite(d, satellite, stored); });
 }
 
 }  // namespace vantor

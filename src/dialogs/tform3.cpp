@@ -5,19 +5,13 @@
 #include "dialogs/number_fields.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
+#include "session/tuning_edits.h"
 
 namespace vantor {
 
 namespace {
 
 constexpr int kHorizontal = 1;
-
-// The lowest transponder record whose satellite index marks it free, or -1.
-int FreeTransponder(const ImageBuffer& img) {
-  for (int t = 0; t < layout::kTransponderCount; ++t)
-    if (TransponderSatellite(img, t) == layout::kNoSatellite) return t;
-  return -1;
-}
 
 }  // namespace
 
@@ -85,25 +79,16 @@ void TForm3::Button1Click() {
   }
   auto numbers = CheckedNumbers(ui, {{Edit3, "Frequency", 0xFFFF}, {Edit4, "Symbol Rate", 0xFFFF}});
   if (!numbers) return;
-  uint16_t frequency = uint16_t((*numbers)[0]);
-  uint16_t symbolRate = uint16_t((*numbers)[1]);
-
+  TransponderValues v;
+  v.frequency = uint16_t((*numbers)[0]);
+  v.symbolRate = uint16_t((*numbers)[1]);
+  v.horizontal = horizontal;
   if (adding_) {
-    uint16_t satellite = AntennaSatellite(data_.WorkingImage, antenna_) & 0x3F;
-    uint16_t word0 = uint16_t(satellite | (horizontal ? 0x1000 : 0));
-    host_.Edit("Add Transponder", [=](UserData& d) {
-      SetTransponderWord0(d.WorkingImage, t, word0);
-      SetTransponderFrequency(d.WorkingImage, t, frequency);
-      SetTransponderSymbolRate(d.WorkingImage, t, symbolRate);
-      return true;
-    });
+    int antenna = antenna_;
+    host_.Edit("Add Transponder",
+               [&](UserData& d) { return vantor::AddTransponder(d, antenna, v).ok; });
   } else {
-    host_.Edit("Edit Transponder", [=](UserData& d) {
-      SetTransponderFrequency(d.WorkingImage, t, frequency);
-      SetTransponderSymbolRate(d.WorkingImage, t, symbolRate);
-      SetTransponderHorizontal(d.WorkingImage, t, horizontal);
-      return true;
-    });
+    host_.Edit("Edit Transponder", [&](UserData& d) { return StoreTransponder(d, t, v); });
   }
   accept();
 }

@@ -9,45 +9,13 @@
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "image/order_lists.h"
+#include "session/channel_edits.h"
 
 namespace vantor {
 
 namespace {
 
 constexpr int kPidMax = 0x1FFF;
-
-// Everything "OK" stores, read from the controls before anything is stored.
-struct ChannelValues {
-  uint8_t antenna;
-  uint8_t satellite;
-  int transponder;  // -1: keep the record's
-  uint16_t programNumber;
-  std::string name;
-  uint16_t video, audio, pcr, teletext;
-  bool lock, skip, scrambled;
-  bool favourites[6];
-  bool sixFavourites;
-  uint8_t provider;
-};
-
-void StoreChannel(ImageBuffer& img, int c, const ChannelValues& v) {
-  SetChannelAntenna(img, c, v.antenna);
-  SetChannelSatellite(img, c, v.satellite);
-  if (v.transponder >= 0) SetChannelTransponder(img, c, uint16_t(v.transponder));
-  SetChannelProgramNumber(img, c, v.programNumber);
-  SetChannelName(img, c, v.name);
-  SetChannelPidValue(img, c, ChannelPid::Video, v.video);
-  SetChannelPidValue(img, c, ChannelPid::Audio, v.audio);
-  SetChannelPidValue(img, c, ChannelPid::Pcr, v.pcr);
-  SetChannelPidValue(img, c, ChannelPid::Teletext, v.teletext);
-  SetChannelLock(img, c, v.lock);
-  SetChannelSkip(img, c, v.skip);
-  SetChannelScrambled(img, c, v.scrambled);
-  // Groups 4 to 6 belong to the layout that has them; the others keep them.
-  for (int g = 1; g <= (v.sixFavourites ? 6 : 3); ++g)
-    SetChannelFavourite(img, c, g, v.favourites[g - 1]);
-  SetChannelProvider(img, c, v.provider);
-}
 
 }  // namespace
 
@@ -270,25 +238,18 @@ void TForm4::Button1Click() {
   v.sixFavourites = HasSixFavourites(data_.Variant);
   v.provider = uint8_t(ChosenItem(*ComboBox4) + 1);
 
-  int c = DialogChannelIndex;
   if (adding_) {
     bool tv = isTv_;
-    int number = channelNumber_;
-    host_.Edit("Add Channel", [=](UserData& d) {
-      StoreChannel(d.WorkingImage, c, v);
-      ClearChannelSpareWords(d.WorkingImage, c);
-      SetChannelNumber(d.WorkingImage, c, uint16_t(number));
-      SetChannelIsRadio(d.WorkingImage, c, !tv);
-      // The new channel ends its list: its number is its position.
-      OrderList(d, tv)[size_t(number - 1)] = uint16_t(c);
-      OrderCount(d, tv) += 1;
-      return true;
-    });
+    NamedEditResult added;
+    host_.Edit("Add Channel",
+               [&](UserData& d) { return bool(added = vantor::AddChannel(d, tv, v)); });
+    if (!added && !added.message.empty()) {
+      host_.Asker().ShowMessage(kProgramTitle, QString::fromStdString(added.message));
+      return;
+    }
   } else {
-    host_.Edit("Edit Channel", [=](UserData& d) {
-      StoreChannel(d.WorkingImage, c, v);
-      return true;
-    });
+    int c = DialogChannelIndex;
+    host_.Edit("Edit Channel", [&](UserData& d) { return StoreChannel(d, c, v); });
   }
   accept();
 }

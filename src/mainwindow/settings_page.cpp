@@ -5,9 +5,11 @@
 #include <QVBoxLayout>
 
 #include "dialogs/number_fields.h"
+#include "dialogs/tool_dialog.h"
 #include "image/image_fields.h"
 #include "image/image_version.h"
 #include "mainwindow/widget_factory.h"
+#include "session/settings_edits.h"
 
 namespace vantor {
 
@@ -23,8 +25,6 @@ const QStringList kAudioLanguages = {
     "Swedish",   "Turkish", "Arabic",     "Chinese(GB)", "Czech",   "Danish",    "Dutch"};
 const QStringList kOffOn = {"OFF", "ON"};
 
-constexpr SettingsCopy kBothCopies[] = {SettingsCopy::Main, SettingsCopy::Second};
-constexpr int kFavouriteNameLength = 13;
 constexpr uint16_t kStartOnKindBit = 0x8000;
 
 }  // namespace
@@ -45,13 +45,9 @@ struct SettingsPage::ListControl {
     return isWord ? uint16_t(Setting(img, SettingsCopy::Second, word) >> shift)
                   : Setting(img, SettingsCopy::Second, byte);
   }
-  void Store(ImageBuffer& img, int index) const {
-    for (SettingsCopy copy : kBothCopies) {
-      if (isWord)
-        SetSetting(img, copy, word, uint16_t(index));
-      else
-        SetSetting(img, copy, byte, uint8_t(index));
-    }
+  bool Store(UserData& d, int index) const {
+    return isWord ? StoreSettingItem(d, word, uint16_t(index))
+                  : StoreSettingItem(d, byte, uint8_t(index));
   }
 };
 
@@ -101,21 +97,8 @@ const std::vector<List>& Lists() {
   return lists;
 }
 
-// What a favourite-name box shows for a stored name: a name that starts
-// with a blank stands for the unnamed group.
-QString ShownFavouriteName(const ImageBuffer& img, bool tv, int group) {
-  std::string name = FavouriteName(img, SettingsCopy::Second, tv, group);
-  if (!name.empty() && name.front() == ' ') return QString("Favorite %1").arg(group);
-  return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
-
-void StoreFavouriteName(ImageBuffer& img, bool tv, int group, const QString& text) {
-  std::string name = text.left(kFavouriteNameLength).toLatin1().toStdString();
-  for (SettingsCopy copy : kBothCopies) SetFavouriteName(img, copy, tv, group, name);
-}
-
-void StorePassword(ImageBuffer& img, uint16_t password) {
-  for (SettingsCopy copy : kBothCopies) SetSetting(img, copy, SettingWord::Password, password);
+QString ShownName(const ImageBuffer& img, bool tv, int group) {
+  return ShownText(ShownFavouriteName(img, tv, group));
 }
 
 QLineEdit* ShownNumber(QWidget* parent, const char* name) {
@@ -252,19 +235,15 @@ void SettingsPage::ShowFavouriteRows(bool six) {
 }
 
 void SettingsPage::FillSettingsPage() {
-  ImageBuffer& img = data_.WorkingImage;
-  bool six = HasSixFavourites(data_.Variant);
-  ShowFavouriteRows(six);
+  ShowFavouriteRows(HasSixFavourites(data_.Variant));
   // A box whose text changes stores what it now shows into both copies, as
   // a change of the box would. This belongs to the load: the document is
   // the one loaded, with its unnamed groups named, and is not modified.
-  for (const NameBox& box : names_) {
-    if (box.group > 3 && !six) continue;
-    QString shown = ShownFavouriteName(img, box.tv, box.group);
-    if (box.edit->text() != shown) StoreFavouriteName(img, box.tv, box.group, shown);
-  }
-  uint16_t password = Setting(img, SettingsCopy::Second, SettingWord::Password);
-  if (Edit14->text() != QString::number(password)) StorePassword(img, password);
+  SettingsPageTexts before;
+  for (const NameBox& box : names_)
+    (box.tv ? before.tvNames : before.radioNames)[box.group - 1] = box.edit->text().toStdString();
+  before.password = Edit14->text().toStdString();
+  StoreSettingsPageFill(data_, before);
   ShowSettings();
 }
 
@@ -280,7 +259,7 @@ void SettingsPage::ShowSettings() {
   const ImageBuffer& img = data_.WorkingImage;
   bool six = HasSixFavourites(data_.Variant);
   for (const NameBox& box : names_)
-    if (box.group <= 3 || six) ShowText(box.edit, ShownFavouriteName(img, box.tv, box.group));
+    if (box.group <= 3 || six) ShowText(box.edit, ShownName(img, box.tv, box.group));
   Label2->setText(QString::fromStdString(DataVersionString(img, SettingsCopy::Second)));
   const std::vector<List>& lists = Lists();
   for (size_t i = 0; i < lists.size(); ++i) {
@@ -299,13 +278,9 @@ void SettingsPage::ShowSettings() {
   ShowText(Edit14, checkedPassword_);
 }
 
-void SettingsPage::Store(const QString& name, const std::function<void(ImageBuffer&)>& store,
+void SettingsPage::Store(const QString& name, const std::function<bool(UserData&)>& edit,
                          bool continues) {
   storing_ = true;
-  auto edit = [&](UserData& d) {
-    store(d.WorkingImage);
-    return true;
-  };
   if (continues)
     host_.ContinueEdit(name, edit);
   else
@@ -321,12 +296,13 @@ void SettingsPage::NameChange(const NameBox& box) {
   typedIn_ = box.edit;
   Store(
       QString("Change Fav%1 Name").arg(box.group),
-      [&](ImageBuffer& img) { StoreFavouriteName(img, box.tv, box.group, text); }, continues);
+      [&](UserData& d) { return StoreFavouriteName(d, box.tv, box.group, ImageText(text)); },
+      continues);
 }
 
 void SettingsPage::ListChange(const ListControl& list, int index) {
   if (index < 0) return;
-  Store("Change " + list.label, [&](ImageBuffer& img) { list.Store(img, index); });
+  Store("Change " + list.label, [&](UserData& d) { return list.Store(d, index); });
 }
 
 // The password is checked when the user leaves the box or presses Enter: a
@@ -338,7 +314,7 @@ void SettingsPage::Edit14Change() {
   checkedPassword_ = text;
   std::optional<int> password = CheckedNumber(host_.Asker(), text, "Password", 0xFFFF);
   if (!password) return;
-  Store("Change Password", [&](ImageBuffer& img) { StorePassword(img, uint16_t(*password)); });
+  Store("Change Password", [&](UserData& d) { return StorePassword(d, uint16_t(*password)); });
 }
 
 }  // namespace vantor

@@ -45,8 +45,8 @@ class SettingsPage : public QWidget {
   void NameChange(const NameBox& box);
   void ListChange(const ListControl& list, int index);
   void Edit14Change();
-  // Runs `store` on the edit path with the page left as the user has it.
-  void Store(const QString& name, const std::function<void(ImageBuffer&)>& store,
+  // Runs `edit` on the edit path with the page left as the user has it.
+  void Store(const QString& name, const std::function<bool(UserData&)>& edit,
              bool continues = false);
   QString Label(const QLineEdit* edit) const;
 

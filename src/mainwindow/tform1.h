@@ -17,12 +17,12 @@
 #include "image/user_data.h"
 #include "mainwindow/all_channel_page.h"
 #include "mainwindow/browser_page.h"
-#include "mainwindow/edit_history.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/page_host.h"
 #include "mainwindow/settings_page.h"
 #include "platform/ui.h"
 #include "receiver/receiver_commands.h"
+#include "session/edit_history.h"
 
 namespace vantor {
 

@@ -6,7 +6,7 @@
 #include "../platform/grid_mouse.h"
 #include "demo_document.h"
 #include "image/image_version.h"
-#include "mainwindow/edit_history.h"
+#include "session/edit_history.h"
 #include "window_fixture.h"
 
 namespace vantor::test {

@@ -7,9 +7,11 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <span>
 
 #include "image/document.h"
 #include "image/image_version.h"
+#include "session/file_access.h"
 
 namespace vantor::cli {
 
@@ -62,30 +64,9 @@ FileResult ReadFile(const std::string& path, size_t limit) {
   return read;
 }
 
-FileResult WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size) {
-  const std::string temp = path + ".vantor-tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return {false, "Cannot create file " + path + ": " + std::strerror(errno), {}};
-    out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temp.c_str());
-      return {false, "Cannot write file " + path, {}};
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    FileResult failed{false, "Cannot create file " + path + ": " + std::strerror(errno), {}};
-    std::remove(temp.c_str());
-    return failed;
-  }
-  return {true, "", {}};
-}
-
 int WriteOut(const std::string& path, const uint8_t* data, size_t size) {
-  const FileResult written = WriteFileAtomically(path, data, size);
-  return written.ok ? kExitOk : Failure(written.error);
+  const FileWrite written = WriteFileAtomically(path, std::span<const uint8_t>(data, size));
+  return written.ok ? kExitOk : Failure("Cannot create file " + path + ": " + written.error);
 }
 
 std::optional<uint16_t> ParseEditDate(const std::string& text) {
@@ -109,29 +90,25 @@ std::optional<uint16_t> EditDateOption(Args& args, int& exitCode) {
   return date;
 }
 
-bool LoadDocument(UserData& d, const std::string& path, uint16_t editDate) {
-  const FileResult read = ReadFile(path, kUserDataSize);
-  if (!read.ok) {
-    std::cerr << read.error << "\n";
-    return false;
-  }
-  LoadResult r = LoadFileImage(d, OverlayFileBytes(d.FileImage, read.bytes), editDate);
-  if (r != LoadResult::Ok) {
-    std::cerr << LoadResultMessage(r) << "\n";
-    return false;
-  }
-  return true;
+std::unique_ptr<DocumentSession> OpenDocument(const std::string& path, uint16_t editDate) {
+  auto session = std::make_unique<DocumentSession>();
+  const SessionResult opened = session->OpenFile(path, editDate);
+  if (opened.ok) return session;
+  std::cerr << opened.message << "\n";
+  if (!opened.reason.empty())
+    std::cerr << "Cannot open file " << path << ": " << opened.reason << "\n";
+  return nullptr;
 }
 
-int SaveDocument(UserData& d, const std::string& path) {
-  const int notStored = ChannelsNotStored(d);
-  if (PrepareFileImage(d) != ConvertResult::Ok) return Failure("User data Unknown!");
-  if (int rc = WriteOut(path, d.FileImage.data(), d.FileImageLength); rc != kExitOk) return rc;
+int SaveDocument(DocumentSession& session, const std::string& path) {
+  const SaveResult saved = session.Save(path);
+  if (!saved.ok) return Failure(saved.message + (saved.reason.empty() ? "" : ": " + saved.reason));
+  const UserData& d = session.Data();
   const std::string version = VersionName(d.Variant.ImageVersion);
-  if (notStored > 0)
+  if (saved.channelsNotStored > 0)
     std::cerr << "warning: version " << version << " stores "
-              << StoredChannelCapacity(d.Variant.ImageVersion) << " channels; " << notStored
-              << " channels were not stored\n";
+              << StoredChannelCapacity(d.Variant.ImageVersion) << " channels; "
+              << saved.channelsNotStored << " channels were not stored\n";
   std::cout << "saved " << path << " (version " << version << ", " << d.FileImageLength
             << " bytes)\n";
   return kExitOk;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "image/user_data.h"
+#include "session/document_session.h"
 
 namespace vantor::cli {
 
@@ -37,11 +39,7 @@ struct FileResult {
 
 // Reads a file, at most `limit` bytes from its start.
 FileResult ReadFile(const std::string& path, size_t limit = SIZE_MAX);
-// Writes a file through a temporary beside it, renamed over the target only
-// when every byte is written, so a failure leaves an old file whole.
-FileResult WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size);
-
-// WriteFileAtomically for a verb: exit 0, or 1 with the reason on stderr.
+// WriteFileAtomically (session/file_access.h) for a verb: exit 0, or 1 with the reason on stderr.
 int WriteOut(const std::string& path, const uint8_t* data, size_t size);
 
 // Parses "YYYY-MM-DD" into the packed date stamp; nullopt when malformed.
@@ -51,13 +49,14 @@ std::optional<uint16_t> ParseEditDate(const std::string& text);
 // (whose exit code is left in `exitCode`).
 std::optional<uint16_t> EditDateOption(Args& args, int& exitCode);
 
-// Loads FILE as the editor's Open does. On failure prints the editor's
-// message and returns false.
-bool LoadDocument(UserData& d, const std::string& path, uint16_t editDate);
+// Opens FILE through a document session, as the editor's Open does. On
+// failure prints the editor's message (and the system's reason for a file
+// that cannot be read) and returns null.
+std::unique_ptr<DocumentSession> OpenDocument(const std::string& path, uint16_t editDate);
 
 // Saves the document into PATH as the editor's Save does, in its variant,
 // warning about channels the variant cannot store: exit 0, or 1 with the
 // reason on stderr.
-int SaveDocument(UserData& d, const std::string& path);
+int SaveDocument(DocumentSession& session, const std::string& path);
 
 }  // namespace vantor::cli

@@ -70,8 +70,9 @@ int RunPackDefault(Args args) {
   if (!date) return exitCode;
   if (args.size() != 2) return UsageError("pack-default takes IN.bin and OUT");
 
-  auto d = std::make_unique<UserData>();
-  if (!LoadDocument(*d, args[0], *date)) return kExitFailure;
+  const auto session = OpenDocument(args[0], *date);
+  if (!session) return kExitFailure;
+  auto d = std::make_unique<UserData>(session->Data());
   std::vector<uint8_t> image(kDefaultDataSize);
   const DefaultDataResult r =
       BuildDefaultDataImage(*d, DefaultDataImage(image.data(), kDefaultDataSize));

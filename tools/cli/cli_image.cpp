@@ -47,8 +47,9 @@ const char* YesNo(bool on) {
 
 int RunInfo(Args args) {
   if (args.size() != 1) return UsageError("info takes exactly one FILE");
-  auto d = std::make_unique<UserData>();
-  if (!LoadDocument(*d, args[0], EditDateToday())) return kExitFailure;
+  const auto session = OpenDocument(args[0], EditDateToday());
+  if (!session) return kExitFailure;
+  const UserData* d = &session->Data();
   const ImageBuffer& img = d->WorkingImage;
   std::cout << "file: " << args[0] << "\n"
             << "version: " << VersionName(d->Variant.ImageVersion) << "\n"
@@ -74,14 +75,14 @@ int RunConvert(Args args) {
   }
   if (args.size() != 2) return UsageError("convert takes IN and OUT");
 
-  auto d = std::make_unique<UserData>();
-  if (!LoadDocument(*d, args[0], *date)) return kExitFailure;
+  const auto session = OpenDocument(args[0], *date);
+  if (!session) return kExitFailure;
   int losing = 0;
   if (target != 0) {
-    losing = ChannelsLosingGroupsOrProviders(*d, target);
-    d->Variant.ImageVersion = target;
+    losing = ChannelsLosingGroupsOrProviders(session->Data(), target);
+    session->SetImageVersion(target);
   }
-  const int rc = SaveDocument(*d, args[1]);
+  const int rc = SaveDocument(*session, args[1]);
   if (rc == kExitOk && losing > 0)
     std::cerr << "warning: version " << VersionName(target)
               << " stores no favourite groups 4-6 and no providers; " << losing
@@ -92,8 +93,9 @@ int RunConvert(Args args) {
 int RunExport(Args args) {
   const bool radio = TakeFlag(args, "--radio");
   if (args.size() != 1) return UsageError("export takes exactly one FILE");
-  auto d = std::make_unique<UserData>();
-  if (!LoadDocument(*d, args[0], EditDateToday())) return kExitFailure;
+  const auto session = OpenDocument(args[0], EditDateToday());
+  if (!session) return kExitFailure;
+  const UserData* d = &session->Data();
   const ImageBuffer& img = d->WorkingImage;
   const int groups = HasSixFavourites(d->Variant) ? 6 : 3;
   const ChannelOrderList& list = radio ? d->RadioOrderList : d->TvOrderList;

@@ -188,8 +188,9 @@ int RunWriteUser(Args args) {
   const std::optional<LinkOptions> options = TakeLinkOptions("write-user", args, exitCode);
   if (!options) return exitCode;
   if (args.size() != 1) return UsageError("write-user takes exactly one IN file");
-  auto d = std::make_unique<UserData>();
-  if (!LoadDocument(*d, args[0], EditDateToday())) return kExitFailure;
+  const auto session = OpenDocument(args[0], EditDateToday());
+  if (!session) return kExitFailure;
+  auto d = std::make_unique<UserData>(session->Data());
   auto run = std::make_unique<LinkRun>(*options);
   run->link.confirmWrite = WarnOfChannelsNotSent;
   return run->Written(WriteUserData(run->link, *d));
@@ -221,8 +222,9 @@ int RunWriteDefault(Args args) {
   const std::optional<LinkOptions> options = TakeLinkOptions("write-default", args, exitCode);
   if (!options) return exitCode;
   if (args.size() != 1) return UsageError("write-default takes exactly one IN file");
-  auto d = std::make_unique<UserData>();
-  if (!LoadDocument(*d, args[0], EditDateToday())) return kExitFailure;
+  const auto session = OpenDocument(args[0], EditDateToday());
+  if (!session) return kExitFailure;
+  auto d = std::make_unique<UserData>(session->Data());
   auto run = std::make_unique<LinkRun>(*options);
   run->link.confirmWrite = WarnOfChannelsNotSent;
   return run->Written(WriteDefaultData(run->link, *d));

@@ -115,14 +115,17 @@ bool InsideList(const UserData& d, bool isTv, ChannelRange r, int& exitCode) {
   return false;
 }
 
-// Loads args[0] (IN), runs `edit` on it and saves args[1] (OUT); `edit`
-// returns an exit code, and anything but 0 leaves OUT unwritten.
+// Opens args[0] (IN), runs `edit` on it as one edit named `name` and saves
+// args[1] (OUT); `edit` returns an exit code, and anything but 0 leaves OUT
+// unwritten.
 template <class Edit>
-int EditDocument(const Args& args, uint16_t editDate, Edit edit) {
-  auto d = std::make_unique<UserData>();
-  if (!LoadDocument(*d, args[0], editDate)) return kExitFailure;
-  if (int rc = edit(*d); rc != kExitOk) return rc;
-  return SaveDocument(*d, args[1]);
+int EditDocument(const Args& args, uint16_t editDate, const std::string& name, Edit edit) {
+  const auto session = OpenDocument(args[0], editDate);
+  if (!session) return kExitFailure;
+  int rc = kExitOk;
+  session->Edit(name, [&](UserData& d) { return (rc = edit(d)) == kExitOk; });
+  if (rc != kExitOk) return rc;
+  return SaveDocument(*session, args[1]);
 }
 
 }  // namespace
@@ -138,7 +141,7 @@ int RunSort(Args args) {
     return UsageError(
         "--by needs a key: name, name-desc, lock, fav1..fav6, antenna or transponder");
   if (args.size() != 2) return UsageError("sort takes IN and OUT");
-  return EditDocument(args, *date, [key](UserData& d) {
+  return EditDocument(args, *date, "Sort", [key](UserData& d) {
     if (SortChannels(d, key->code, key->descending)) return kExitOk;
     return Failure("version " + VersionName(d.Variant.ImageVersion) +
                    " has no favourite groups 4-6; nothing written");
@@ -154,7 +157,7 @@ int RunMove(Args args) {
   auto to = toText ? ParseNumber(*toText) : std::nullopt;
   if (!to) return UsageError("--to needs a channel number");
   if (args.size() != 2) return UsageError("move takes IN and OUT");
-  return EditDocument(args, o->editDate, [&](UserData& d) {
+  return EditDocument(args, o->editDate, "Move", [&](UserData& d) {
     if (!InsideList(d, o->isTv, o->range, exitCode)) return exitCode;
     if (MoveChannelRange(d, o->isTv, o->range.first, o->range.last, *to)) return kExitOk;
     return Failure("channels " + RangeText(o->range) + " cannot start at " + std::to_string(*to) +
@@ -167,7 +170,7 @@ int RunDelete(Args args) {
   auto o = TakeListRangeOptions(args, "--channels", exitCode);
   if (!o) return exitCode;
   if (args.size() != 2) return UsageError("delete takes IN and OUT");
-  return EditDocument(args, o->editDate, [&](UserData& d) {
+  return EditDocument(args, o->editDate, "Delete", [&](UserData& d) {
     if (!InsideList(d, o->isTv, o->range, exitCode)) return exitCode;
     DeleteChannelRange(d, o->isTv, o->range.first, o->range.last);
     return kExitOk;

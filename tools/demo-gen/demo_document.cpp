@@ -9,6 +9,7 @@
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "image/order_lists.h"
+#include "session/channel_edits.h"
 
 namespace vantor::demo {
 
@@ -105,30 +106,28 @@ void WriteTransponder(ImageBuffer& img, int t, const DemoTransponder& tp) {
   img.Fill(layout::Transponder(t) + 6, 6, 0);
 }
 
-// Appends a channel to its list; `c` is a free record.
-void AddChannel(UserData& d, int c, const DemoChannel& ch, int satellite, int transponder) {
-  ImageBuffer& img = d.WorkingImage;
-  img.Fill(layout::Channel(c), kChannelSize, 0);
-  SetChannelName(img, c, ch.name);
-  SetChannelProgramNumber(img, c, ch.programNumber);
-  SetChannelAntenna(img, c, uint8_t(ch.antenna));
-  SetChannelTransponder(img, c, uint16_t(transponder));
-  SetChannelSatellite(img, c, uint8_t(satellite));
-  SetChannelPidValue(img, c, ChannelPid::Video, ch.videoPid);
-  SetChannelPidValue(img, c, ChannelPid::Audio, ch.audioPid);
-  SetChannelPidValue(img, c, ChannelPid::Pcr, ch.pcrPid);
-  SetChannelPidValue(img, c, ChannelPid::Teletext, ch.teletextPid);
-  for (const char* g = ch.favourites; *g; ++g) SetChannelFavourite(img, c, *g - '0', true);
-  SetChannelLock(img, c, ch.lock);
-  SetChannelSkip(img, c, ch.skip);
-  SetChannelScrambled(img, c, ch.scrambled);
-  SetChannelTypeWord(img, c, 0);
-  SetChannelIsRadio(img, c, ch.radio);
-  SetChannelProvider(img, c, uint8_t(ch.provider));
-  int32_t& count = ch.radio ? d.RadioCount : d.TvCount;
-  ++count;
-  SetChannelNumber(img, c, uint16_t(count));
-  (ch.radio ? d.RadioOrderList : d.TvOrderList)[count - 1] = uint16_t(c);
+// Adds a channel at the end of its list, in the lowest free record, as the
+// channel dialog's add does.
+void AddChannel(UserData& d, const DemoChannel& ch, int satellite, int transponder) {
+  ChannelValues v;
+  v.antenna = uint8_t(ch.antenna);
+  v.satellite = uint8_t(satellite);
+  v.transponder = transponder;
+  v.programNumber = ch.programNumber;
+  v.name = ch.name;
+  v.video = ch.videoPid;
+  v.audio = ch.audioPid;
+  v.pcr = ch.pcrPid;
+  v.teletext = ch.teletextPid;
+  v.lock = ch.lock;
+  v.skip = ch.skip;
+  v.scrambled = ch.scrambled;
+  for (const char* g = ch.favourites; *g; ++g) v.favourites[*g - '1'] = true;
+  // The demo's groups are kept in every version: a layout without groups 4
+  // to 6 drops them when it is saved.
+  v.sixFavourites = true;
+  v.provider = uint8_t(ch.provider);
+  vantor::AddChannel(d, !ch.radio, v);
 }
 
 void WriteProviders(ImageBuffer& img) {
@@ -159,6 +158,7 @@ void Finish(UserData& d, uint8_t imageVersion) {
 
 void StartDocument(UserData& d, uint8_t imageVersion) {
   StartImage(d.WorkingImage, imageVersion);
+  d.Variant = ImageVariant{imageVersion, 0};
   d.TvOrderList.fill(kEmptyOrderEntry);
   d.RadioOrderList.fill(kEmptyOrderEntry);
   d.TvCount = d.RadioCount = 0;
@@ -180,10 +180,9 @@ void BuildDemoDocument(UserData& d, uint8_t imageVersion) {
   const auto transponders = Transponders();
   for (size_t t = 0; t < transponders.size(); ++t)
     WriteTransponder(d.WorkingImage, int(t), transponders[t]);
-  int c = 0;
   for (const DemoChannel& ch : Channels()) {
     const int satellite = Antennas()[ch.antenna].satellite;
-    AddChannel(d, c++, ch, satellite, ch.transponder);
+    AddChannel(d, ch, satellite, ch.transponder);
   }
   Finish(d, imageVersion);
 }
@@ -214,7 +213,7 @@ void BuildFullDocument(UserData& d, uint8_t imageVersion, int channels) {
     ch.pcrPid = ch.radio ? ch.audioPid : ch.videoPid;
     const std::string name = std::string(ch.name).substr(0, 8) + " " + std::to_string(c + 1);
     ch.name = name.c_str();
-    AddChannel(d, c, ch, antennas[size_t(ch.antenna)].satellite, tpIndex);
+    AddChannel(d, ch, antennas[size_t(ch.antenna)].satellite, tpIndex);
   }
   Finish(d, imageVersion);
 }
@@ -281,7 +280,7 @@ void BuildVariedDocument(UserData& d, uint8_t imageVersion, int channels) {
         ch.skip = pick(60) == 0;
         ch.scrambled = scrambled;
         ch.provider = provider;
-        if (c < channels && c < kChannelCount) AddChannel(d, c, ch, antennas[a].satellite, t);
+        if (c < channels && c < kChannelCount) AddChannel(d, ch, antennas[a].satellite, t);
       }
     }
   }

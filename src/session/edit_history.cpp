@@ -1,4 +1,4 @@
-#include "mainwindow/edit_history.h"
+#include "session/edit_history.h"
 
 #include <utility>
 

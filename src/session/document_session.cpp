@@ -1,0 +1,198 @@
+#include "session/document_session.h"
+
+#include <span>
+#include <utility>
+
+#include "image/document.h"
+#include "image/image_version.h"
+#include "session/file_access.h"
+
+namespace vantor {
+
+namespace {
+
+// The length a file of the image's version must have; 0 when the version
+// is not recognised (the load then says so).
+uint64_t ExpectedFileLength(const ImageBuffer& fileImage) {
+  ImageVariant v;
+  return DetectImageVersion(v, fileImage) ? FileImageLengthOf(v.ImageVersion) : 0;
+}
+
+}  // namespace
+
+DocumentSession::DocumentSession() : data_(std::make_unique<UserData>()) {}
+
+SessionResult DocumentSession::OpenFile(const std::string& path, uint16_t editDate) {
+  FileStart file = ReadFileStart(path, kUserDataSize);
+  if (!file.ok) return {false, "Opened file not found : " + path, "", file.error};
+  ImageBuffer image = OverlayFileBytes(ImageBuffer(0x00), file.bytes);
+  uint64_t expected = ExpectedFileLength(image);
+  if (file.size < expected)
+    return {false, "The file " + path + " is cut off.",
+            "It holds " + std::to_string(file.size) +
+                " bytes; a user-data file of its version holds " + std::to_string(expected) +
+                " bytes.",
+            ""};
+  SessionResult r = OpenFileImage(image, SourceKind::File, editDate);
+  if (!r.ok) {
+    r.detail = "File: " + path;
+    return r;
+  }
+  // The name changes only with the document, so a later Save never writes
+  // the old document over a file that failed to load.
+  fileName_ = path;
+  r.message = "File " + path + " Opened.  Size : " + std::to_string(file.size);
+  return r;
+}
+
+SessionResult DocumentSession::OpenFileImage(const ImageBuffer& fileImage, SourceKind source,
+                                             uint16_t editDate) {
+  // LoadFileImage changes nothing unless version and checksums pass.
+  LoadResult loaded = LoadFileImage(*data_, fileImage, editDate);
+  if (loaded != LoadResult::Ok)
+    return {false, LoadResultMessage(loaded),
+            source == SourceKind::Received ? "the receiver" : std::string(), ""};
+  Opened(source);
+  return {true, source == SourceKind::Received ? "Got data from receiver" : std::string(), "", ""};
+}
+
+SessionResult DocumentSession::OpenRecovered(const ImageBuffer& fileImage, SourceKind source,
+                                             const std::string& fileName, uint16_t editDate) {
+  SessionResult r = OpenFileImage(fileImage, source, editDate);
+  if (!r.ok) return r;
+  if (source == SourceKind::File) fileName_ = fileName;
+  saved_.reset();
+  r.message = source == SourceKind::File ? "Recovered the unsaved edits of " + fileName
+                                         : "Recovered the unsaved data from the receiver";
+  return r;
+}
+
+void DocumentSession::Adopt(UserData&& loaded, SourceKind source) {
+  *data_ = std::move(loaded);
+  Opened(source);
+}
+
+void DocumentSession::Opened(SourceKind source) {
+  open_ = true;
+  source_ = source;
+  history_.Clear();
+  saved_ = SnapshotOf(*data_);
+}
+
+DocumentChanges DocumentSession::Edit(const std::string& name, const Change& change) {
+  return RunEdit(name, change, false);
+}
+
+DocumentChanges DocumentSession::ContinueEdit(const std::string& name, const Change& change) {
+  return RunEdit(name, change, true);
+}
+
+DocumentChanges DocumentSession::RunEdit(const std::string& name, const Change& change,
+                                         bool continues) {
+  if (!open_) return {};
+  DocumentSnapshot before = SnapshotOf(*data_);
+  if (!change(*data_)) {
+    // A declined edit leaves the document as it found it.
+    Restore(*data_, before);
+    return {};
+  }
+  if (SameDocument(before, *data_)) return {};
+  DocumentChanges changed = ChangesBetween(before, *data_);
+  if (continues)
+    history_.Continue(name, std::move(before));
+  else
+    history_.Record(name, std::move(before));
+  return changed;
+}
+
+DocumentChanges DocumentSession::Undo() {
+  if (!CanUndo()) return {};
+  DocumentSnapshot before = SnapshotOf(*data_);
+  history_.Undo(*data_);
+  return ChangesBetween(before, *data_);
+}
+
+DocumentChanges DocumentSession::Redo() {
+  if (!CanRedo()) return {};
+  DocumentSnapshot before = SnapshotOf(*data_);
+  history_.Redo(*data_);
+  return ChangesBetween(before, *data_);
+}
+
+std::string DocumentSession::UndoName() const {
+  return CanUndo() ? history_.UndoName() : std::string();
+}
+
+std::string DocumentSession::RedoName() const {
+  return CanRedo() ? history_.RedoName() : std::string();
+}
+
+bool DocumentSession::IsModified() const {
+  return open_ && (!saved_ || !SameDocument(*saved_, *data_));
+}
+
+void DocumentSession::MarkSaved() {
+  if (open_) saved_ = SnapshotOf(*data_);
+}
+
+SaveResult DocumentSession::Save(const std::string& path) {
+  return Write(path, "Cannot create file " + path);
+}
+
+SaveResult DocumentSession::SaveAs(const std::string& path) {
+  return Write(path, "Cannot create new file : " + path);
+}
+
+SaveResult DocumentSession::Write(const std::string& path, const std::string& failure) {
+  SaveResult r;
+  if (!open_) {
+    r.message = failure;
+    r.detail = "No document is open.";
+    return r;
+  }
+  UserData& d = *data_;
+  const int notStored = ChannelsNotStored(d);
+  if (PrepareFileImage(d) != ConvertResult::Ok) {
+    r.message = "User data Unknown!";
+    return r;
+  }
+  FileWrite written =
+      WriteFileAtomically(path, std::span<const uint8_t>(d.FileImage.data(), d.FileImageLength));
+  if (!written.ok) {
+    r.message = failure;
+    r.reason = written.error;
+    return r;
+  }
+  d.ReferenceImage.CopyFrom(d.FileImage, 0, 0, d.FileImageLength);
+  fileName_ = path;
+  if (source_ != SourceKind::Received) source_ = SourceKind::File;
+  // A file without every channel is not the document: it stays modified.
+  if (notStored > 0)
+    saved_.reset();
+  else
+    MarkSaved();
+  r.ok = true;
+  r.message = "The binary file has been saved  OK";
+  r.channelsNotStored = notStored;
+  return r;
+}
+
+std::unique_ptr<UserData> DocumentSession::PreparedCopy() const {
+  auto copy = std::make_unique<UserData>(*data_);
+  PrepareFileImage(*copy);
+  return copy;
+}
+
+void DocumentSession::SetImageVersion(uint8_t version) {
+  data_->Variant.ImageVersion = version;
+  saved_.reset();
+}
+
+void DocumentSession::Close() {
+  open_ = false;
+  source_ = SourceKind::None;
+  history_.Clear();
+  saved_.reset();
+}
+
+}  // namespace vantor
