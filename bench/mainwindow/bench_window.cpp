@@ -133,21 +133,40 @@ void BM_UndoRedoRangeDelete(benchmark::State& state) {
   state.counters["channels"] = w.form.Data.TvCount;
 }
 
+// A rename of one channel through the channel dialog's store, up to the
+// refreshed views, with the all-channel page shown.
+void BM_RenameOneChannel(benchmark::State& state) {
+  Window w;
+  w.ShowAllChannelPage();
+  const int c = w.form.Data.TvOrderList[0];
+  bool flip = false;
+  for (auto _ : state) {
+    w.form.Edit("Edit Channel", [&](vantor::UserData& d) {
+      vantor::SetChannelName(d.WorkingImage, c, (flip = !flip) ? "Renamed" : "Channel");
+      return true;
+    });
+    QApplication::processEvents();
+  }
+}
+
 // The all-channel grid refilled after its list changed (every row shows
 // another channel), on the page the user looks at.
 void BM_Baseline_RefillChangedList(benchmark::State& state) {
   Window w;
   w.ShowAllChannelPage();
-  vantor::ChannelOrderList original = w.form.Data.TvOrderList;
+  // The list is changed behind the edit path on purpose: this times the
+  // grid's refill alone.
+  auto& list = const_cast<vantor::ChannelOrderList&>(w.form.Data.TvOrderList);
+  vantor::ChannelOrderList original = list;
   vantor::ChannelOrderList rotated = original;
   std::rotate(rotated.begin(), rotated.begin() + 1, rotated.begin() + w.form.Data.TvCount);
   bool flip = false;
   for (auto _ : state) {
-    w.form.Data.TvOrderList = (flip = !flip) ? rotated : original;
+    list = (flip = !flip) ? rotated : original;
     w.Page()->FillAllChannelGrid(true);
     QApplication::processEvents();
   }
-  w.form.Data.TvOrderList = original;
+  list = original;
   state.counters["rows"] = w.Grid4()->RowCount() - 1;
 }
 
@@ -166,6 +185,7 @@ void BM_DragTopRowToBottom(benchmark::State& state) {
 
 BENCHMARK(BM_Baseline_RefillChangedList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragTopRowToBottom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenameOneChannel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRedoRangeDelete)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_QTableWidgetFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAllChannelGrid)->Unit(benchmark::kMillisecond);

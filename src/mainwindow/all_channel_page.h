@@ -82,7 +82,7 @@ class AllChannelPage : public QWidget {
   void ShowNameSortDirection();
 
   PageHost& host_;
-  UserData& data_;
+  const UserData& data_;
   SelectionState& selection_;
   AllChannelPageState state_;
 

@@ -65,7 +65,7 @@ class BrowserPage : public QWidget {
   void ShowPopup(QMenu* menu, StringGrid* grid, int x, int y);
 
   PageHost& host_;
-  UserData& data_;
+  const UserData& data_;
   SelectionState& selection_;
 
   QGroupBox* GroupBox1;

@@ -4,12 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QSaveFile>
-#include <span>
 
 #include "image/document.h"
 #include "image/image_version.h"
-#include "image/order_lists.h"
 #include "mainwindow/file_names.h"
 #include "mainwindow/receiver_texts.h"
 #include "mainwindow/tform1.h"
@@ -27,48 +24,24 @@ QString NotFound(const QString& path) {
   return "Opened file not found : " + path;
 }
 
-// A file's bytes as a file image: read into a zero-filled scratch image, so
-// nothing of an earlier document shows through a short or empty file.
-struct FileRead {
-  bool ok = false;
-  qint64 size = 0;
-  ImageBuffer image{0x00};
-};
-
-FileRead ReadFileImage(const QString& path) {
-  FileRead r;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return r;
-  r.size = file.size();
-  QByteArray bytes = file.read(qint64(kUserDataSize));
-  if (file.error() != QFileDevice::NoError) return r;
-  auto* first = reinterpret_cast<const uint8_t*>(bytes.constData());
-  r.image =
-      OverlayFileBytes(ImageBuffer(0x00), std::span<const uint8_t>(first, size_t(bytes.size())));
-  r.ok = true;
-  return r;
-}
-
-// The length a file of the image's version must have; 0 when the version
-// is not recognised (the load then says so).
-qint64 ExpectedFileLength(const ImageBuffer& fileImage) {
-  ImageVariant v;
-  return DetectImageVersion(v, fileImage) ? qint64(FileImageLengthOf(v.ImageVersion)) : 0;
+QString Text(const std::string& s) {
+  return QString::fromStdString(s);
 }
 
 }  // namespace
 
 void TForm1::FormCreate() {
-  Data.WorkingImage.Fill(0xFF);
-  Data.ReferenceImage.Fill(0xFF);
   SetUpGrids();
   DocumentChanged();
 }
 
 bool TForm1::IsModified() const {
-  // Without a saved point (a save that left channels out) the document is
-  // held nowhere whole.
-  return documentOpen_ && (!saved_ || !SameDocument(*saved_, Data));
+  return session_.IsModified();
+}
+
+uint16_t TForm1::EditDate() {
+  const CalendarDate today = ui_.Today();
+  return EditDateFor(today.year, today.month, today.day);
 }
 
 // Asks the Close question about unsaved edits before they would be lost;
@@ -86,16 +59,10 @@ void TForm1::Open1Click() {
 
 void TForm1::ToolButton1Click() {
   if (!AskToKeepEdits()) return;
-  // A document read from the receiver stays one until another load succeeds;
-  // otherwise a later Save would write it over an unrelated file.
-  bool fromReceiver = Document.DataFromReceiver;
-  Document.DataFromReceiver = false;
-  if (!LoadUserData()) Document.DataFromReceiver = fromReceiver;
+  LoadUserData();
 }
 
 bool TForm1::LoadUserData() {
-  if (Document.DataFromReceiver)
-    return LoadCandidate(Data.FileImage, "Got data from receiver", "the receiver");
   std::optional<QString> chosen = ui_.OpenFileName(kOpenFilter);
   // Cancelling the dialog keeps the open document and its unsaved edits.
   if (!chosen || chosen->isEmpty()) return false;
@@ -108,53 +75,42 @@ bool TForm1::OpenFile(const QString& path) {
                     "The file " + path + " cannot be opened: only .bin files hold user data.");
     return false;
   }
-  FileRead file = ReadFileImage(path);
-  if (!file.ok) {
-    ui_.ShowError(kProgramTitle, NotFound(path));
+  const SessionResult opened = session_.OpenFile(path.toStdString(), EditDate());
+  if (!opened.ok) {
+    ui_.ShowError(kProgramTitle, Text(opened.message), Text(opened.detail));
     return false;
   }
-  qint64 expected = ExpectedFileLength(file.image);
-  if (file.size < expected) {
-    ui_.ShowError(kProgramTitle, "The file " + path + " is cut off.",
-                  QString("It holds %1 bytes; a user-data file of its version holds %2 bytes.")
-                      .arg(file.size)
-                      .arg(expected));
-    return false;
-  }
-  QString status = "File " + path + " Opened.  Size : " + QString::number(file.size);
-  if (!LoadCandidate(file.image, status, "File: " + path)) return false;
-  // The name changes only with the document, so Save never writes the old
-  // document over a file that failed to load.
-  Document.FileName = path;
-  Document.DataFromReceiver = false;
-  DocumentChanged();
+  ShowOpened(opened);
   return true;
 }
 
-bool TForm1::LoadCandidate(const ImageBuffer& fileImage, const QString& status,
-                           const QString& source) {
-  CalendarDate today = ui_.Today();
-  LoadResult result =
-      LoadFileImage(Data, fileImage, EditDateFor(today.year, today.month, today.day));
-  if (result != LoadResult::Ok) {
-    ui_.ShowError(kProgramTitle, QString::fromStdString(LoadResultMessage(result)), source);
+bool TForm1::OpenReceivedImage(const ImageBuffer& fileImage) {
+  const SessionResult opened = session_.OpenFileImage(fileImage, SourceKind::Received, EditDate());
+  if (!opened.ok) {
+    ui_.ShowError(kProgramTitle, Text(opened.message), Text(opened.detail));
     return false;
   }
-  ShowStatus(status);
-  ShowDocument();
+  ShowOpened(opened);
   return true;
+}
+
+void TForm1::ShowOpened(const SessionResult& opened) {
+  ShowStatus(Text(opened.message));
+  ShowDocument();
 }
 
 void TForm1::ShowDocument() {
   SetUpGrids();
   browser_->ShowDocument();
   settings_->FillSettingsPage();
-  RebuildOrderLists(Data);
   allChannels_->ShowDocument();
+  for (DocumentChanges& pending : hiddenChanges_) pending = {};
   SetDocumentOpenState();
-  saved_ = SnapshotOf(Data);
-  history_.Clear();
   DocumentChanged();
+}
+
+void TForm1::AmendOpened(const std::function<void(UserData&)>& change) {
+  session_.AmendOpened(change);
 }
 
 void TForm1::Save1Click() {
@@ -162,8 +118,8 @@ void TForm1::Save1Click() {
 }
 
 bool TForm1::ToolButton2Click() {
-  if (Document.DataFromReceiver) return SaveAs1Click();
-  return WriteDocument(Document.FileName, "Cannot create file " + Document.FileName, true);
+  if (session_.FromReceiver()) return SaveAs1Click();
+  return WriteDocument(Text(session_.FileName()), false);
 }
 
 void TForm1::ToolButton5Click() {
@@ -178,47 +134,29 @@ bool TForm1::SaveAs1Click() {
       !ui_.AskOkCancel(kProgramTitle,
                        "File " + name + " already exist.\nDo you want to overwrite it?"))
     return false;
-  if (!WriteDocument(name, "Cannot create new file : " + name, false)) return false;
-  Document.FileName = name;
-  DocumentChanged();
-  return true;
+  return WriteDocument(name, true);
 }
 
-bool TForm1::WriteDocument(const QString& path, const QString& failure, bool failureIsError) {
-  const int notStored = ChannelsNotStored(Data);
-  const bool partial = notStored > 0;
-  if (partial &&
+bool TForm1::WriteDocument(const QString& path, bool saveAs) {
+  if (int notStored = ChannelsNotStored(Data);
+      notStored > 0 &&
       !ui_.AskOkCancel(kProgramTitle, ChannelsNotStoredText(Data, notStored),
                        "Press OK to save the channels that fit, Cancel to save nothing."))
     return false;
-  PrepareFileImage(Data);
-  uint32_t length = Data.FileImageLength;
-  // The image goes to a temporary file that replaces the target only once
-  // every byte is written, so a failure leaves the old file whole. Where the
-  // folder takes no new file but the file itself is writable, it is written
-  // in place.
-  QSaveFile file(path);
-  file.setDirectWriteFallback(true);
-  bool written =
-      file.open(QIODevice::WriteOnly) &&
-      file.write(reinterpret_cast<const char*>(Data.FileImage.data()), length) == qint64(length) &&
-      file.commit();
-  if (!written) {
-    if (failureIsError)
-      ui_.ShowError(kProgramTitle, failure);
+  // The session writes a temporary file that replaces the target only once
+  // every byte is written (or, where the folder takes no new file, writes
+  // the file in place), so a failure leaves the old file whole.
+  const SaveResult saved =
+      saveAs ? session_.SaveAs(path.toStdString()) : session_.Save(path.toStdString());
+  if (!saved.ok) {
+    if (saveAs)
+      ui_.ShowMessage(kProgramTitle, Text(saved.message));
     else
-      ui_.ShowMessage(kProgramTitle, failure);
+      ui_.ShowError(kProgramTitle, Text(saved.message));
     return false;
   }
-  ui_.ShowMessage(kProgramTitle, "The binary file has been saved  OK");
-  Data.ReferenceImage.CopyFrom(Data.FileImage, 0, 0, length);
+  ui_.ShowMessage(kProgramTitle, Text(saved.message));
   ShowStatus("Saved " + path);
-  // A file that leaves channels out does not hold the document: it stays
-  // modified, so Close and Exit still ask.
-  if (partial)
-    saved_.reset();
-  else
-    saved_ = SnapshotOf(Data);
   DocumentChanged();
   return true;
 }
@@ -228,23 +166,20 @@ void TForm1::ToolButton3Click() {
 }
 
 CloseOutcome TForm1::Close1Click() {
-  if (documentOpen_ && !Document.DataFromReceiver && !Document.FileName.isEmpty()) {
-    if (!QFile(Document.FileName).open(QIODevice::ReadOnly)) {
-      ui_.ShowMessage(kProgramTitle, NotFound(Document.FileName));
+  const QString fileName = Text(session_.FileName());
+  if (session_.IsOpen() && !session_.FromReceiver() && !fileName.isEmpty()) {
+    if (!QFile(fileName).open(QIODevice::ReadOnly)) {
+      ui_.ShowMessage(kProgramTitle, NotFound(fileName));
       return CloseOutcome::Failed;
     }
     if (IsModified()) {
       BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, kModifiedQuestion);
       if (answer == BoxAnswer::Cancel) return CloseOutcome::Cancelled;
-      if (answer == BoxAnswer::Yes &&
-          !WriteDocument(Document.FileName, "Cannot create file " + Document.FileName, true))
-        return CloseOutcome::Failed;
+      if (answer == BoxAnswer::Yes && !WriteDocument(fileName, false)) return CloseOutcome::Failed;
     }
   }
+  session_.Close();
   SetUpGrids();
-  Document.DataFromReceiver = false;
-  history_.Clear();
-  saved_.reset();
   ShowStatus(QString());
   browser_->Clear();
   DocumentChanged();
@@ -254,7 +189,7 @@ CloseOutcome TForm1::Close1Click() {
 void TForm1::Exit1Click() {
   // Close asks nothing about data read from the receiver; leaving the
   // program must not drop them unasked.
-  if (Document.DataFromReceiver && !AskToKeepEdits()) return;
+  if (session_.FromReceiver() && !AskToKeepEdits()) return;
   if (Close1Click() == CloseOutcome::Cancelled) return;
   close();
 }

@@ -5,6 +5,35 @@
 
 namespace vantor {
 
+namespace {
+
+// The pages, in the order of their tabs.
+enum Page { kBrowserPage, kAllChannelPage, kSettingsPage };
+
+// What a page shows of the document, by the parts an edit reports.
+bool Shows(Page page, const DocumentChanges& c) {
+  switch (page) {
+    case kBrowserPage:
+      return c.antennas || c.transponders || c.channelRecords || c.tvList || c.radioList;
+    case kAllChannelPage:
+      return c.antennas || c.transponders || c.channelRecords || c.tvList || c.radioList;
+    case kSettingsPage:
+      return c.settings;
+  }
+  return false;
+}
+
+void Merge(DocumentChanges& into, const DocumentChanges& c) {
+  into.channelRecords |= c.channelRecords;
+  into.tvList |= c.tvList;
+  into.radioList |= c.radioList;
+  into.transponders |= c.transponders;
+  into.antennas |= c.antennas;
+  into.settings |= c.settings;
+}
+
+}  // namespace
+
 bool TForm1::Edit(const QString& name, const std::function<bool(UserData&)>& edit) {
   return RunEdit(name, edit, false);
 }
@@ -16,67 +45,80 @@ bool TForm1::ContinueEdit(const QString& name, const std::function<bool(UserData
 bool TForm1::RunEdit(const QString& name, const std::function<bool(UserData&)>& edit,
                      bool continues) {
   if (!documentOpen_) return false;
-  DocumentSnapshot before = SnapshotOf(Data);
-  if (!edit(Data)) {
-    // A declined edit leaves the document as it found it.
-    Restore(Data, before);
-    return false;
-  }
-  if (SameDocument(before, Data)) return false;
-  if (continues)
-    history_.Continue(name.toStdString(), std::move(before));
-  else
-    history_.Record(name.toStdString(), std::move(before));
-  ShowEditedDocument();
+  const std::string step = name.toStdString();
+  const DocumentChanges changed =
+      continues ? session_.ContinueEdit(step, edit) : session_.Edit(step, edit);
+  if (!changed.Any()) return false;
+  ShowEditedDocument(changed);
   return true;
 }
 
 void TForm1::Undo1Click() {
-  if (documentOpen_ && history_.Undo(Data)) ShowEditedDocument();
+  if (const DocumentChanges changed = session_.Undo(); changed.Any()) ShowEditedDocument(changed);
 }
 
 void TForm1::Redo1Click() {
-  if (documentOpen_ && history_.Redo(Data)) ShowEditedDocument();
+  if (const DocumentChanges changed = session_.Redo(); changed.Any()) ShowEditedDocument(changed);
 }
 
 void TForm1::AddNewChannel() {
   browser_->AddNewChannelClick();
 }
 
-// After an edit, an undo or a redo: every view and the frame show the
-// document as it now is.
-void TForm1::ShowEditedDocument() {
-  RefreshViews();
+// After an edit, an undo or a redo: the views that show what changed and
+// the frame show the document as it now is.
+void TForm1::ShowEditedDocument(const DocumentChanges& changed) {
+  RefreshViews(changed);
   DocumentChanged();
 }
 
-void TForm1::RefreshViews() {
-  browser_->Refresh();
-  allChannels_->Refresh();
-  settings_->Refresh();
+// The shown page refreshes at once; a hidden page that shows what changed
+// refreshes when it is shown.
+void TForm1::RefreshViews(const DocumentChanges& changed) {
+  for (Page page : {kBrowserPage, kAllChannelPage, kSettingsPage})
+    if (Shows(page, changed)) Merge(hiddenChanges_[page], changed);
+  RefreshShownPage();
+}
+
+void TForm1::RefreshShownPage() {
+  const int shown = PageControl1->currentIndex();
+  if (shown < 0 || shown > kSettingsPage || !hiddenChanges_[shown].Any()) return;
+  hiddenChanges_[shown] = {};
+  switch (shown) {
+    case kBrowserPage:
+      browser_->Refresh();
+      break;
+    case kAllChannelPage:
+      allChannels_->Refresh();
+      break;
+    case kSettingsPage:
+      settings_->Refresh();
+      break;
+  }
 }
 
 // Brings the frame up to date with the document: the undo and redo items,
 // the title with its modified mark and the version field.
 void TForm1::DocumentChanged() {
-  bool canUndo = documentOpen_ && history_.CanUndo();
-  bool canRedo = documentOpen_ && history_.CanRedo();
+  const bool canUndo = session_.CanUndo();
+  const bool canRedo = session_.CanRedo();
   Undo1->setEnabled(canUndo);
   Redo1->setEnabled(canRedo);
-  Undo1->setText(canUndo ? "&Undo " + QString::fromStdString(history_.UndoName()) : "&Undo");
-  Redo1->setText(canRedo ? "&Redo " + QString::fromStdString(history_.RedoName()) : "&Redo");
+  Undo1->setText(canUndo ? "&Undo " + QString::fromStdString(session_.UndoName()) : "&Undo");
+  Redo1->setText(canRedo ? "&Redo " + QString::fromStdString(session_.RedoName()) : "&Redo");
 
   QString title = kProgramTitle;
-  if (documentOpen_) {
-    QString name = Document.DataFromReceiver ? QStringLiteral("Receiver data")
-                                             : QFileInfo(Document.FileName).fileName();
+  if (session_.IsOpen()) {
+    QString name = session_.FromReceiver()
+                       ? QStringLiteral("Receiver data")
+                       : QFileInfo(QString::fromStdString(session_.FileName())).fileName();
     title = name + "[*] \u2014 " + kProgramTitle;
   }
   setWindowTitle(title);
   setWindowModified(IsModified());
-  StatusPanel2->setText(
-      documentOpen_ ? "Version " + QString::fromStdString(VersionName(Data.Variant.ImageVersion))
-                    : QString());
+  StatusPanel2->setText(session_.IsOpen() ? "Version " + QString::fromStdString(
+                                                             VersionName(Data.Variant.ImageVersion))
+                                          : QString());
 }
 
 void TForm1::ShowStatus(const QString& text) {

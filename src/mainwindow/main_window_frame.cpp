@@ -151,7 +151,10 @@ void TForm1::CreatePages() {
   PageControl1->addTab(allChannels_, "All Channel Edit");
   PageControl1->addTab(settings_, "System Setting");
   allChannels_->AddCommandsTo(Channel1);
-  connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::ShowChannelMenuState);
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    RefreshShownPage();
+    ShowChannelMenuState();
+  });
 }
 
 void TForm1::CreateStatusBar() {

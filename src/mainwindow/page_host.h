@@ -21,7 +21,11 @@ enum class EditDialog { Antenna, SatelliteName, Transponder, Channel, Options, A
 // view from the document; a step that changed nothing is not recorded.
 class PageHost : public DialogHost {
  public:
-  virtual UserData& EditedData() = 0;
+  // The open document, read only: it changes through the edit path.
+  virtual const UserData& EditedData() = 0;
+  // Stores what filling a page stores when a document is opened (the
+  // settings page's names); not an undo step and not a modification.
+  virtual void AmendOpened(const std::function<void(UserData&)>& change) = 0;
   virtual SelectionState& SharedSelection() = 0;
 
   // Edit for one of a run of changes of one control, such as the keys

@@ -114,13 +114,12 @@ bool TForm1::ConfirmChannelsNotSent(const UserData& prepared) {
                          "Press OK to write the channels that fit, Cancel to write nothing.");
 }
 
-void TForm1::ShowReceivedDocument() {
-  // The command has loaded what arrived into the document; the load on the
-  // received-data path shows it. Its layout version is held across that
-  // load, so default data keep the receiver's version.
-  StashImageVersion(Data.Variant);
-  Document.DataFromReceiver = true;
-  LoadUserData();
+// The command has loaded what arrived (or what was sent) into `received`:
+// the session takes it as it is, in the receiver's layout version.
+void TForm1::ShowReceivedDocument(std::unique_ptr<UserData> received) {
+  session_.Adopt(std::move(*received), SourceKind::Received);
+  ShowStatus("Got data from receiver");
+  ShowDocument();
 }
 
 // Reads what the receiver holds of the kind a write replaces into a new file
@@ -155,51 +154,53 @@ bool TForm1::BackUpReceiverData(TransferKind kind) {
                          "Press OK to write without a backup, Cancel to write nothing.");
 }
 
-void TForm1::ReadFromReceiver(const ReceiverCommand& read) {
+void TForm1::ReadFromReceiver(const DocumentCommand& read) {
   if (receiverBusy_ || !AskToKeepEdits()) return;
   receiverBusy_ = true;
-  if (RunReceiverCommand(read).ok()) ShowReceivedDocument();
+  // Read into a document of its own: the open one stays as it is unless
+  // the data arrive and load.
+  auto received = std::make_unique<UserData>();
+  if (RunReceiverCommand([&](ReceiverLink& link) { return read(link, *received); }).ok())
+    ShowReceivedDocument(std::move(received));
   receiverBusy_ = false;
 }
 
-void TForm1::WriteToReceiver(TransferKind backupKind, const ReceiverCommand& write) {
-  if (receiverBusy_ || !documentOpen_) return;
+void TForm1::WriteToReceiver(TransferKind backupKind, const DocumentCommand& write) {
+  if (receiverBusy_ || !session_.IsOpen()) return;
   receiverBusy_ = true;
   if (BackUpReceiverData(backupKind)) {
-    auto kept = std::make_unique<UserData>(Data);
+    // The command works on a copy; once the transfer has run, the copy is
+    // the document as sent.
+    auto sent = std::make_unique<UserData>(Data);
     channelsLeftOut_ = 0;
-    const ReceiverResult written = RunReceiverCommand(write);
+    const ReceiverResult written =
+        RunReceiverCommand([&](ReceiverLink& link) { return write(link, *sent); });
     const bool ran = written.ok() || written.outcome == ReceiverOutcome::TransferFailed;
     if (ran && channelsLeftOut_ > 0) {
       // The receiver holds less than the document: the document stays as it
       // was, with its file and edits, so the channels left out are not lost.
-      Data = std::move(*kept);
-      ShowEditedDocument();
       ShowStatus(QString("Written without %1 channels").arg(channelsLeftOut_));
     } else if (ran) {
-      // The document is reloaded as sent once the transfer has run.
-      ShowReceivedDocument();
+      ShowReceivedDocument(std::move(sent));
     }
   }
   receiverBusy_ = false;
 }
 
 void TForm1::ReadUserDataClick() {
-  ReadFromReceiver([this](ReceiverLink& link) { return vantor::ReadUserData(link, Data); });
+  ReadFromReceiver(vantor::ReadUserData);
 }
 
 void TForm1::ReadDefaultDataClick() {
-  ReadFromReceiver([this](ReceiverLink& link) { return vantor::ReadDefaultData(link, Data); });
+  ReadFromReceiver(vantor::ReadDefaultData);
 }
 
 void TForm1::WriteUserDataClick() {
-  WriteToReceiver(TransferKind::ReadUser,
-                  [this](ReceiverLink& link) { return vantor::WriteUserData(link, Data); });
+  WriteToReceiver(TransferKind::ReadUser, vantor::WriteUserData);
 }
 
 void TForm1::WriteDefaultDataClick() {
-  WriteToReceiver(TransferKind::ReadDefault,
-                  [this](ReceiverLink& link) { return vantor::WriteDefaultData(link, Data); });
+  WriteToReceiver(TransferKind::ReadDefault, vantor::WriteDefaultData);
 }
 
 }  // namespace vantor

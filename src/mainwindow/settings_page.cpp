@@ -243,7 +243,7 @@ void SettingsPage::FillSettingsPage() {
   for (const NameBox& box : names_)
     (box.tv ? before.tvNames : before.radioNames)[box.group - 1] = box.edit->text().toStdString();
   before.password = Edit14->text().toStdString();
-  StoreSettingsPageFill(data_, before);
+  host_.AmendOpened([&](UserData& d) { StoreSettingsPageFill(d, before); });
   ShowSettings();
 }
 

@@ -51,7 +51,7 @@ class SettingsPage : public QWidget {
   QString Label(const QLineEdit* edit) const;
 
   PageHost& host_;
-  UserData& data_;
+  const UserData& data_;
   bool storing_ = false;
   QLineEdit* typedIn_ = nullptr;  // the name box of the run of keys typed last
   QString checkedPassword_;       // the password text checked last

@@ -22,7 +22,7 @@
 #include "mainwindow/settings_page.h"
 #include "platform/ui.h"
 #include "receiver/receiver_commands.h"
-#include "session/edit_history.h"
+#include "session/document_session.h"
 
 namespace vantor {
 
@@ -45,13 +45,18 @@ enum class CloseOutcome { Closed, Cancelled, Failed };
 class TForm1 : public QMainWindow, public PageHost {
   Q_OBJECT
 
+  // The open document, its undo history, saved point and source; the
+  // window is the frame around it.
+  DocumentSession session_;
+
  public:
   explicit TForm1(Ui& ui, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // Program-wide state owned by the window.
-  UserData Data;
-  DocumentState Document;
+  const DocumentSession& Session() const { return session_; }
+  // The session's document, as every view shows it; it changes only
+  // through the session.
+  const UserData& Data = session_.Data();
   SelectionState Selection;
   // The serial port of the receiver commands, as Options last chose it.
   PortChoice Port = RememberedPortChoice();
@@ -61,6 +66,8 @@ class TForm1 : public QMainWindow, public PageHost {
   bool OpenFile(const QString& path);
   // Opens the file dropped on the window; false when the drop holds none.
   bool OpenDropped(const QMimeData& mime);
+  // Opens user data as they came from the receiver, with a file's checks.
+  bool OpenReceivedImage(const ImageBuffer& fileImage);
 
   // --- Document lifecycle -------------------------------------------------
   void FormCreate();
@@ -80,10 +87,10 @@ class TForm1 : public QMainWindow, public PageHost {
   // --- The edit path ------------------------------------------------------
   void Undo1Click();
   void Redo1Click();
-  const EditHistory& History() const { return history_; }
 
   // --- PageHost -----------------------------------------------------------
-  UserData& EditedData() override { return Data; }
+  const UserData& EditedData() override { return Data; }
+  void AmendOpened(const std::function<void(UserData&)>& change) override;
   SelectionState& SharedSelection() override { return Selection; }
   Ui& Asker() override { return ui_; }
   bool Edit(const QString& name, const std::function<bool(UserData&)>& edit) override;
@@ -129,14 +136,16 @@ class TForm1 : public QMainWindow, public PageHost {
 
   // Document steps.
   bool AskToKeepEdits();
-  bool LoadCandidate(const ImageBuffer& fileImage, const QString& status, const QString& source);
+  void ShowOpened(const SessionResult& opened);
   void ShowDocument();
-  bool WriteDocument(const QString& path, const QString& failure, bool failureIsError);
+  bool WriteDocument(const QString& path, bool saveAs);
+  uint16_t EditDate();
   void SetDocumentOpenState();
   void ShowChannelMenuState();
   void DocumentChanged();
-  void ShowEditedDocument();
-  void RefreshViews();
+  void ShowEditedDocument(const DocumentChanges& changed);
+  void RefreshViews(const DocumentChanges& changed);
+  void RefreshShownPage();
   bool RunEdit(const QString& name, const std::function<bool(UserData&)>& edit, bool continues);
   void ShowStatus(const QString& text);
 
@@ -144,16 +153,19 @@ class TForm1 : public QMainWindow, public PageHost {
   ReceiverConnection& Receiver();
   using ReceiverCommand = std::function<ReceiverResult(ReceiverLink&)>;
   ReceiverResult RunReceiverCommand(const ReceiverCommand& command);
-  void ReadFromReceiver(const ReceiverCommand& read);
-  void WriteToReceiver(TransferKind backupKind, const ReceiverCommand& write);
+  using DocumentCommand = std::function<ReceiverResult(ReceiverLink&, UserData&)>;
+  void ReadFromReceiver(const DocumentCommand& read);
+  void WriteToReceiver(TransferKind backupKind, const DocumentCommand& write);
   void ReportReceiverResult(const ReceiverResult& result);
   bool ConfirmChannelsNotSent(const UserData& prepared);
   bool BackUpReceiverData(TransferKind kind);
-  void ShowReceivedDocument();
+  void ShowReceivedDocument(std::unique_ptr<UserData> received);
 
   Ui& ui_;
-  EditHistory history_;
-  std::optional<DocumentSnapshot> saved_;
+  // Pages whose data changed while another page was shown; each refreshes
+  // when it is shown.
+  DocumentChanges hiddenChanges_[3];
+  // The views show an open document (not while they are being filled).
   bool documentOpen_ = false;
   std::unique_ptr<ReceiverConnection> receiver_;
   bool receiverBusy_ = false;

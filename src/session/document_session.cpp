@@ -79,6 +79,13 @@ void DocumentSession::Opened(SourceKind source) {
   saved_ = SnapshotOf(*data_);
 }
 
+void DocumentSession::AmendOpened(const std::function<void(UserData&)>& change) {
+  if (!open_) return;
+  const bool unmodified = !IsModified();
+  change(*data_);
+  if (unmodified) MarkSaved();
+}
+
 DocumentChanges DocumentSession::Edit(const std::string& name, const Change& change) {
   return RunEdit(name, change, false);
 }

@@ -71,6 +71,11 @@ class DocumentSession {
   // one, with an empty history, saved as it is.
   void Adopt(UserData&& loaded, SourceKind source);
 
+  // Changes the document just opened as part of its opening (what the
+  // window's settings page stores when it is filled): no undo step, and a
+  // document that was saved as opened stays so.
+  void AmendOpened(const std::function<void(UserData&)>& change);
+
   // Runs `change` on the document as one undo step named `name`. A change
   // that returns false is taken back whole; one that changed nothing
   // records no step. Returns what changed (nothing when no step was made).

@@ -100,7 +100,11 @@ FileWrite WriteFileAtomically(const std::string& path, std::span<const uint8_t> 
   temp.push_back('\0');
   const mode_t mode = ModeFor(path);
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return WriteInPlace(path, bytes, errno);
+  // Only a folder the user may not write into is worked around by writing
+  // the file in place; any other failure (a name too long, a full disk)
+  // leaves the old file untouched.
+  if (fd < 0 && (errno == EACCES || errno == EPERM)) return WriteInPlace(path, bytes, errno);
+  if (fd < 0) return {false, Reason(errno)};
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);
   bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   int err = errno;

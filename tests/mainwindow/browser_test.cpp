@@ -104,6 +104,7 @@ TEST_F(Browser, DeleteChannelAsksAndRenumbersTheRest) {
   EXPECT_EQ(ui.Log[2].text, "Delete this channel?");
   EXPECT_EQ(ChannelNames(), (QStringList{"Das Erste", "hr-fernsehen", "WDR Koeln", "SWR BW"}));
   EXPECT_EQ(ChannelNumber(2), "2");
+  ShowPage(1);  // the all-channel page shows the edit once it is shown
   EXPECT_EQ(Label34->text(), "28");
   EXPECT_EQ(StringGrid4->Cells(1, 2), "hr-fernsehen");
   EXPECT_EQ(StringGrid4->RowCount(), 29);
@@ -120,6 +121,7 @@ TEST_F(Browser, DeleteTransponderShiftsTheLaterOnes) {
   EXPECT_EQ(StringGrid2->Cells(4, 1), "0");
   EXPECT_EQ(ChannelNames().front(), "ZDF");  // ZDF's transponder now stands at 0
   // Rai 1 (Hot Bird, was transponder 7) keeps its transponder under index 6.
+  ShowPage(1);
   int rai = -1;
   for (int r = 1; r < StringGrid4->RowCount(); ++r)
     if (StringGrid4->Cells(1, r) == "Rai 1") rai = r;

@@ -272,9 +272,11 @@ TEST_F(Ordering, MoveToNumberCancelledAfterARefusedNumberMovesNothing) {
 
 TEST_F(Ordering, FlagSortsPutTheFlaggedChannelsFirstInTheirOrder) {
   // Only channels 2 and 4 in favourite group 1.
-  UserData& d = form->Data;
-  for (int k = 0; k < d.TvCount; ++k)
-    SetChannelFavourite(d.WorkingImage, d.TvOrderList[size_t(k)], 1, k == 1 || k == 3);
+  form->Edit("Favourites", [](UserData& d) {
+    for (int k = 0; k < d.TvCount; ++k)
+      SetChannelFavourite(d.WorkingImage, d.TvOrderList[size_t(k)], 1, k == 1 || k == 3);
+    return true;
+  });
   before = Snapshot();
   QStringList names = Names();
   Find<QAction>("SortByFav11")->trigger();

@@ -36,7 +36,7 @@ TEST_F(Lifecycle, OpenShowsTheDocumentAndItsStatus) {
   QString path = OpenDemo(kVersion15);
   EXPECT_TRUE(ui.Messages().empty());
   EXPECT_EQ(ui.Log.front().caption, "Binary files (*.bin )|*.BIN");
-  EXPECT_EQ(form->Document.FileName, path);
+  EXPECT_EQ(DocumentFileName(), path);
   EXPECT_EQ(StatusPanel1->text(), "File " + path + " Opened.  Size : " + QString::number(0x2C000));
   EXPECT_EQ(Label34->text(), "29");
   EXPECT_EQ(Label35->text(), "8");
@@ -79,7 +79,7 @@ TEST_P(LoadFailures, ReportFirstFailureAndKeepTheDocument) {
   EXPECT_EQ(form->Data.FileImage, before->FileImage);
   EXPECT_EQ(form->Data.TvOrderList, before->TvOrderList);
   EXPECT_EQ(form->Data.TvCount, before->TvCount);
-  EXPECT_EQ(form->Document.FileName, good);
+  EXPECT_EQ(DocumentFileName(), good);
   EXPECT_EQ(FirstTvName(), firstName);
   EXPECT_TRUE(form->IsModified());
   EXPECT_TRUE(Save1->isEnabled());
@@ -115,7 +115,7 @@ TEST_F(Lifecycle, UnreadableOrRefusedNamesChangeNothing) {
   EXPECT_EQ(ui.Messages()[0], "Opened file not found : " + Scratch("missing.bin"));
   EXPECT_TRUE(ui.Messages()[1].contains("image.dat"));
   EXPECT_TRUE(ui.Messages()[1].contains(".bin"));
-  EXPECT_EQ(form->Document.FileName, good);
+  EXPECT_EQ(DocumentFileName(), good);
   EXPECT_EQ(StringGrid3->ColCount(), 13);  // still the "1.6" document
 }
 
@@ -125,7 +125,7 @@ TEST_F(Lifecycle, ExtensionIsTestedOnTheFileNameIgnoringCase) {
     QString path = Scratch(name);
     WriteBytes(path, FileBytes(DemoFile(kVersion14)));
     OpenThroughDialog(path);
-    EXPECT_EQ(form->Document.FileName, path);
+    EXPECT_EQ(DocumentFileName(), path);
   }
   EXPECT_TRUE(ui.Messages().empty());
 }
@@ -192,7 +192,7 @@ TEST_P(SaveAsNames, AppendBinUnlessTheFileNameHasIt) {
   EXPECT_EQ(ui.Log.front().caption, "Binary files (*.bin)|*.bin");
   EXPECT_EQ(ui.Messages(), std::vector<QString>{kSaved});
   EXPECT_TRUE(QFileInfo::exists(saved));
-  EXPECT_EQ(form->Document.FileName, saved);
+  EXPECT_EQ(DocumentFileName(), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveAsNames,
@@ -214,13 +214,13 @@ TEST_F(Lifecycle, SaveAsOverAnExistingFileAsksFirst) {
   EXPECT_EQ(ui.Log[1].kind, ScriptedUi::Kind::OkCancel);
   EXPECT_EQ(ui.Log[1].text, "File " + other + " already exist.\nDo you want to overwrite it?");
   EXPECT_EQ(FileBytes(other), (std::vector<uint8_t>{1, 2, 3}));
-  EXPECT_EQ(form->Document.FileName, path);  // a declined name is not taken
+  EXPECT_EQ(DocumentFileName(), path);  // a declined name is not taken
 
   ui.FileNames.push_back(other);
   ui.Answers.push_back(BoxAnswer::Ok);
   ToolButton5->click();
   EXPECT_EQ(FileBytes(other).size(), 0x2C000u);
-  EXPECT_EQ(form->Document.FileName, other);
+  EXPECT_EQ(DocumentFileName(), other);
   EXPECT_FALSE(form->IsModified());
 }
 
@@ -231,7 +231,7 @@ TEST_F(Lifecycle, SaveAsThatCannotCreateTheFileSaysSo) {
   ui.FileNames.push_back(target);
   SaveAs1->trigger();
   EXPECT_EQ(ui.Messages(), std::vector<QString>{"Cannot create new file : " + target});
-  EXPECT_EQ(form->Document.FileName, path);
+  EXPECT_EQ(DocumentFileName(), path);
 }
 
 struct CloseCase {
@@ -308,9 +308,7 @@ TEST_F(Lifecycle, ReceivedDataAsksForAFileOnEverySave) {
   QString path = OpenDemo(kVersion16);
   // What a read from the receiver leaves behind before it loads.
   ImageBuffer received = OverlayFileBytes(ImageBuffer(0), FileBytes(DemoFile(kVersion15)));
-  form->Data.FileImage = received;
-  form->Document.DataFromReceiver = true;
-  ASSERT_TRUE(form->LoadUserData());
+  ASSERT_TRUE(form->OpenReceivedImage(received));
   EXPECT_EQ(StatusPanel1->text(), "Got data from receiver");
   EXPECT_EQ(StringGrid3->ColCount(), 16);
 
@@ -324,18 +322,18 @@ TEST_F(Lifecycle, ReceivedDataAsksForAFileOnEverySave) {
   ui.FileNames.push_back(Scratch("received"));
   Save1->trigger();
   EXPECT_TRUE(QFileInfo::exists(Scratch("received.bin")));
-  EXPECT_TRUE(form->Document.DataFromReceiver);
+  EXPECT_TRUE(form->Session().FromReceiver());
 
   // Open cancelled: still the received document, so Save still asks.
   ui.FileNames.push_back(std::nullopt);
   Open1->trigger();
-  EXPECT_TRUE(form->Document.DataFromReceiver);
+  EXPECT_TRUE(form->Session().FromReceiver());
 
   DeleteFirstTvChannel();
   ui.Log.clear();
   Close1->trigger();
   EXPECT_TRUE(ui.Log.empty());
-  EXPECT_FALSE(form->Document.DataFromReceiver);
+  EXPECT_FALSE(form->Session().FromReceiver());
 }
 
 TEST_F(Lifecycle, IsModifiedFollowsTheDocumentNotTheGrids) {
@@ -344,11 +342,18 @@ TEST_F(Lifecycle, IsModifiedFollowsTheDocumentNotTheGrids) {
   ShowPage(1);
   RadioButton4->click();  // a view change is no edit
   EXPECT_FALSE(form->IsModified());
-  std::swap(form->Data.TvOrderList[0], form->Data.TvOrderList[1]);  // a move is
+  auto swapFirstTwo = [](UserData& d) {
+    std::swap(d.TvOrderList[0], d.TvOrderList[1]);
+    return true;
+  };
+  form->Edit("Swap", swapFirstTwo);  // a move is
   EXPECT_TRUE(form->IsModified());
-  std::swap(form->Data.TvOrderList[0], form->Data.TvOrderList[1]);
+  form->Edit("Swap", swapFirstTwo);
   EXPECT_FALSE(form->IsModified());
-  SetChannelLock(form->Data.WorkingImage, 0, !ChannelLock(form->Data.WorkingImage, 0));
+  form->Edit("Lock", [](UserData& d) {
+    SetChannelLock(d.WorkingImage, 0, !ChannelLock(d.WorkingImage, 0));
+    return true;
+  });
   EXPECT_TRUE(form->IsModified());
   ui.Answers.push_back(BoxAnswer::No);
   EXPECT_EQ(form->Close1Click(), CloseOutcome::Closed);
@@ -364,13 +369,13 @@ TEST_F(Lifecycle, ADroppedFileOpensAsOpenWould) {
   QString path = Scratch("dropped.bin");
   WriteBytes(path, FileBytes(DemoFile(kVersion17)));
   drop(path);
-  EXPECT_EQ(form->Document.FileName, path);
+  EXPECT_EQ(DocumentFileName(), path);
   EXPECT_TRUE(PageControl1->isEnabled());
   WriteBytes(Scratch("notes.txt"), {'x'});
   drop(Scratch("notes.txt"));
   ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_TRUE(ui.Messages()[0].contains("notes.txt"));
-  EXPECT_EQ(form->Document.FileName, path);
+  EXPECT_EQ(DocumentFileName(), path);
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ TEST_P(ChannelDialog, OkStoresOnlyItsFieldsOrNothing) {
   if (k.holds) {
     EXPECT_TRUE(k.holds(after, c));
   }
+  ShowPage(1);
   EXPECT_EQ(StringGrid4->Cells(1, 1), QString::fromStdString(ChannelName(after, c)));
   EXPECT_EQ(Undo1->text(), "&Undo Edit Channel");
   Undo1->trigger();
@@ -236,8 +237,11 @@ TEST_F(DialogTest, AnAddedChannelEndsItsListInTheFirstFreeRecord) {
   for (int r = 0; r < c; ++r) ASSERT_TRUE(ChannelInUse(form->Data.WorkingImage, r));
   // Whatever the free record held is not the new channel's.
   const size_t record = Channel(c);
-  form->Data.WorkingImage.SetU8(record + 12, 0xFF);
-  for (size_t off = 30; off < 36; off += 2) form->Data.WorkingImage.SetU16(record + off, 0xBEEF);
+  form->Edit("Fill", [&](UserData& d) {
+    d.WorkingImage.SetU8(record + 12, 0xFF);
+    for (size_t off = 30; off < 36; off += 2) d.WorkingImage.SetU16(record + off, 0xBEEF);
+    return true;
+  });
   ImageBuffer before = form->Data.WorkingImage;
 
   Click(StringGrid3, 1, 1);

@@ -83,6 +83,7 @@ TEST_F(EditPath, StepsOfBothPagesUndoInTurn) {
   EXPECT_TRUE(ListsOf(form->Data) == afterTransponder);
   EXPECT_EQ(Undo1->text(), "&Undo Delete Transponder");
   Undo1->trigger();
+  ShowPage(0);
   EXPECT_EQ(StringGrid2->Cells(1, 1), "11836");  // the deleted transponder is back
   EXPECT_FALSE(form->IsModified());
 }

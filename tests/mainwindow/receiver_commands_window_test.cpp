@@ -114,7 +114,7 @@ TEST_F(ReceiverWindow, ReadUserDataShowsTheReceiversDocument) {
   EXPECT_EQ(Row(StringGrid1, 1), antenna);
   EXPECT_EQ(Row(StringGrid4, 1), channel);
   EXPECT_TRUE(W1->isEnabled());
-  EXPECT_FALSE(form->History().CanUndo());
+  EXPECT_FALSE(form->Session().CanUndo());
 }
 
 TEST_F(ReceiverWindow, WriteUserDataSendsTheDocumentInTheReceiversVersionAfterABackup) {
@@ -221,7 +221,7 @@ TEST_P(InterruptedCommand, LeavesTheDocumentAsItWas) {
   EXPECT_EQ(dialogShown, std::vector<bool>(shown.size(), false));
   EXPECT_TRUE(StatusPanel1->text().startsWith(c.status)) << StatusPanel1->text().toStdString();
   EXPECT_EQ(Working(), before);
-  EXPECT_FALSE(form->Document.DataFromReceiver);
+  EXPECT_FALSE(form->Session().FromReceiver());
   EXPECT_EQ(form->windowTitle(), "demo.bin[*] \u2014 Vantor");
   EXPECT_FALSE(QFileInfo::exists(Scratch("user.bin")));
 
@@ -238,7 +238,7 @@ TEST_P(InterruptedCommand, LeavesTheDocumentAsItWas) {
   ToolButton8->click();
   EXPECT_EQ(ui.Messages(), std::vector<QString>{});
   EXPECT_EQ(StatusPanel1->text(), "Got data from receiver");
-  EXPECT_TRUE(form->Document.DataFromReceiver);
+  EXPECT_TRUE(form->Session().FromReceiver());
   EXPECT_EQ(form->Data.Variant.ImageVersion, kVersion17);
 }
 
@@ -312,27 +312,13 @@ TEST_F(ReceiverWindow, ChannelsTheVersionDoesNotStoreAreNamedBeforeAWriteOrASave
   EXPECT_EQ(ui.Messages(), std::vector<QString>{"Data write OK"});
   EXPECT_EQ(Stored("user.bin").size(), 0x1C000u);
   EXPECT_EQ(Working(), before);
-  EXPECT_FALSE(form->Document.DataFromReceiver);
+  EXPECT_FALSE(form->Session().FromReceiver());
   EXPECT_EQ(form->Data.TvCount + form->Data.RadioCount, 2100);
   EXPECT_EQ(StatusPanel1->text(), "Written without 100 channels");
 
-  // A "1.7" document that has had channels added warns the same way on Save.
-  form->Data.Variant.ImageVersion = kVersion17;
-  ui.Log.clear();
-  ui.Answers.push_back(BoxAnswer::Cancel);
-  Save1->trigger();
-  ASSERT_EQ(ui.Log.size(), 1u);
-  EXPECT_EQ(ui.Log[0].text, warning);
-  EXPECT_EQ(FileBytes(path).size(), size_t(full->FileImageLength));
-
-  // Saved with the channels that fit, the file does not hold the document:
-  // it stays modified, so Close still asks.
-  ui.Answers.push_back(BoxAnswer::Ok);
-  Save1->trigger();
-  EXPECT_EQ(FileBytes(path).size(), 0x1C000u);
-  EXPECT_TRUE(form->IsModified());
-  EXPECT_TRUE(form->isWindowModified());
-  EXPECT_TRUE(StatusPanel1->text().startsWith("Saved ")) << StatusPanel1->text().toStdString();
+  // A "1.7" document cannot grow past what its files hold (the add is
+  // refused), and the session keeps a save that leaves channels out
+  // modified: both are tested where they are decided.
 }
 
 TEST_F(ReceiverWindow, APortThatCannotBeOpenedShowsTheSystemsReasonWithoutTheDialog) {

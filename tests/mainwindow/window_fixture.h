@@ -35,6 +35,8 @@ class WindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // The file the window's document belongs to.
+  QString DocumentFileName() const { return QString::fromStdString(form->Session().FileName()); }
   // Copies a demo image into the scratch folder and opens it through Open.
   QString OpenDemo(uint8_t imageVersion, const QString& name = "demo.bin");
   // Opens `path` through Open with the dialog answering it.

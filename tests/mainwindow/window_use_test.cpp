@@ -69,7 +69,7 @@ TEST_P(NotUserData, IsRefusedAndTheDocumentStays) {
   ASSERT_EQ(ui.Messages().size(), 1u) << bad.what;
   EXPECT_EQ(ui.Log.back().kind, ScriptedUi::Kind::Error);
   EXPECT_EQ(ui.Messages()[0], QString(bad.message).arg(other)) << bad.what;
-  EXPECT_EQ(form->Document.FileName, path);
+  EXPECT_EQ(DocumentFileName(), path);
   EXPECT_EQ(StatusPanel1->text(), status);  // no "Opened" for a file that did not load
   EXPECT_EQ(form->Data.WorkingImage, before->WorkingImage);
   EXPECT_EQ(form->Data.FileImage, before->FileImage);
@@ -390,7 +390,7 @@ TEST_P(ReplacingAModifiedDocument, AsksTheCloseQuestionFirst) {
   }
   ASSERT_FALSE(ui.Log.empty());
   EXPECT_EQ(ui.Log.front().text, kModified);
-  EXPECT_EQ(form->Document.FileName, c.replaced ? other : path);
+  EXPECT_EQ(DocumentFileName(), c.replaced ? other : path);
   EXPECT_EQ(form->IsModified(), c.answer == BoxAnswer::Cancel);
   if (c.answer == BoxAnswer::Yes) {
     EXPECT_EQ(ui.Log[1].text, kSaved);
@@ -406,9 +406,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, ReplacingAModifiedDocument,
 
 TEST_F(WindowUse, ExitAsksBeforeDroppingEditedReceiverData) {
   // What a read from the receiver leaves behind before it loads.
-  form->Data.FileImage = OverlayFileBytes(ImageBuffer(0), FileBytes(DemoFile(kVersion15)));
-  form->Document.DataFromReceiver = true;
-  ASSERT_TRUE(form->LoadUserData());
+  ASSERT_TRUE(
+      form->OpenReceivedImage(OverlayFileBytes(ImageBuffer(0), FileBytes(DemoFile(kVersion15)))));
   EXPECT_EQ(form->windowTitle(), "Receiver data[*] \u2014 Vantor");
   DeleteFirstTvChannel();
   ui.Log.clear();

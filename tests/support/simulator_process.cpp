@@ -17,6 +17,10 @@ namespace fs = std::filesystem;
 SimulatorProcess::SimulatorProcess(const fs::path& link, std::vector<std::string> options,
                                    const fs::path& log)
     : link_(link) {
+  // A link left by a simulator that was killed would pass for the new one's
+  // before that has made its own.
+  std::error_code ignored;
+  fs::remove(link_, ignored);
   std::vector<std::string> args = {VANTOR_RECEIVER_SIM, "--link", link.string()};
   args.insert(args.end(), options.begin(), options.end());
   std::vector<char*> argv;
