@@ -133,6 +133,8 @@ void AllChannelPage::ConnectControls() {
 void AllChannelPage::SetUpGrids(bool sixFavourites) {
   // The all-channel grid keeps its row count; only its cells are emptied.
   ResetGrid(*StringGrid4, AllChannelGridTitles(sixFavourites), 0);
+  // The satellite column, right of " Ant.", shows whole names in either layout.
+  StringGrid4->SetTextFitColumns({ChannelNumberColumn(sixFavourites) + 1});
   // No document, nothing to move.
   SetPopupMenu4Normal();
 }

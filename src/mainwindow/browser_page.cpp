@@ -62,6 +62,7 @@ void BrowserPage::CreateControls() {
   GroupBox1 = Named(new QGroupBox(" Antenna ", this), "GroupBox1");
   GroupBox1->setFont(groupFont);
   StringGrid1 = MakeGrid(GroupBox1, "StringGrid1", kAntennaHint, {25, 72, 58, 68, 31, 45, 75});
+  StringGrid1->SetTextFitColumns({1});  // satellite names
   GroupBox2 = Named(new QGroupBox(" Transponder ", this), "GroupBox2");
   GroupBox2->setFont(groupFont);
   StringGrid2 = MakeGrid(GroupBox2, "StringGrid2", kTransponderHint, {26, 44, 47, 43, 45});

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 namespace vantor {
@@ -81,10 +82,8 @@ StringGrid::StringGrid(QWidget* parent)
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
     if (applyingColumns_) return;
     if (col < int(widths_.size())) widths_[col] = int(width / widthScale_ + 0.5);
-    if (col < FixedCols()) {
-      frozen_->setColumnWidth(col, width);
-      PlaceFrozenView();
-    }
+    // The fixed columns follow, and the last column takes up the room left.
+    ApplyColumns();
   });
 
   for (QWidget* w : {viewport(), frozen_->viewport(), horizontalHeader()->viewport(),
@@ -178,6 +177,38 @@ void StringGrid::SetWidthScale(double scale) {
 
 int StringGrid::Shown(int width) const {
   return int(width * widthScale_ + 0.5);
+}
+
+void StringGrid::SetTextFitColumns(std::vector<int> cols) {
+  textFitColumns_ = std::move(cols);
+  ApplyColumns();
+}
+
+// The width a column is shown at: its laid-out width, widened to its widest
+// text when it fits its text.
+int StringGrid::ShownColWidth(int col) {
+  int width = Shown(ColWidth(col));
+  if (std::find(textFitColumns_.begin(), textFitColumns_.end(), col) != textFitColumns_.end())
+    width = std::max(width, TextWidth(col));
+  return width;
+}
+
+// The widest text of a column with the margins a cell keeps beside it and
+// the grid line. Few distinct texts (names) are measured once each.
+int StringGrid::TextWidth(int col) {
+  if (col < 0 || col >= ColCount()) return 0;
+  if (textWidths_.size() > 10000) textWidths_.clear();
+  QFontMetrics metrics(font());
+  int widest = 0;
+  for (int r = 0; r < RowCount(); ++r) {
+    const QString& text = Cells(col, r);
+    auto it = textWidths_.constFind(text);
+    if (it == textWidths_.constEnd())
+      it = textWidths_.insert(text, metrics.horizontalAdvance(text));
+    widest = std::max(widest, *it);
+  }
+  int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return widest + 2 * margin + 1;
 }
 
 void StringGrid::MouseToCell(int x, int y, int& col, int& row) const {
@@ -356,7 +387,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
 
 void StringGrid::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
-  PlaceFrozenView();
+  ApplyColumns();
 }
 
 void StringGrid::updateGeometries() {
@@ -419,10 +450,17 @@ void StringGrid::ApplySelection() {
 }
 
 void StringGrid::ApplyColumns() {
+  if (applyingColumns_) return;
   applyingColumns_ = true;
+  std::vector<int> shown(size_t(std::max(ColCount(), 0)));
+  int total = 0;
+  for (int c = 0; c < ColCount(); ++c) total += shown[size_t(c)] = ShownColWidth(c);
+  // A wider window widens the last column, so the grid has no empty room
+  // right of its columns.
+  if (!shown.empty()) shown.back() += std::max(0, viewport()->width() - total);
   for (int c = 0; c < ColCount(); ++c) {
-    setColumnWidth(c, Shown(ColWidth(c)));
-    frozen_->setColumnWidth(c, Shown(ColWidth(c)));
+    setColumnWidth(c, shown[size_t(c)]);
+    frozen_->setColumnWidth(c, shown[size_t(c)]);
     frozen_->setColumnHidden(c, c >= FixedCols());
   }
   applyingColumns_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QTableView>
 #include <vector>
@@ -67,6 +68,10 @@ class StringGrid : public QTableView {
   void SetColWidth(int col, int width);
   void SetColWidths(const std::vector<int>& widths);
   void SetWidthScale(double scale);
+  // Columns shown at least as wide as their widest text (names whose length
+  // varies), however narrow they were laid out. Applied whenever the grid is
+  // refilled; the laid-out widths stay what ColWidth gives.
+  void SetTextFitColumns(std::vector<int> cols);
 
   void SetRangeSelect(bool on) { rangeSelect_ = on; }
   void SetRowMoving(bool on) { rowMoving_ = on; }
@@ -125,6 +130,8 @@ class StringGrid : public QTableView {
   void SelectPressedRow(int row, Qt::KeyboardModifiers shift);
   void ApplySelection();
   void ApplyColumns();
+  int ShownColWidth(int col);
+  int TextWidth(int col);
   void ModelWasReset();
   void ShowDropIndicator(int row);
   void PlaceFrozenView();
@@ -135,6 +142,8 @@ class StringGrid : public QTableView {
   int Shown(int width) const;
 
   std::vector<int> widths_;
+  std::vector<int> textFitColumns_;
+  QHash<QString, int> textWidths_;  // the grid font's advance of texts seen
   double widthScale_ = 1.0;
   bool applyingColumns_ = false;
   int row_ = 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStyle>
+
 #include "image/image_fields.h"
 #include "image/image_version.h"
 #include "mainwindow/grid_texts.h"
@@ -47,6 +49,59 @@ INSTANTIATE_TEST_SUITE_P(EveryVersion, GridLayouts,
                                            LayoutCase{kVersion15, 16, 21, 14},
                                            LayoutCase{kVersion16, 13, 18, 11},
                                            LayoutCase{kVersion17, 13, 18, 11}));
+
+TEST_P(GridLayouts, SatelliteColumnsShowWholeNames) {
+  const LayoutCase& c = GetParam();
+  // The widest name a satellite record holds, beside the demo's own.
+  const QString widest = "WWWWWWWWW";
+  OpenThroughDialog(WriteDocument(
+      c.version, [&](UserData& d) { SetSatelliteName(d.WorkingImage, 1, widest.toStdString()); }));
+  ShowPage(1);
+  const int satellite = c.numberColumn + 1;
+  QStringList names;
+  for (int r = 1; r < StringGrid4->RowCount(); ++r) names << StringGrid4->Cells(satellite, r);
+  ASSERT_TRUE(names.contains("ASTRA 19E") && names.contains(widest));
+  // A cell shows its text between a margin on either side.
+  const int margin = form->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+  for (auto [grid, col] : {std::pair{StringGrid1, 1}, std::pair{StringGrid4, satellite}}) {
+    QFontMetrics metrics(grid->font());
+    for (int r = 0; r < grid->RowCount(); ++r)
+      ASSERT_GE(grid->columnWidth(col), metrics.horizontalAdvance(grid->Cells(col, r)) + 2 * margin)
+          << grid->objectName().toStdString() << " row " << r;
+  }
+}
+
+TEST_F(WindowTest, AWiderWindowLeavesNoRoomBesideTheColumns) {
+  OpenDemo(kVersion14);
+  const std::vector<std::pair<int, StringGrid*>> grids = {
+      {0, StringGrid1}, {0, StringGrid2}, {0, StringGrid3}, {1, StringGrid4}};
+  auto widths = [&] {
+    std::vector<std::vector<int>> all;
+    for (auto [page, grid] : grids) {
+      ShowPage(page);
+      std::vector<int> shown;
+      for (int c = 0; c < grid->ColCount(); ++c) shown.push_back(grid->columnWidth(c));
+      all.push_back(shown);
+    }
+    return all;
+  };
+  const std::vector<std::vector<int>> designed = widths();
+  const QSize size = form->size();
+  form->resize(size + QSize(500, 100));
+  widths();  // lays out both pages at the new size
+  for (size_t g = 0; g < grids.size(); ++g) {
+    auto [page, grid] = grids[g];
+    ShowPage(page);
+    int total = 0;
+    for (int c = 0; c < grid->ColCount(); ++c) total += grid->columnWidth(c);
+    EXPECT_GE(total, grid->viewport()->width()) << grid->objectName().toStdString();
+    for (int c = 0; c + 1 < grid->ColCount(); ++c)
+      EXPECT_EQ(grid->columnWidth(c), designed[g][size_t(c)]) << grid->objectName().toStdString();
+  }
+  // Back at the designed size, every column is as wide as it was.
+  form->resize(size);
+  EXPECT_EQ(widths(), designed);
+}
 
 TEST_F(WindowTest, OpeningAnotherVersionRelaysTheChannelGrids) {
   OpenDemo(kVersion15);

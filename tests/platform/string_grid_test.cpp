@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -217,6 +218,30 @@ TEST_F(GridFixture, RefillKeepsTopRowColumnWidthsAndClampsTheSelection) {
   EXPECT_EQ(grid.ColWidth(1), 72);
   EXPECT_EQ(grid.Row(), 99);
   EXPECT_EQ(grid.rowHeight(0), StringGrid::kDefaultRowHeight);
+}
+
+TEST_F(GridFixture, TheLastColumnFillsTheRoomAColumnSizedByHandLeaves) {
+  Fill(5, 5);
+  auto total = [&] {
+    int sum = 0;
+    for (int c = 0; c < grid.ColCount(); ++c) sum += grid.columnWidth(c);
+    return sum;
+  };
+  ASSERT_LT(5 * StringGrid::kDefaultColWidth, grid.viewport()->width());
+  EXPECT_EQ(total(), grid.viewport()->width());
+  EXPECT_EQ(grid.ColWidth(4), StringGrid::kDefaultColWidth);  // laid out as before
+  // Dragging the border of column 1 to the right by 30 pixels.
+  QHeaderView* header = grid.horizontalHeader();
+  QPoint border(header->sectionViewportPosition(1) + header->sectionSize(1) - 1,
+                header->height() / 2);
+  QTest::mousePress(header->viewport(), Qt::LeftButton, {}, border);
+  QTest::mouseMove(header->viewport(), border + QPoint(30, 0));
+  QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, border + QPoint(30, 0));
+  EXPECT_NEAR(grid.ColWidth(1), StringGrid::kDefaultColWidth + 30, 1);
+  EXPECT_EQ(total(), grid.viewport()->width());
+  // A column past the room shows the scroll bar instead.
+  grid.SetColWidth(2, 400);
+  EXPECT_EQ(grid.columnWidth(4), StringGrid::kDefaultColWidth);
 }
 
 TEST_F(GridFixture, KeyboardMovesTheSelectedRowWithinTheData) {
