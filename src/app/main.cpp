@@ -16,6 +16,7 @@
 #include "mainwindow/tform1.h"
 #include "platform/qt_ui.h"
 #include "platform/scripted_ui.h"
+#include "session/recovery_file.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct Options {
   QString port;
   int page = 0;
   bool maximized = false;
+  bool noRecovery = false;
 };
 
 // The dialogs --show can picture, after the page it shows.
@@ -58,6 +60,9 @@ Options ParseOptions(const QCoreApplication& app) {
   parser.addOption(show);
   parser.addOption(port);
   parser.addOption(maximized);
+  QCommandLineOption noRecovery(
+      "no-recovery", "Do not offer unsaved edits left by an editor that ended in this run.");
+  parser.addOption(noRecovery);
   parser.addPositionalArgument("FILE", "A user-data image (.bin) to open.", "[FILE]");
   parser.process(app);
   Options o;
@@ -67,6 +72,7 @@ Options ParseOptions(const QCoreApplication& app) {
   o.show = parser.value(show);
   o.port = parser.value(port);
   o.maximized = parser.isSet(maximized);
+  o.noRecovery = parser.isSet(noRecovery);
   return o;
 }
 
@@ -180,7 +186,14 @@ int main(int argc, char** argv) {
     form.showMaximized();
   else
     form.show();
-  if (!options.file.isEmpty()) form.OpenFile(options.file);
+  // Unsaved edits of an editor that ended are offered before anything is
+  // opened; a recovered document is not replaced by the file named.
+  bool recovered = false;
+  if (!shooting) {
+    form.SetRecoveryFolder(QString::fromStdString(vantor::DefaultRecoveryFolder()));
+    if (!options.noRecovery) recovered = form.OfferRecovery();
+  }
+  if (!options.file.isEmpty() && !recovered) form.OpenFile(options.file);
 
   if (shooting) {
     for (const QString& message : unattended.Messages())

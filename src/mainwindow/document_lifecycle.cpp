@@ -107,6 +107,7 @@ void TForm1::ShowDocument() {
   for (DocumentChanges& pending : hiddenChanges_) pending = {};
   SetDocumentOpenState();
   DocumentChanged();
+  FollowRecovery();
 }
 
 void TForm1::AmendOpened(const std::function<void(UserData&)>& change) {
@@ -158,6 +159,7 @@ bool TForm1::WriteDocument(const QString& path, bool saveAs) {
   ui_.ShowMessage(kProgramTitle, Text(saved.message));
   ShowStatus("Saved " + path);
   DocumentChanged();
+  FollowRecovery();
   return true;
 }
 
@@ -179,6 +181,7 @@ CloseOutcome TForm1::Close1Click() {
     }
   }
   session_.Close();
+  DropRecovery();
   SetUpGrids();
   ShowStatus(QString());
   browser_->Clear();
@@ -199,6 +202,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // A normal end keeps no recovery file: the edits were saved or given up.
+  DropRecovery();
   event->accept();
 }
 

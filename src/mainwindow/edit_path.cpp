@@ -70,6 +70,7 @@ void TForm1::AddNewChannel() {
 void TForm1::ShowEditedDocument(const DocumentChanges& changed) {
   RefreshViews(changed);
   DocumentChanged();
+  FollowRecovery();
 }
 
 // The shown page refreshes at once; a hidden page that shows what changed

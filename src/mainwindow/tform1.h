@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "platform/ui.h"
 #include "receiver/receiver_commands.h"
 #include "session/document_session.h"
+#include "session/recovery_writer.h"
 
 namespace vantor {
 
@@ -111,6 +113,14 @@ class TForm1 : public QMainWindow, public PageHost {
   void SetBackupFolder(const QString& folder) { backupFolder_ = folder; }
   QString BackupFolder() const;
 
+  // --- Crash recovery (recovery_window.cpp) -------------------------------
+  // Where this editor keeps the recovery file of its unsaved edits; empty
+  // (the default) keeps none.
+  void SetRecoveryFolder(const QString& folder);
+  // Offers, one after another, the unsaved edits of editors that ended
+  // without saving; true when one was recovered and is the open document.
+  bool OfferRecovery();
+
   // --- Commands whose dialogs come with later work ------------------------
   void Options1Click() { ShowEditDialog(EditDialog::Options); }
   void About1Click() { ShowEditDialog(EditDialog::About); }
@@ -161,12 +171,25 @@ class TForm1 : public QMainWindow, public PageHost {
   bool BackUpReceiverData(TransferKind kind);
   void ShowReceivedDocument(std::unique_ptr<UserData> received);
 
+  // Recovery file steps.
+  void KeepRecovery();
+  void WriteRecovery();
+  void DropRecovery();
+  // After a load or a save: a recovery file only while there is something
+  // unsaved to keep.
+  void FollowRecovery();
+
   Ui& ui_;
   // Pages whose data changed while another page was shown; each refreshes
   // when it is shown.
   DocumentChanges hiddenChanges_[3];
   // The views show an open document (not while they are being filled).
   bool documentOpen_ = false;
+  std::unique_ptr<RecoveryWriter> recovery_;
+  // At most one recovery write every two seconds; the last edit of a burst
+  // is written when the two seconds are over.
+  QTimer recoveryPause_;
+  bool recoveryDue_ = false;
   std::unique_ptr<ReceiverConnection> receiver_;
   bool receiverBusy_ = false;
   // Channels the running write leaves out, as its confirmation counted them.

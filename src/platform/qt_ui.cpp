@@ -39,6 +39,12 @@ bool QtUi::AskOkCancel(const QString& caption, const QString& text, const QStrin
   return box.exec() == QMessageBox::Ok;
 }
 
+BoxAnswer QtUi::AskYesNo(const QString& caption, const QString& text) {
+  auto answer = QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                      QMessageBox::Yes);
+  return answer == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+}
+
 BoxAnswer QtUi::AskYesNoCancel(const QString& caption, const QString& text) {
   auto answer = QMessageBox::question(parent_, caption, text,
                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,

@@ -18,6 +18,7 @@ class QtUi : public Ui {
   bool AskOkCancel(const QString& caption, const QString& text,
                    const QString& detail = {}) override;
   BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) override;
+  BoxAnswer AskYesNo(const QString& caption, const QString& text) override;
   std::optional<QString> OpenFileName(const QString& filter) override;
   std::optional<QString> SaveFileName(const QString& filter) override;
   std::optional<QString> InputText(const QString& caption, const QString& prompt,

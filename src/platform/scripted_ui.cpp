@@ -43,6 +43,11 @@ bool ScriptedUi::AskOkCancel(const QString& caption, const QString& text, const 
   return NextAnswer(Kind::OkCancel, caption, text, detail) == BoxAnswer::Ok;
 }
 
+BoxAnswer ScriptedUi::AskYesNo(const QString& caption, const QString& text) {
+  const BoxAnswer a = NextAnswer(Kind::YesNo, caption, text);
+  return a == BoxAnswer::Cancel ? BoxAnswer::No : a;
+}
+
 BoxAnswer ScriptedUi::AskYesNoCancel(const QString& caption, const QString& text) {
   return NextAnswer(Kind::YesNoCancel, caption, text);
 }

@@ -13,7 +13,17 @@ namespace vantor {
 // nothing, for dialogs) and is marked as unanswered.
 class ScriptedUi : public Ui {
  public:
-  enum class Kind { Message, Error, OkCancel, YesNoCancel, OpenDialog, SaveDialog, Input, Dialog };
+  enum class Kind {
+    Message,
+    Error,
+    OkCancel,
+    YesNoCancel,
+    YesNo,
+    OpenDialog,
+    SaveDialog,
+    Input,
+    Dialog
+  };
 
   struct Shown {
     Kind kind;
@@ -48,6 +58,8 @@ class ScriptedUi : public Ui {
   bool AskOkCancel(const QString& caption, const QString& text,
                    const QString& detail = {}) override;
   BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) override;
+  // Unprepared, answers No (what closing the box answers).
+  BoxAnswer AskYesNo(const QString& caption, const QString& text) override;
   std::optional<QString> OpenFileName(const QString& filter) override;
   std::optional<QString> SaveFileName(const QString& filter) override;
   std::optional<QString> InputText(const QString& caption, const QString& prompt,

@@ -36,6 +36,8 @@ class Ui {
                            const QString& detail = {}) = 0;
   // Yes/No/Cancel box.
   virtual BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) = 0;
+  // A question with Yes (the default) and No; closing the box answers No.
+  virtual BoxAnswer AskYesNo(const QString& caption, const QString& text) = 0;
 
   // File dialogs. `filter` is written as "Description|pattern"; the result is
   // the chosen path, or nothing when the dialog was cancelled.

@@ -108,17 +108,32 @@ std::string RecoveryFilePath(const std::string& folder, int pid) {
   return (fs::path(folder) / (kPrefix + std::to_string(pid) + kSuffix)).string();
 }
 
+RecoverySnapshot TakeRecoverySnapshot(const DocumentSession& session) {
+  RecoverySnapshot s;
+  if (!session.IsOpen()) return s;
+  s.data = std::make_unique<UserData>(session.Data());
+  s.source = session.Source();
+  s.fileName = session.FileName();
+  return s;
+}
+
 FileWrite WriteRecoveryFile(const std::string& folder, int pid, const DocumentSession& session) {
-  if (!session.IsOpen()) return {false, "No document is open."};
+  RecoverySnapshot snapshot = TakeRecoverySnapshot(session);
+  return WriteRecoveryFile(folder, pid, snapshot);
+}
+
+FileWrite WriteRecoveryFile(const std::string& folder, int pid, RecoverySnapshot& snapshot) {
+  if (!snapshot.data) return {false, "No document is open."};
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return {false, ec.message()};
   fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
 
-  std::unique_ptr<UserData> prepared = session.PreparedCopy();
-  const std::span<const uint8_t> image(prepared->FileImage.data(), prepared->FileImageLength);
-  const bool fromFile = session.Source() == SourceKind::File;
-  const std::string path = fromFile ? session.FileName() : std::string();
+  UserData& prepared = *snapshot.data;
+  if (PrepareFileImage(prepared) != ConvertResult::Ok) return {false, "User data Unknown!"};
+  const std::span<const uint8_t> image(prepared.FileImage.data(), prepared.FileImageLength);
+  const bool fromFile = snapshot.source == SourceKind::File;
+  const std::string path = fromFile ? snapshot.fileName : std::string();
   char crc[16];
   std::snprintf(crc, sizeof crc, "%08x", unsigned(BlockCrc32(image.data(), int32_t(image.size()))));
   std::string header = std::string(kMagic) + "\n" +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,22 @@ std::string DefaultRecoveryFolder();
 
 std::string RecoveryFilePath(const std::string& folder, int pid);
 
-// Writes the document of `session` (which must be open) into the recovery
-// file of `pid`, atomically, creating the folder (private to the user).
+// What a recovery file keeps of the open document, taken in one copy so
+// that the file can be written while the editor goes on.
+struct RecoverySnapshot {
+  std::unique_ptr<UserData> data;
+  SourceKind source = SourceKind::None;
+  std::string fileName;  // the document's file, for a document from a file
+};
+
+// The open document of `session` as a recovery file keeps it.
+RecoverySnapshot TakeRecoverySnapshot(const DocumentSession& session);
+
+// Writes a snapshot (the document as a save would write it) into the
+// recovery file of `pid`, atomically, creating the folder (private to the
+// user).
+FileWrite WriteRecoveryFile(const std::string& folder, int pid, RecoverySnapshot& snapshot);
+// The same for the open document of `session` (which must be open).
 FileWrite WriteRecoveryFile(const std::string& folder, int pid, const DocumentSession& session);
 
 // A recovery file as read back.

@@ -14,6 +14,7 @@
 #include "files.h"
 #include "image/document.h"
 #include "image/image_fields.h"
+#include "session/recovery_writer.h"
 #include "session/tuning_edits.h"
 
 namespace vantor::test {
@@ -163,6 +164,38 @@ TEST(RecoveryFile, EditorsFindOnlyTheFilesOfEditorsThatEnded) {
   EXPECT_TRUE(RemoveRecoveryFile(dir, next));
   EXPECT_FALSE(std::filesystem::exists(*taken));
   EXPECT_TRUE(FindLeftRecoveryFiles(dir, [](int) { return false; }).size() == 1);
+}
+
+// The writer's thread keeps only the newest document: what an editor hands
+// in while a write runs replaces what still waits; Remove leaves no file,
+// and a snapshot still waiting when the writer ends is written.
+TEST(RecoveryWriter, WritesTheNewestSnapshotAndRemovesTheFileOnRequest) {
+  const std::string dir = ScratchDir("writer");
+  DocumentSession session;
+  ASSERT_TRUE(session.OpenFile(DemoPath("1.5"), kDemoDate).ok);
+  auto nameInFile = [&] {
+    const RecoveredDocument r = ReadRecoveryFile(RecoveryFilePath(dir, 11));
+    if (!r.ok) return std::string("(none)");
+    DocumentSession back;
+    EXPECT_TRUE(Recover(back, r, kDemoDate).ok);
+    return SatelliteName(back.Data().WorkingImage, 1);
+  };
+  {
+    RecoveryWriter writer(dir, 11);
+    for (const char* name : {"ONE", "TWO", "THREE"}) {
+      session.Edit("Edit Satellite Name", [&](UserData& d) { return RenameSatellite(d, 1, name); });
+      writer.Submit(TakeRecoverySnapshot(session));
+    }
+    writer.Flush();
+    EXPECT_EQ(nameInFile(), "THREE");
+
+    writer.Remove();
+    EXPECT_FALSE(std::filesystem::exists(RecoveryFilePath(dir, 11)));
+
+    session.Edit("Edit Satellite Name", [](UserData& d) { return RenameSatellite(d, 1, "LAST"); });
+    writer.Submit(TakeRecoverySnapshot(session));
+  }
+  EXPECT_EQ(nameInFile(), "LAST");
 }
 
 }  // namespace
