@@ -65,8 +65,8 @@ const Verb kVerbs[] = {
     {"diff", RunDiff,
      "diff A B                  what B has against A, one change a line (exit 1 when any)"},
     {"import-transponders", RunImportTransponders,
-     "import-transponders IN XML OUT --satellite NAME --sat \"XML NAME\" [--update-sr]\n"
-     "                            [--date YYYY-MM-DD]\n"
+     "import-transponders IN XML OUT --satellite NAME --sat \"XML NAME\" [--update-sr] [--date "
+     "YYYY-MM-DD]\n"
      "                            add the transponders of a <sat> of a satellites.xml"},
     {"lzhuf-encode", RunLzhufEncode,
      "lzhuf-encode [--exact] IN OUT\n"
