@@ -17,30 +17,6 @@ using Records = std::vector<uint16_t>;
 constexpr int kSortByFav4 = kSortByFav1 + 3;
 constexpr int kSortByFav6 = kSortByFav1 + 5;
 
-Records ListedRecords(const UserData& d, bool isTv) {
-  const ChannelOrderList& list = OrderList(d, isTv);
-  const int count = std::min(OrderCount(d, isTv), layout::kChannelCount);
-  Records records;
-  for (int k = 0; k < count; ++k)
-    if (HoldsRecord(list[k])) records.push_back(list[k]);
-  return records;
-}
-
-// Puts `records` at the head of the list, numbered from 1, and empties the
-// entries they no longer fill.
-void StoreSorted(UserData& d, bool isTv, const Records& records) {
-  ChannelOrderList& list = OrderList(d, isTv);
-  int32_t& count = OrderCount(d, isTv);
-  const int size = int(records.size());
-  for (int k = 0; k < size; ++k) {
-    list[k] = records[k];
-    SetChannelNumber(d.WorkingImage, records[k], uint16_t(k + 1));
-  }
-  const int oldEnd = std::clamp(int(count), size, layout::kChannelCount);
-  std::fill(list.begin() + size, list.begin() + oldEnd, kEmptyOrderEntry);
-  count = size;
-}
-
 void SortByName(UserData& d, bool isTv, bool descending) {
   Records records = ListedRecords(d, isTv);
   if (!isTv && records.size() >= 2)
@@ -53,7 +29,7 @@ void SortByName(UserData& d, bool isTv, bool descending) {
     return descending ? b.first < a.first : a.first < b.first;
   });
   for (size_t i = 0; i < keyed.size(); ++i) records[i] = keyed[i].second;
-  StoreSorted(d, isTv, records);
+  StoreListOrder(d, isTv, records);
 }
 
 bool HasFlag(const ImageBuffer& img, int c, int code) {
@@ -65,7 +41,7 @@ void SortByFlag(UserData& d, bool isTv, int code) {
   Records records = ListedRecords(d, isTv);
   std::stable_partition(records.begin(), records.end(),
                         [&](uint16_t c) { return HasFlag(d.WorkingImage, c, code); });
-  StoreSorted(d, isTv, records);
+  StoreListOrder(d, isTv, records);
 }
 
 int Key(const ImageBuffer& img, int c, int code) {
@@ -77,7 +53,7 @@ void SortByKey(UserData& d, bool isTv, int code) {
   std::stable_sort(records.begin(), records.end(), [&](uint16_t a, uint16_t b) {
     return Key(d.WorkingImage, a, code) < Key(d.WorkingImage, b, code);
   });
-  StoreSorted(d, isTv, records);
+  StoreListOrder(d, isTv, records);
 }
 
 bool IsSortCode(int code) {

@@ -1,5 +1,7 @@
 #include "image/order_lists.h"
 
+#include <algorithm>
+
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 
@@ -7,6 +9,28 @@ namespace vantor {
 
 using layout::kChannelCount;
 using layout::kChannelSize;
+
+std::vector<uint16_t> ListedRecords(const UserData& d, bool isTv) {
+  const ChannelOrderList& list = OrderList(d, isTv);
+  const int count = std::min(OrderCount(d, isTv), layout::kChannelCount);
+  std::vector<uint16_t> records;
+  for (int k = 0; k < count; ++k)
+    if (HoldsRecord(list[k])) records.push_back(list[k]);
+  return records;
+}
+
+void StoreListOrder(UserData& d, bool isTv, const std::vector<uint16_t>& records) {
+  ChannelOrderList& list = OrderList(d, isTv);
+  int32_t& count = OrderCount(d, isTv);
+  const int size = int(records.size());
+  for (int k = 0; k < size; ++k) {
+    list[k] = records[k];
+    SetChannelNumber(d.WorkingImage, records[k], uint16_t(k + 1));
+  }
+  const int oldEnd = std::clamp(int(count), size, layout::kChannelCount);
+  std::fill(list.begin() + size, list.begin() + oldEnd, kEmptyOrderEntry);
+  count = size;
+}
 
 void RebuildOrderLists(UserData& d) {
   d.TvCount = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "image/image_layout.h"
 #include "image/user_data.h"
 
@@ -24,6 +27,14 @@ inline int32_t& OrderCount(UserData& d, bool isTv) {
 inline int32_t OrderCount(const UserData& d, bool isTv) {
   return isTv ? d.TvCount : d.RadioCount;
 }
+
+// The records the TV or radio list names, in list order; entries that name
+// no record are left out.
+std::vector<uint16_t> ListedRecords(const UserData& d, bool isTv);
+
+// Puts `records` at the head of the list, numbered from 1, and empties the
+// entries they no longer fill.
+void StoreListOrder(UserData& d, bool isTv, const std::vector<uint16_t>& records);
 
 // Rebuilds both channel order lists and their counts from the channel table
 // and the channel type table of the working image.

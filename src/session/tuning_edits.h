@@ -44,5 +44,7 @@ int FreeTransponder(const ImageBuffer& img);
 // record; refused with "Transponder data full!" when none is free. On
 // success `index` is the record used.
 NamedEditResult AddTransponder(UserData& d, int antenna, const TransponderValues& v);
+// The same for satellite index `satellite` (its low 6 bits are stored).
+NamedEditResult AddSatelliteTransponder(UserData& d, int satellite, const TransponderValues& v);
 
 }  // namespace vantor

@@ -59,4 +59,18 @@ std::unique_ptr<DocumentSession> OpenDocument(const std::string& path, uint16_t 
 // reason on stderr.
 int SaveDocument(DocumentSession& session, const std::string& path);
 
+// Opens args[0] (IN), runs `edit` on it as one edit named `name` and saves
+// args[1] (OUT, or `out` when given); `edit` returns an exit code, and
+// anything but 0 leaves OUT unwritten.
+template <class Edit>
+int EditDocument(const Args& args, uint16_t editDate, const std::string& name, Edit edit,
+                 const std::string* out = nullptr) {
+  const auto session = OpenDocument(args[0], editDate);
+  if (!session) return kExitFailure;
+  int rc = kExitOk;
+  session->Edit(name, [&](UserData& d) { return (rc = edit(d)) == kExitOk; });
+  if (rc != kExitOk) return rc;
+  return SaveDocument(*session, out ? *out : args[1]);
+}
+
 }  // namespace vantor::cli

@@ -14,6 +14,10 @@ int RunExport(Args args);
 int RunSort(Args args);
 int RunMove(Args args);
 int RunDelete(Args args);
+int RunApplyOrder(Args args);
+int RunImport(Args args);
+int RunDiff(Args args);
+int RunImportTransponders(Args args);
 int RunLzhufEncode(Args args);
 int RunLzhufDecode(Args args);
 int RunPackDefault(Args args);
@@ -49,6 +53,21 @@ const Verb kVerbs[] = {
     {"delete", RunDelete,
      "delete IN OUT --channels N[-M] [--radio] [--date YYYY-MM-DD]\n"
      "                            delete TV (or radio) channels N..M"},
+    {"apply-order", RunApplyOrder,
+     "apply-order IN REF OUT [--radio-ref CSV] [--unmatched keep|delete] [--date YYYY-MM-DD]\n"
+     "                            put the lists in the order of REF (user data or a CSV as export\n"
+     "                            writes it; --radio-ref: a CSV for the radio list)"},
+    {"import", RunImport,
+     "import IN CSV OUT [--radio] [--date YYYY-MM-DD]\n"
+     "                            give the TV (or radio) channels the CSV matches its names, "
+     "lock,\n"
+     "                            skip and favourites"},
+    {"diff", RunDiff,
+     "diff A B                  what B has against A, one change a line (exit 1 when any)"},
+    {"import-transponders", RunImportTransponders,
+     "import-transponders IN XML OUT --satellite NAME --sat \"XML NAME\" [--update-sr] [--date "
+     "YYYY-MM-DD]\n"
+     "                            add the transponders of a <sat> of a satellites.xml"},
     {"lzhuf-encode", RunLzhufEncode,
      "lzhuf-encode [--exact] IN OUT\n"
      "                            compress IN into an LZHUF stream (length, then code); the\n"

@@ -115,19 +115,6 @@ bool InsideList(const UserData& d, bool isTv, ChannelRange r, int& exitCode) {
   return false;
 }
 
-// Opens args[0] (IN), runs `edit` on it as one edit named `name` and saves
-// args[1] (OUT); `edit` returns an exit code, and anything but 0 leaves OUT
-// unwritten.
-template <class Edit>
-int EditDocument(const Args& args, uint16_t editDate, const std::string& name, Edit edit) {
-  const auto session = OpenDocument(args[0], editDate);
-  if (!session) return kExitFailure;
-  int rc = kExitOk;
-  session->Edit(name, [&](UserData& d) { return (rc = edit(d)) == kExitOk; });
-  if (rc != kExitOk) return rc;
-  return SaveDocument(*session, args[1]);
-}
-
 }  // namespace
 
 int RunSort(Args args) {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "image/user_data.h"
+
+namespace vantor {
+
+// What a channel is matched by: its name, and where it is broadcast (the
+// satellite's name, the transponder's frequency and polarity, the program
+// number). `tuned` is false for a reference entry that lacks the latter.
+struct MatchKey {
+  std::string name;  // as stored
+  std::string satellite;
+  uint16_t frequency = 0;  // MHz
+  bool horizontal = false;
+  uint16_t programNumber = 0;
+  bool tuned = true;
+};
+
+// Frequencies this far apart (MHz, inclusive) are the same transponder.
+inline constexpr int kFrequencyTolerance = 2;
+
+// `text` without the spaces at its start and end.
+std::string_view TrimSpaces(std::string_view text);
+
+// Rule 2's form of a name: surrounding spaces removed, cut to 13
+// characters, ASCII letters in lower case. Empty matches nothing.
+std::string NameMatchKey(std::string_view name);
+// A satellite name with surrounding spaces removed and ASCII letters in
+// lower case.
+std::string SatelliteMatchKey(std::string_view name);
+
+enum class MatchRule : uint8_t { None, Program, Name };
+
+// A one-to-one pairing of reference entries with a list's channels.
+struct Pairing {
+  std::vector<int> channelOf;     // per entry: the index of its channel, or -1
+  std::vector<MatchRule> ruleOf;  // per entry: the rule that paired it
+  std::vector<int> entryOf;       // per channel: the index of its entry, or -1
+  int byProgram = 0;
+  int byName = 0;
+
+  int Matched() const { return byProgram + byName; }
+};
+
+// Pairs `entries` (in the reference's order) with `channels` (in the
+// document's list order) in two passes: each entry in turn takes the first
+// untaken channel that matches it by rule 1 (same satellite, frequency
+// within kFrequencyTolerance, same polarity and program number); then each
+// entry still unpaired takes the first untaken channel with the same
+// NameMatchKey. `byProgram` false skips the first pass.
+//
+// Channels are indexed by their keys in hash tables, each bucket in list
+// order with a cursor past its taken channels, so the pairing costs
+// O(n + m) expected time for n channels and m entries (rule 1 looks at the
+// 2 * kFrequencyTolerance + 1 frequencies around an entry's).
+Pairing PairChannels(std::span<const MatchKey> channels, std::span<const MatchKey> entries,
+                     bool byProgram = true);
+
+// The keys of the channels of the TV or radio list, in list order.
+std::vector<MatchKey> ListMatchKeys(const UserData& d, bool isTv);
+
+}  // namespace vantor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "image/csv_reader.h"
+#include "image/user_data.h"
+
+namespace vantor {
+
+// What importing names and flags from a CSV did.
+struct CsvImportResult {
+  bool ok = false;
+  std::string message;             // why it was refused
+  std::vector<std::string> lines;  // rows not applied, rows that match nothing, warnings
+  int matched = 0;                 // rows paired with a channel
+  int changed = 0;                 // channel records that changed
+
+  // "3 channel records changed"
+  std::string Summary() const;
+};
+
+// Gives each channel of the TV or radio list that a row of `table` matches
+// (paired as a reference list) the row's `name` (surrounding spaces
+// removed, cut to 13 characters), `lock` and `skip` (Y or N, any case) and
+// `favourites` (groups as "1;4"; groups 4-6 ignored with one warning on a
+// version without them). A missing column or an empty cell leaves its
+// field alone; a row with an invalid value is listed (`row 9: invalid lock
+// "X"`) and not applied, and rows that match nothing are listed (`row 17:
+// no channel "Sky News" 11954 H 28008`). Refused, changing nothing, without
+// a `name` column or when no row matches. A named edit.
+CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv);
+
+}  // namespace vantor

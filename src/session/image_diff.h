@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "image/user_data.h"
+
+namespace vantor {
+
+enum class DiffKind { Added, Deleted, Moved, Renamed, Changed };
+
+// One difference of document B against document A, as one line of text.
+// `list` and `number` say which channel a channel line is about (B's
+// number, A's for a deleted channel); `list` is None for other lines.
+struct DiffLine {
+  enum class List { None, Tv, Radio };
+  DiffKind kind;
+  std::string text;
+  List list = List::None;
+  int number = 0;
+};
+
+// What B has against A, one change a line: satellites, antennas,
+// transponders, the TV list, the radio list, then the settings page's
+// changeable settings and favourite names. B's channels are paired with
+// A's as a reference is (A the document, B the reference). Of the paired
+// channels, the fewest whose removal leaves the rest in the same order in A
+// and B are reported as moved (a longest increasing subsequence, O(n log n);
+// of equally small sets the one with the larger A numbers). The version
+// string, date stamp and channel total are not compared.
+std::vector<DiffLine> DiffDocuments(const UserData& a, const UserData& b);
+
+// Compares the document that was written with what was read back, in the
+// words of DiffDocuments.
+struct WriteVerification {
+  std::vector<DiffLine> differences;
+
+  bool Same() const { return differences.empty(); }
+  // "Verified: the receiver holds the list as written." or "The receiver's
+  // data differ from what was written:" followed by the first `maxLines`
+  // differences, one a line.
+  std::string Message(size_t maxLines = 10) const;
+};
+WriteVerification VerifyWrittenData(const UserData& written, const UserData& readBack);
+
+}  // namespace vantor

@@ -1,0 +1,134 @@
+// Verbs across lists and receivers: apply-order, import, diff and
+// import-transponders. Each loads IN as Open does, runs the core's named
+// edit and saves OUT as convert does; a refused operation writes nothing.
+
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "cli_common.h"
+#include "image/csv_reader.h"
+#include "image/document.h"
+#include "image/reference_list.h"
+#include "session/apply_order.h"
+#include "session/csv_import.h"
+#include "session/image_diff.h"
+#include "session/satellites_xml.h"
+
+namespace vantor::cli {
+
+namespace {
+
+std::string_view Text(const FileResult& file) {
+  return {reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()};
+}
+
+}  // namespace
+
+int RunApplyOrder(Args args) {
+  int exitCode = kExitOk;
+  auto date = EditDateOption(args, exitCode);
+  if (!date) return exitCode;
+  bool missing = false;
+  auto radioRef = TakeOption(args, "--radio-ref", missing);
+  if (missing) return UsageError("--radio-ref needs a CSV file");
+  auto unmatchedText = TakeOption(args, "--unmatched", missing);
+  if (missing || (unmatchedText && *unmatchedText != "keep" && *unmatchedText != "delete"))
+    return UsageError("--unmatched needs keep or delete");
+  const UnmatchedChannels unmatched = unmatchedText && *unmatchedText == "delete"
+                                          ? UnmatchedChannels::Delete
+                                          : UnmatchedChannels::Keep;
+  if (args.size() != 3) return UsageError("apply-order takes IN, REF and OUT");
+
+  const FileResult refFile = ReadFile(args[1]);
+  if (!refFile.ok) return Failure(refFile.error);
+  ReferenceFileResult ref = ReadReferenceFile(refFile.bytes);
+  if (!ref.ok) return Failure(args[1] + ": " + ref.error + "; nothing written");
+  if (radioRef) {
+    const FileResult radioFile = ReadFile(*radioRef);
+    if (!radioFile.ok) return Failure(radioFile.error);
+    CsvFileResult radio = ReadCsvReference(Text(radioFile));
+    if (!radio.ok) return Failure(*radioRef + ": " + radio.error + "; nothing written");
+    ref.reference.radio = std::move(radio.list);
+  }
+  return EditDocument(
+      args, *date, "Apply Order",
+      [&](UserData& d) {
+        const ApplyOrderResult r = ApplyOrder(d, ref.reference, unmatched);
+        if (!r.ok) return Failure(r.message + "; nothing written");
+        for (const ListOrderSummary& s : r.lists) std::cout << s.Text() << "\n";
+        return kExitOk;
+      },
+      &args[2]);
+}
+
+int RunImport(Args args) {
+  int exitCode = kExitOk;
+  auto date = EditDateOption(args, exitCode);
+  if (!date) return exitCode;
+  const bool isTv = !TakeFlag(args, "--radio");
+  if (args.size() != 3) return UsageError("import takes IN, CSV and OUT");
+  const FileResult csvFile = ReadFile(args[1]);
+  if (!csvFile.ok) return Failure(csvFile.error);
+  const CsvReadResult csv = ReadCsv(Text(csvFile));
+  if (!csv.ok) return Failure(args[1] + ": " + csv.error + "; nothing written");
+  return EditDocument(
+      args, *date, "Import From CSV",
+      [&](UserData& d) {
+        const CsvImportResult r = ImportFromCsv(d, csv.table, isTv);
+        if (!r.ok) return Failure(args[1] + ": " + r.message + "; nothing written");
+        for (const std::string& line : r.lines) std::cout << line << "\n";
+        std::cout << r.Summary() << "\n";
+        return kExitOk;
+      },
+      &args[2]);
+}
+
+int RunDiff(Args args) {
+  if (args.size() != 2) return UsageError("diff takes A and B");
+  const auto a = OpenDocument(args[0], EditDateToday());
+  if (!a) return kExitUsage;
+  const auto b = OpenDocument(args[1], EditDateToday());
+  if (!b) return kExitUsage;
+  const std::vector<DiffLine> lines = DiffDocuments(a->Data(), b->Data());
+  std::string out;
+  for (const DiffLine& l : lines) out += l.text + "\n";
+  std::cout << out;
+  return lines.empty() ? kExitOk : kExitFailure;
+}
+
+int RunImportTransponders(Args args) {
+  int exitCode = kExitOk;
+  auto date = EditDateOption(args, exitCode);
+  if (!date) return exitCode;
+  bool missing = false;
+  auto satellite = TakeOption(args, "--satellite", missing);
+  if (!satellite) return UsageError("--satellite needs the document's satellite name");
+  auto sat = TakeOption(args, "--sat", missing);
+  if (!sat) return UsageError("--sat needs the name of a <sat> of the XML file");
+  const bool updateSr = TakeFlag(args, "--update-sr");
+  if (args.size() != 3) return UsageError("import-transponders takes IN, XML and OUT");
+
+  const FileResult xmlFile = ReadFile(args[1]);
+  if (!xmlFile.ok) return Failure(xmlFile.error);
+  const SatellitesXmlResult xml = ReadSatellitesXml(Text(xmlFile));
+  if (!xml.ok) return Failure(args[1] + ": " + xml.error + "; nothing written");
+  const XmlSatellite* from = xml.Find(*sat);
+  if (!from) return Failure(args[1] + " has no <sat> named \"" + *sat + "\"; nothing written");
+  return EditDocument(
+      args, *date, "Import Transponders",
+      [&](UserData& d) {
+        const int s = FindSatellite(d.WorkingImage, *satellite);
+        if (s == -1)
+          return Failure("no satellite is named \"" + *satellite + "\"; nothing written");
+        if (s < 0)
+          return Failure("two satellites are named \"" + *satellite + "\"; nothing written");
+        const TransponderImportResult r = ImportTransponders(d, s, *from, updateSr);
+        for (const std::string& line : r.lines) std::cout << line << "\n";
+        if (!r.Changed()) return Failure("no transponder added or updated; nothing written");
+        return kExitOk;
+      },
+      &args[2]);
+}
+
+}  // namespace vantor::cli
