@@ -52,8 +52,8 @@ const Verb kVerbs[] = {
     {"delete", RunDelete,
      "delete IN OUT --channels N[-M] [--radio] [--date YYYY-MM-DD]\n"
      "                            delete TV (or radio) channels N..M\n"
-     "  delete IN OUT [--scrambled] [--satellite NAME]... [--unnamed] [--duplicates]\n"
-     "                [--tv|--radio] [--date YYYY-MM-DD]\n"
+     "      or: delete IN OUT [--scrambled] [--satellite NAME]... [--unnamed] [--duplicates]\n"
+     "                    [--tv|--radio] [--date YYYY-MM-DD]\n"
      "                            delete the channels of any of those kinds (both lists\n"
      "                            unless --tv or --radio)"},
     {"set-flags", RunSetFlags,
