@@ -57,9 +57,11 @@ void CheckChannel(const UserData& d, const ListedChannel& ch, const CopyOf& orig
   const ImageBuffer& img = d.WorkingImage;
   const int c = ch.record;
   const std::string name = ChannelName(img, c);
-  const std::string head = std::string(ListLabel(ch.isTv)) + " " + std::to_string(ch.number) + " " +
-                           (IsBlankName(name) ? std::string() : name) + ": ";
-  const auto add = [&](std::string what) { found.push_back({head + what}); };
+  // Most channels have no problem: their line head is made only when needed.
+  const auto add = [&](const std::string& what) {
+    found.push_back({std::string(ListLabel(ch.isTv)) + " " + std::to_string(ch.number) + " " +
+                     (IsBlankName(name) ? std::string() : name) + ": " + what});
+  };
 
   const uint8_t satellite = ChannelSatellite(img, c);
   if (satellite == layout::kNoSatellite) {
