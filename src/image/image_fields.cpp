@@ -194,6 +194,9 @@ uint16_t ChannelPidValue(const ImageBuffer& img, int c, ChannelPid pid) {
 void SetChannelPidValue(ImageBuffer& img, int c, ChannelPid pid, uint16_t value) {
   img.SetU16(Channel(c) + size_t(pid), value & 0x1FFF);
 }
+void SetChannelPidWord(ImageBuffer& img, int c, ChannelPid pid, uint16_t word) {
+  img.SetU16(Channel(c) + size_t(pid), word);
+}
 uint16_t ChannelNumber(const ImageBuffer& img, int c) {
   return img.U16(Channel(c) + kChannelNumber);
 }

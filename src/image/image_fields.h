@@ -98,6 +98,8 @@ uint8_t ChannelAntenna(const ImageBuffer& img, int c);  // bits 10-15 of +2
 void SetChannelAntenna(ImageBuffer& img, int c, uint8_t antenna);
 uint16_t ChannelPidValue(const ImageBuffer& img, int c, ChannelPid pid);
 void SetChannelPidValue(ImageBuffer& img, int c, ChannelPid pid, uint16_t value);  // & 0x1FFF
+// The whole 16-bit word of a PID, as a file may hold it (above 8191 too).
+void SetChannelPidWord(ImageBuffer& img, int c, ChannelPid pid, uint16_t word);
 uint16_t ChannelNumber(const ImageBuffer& img, int c);  // 0 = record not in use
 void SetChannelNumber(ImageBuffer& img, int c, uint16_t number);
 uint8_t ChannelSatellite(const ImageBuffer& img, int c);  // bits 0-5 of +13

@@ -43,5 +43,36 @@ TEST(DeleteChannelRange, FreesTheRangeAndClosesUpTheList) {
   }
 }
 
+TEST(DeleteChannels, FreesTheListedChannelsOfBothListsAndClosesUp) {
+  struct Case {
+    std::vector<ListedChannel> channels;
+    int deleted;
+    Names tv, radio;
+  };
+  const Case cases[] = {
+      {{{true, 2}, {true, 5}, {false, 1}, {false, 7}},
+       4,
+       {"A", "C", "D", "F", "G"},
+       {"B", "C", "D", "E", "F"}},
+      {{{true, 7}, {true, 1}}, 2, {"B", "C", "D", "E", "F"}, {"A", "B", "C", "D", "E", "F", "G"}},
+      // Numbers outside the list and a channel given twice go once.
+      {{{true, 0}, {true, 8}, {false, 3}, {false, 3}},
+       1,
+       {"A", "B", "C", "D", "E", "F", "G"},
+       {"A", "B", "D", "E", "F", "G"}},
+      {{}, 0, {"A", "B", "C", "D", "E", "F", "G"}, {"A", "B", "C", "D", "E", "F", "G"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.deleted << " of " << c.channels.size());
+    auto d = EmptyChannelDocument(kVersion14);
+    for (bool isTv : {true, false})
+      for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) AppendChannel(*d, isTv, name);
+    EXPECT_EQ(DeleteChannels(*d, c.channels), c.deleted);
+    EXPECT_EQ(ListNames(*d, true), c.tv);
+    EXPECT_EQ(ListNames(*d, false), c.radio);
+    EXPECT_TRUE(NumbersFollowPositions(*d));
+  }
+}
+
 }  // namespace
 }  // namespace vantor::test

@@ -29,6 +29,53 @@ int AppendChannel(UserData& d, bool isTv, const std::string& name) {
   return c;
 }
 
+void SetUpTransponder(UserData& d, int t, uint8_t satellite, uint16_t mhz, bool horizontal) {
+  SetTransponderSatellite(d.WorkingImage, t, satellite);
+  SetTransponderFrequency(d.WorkingImage, t, mhz);
+  SetTransponderHorizontal(d.WorkingImage, t, horizontal);
+}
+
+void TuneChannel(UserData& d, int c, uint8_t satellite, int transponder, uint16_t program) {
+  SetChannelSatellite(d.WorkingImage, c, satellite);
+  SetChannelTransponder(d.WorkingImage, c, uint16_t(transponder));
+  SetChannelProgramNumber(d.WorkingImage, c, program);
+}
+
+std::unique_ptr<UserData> DuplicateDocument() {
+  auto d = EmptyChannelDocument(kVersion15);
+  SetUpTransponder(*d, 0, 0, 11494, true);
+  SetUpTransponder(*d, 1, 0, 11494, true);
+  SetUpTransponder(*d, 2, 0, 11494, false);
+  SetUpTransponder(*d, 3, 1, 11494, true);
+  struct Channel {
+    bool isTv;
+    const char* name;
+    uint8_t satellite;
+    int transponder;
+    uint16_t program;
+  };
+  const Channel channels[] = {
+      {true, "A", 0, 0, 100},  // TV 1: original of 4 and 6
+      {true, "E", 0, 0, 101},  // TV 2: original of 3 and 10
+      {true, "E copy", 0, 0, 101},
+      {true, "A other tp", 0, 1, 100},  // another record of the same frequency and polarity
+      {true, "A vertical", 0, 2, 100},
+      {true, "A copy", 0, 0, 100},
+      {true, "A sat 1", 1, 3, 100},
+      {true, "free tp", 0, 4, 102},
+      {true, "free tp 2", 0, 4, 102},  // free transponders take no part
+      {true, "E again", 0, 0, 101},
+      {true, "no sat", 63, 0, 100},  // nor does satellite 63
+      {true, "no sat 2", 63, 0, 100},
+      {false, "A radio", 0, 0, 100},  // lists are apart
+      {false, "A radio 2", 0, 1, 100},
+      {false, "other", 0, 0, 7},
+  };
+  for (const Channel& ch : channels)
+    TuneChannel(*d, AppendChannel(*d, ch.isTv, ch.name), ch.satellite, ch.transponder, ch.program);
+  return d;
+}
+
 std::vector<std::string> ListNames(const UserData& d, bool isTv) {
   std::vector<std::string> names;
   for (int k = 0; k < OrderCount(d, isTv); ++k) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "cli_cases.h"
 #include "cli_runner.h"
 #include "demo_images.h"
 #include "files.h"
@@ -21,12 +22,7 @@ namespace {
 
 // The file the editor would save after running `edit` on the demo image.
 std::vector<uint8_t> EditedDemo(const char* version, const std::function<void(UserData&)>& edit) {
-  auto d = std::make_unique<UserData>();
-  const ImageBuffer file = OverlayFileBytes(ImageBuffer(0), ReadBytes(DemoPath(version)));
-  EXPECT_EQ(LoadFileImage(*d, file, EditDateFor(2026, 3, 14)), LoadResult::Ok);
-  edit(*d);
-  EXPECT_EQ(PrepareFileImage(*d), ConvertResult::Ok);
-  return {d->FileImage.data(), d->FileImage.data() + d->FileImageLength};
+  return EditedFile(DemoPath(version), edit);
 }
 
 TEST(CliOrder, EachVerbSavesWhatTheOperationGives) {
@@ -70,12 +66,8 @@ TEST(CliOrder, EachVerbSavesWhatTheOperationGives) {
 }
 
 TEST(CliOrder, RefusalsExitWithoutWritingOut) {
-  struct Case {
-    const char* args;  // IN is the "1.4" demo image: 29 TV and 8 radio channels
-    int exitCode;
-    const char* message;
-  };
-  const Case cases[] = {
+  // IN is the "1.4" demo image: 29 TV and 8 radio channels.
+  const RefusalCase cases[] = {
       {"sort IN OUT --by fav4", 1, "version 1.4 has no favourite groups 4-6"},
       {"sort IN OUT --by fav6", 1, "version 1.4 has no favourite groups 4-6"},
       {"move IN OUT --from 30 --to 1", 1, "channels 30 are not in the TV list (1..29)"},
@@ -98,19 +90,7 @@ TEST(CliOrder, RefusalsExitWithoutWritingOut) {
       {"delete IN OUT --channels 3 --date 2026-13-01", 2, "is not a date"},
   };
   const std::string dir = ScratchDir("refused");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
-    std::string args = c.args;
-    for (auto [word, path] : {std::pair{"IN", DemoPath("1.4")},
-                              {"OUT", dir + "/out.bin"},
-                              {"missing.bin", dir + "/missing.bin"}})
-      if (size_t at = args.find(word); at != std::string::npos)
-        args.replace(at, std::string_view(word).size(), path);
-    auto r = RunCli(args);
-    EXPECT_EQ(r.exitCode, c.exitCode);
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_FALSE(std::filesystem::exists(dir + "/out.bin"));
-  }
+  for (const RefusalCase& c : cases) ExpectRefused(c, DemoPath("1.4"), dir);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ int RunApplyOrder(Args args);
 int RunImport(Args args);
 int RunDiff(Args args);
 int RunImportTransponders(Args args);
+int RunSetFlags(Args args);
+int RunDuplicates(Args args);
+int RunCheck(Args args);
 int RunLzhufEncode(Args args);
 int RunLzhufDecode(Args args);
 int RunPackDefault(Args args);
@@ -52,7 +55,24 @@ const Verb kVerbs[] = {
      "                            move TV (or radio) channels N..M so that N becomes K"},
     {"delete", RunDelete,
      "delete IN OUT --channels N[-M] [--radio] [--date YYYY-MM-DD]\n"
-     "                            delete TV (or radio) channels N..M"},
+     "                            delete TV (or radio) channels N..M\n"
+     "      or: delete IN OUT [--scrambled] [--satellite NAME]... [--unnamed] [--duplicates]\n"
+     "                    [--tv|--radio] [--date YYYY-MM-DD]\n"
+     "                            delete the channels of any of those kinds (both lists\n"
+     "                            unless --tv or --radio)"},
+    {"set-flags", RunSetFlags,
+     "set-flags IN OUT --channels N[-M] [--radio] [--lock on|off] [--fav1 on|off] ...\n"
+     "                [--fav6 on|off] [--date YYYY-MM-DD]\n"
+     "                            set or clear the lock and favourite flags of TV (or radio)\n"
+     "                            channels N..M"},
+    {"duplicates", RunDuplicates,
+     "duplicates IN             list the groups of duplicate channels, originals first\n"
+     "                            (exit 1 when there are some)"},
+    {"check", RunCheck,
+     "check IN [--fix OUT] [--date YYYY-MM-DD]\n"
+     "                            list what would make the receiver show or tune a channel\n"
+     "                            wrongly; --fix repairs PIDs and providers into OUT (exit 1\n"
+     "                            while problems remain)"},
     {"apply-order", RunApplyOrder,
      "apply-order IN REF OUT [--radio-ref CSV] [--unmatched keep|delete] [--date YYYY-MM-DD]\n"
      "                            put the lists in the order of REF (user data or a CSV as export\n"

@@ -2,13 +2,14 @@
 // as Open does, runs the all-channel page's operation and saves OUT as
 // convert does; a refused operation writes nothing.
 
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "cli_common.h"
+#include "cli_edits.h"
 #include "image/channel_deletes.h"
 #include "image/channel_moves.h"
 #include "image/channel_sorts.h"
@@ -43,55 +44,6 @@ const SortKey* FindSortKey(const std::string& name) {
   for (const SortKey& key : kSortKeys)
     if (name == key.name) return &key;
   return nullptr;
-}
-
-// 1-based channel numbers first..last of one list.
-struct ChannelRange {
-  int first;
-  int last;
-};
-
-std::optional<int> ParseNumber(std::string_view text) {
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
-// "N" or "N-M" with N <= M.
-std::optional<ChannelRange> ParseRange(const std::string& text) {
-  const size_t dash = text.find('-');
-  auto first = ParseNumber(std::string_view(text).substr(0, dash));
-  auto last =
-      dash == std::string::npos ? first : ParseNumber(std::string_view(text).substr(dash + 1));
-  if (!first || !last || *first > *last) return std::nullopt;
-  return ChannelRange{*first, *last};
-}
-
-// What move and delete share: the date stamp, the list and a range of its
-// channels given by option `rangeOption`.
-struct ListRangeOptions {
-  uint16_t editDate;
-  bool isTv;
-  ChannelRange range;
-};
-
-// Takes those options out of args; nullopt after a usage error (whose exit
-// code is left in `exitCode`).
-std::optional<ListRangeOptions> TakeListRangeOptions(Args& args, const std::string& rangeOption,
-                                                     int& exitCode) {
-  auto date = EditDateOption(args, exitCode);
-  if (!date) return std::nullopt;
-  const bool isTv = !TakeFlag(args, "--radio");
-  bool missing = false;
-  auto text = TakeOption(args, rangeOption, missing);
-  auto range = text ? ParseRange(*text) : std::nullopt;
-  if (!range) {
-    exitCode = UsageError(rangeOption + " needs channel numbers N or N-M (N <= M)" +
-                          (text ? ", not '" + *text + "'" : ""));
-    return std::nullopt;
-  }
-  return ListRangeOptions{*date, isTv, *range};
 }
 
 std::string ListName(bool isTv) {
@@ -152,7 +104,11 @@ int RunMove(Args args) {
   });
 }
 
+bool HasKindOption(const Args& args);
+int RunDeleteByKind(Args args);
+
 int RunDelete(Args args) {
+  if (HasKindOption(args)) return RunDeleteByKind(std::move(args));
   int exitCode = kExitOk;
   auto o = TakeListRangeOptions(args, "--channels", exitCode);
   if (!o) return exitCode;

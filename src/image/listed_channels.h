@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "image/user_data.h"
+
+namespace vantor {
+
+// A channel as its list shows it: the list, its number (position + 1) and
+// the channel record behind it.
+struct ListedChannel {
+  bool isTv = true;
+  int number = 0;
+  int record = -1;
+
+  bool operator==(const ListedChannel&) const = default;
+};
+
+// Every channel of the TV or radio list, by number; entries that name no
+// record are left out.
+std::vector<ListedChannel> ListedChannels(const UserData& d, bool isTv);
+
+// "TV" or "Radio", as the lines about channels start.
+const char* ListLabel(bool isTv);
+
+// "TV 12 Sky Cinema": the list, the number and the name as stored.
+std::string ListedChannelText(const UserData& d, const ListedChannel& ch);
+
+// The letters A-Z and a-z compare equal to their other case; every other
+// byte only to itself.
+char AsciiLower(char c);
+bool ContainsIgnoringCase(std::string_view text, std::string_view part);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// `text` without its leading and trailing spaces.
+std::string_view TrimSpaces(std::string_view text);
+// Empty, or spaces only.
+bool IsBlankName(std::string_view name);
+
+}  // namespace vantor

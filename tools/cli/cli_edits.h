@@ -1,0 +1,53 @@
+#pragma once
+
+// What the verbs that edit a document share: channel numbers and ranges,
+// the list and range options, and the open-edit-save round.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli_common.h"
+
+namespace vantor::cli {
+
+// 1-based channel numbers first..last of one list.
+struct ChannelRange {
+  int first;
+  int last;
+};
+
+// A whole decimal number; nullopt for anything else.
+std::optional<int> ParseNumber(std::string_view text);
+
+// "N" or "N-M" with N <= M.
+std::optional<ChannelRange> ParseRange(const std::string& text);
+
+// The date stamp, the list (--radio) and a range of its channels given by
+// option `rangeOption`.
+struct ListRangeOptions {
+  uint16_t editDate;
+  bool isTv;
+  ChannelRange range;
+};
+
+// Takes those options out of args; nullopt after a usage error (whose exit
+// code is left in `exitCode`).
+std::optional<ListRangeOptions> TakeListRangeOptions(Args& args, const std::string& rangeOption,
+                                                     int& exitCode);
+
+// Opens args[0] (IN), runs `edit` on it as one edit named `name` and saves
+// args[1] (OUT); `edit` returns an exit code, and anything but 0 leaves OUT
+// unwritten.
+template <class Edit>
+int EditDocument(const Args& args, uint16_t editDate, const std::string& name, Edit edit) {
+  const auto session = OpenDocument(args[0], editDate);
+  if (!session) return kExitFailure;
+  int rc = kExitOk;
+  session->Edit(name, [&](UserData& d) { return (rc = edit(d)) == kExitOk; });
+  if (rc != kExitOk) return rc;
+  return SaveDocument(*session, args[1]);
+}
+
+}  // namespace vantor::cli
