@@ -14,8 +14,7 @@ constexpr size_t kNameMatchLength = 13;
 
 std::string LowerAscii(std::string_view text) {
   std::string lower(text);
-  for (char& ch : lower)
-    if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+  for (char& ch : lower) ch = AsciiLower(ch);
   return lower;
 }
 
@@ -47,12 +46,6 @@ void Pair(Pairing& p, size_t entry, int channel, MatchRule rule) {
 }
 
 }  // namespace
-
-std::string_view TrimSpaces(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string NameMatchKey(std::string_view name) {
   return LowerAscii(TrimSpaces(name).substr(0, kNameMatchLength));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "image/listed_channels.h"
 #include "image/user_data.h"
 
 namespace vantor {
@@ -24,9 +25,6 @@ struct MatchKey {
 
 // Frequencies this far apart (MHz, inclusive) are the same transponder.
 inline constexpr int kFrequencyTolerance = 2;
-
-// `text` without the spaces at its start and end.
-std::string_view TrimSpaces(std::string_view text);
 
 // Rule 2's form of a name: surrounding spaces removed, cut to 13
 // characters, ASCII letters in lower case. Empty matches nothing.

@@ -37,17 +37,4 @@ struct ListRangeOptions {
 std::optional<ListRangeOptions> TakeListRangeOptions(Args& args, const std::string& rangeOption,
                                                      int& exitCode);
 
-// Opens args[0] (IN), runs `edit` on it as one edit named `name` and saves
-// args[1] (OUT); `edit` returns an exit code, and anything but 0 leaves OUT
-// unwritten.
-template <class Edit>
-int EditDocument(const Args& args, uint16_t editDate, const std::string& name, Edit edit) {
-  const auto session = OpenDocument(args[0], editDate);
-  if (!session) return kExitFailure;
-  int rc = kExitOk;
-  session->Edit(name, [&](UserData& d) { return (rc = edit(d)) == kExitOk; });
-  if (rc != kExitOk) return rc;
-  return SaveDocument(*session, args[1]);
-}
-
 }  // namespace vantor::cli
