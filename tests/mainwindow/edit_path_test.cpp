@@ -5,6 +5,7 @@
 
 #include "../platform/grid_mouse.h"
 #include "demo_document.h"
+#include "files.h"
 #include "image/image_version.h"
 #include "session/edit_history.h"
 #include "window_fixture.h"
@@ -166,6 +167,34 @@ TEST(EditHistory, KeepsAtMostItsDepthAndUndoesInOrder) {
   // A new step forgets what could be redone.
   history.Record("New", SnapshotOf(*d));
   EXPECT_FALSE(history.CanRedo());
+}
+
+// The bytes a save writes after an edit of the window are those vantor-cli
+// writes for the same edit, and those both wrote before the document moved
+// into the session layer.
+TEST_F(EditPath, SavesWriteTheKnownBytesOfTheSameEditInTheCommandLineTool) {
+  struct Case {
+    const char* name;
+    std::function<void()> edit;
+    uint64_t hash;  // as `vantor-cli` writes it with --date 2026-12-12
+  };
+  const Case cases[] = {
+      {"unchanged", [] {}, 0x5a2bcb5cfa5ff271ull},
+      {"sort by name", [this] { Find<QAction>("ByProgramNameAZ1")->trigger(); },
+       0xf0bcedac6128c331ull},
+      {"delete 4-9", [this] { DeleteRows(4, 9); }, 0x5b0b5f011af91093ull},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenDemo(kVersion15);
+    ShowPage(1);
+    c.edit();
+    ui.FileNames.push_back(Scratch("saved.bin"));
+    ui.Answers.push_back(BoxAnswer::Ok);  // overwrite the last case's file
+    ASSERT_TRUE(form->SaveAs1Click());
+    EXPECT_EQ(Fnv1a64(FileBytes(Scratch("saved.bin"))), c.hash);
+    ui.Answers.clear();
+  }
 }
 
 }  // namespace

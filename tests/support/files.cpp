@@ -10,6 +10,12 @@
 
 namespace vantor::test {
 
+uint64_t Fnv1a64(const Bytes& bytes) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (uint8_t b : bytes) h = (h ^ b) * 0x100000001b3ull;
+  return h;
+}
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -185,6 +185,43 @@ TEST(CliUsage, MistakesExitWithTwo) {
   EXPECT_NE(help.out.find("convert IN OUT"), std::string::npos);
 }
 
+// The bytes each verb writes, as the editor wrote them before its document
+// moved into the session layer: every path keeps its bytes.
+TEST(CliKnownAnswers, EveryVerbWritesTheBytesItWroteBefore) {
+  struct Case {
+    const char* args;  // OUT is the output; every case has --date 2026-12-12
+    uint64_t hash;
+  };
+  const Case cases[] = {
+      {"convert demo-1.5.bin OUT --to 1.4", 0x7f6c0851b19534eeull},
+      {"convert demo-1.4.bin OUT --to 1.5", 0x03a3c5c92ee94e36ull},
+      {"convert demo-1.6.bin OUT --to 1.7", 0x3bf8d6bc0b807847ull},
+      {"convert demo-1.7.bin OUT --to 1.6", 0x16f2392aef376ec5ull},
+      {"convert demo-1.5.bin OUT", 0x5a2bcb5cfa5ff271ull},
+      {"sort demo-1.5.bin OUT --by name", 0xf0bcedac6128c331ull},
+      {"sort demo-1.5.bin OUT --by name-desc", 0xe377650c991718e4ull},
+      {"sort demo-1.7.bin OUT --by fav1", 0x7383f9c19d8654c3ull},
+      {"sort demo-1.4.bin OUT --by transponder", 0x0f385e89541a84daull},
+      {"sort demo-1.6.bin OUT --by antenna", 0xfedf59d0b9bd999dull},
+      {"move demo-1.5.bin OUT --from 3-5 --to 10", 0x60958ccb5ec19b46ull},
+      {"move demo-1.6.bin OUT --from 2 --to 1 --radio", 0x0137ae1b8849476full},
+      {"delete demo-1.5.bin OUT --channels 4-9", 0x5b0b5f011af91093ull},
+      {"delete demo-1.7.bin OUT --channels 1 --radio", 0x8f11268b630af04dull},
+      {"pack-default demo-1.5.bin OUT", 0x671b0dcecd188633ull},
+      {"pack-default demo-1.7.bin OUT", 0x417fcf7aa5b952b0ull},
+  };
+  const std::string dir = ScratchDir("known");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    std::string args = c.args;
+    args.replace(args.find("demo-"), 0, std::string(VANTOR_DEMO_DIR) + "/");
+    args.replace(args.find("OUT"), 3, dir + "/out.bin");
+    const auto r = RunCli(args + " --date 2026-12-12");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Fnv1a64(ReadBytes(dir + "/out.bin")), c.hash);
+  }
+}
+
 // Every program answers --help with its usage on standard output and does
 // nothing else, even where no display is to be had.
 TEST(ProgramHelp, EveryProgramPrintsItsUsageAndExitsWithZero) {
