@@ -30,14 +30,16 @@ struct Options {
   bool noRecovery = false;
 };
 
-// The dialogs --show can picture, after the page it shows.
-const std::pair<const char*, vantor::EditDialog> kShownDialogs[] = {
-    {"antenna", vantor::EditDialog::Antenna},
-    {"satellite", vantor::EditDialog::SatelliteName},
-    {"transponder", vantor::EditDialog::Transponder},
-    {"channel", vantor::EditDialog::Channel},
-    {"options", vantor::EditDialog::Options},
-    {"about", vantor::EditDialog::About},
+// The dialogs --show can picture, each opened on the document's first
+// antenna, transponder or channel.
+using ShowDialog = void (*)(vantor::TForm1&);
+const std::pair<const char*, ShowDialog> kShownDialogs[] = {
+    {"antenna", [](vantor::TForm1& f) { f.EditAntenna(0); }},
+    {"satellite", [](vantor::TForm1& f) { f.EditSatelliteName(0); }},
+    {"transponder", [](vantor::TForm1& f) { f.EditTransponder(0); }},
+    {"channel", [](vantor::TForm1& f) { f.EditChannel(f.Data.TvCount > 0, 1); }},
+    {"options", [](vantor::TForm1& f) { f.Options1Click(); }},
+    {"about", [](vantor::TForm1& f) { f.About1Click(); }},
 };
 
 Options ParseOptions(const QCoreApplication& app) {
@@ -89,22 +91,18 @@ QIcon ApplicationIcon() {
 // unattended Ui that answers the dialog.
 bool WriteDialogScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui, const QString& what,
                            const QString& path) {
-  const vantor::EditDialog* dialog = nullptr;
-  for (const auto& [name, d] : kShownDialogs)
-    if (what == QLatin1String(name)) dialog = &d;
-  if (!dialog) return false;
-  vantor::SelectionState& s = form.Selection;
-  s.DialogMode = vantor::DialogMode::Edit;
-  s.ChannelIsTv = form.Data.TvCount > 0;
-  s.DialogChannelNumber = 1;
+  ShowDialog show = nullptr;
+  for (const auto& [name, s] : kShownDialogs)
+    if (what == QLatin1String(name)) show = s;
+  if (!show) return false;
   bool written = false;
   auto picture = [&](QWidget& w) {
     QApplication::processEvents();
     written = w.grab().save(path, "PNG");
   };
   ui.Dialogs.push_back([&](QDialog& shown) { picture(shown); });
-  form.ShowEditDialog(*dialog);
-  if (*dialog == vantor::EditDialog::SatelliteName && !ui.Log.empty() &&
+  show(form);
+  if (what == "satellite" && !ui.Log.empty() &&
       ui.Log.back().kind == vantor::ScriptedUi::Kind::Input) {
     // The input box as the Ui shows it, from what it was asked.
     const vantor::ScriptedUi::Shown& asked = ui.Log.back();

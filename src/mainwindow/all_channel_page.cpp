@@ -25,7 +25,7 @@ const QString kChannelHint =
 }  // namespace
 
 AllChannelPage::AllChannelPage(PageHost& host, QWidget* parent)
-    : QWidget(parent), host_(host), data_(host.EditedData()), selection_(host.SharedSelection()) {
+    : QWidget(parent), host_(host), data_(host.EditedData()) {
   setObjectName("TabSheet2");
   CreateControls();
   ConnectControls();
@@ -263,7 +263,6 @@ void AllChannelPage::StringGrid4MouseDown(Qt::MouseButton button, Qt::KeyboardMo
   // In move mode the pressed row shows the target of the move; otherwise the
   // marked range stays highlighted and the menu acts on it.
   if (InMoveMode()) StringGrid4->SetRow(row);
-  TakeHighlightedChannel();
   PopupMenu4->popup(StringGrid4->mapToGlobal(QPoint(x, y)));
 }
 
@@ -275,10 +274,10 @@ void AllChannelPage::StringGrid4MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, 
   if (row >= 1 && row < StringGrid4->RowCount()) StringGrid4->SetRow(row);
 }
 
-// The channel of the highlighted row is the one the menu edits.
-void AllChannelPage::TakeHighlightedChannel() {
-  selection_.SelectedChannelNumber = CellNumber(*StringGrid4, 0, StringGrid4->Row(), 0);
-  selection_.ChannelIsTv = ShowsTv();
+// The channel of the highlighted row, which the menu edits; 0 on the blank
+// row of an empty list.
+int AllChannelPage::HighlightedChannel() const {
+  return CellNumber(*StringGrid4, 0, StringGrid4->Row(), 0);
 }
 
 void AllChannelPage::StringGrid4DblClick() {
@@ -288,17 +287,15 @@ void AllChannelPage::StringGrid4DblClick() {
     if (code != 0) SortChannels(code);
     return;
   }
-  TakeHighlightedChannel();
-  EditSelectedChannel(host_);
+  host_.EditChannel(ShowsTv(), HighlightedChannel());
 }
 
 void AllChannelPage::EditThisChannel2Click() {
-  TakeHighlightedChannel();
-  EditSelectedChannel(host_);
+  host_.EditChannel(ShowsTv(), HighlightedChannel());
 }
 
 void AllChannelPage::AddNewCha1Click() {
-  host_.AddNewChannel();
+  host_.AddChannel(ShowsTv());
 }
 
 void AllChannelPage::DeleteThisChannel1Click() {
@@ -309,7 +306,7 @@ void AllChannelPage::DeleteThisChannelGrid3() {
   int first = RangeStart();
   int last = std::min(RangeEnd(), ShownCount());
   if (CellNumber(*StringGrid4, 0, first, 0) == 0 || first > last) return;
-  bool tv = selection_.ChannelIsTv = ShowsTv();
+  const bool tv = ShowsTv();
   if (!host_.Asker().AskOkCancel(kProgramTitle, "Delete this channel?",
                                  ChannelsGoing(data_, tv, first, last)))
     return;
@@ -378,8 +375,7 @@ void AllChannelPage::MoveCancel1Click() {
 void AllChannelPage::MoveTo1Click() {
   // The target is the highlighted row: the right-pressed one when the
   // popup was used, the one chosen with the mouse or the keys otherwise.
-  TakeHighlightedChannel();
-  int target = selection_.SelectedChannelNumber;
+  int target = HighlightedChannel();
   SetPopupMenu4Normal();
   if (!MoveBlock(state_.MoveFirst, state_.MoveLast, target)) return;
   if (StringGrid4->RowCount() > 26) StringGrid4->SetTopRow(target);

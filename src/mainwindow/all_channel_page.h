@@ -74,7 +74,7 @@ class AllChannelPage : public QWidget {
   void ConnectControls();
   bool ShowsTv() const { return RadioButton3->isChecked(); }
   int ShownCount() const;
-  void TakeHighlightedChannel();
+  int HighlightedChannel() const;
   void NameDeleteItem();
   void PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTopRow);
   void SetPopupMenu4MoveMode();
@@ -83,7 +83,6 @@ class AllChannelPage : public QWidget {
 
   PageHost& host_;
   const UserData& data_;
-  SelectionState& selection_;
   AllChannelPageState state_;
 
   QRadioButton* RadioButton3;

@@ -341,17 +341,16 @@ void BrowserPage::RadioButton2Click() {
 }
 
 void BrowserPage::EditAntennaData1Click() {
-  host_.ShowEditDialog(EditDialog::Antenna);
+  host_.EditAntenna(selection_.CurrentAntenna);
   StringGrid2Click();
 }
 
 void BrowserPage::EditSatelliteName1Click() {
-  host_.ShowEditDialog(EditDialog::SatelliteName);
+  host_.EditSatelliteName(selection_.CurrentAntenna);
 }
 
 void BrowserPage::AddANewTransponder1Click() {
-  selection_.DialogMode = DialogMode::Add;
-  host_.ShowEditDialog(EditDialog::Transponder);
+  host_.AddTransponder(selection_.CurrentAntenna);
 }
 
 void BrowserPage::AddANewTransponder2Click() {
@@ -360,8 +359,7 @@ void BrowserPage::AddANewTransponder2Click() {
 
 void BrowserPage::EditThisTransponderClick() {
   if (selection_.CurrentTransponder < 0) return;
-  selection_.DialogMode = DialogMode::Edit;
-  host_.ShowEditDialog(EditDialog::Transponder);
+  host_.EditTransponder(selection_.CurrentTransponder);
 }
 
 void BrowserPage::AddANewChannelClick() {
@@ -369,31 +367,13 @@ void BrowserPage::AddANewChannelClick() {
 }
 
 void BrowserPage::AddNewChannelClick() {
+  // A new channel goes on the transponder shown, so one must be.
   if (selection_.CurrentTransponder < 0) return;
-  const int channels = data_.TvCount + data_.RadioCount;
-  if (channels >= layout::kChannelCount) {
-    host_.Asker().ShowMessage(kProgramTitle, "Channel number full!");
-    return;
-  }
-  // A channel the document's files cannot hold would be lost at the save.
-  if (const int capacity = StoredChannelCapacity(data_.Variant.ImageVersion);
-      channels >= capacity) {
-    host_.Asker().ShowMessage(
-        kProgramTitle, QString("Version %1 stores %2 channels; this document has %3 already.")
-                           .arg(QString::fromStdString(VersionName(data_.Variant.ImageVersion)))
-                           .arg(capacity)
-                           .arg(channels));
-    return;
-  }
-  bool tv = RadioButton1->isChecked();
-  selection_.DialogMode = DialogMode::Add;
-  selection_.DialogChannelNumber = (tv ? data_.TvCount : data_.RadioCount) + 1;
-  selection_.ChannelIsTv = tv;
-  host_.ShowEditDialog(EditDialog::Channel);
+  host_.AddChannel(RadioButton1->isChecked());
 }
 
 void BrowserPage::EditThisChannel1Click() {
-  EditSelectedChannel(host_);
+  host_.EditChannel(selection_.ChannelIsTv, selection_.SelectedChannelNumber);
 }
 
 void BrowserPage::DeleteThisChannelClick() {

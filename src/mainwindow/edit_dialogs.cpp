@@ -3,6 +3,8 @@
 #include "dialogs/tform4.h"
 #include "dialogs/tform6.h"
 #include "dialogs/tform7.h"
+#include "image/image_layout.h"
+#include "image/image_version.h"
 #include "mainwindow/tform1.h"
 
 namespace vantor {
@@ -18,43 +20,56 @@ Dialog& Made(Dialog*& slot, Args&&... args) {
 
 }  // namespace
 
-void TForm1::ShowEditDialog(EditDialog dialog) {
-  const SelectionState& s = Selection;
-  bool adding = s.DialogMode == DialogMode::Add;
-  switch (dialog) {
-    case EditDialog::Antenna:
-      if (documentOpen_) Made(Form2, *this, Data, this).EditAntenna(s.CurrentAntenna);
-      break;
-    case EditDialog::SatelliteName:
-      if (documentOpen_) EditSatelliteName(*this, Data, s.CurrentAntenna);
-      break;
-    case EditDialog::Transponder:
-      if (!documentOpen_) break;
-      if (adding)
-        Made(Form3, *this, Data, this).AddTransponder(s.CurrentAntenna);
-      else
-        Made(Form3, *this, Data, this).EditTransponder(s.CurrentTransponder);
-      break;
-    case EditDialog::Channel:
-      if (!documentOpen_) break;
-      if (adding)
-        Made(Form4, *this, Data, this).AddChannel(s.DialogChannelNumber, s.ChannelIsTv);
-      else
-        Made(Form4, *this, Data, this).EditChannel(s.DialogChannelNumber, s.ChannelIsTv);
-      break;
-    case EditDialog::Options: {
-      TForm7& options = Made(Form7, this);
-      options.SetBackupBeforeWrite(backupBeforeWrite_);
-      if (!options.ChoosePort(ui_, Port)) break;
-      RememberPortChoice(Port);
-      backupBeforeWrite_ = options.BackupBeforeWrite();
-      RememberBackupBeforeWrite(backupBeforeWrite_);
-      break;
-    }
-    case EditDialog::About:
-      Made(Form6, this).ShowAbout(ui_);
-      break;
+void TForm1::EditAntenna(int antenna) {
+  if (documentOpen_) Made(Form2, *this, Data, this).EditAntenna(antenna);
+}
+
+void TForm1::EditSatelliteName(int antenna) {
+  if (documentOpen_) vantor::EditSatelliteName(*this, Data, antenna);
+}
+
+void TForm1::EditTransponder(int transponder) {
+  if (documentOpen_) Made(Form3, *this, Data, this).EditTransponder(transponder);
+}
+
+void TForm1::AddTransponder(int antenna) {
+  if (documentOpen_) Made(Form3, *this, Data, this).AddTransponder(antenna);
+}
+
+void TForm1::EditChannel(bool tv, int number) {
+  if (documentOpen_ && number > 0) Made(Form4, *this, Data, this).EditChannel(number, tv);
+}
+
+void TForm1::AddChannel(bool tv) {
+  if (!documentOpen_) return;
+  const int channels = Data.TvCount + Data.RadioCount;
+  if (channels >= layout::kChannelCount) {
+    ui_.ShowMessage(kProgramTitle, "Channel number full!");
+    return;
   }
+  // A channel the document's files cannot hold would be lost at the save.
+  if (const int capacity = StoredChannelCapacity(Data.Variant.ImageVersion); channels >= capacity) {
+    ui_.ShowMessage(kProgramTitle,
+                    QString("Version %1 stores %2 channels; this document has %3 already.")
+                        .arg(QString::fromStdString(VersionName(Data.Variant.ImageVersion)))
+                        .arg(capacity)
+                        .arg(channels));
+    return;
+  }
+  Made(Form4, *this, Data, this).AddChannel((tv ? Data.TvCount : Data.RadioCount) + 1, tv);
+}
+
+void TForm1::Options1Click() {
+  TForm7& options = Made(Form7, this);
+  options.SetBackupBeforeWrite(backupBeforeWrite_);
+  if (!options.ChoosePort(ui_, Port)) return;
+  RememberPortChoice(Port);
+  backupBeforeWrite_ = options.BackupBeforeWrite();
+  RememberBackupBeforeWrite(backupBeforeWrite_);
+}
+
+void TForm1::About1Click() {
+  Made(Form6, this).ShowAbout(ui_);
 }
 
 }  // namespace vantor

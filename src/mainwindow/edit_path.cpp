@@ -61,10 +61,6 @@ void TForm1::Redo1Click() {
   if (const DocumentChanges changed = session_.Redo(); changed.Any()) ShowEditedDocument(changed);
 }
 
-void TForm1::AddNewChannel() {
-  browser_->AddNewChannelClick();
-}
-
 // After an edit, an undo or a redo: the views that show what changed and
 // the frame show the document as it now is.
 void TForm1::ShowEditedDocument(const DocumentChanges& changed) {

@@ -13,8 +13,8 @@ struct DocumentState {
 // Whether an edit dialog changes the record it is handed or makes a new one.
 enum class DialogMode { Edit, Add };
 
-// What the first page's grids have selected, and what the edit dialogs are
-// handed. The rows are always the highlighted ones.
+// What the first page's grids have selected. The rows are always the
+// highlighted ones.
 struct SelectionState {
   int AntennaGridRow = 1;
   int CurrentAntenna = 0;
@@ -22,8 +22,6 @@ struct SelectionState {
   int CurrentTransponder = 0;     // -1: the transponder row is blank
   int SelectedChannelNumber = 0;  // 0: none
   bool ChannelIsTv = false;
-  vantor::DialogMode DialogMode = vantor::DialogMode::Edit;
-  int DialogChannelNumber = 0;
 };
 
 }  // namespace vantor

@@ -7,12 +7,4 @@ QString StepName(const QString& verb, int n, const QString& thing) {
   return QString("%1 %2 %3s").arg(verb).arg(n).arg(thing);
 }
 
-void EditSelectedChannel(PageHost& host) {
-  SelectionState& s = host.SharedSelection();
-  if (s.SelectedChannelNumber == 0) return;
-  s.DialogMode = DialogMode::Edit;
-  s.DialogChannelNumber = s.SelectedChannelNumber;
-  host.ShowEditDialog(EditDialog::Channel);
-}
-
 }  // namespace vantor

@@ -9,12 +9,10 @@
 
 namespace vantor {
 
-// The dialogs the pages' commands open.
-enum class EditDialog { Antenna, SatelliteName, Transponder, Channel, Options, About };
-
 // What a page is given by the window that holds it: the document, the
-// shared selection, and what a dialog is given too: the Ui and the one edit
-// path. Pages never reach the window's other pages or its frame.
+// first page's selection, the edit dialogs by what they edit, and what a
+// dialog is given too: the Ui and the one edit path. Pages never reach the
+// window's other pages or its frame.
 //
 // The edit path (DialogHost::Edit) runs `edit` on the document as one
 // undoable step named `name` ("Delete 3 Channels"), then refreshes every
@@ -33,14 +31,17 @@ class PageHost : public DialogHost {
   // last step when that has the same name and nothing was undone since.
   virtual bool ContinueEdit(const QString& name, const std::function<bool(UserData&)>& edit) = 0;
 
-  virtual void ShowEditDialog(EditDialog dialog) = 0;
-  // "Add New Channel" of the first page, which the all-channel page offers too.
-  virtual void AddNewChannel() = 0;
+  // The edit dialogs, opened on what a page's command names.
+  virtual void EditAntenna(int antenna) = 0;
+  virtual void EditSatelliteName(int antenna) = 0;
+  virtual void EditTransponder(int transponder) = 0;
+  virtual void AddTransponder(int antenna) = 0;
+  // Channel `number` (from 1) of the TV or the radio list.
+  virtual void EditChannel(bool tv, int number) = 0;
+  // A new channel at the end of the TV or the radio list, when the
+  // document's files have room for one.
+  virtual void AddChannel(bool tv) = 0;
 };
-
-// Opens the channel dialog on the selected channel (SelectedChannelNumber
-// of the list ChannelIsTv names); nothing when no channel is selected.
-void EditSelectedChannel(PageHost& host);
 
 // "Delete 3 Channels", "Delete Channel": the name of an edit of `n` things.
 QString StepName(const QString& verb, int n, const QString& thing);

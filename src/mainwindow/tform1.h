@@ -97,8 +97,12 @@ class TForm1 : public QMainWindow, public PageHost {
   Ui& Asker() override { return ui_; }
   bool Edit(const QString& name, const std::function<bool(UserData&)>& edit) override;
   bool ContinueEdit(const QString& name, const std::function<bool(UserData&)>& edit) override;
-  void ShowEditDialog(EditDialog dialog) override;
-  void AddNewChannel() override;
+  void EditAntenna(int antenna) override;
+  void EditSatelliteName(int antenna) override;
+  void EditTransponder(int transponder) override;
+  void AddTransponder(int antenna) override;
+  void EditChannel(bool tv, int number) override;
+  void AddChannel(bool tv) override;
 
   // --- Receiver commands (receiver_commands_window.cpp) -------------------
   void ReadDefaultDataClick();
@@ -122,8 +126,8 @@ class TForm1 : public QMainWindow, public PageHost {
   bool OfferRecovery();
 
   // --- Commands whose dialogs come with later work ------------------------
-  void Options1Click() { ShowEditDialog(EditDialog::Options); }
-  void About1Click() { ShowEditDialog(EditDialog::About); }
+  void Options1Click();
+  void About1Click();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

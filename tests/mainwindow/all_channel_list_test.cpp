@@ -120,14 +120,14 @@ TEST_F(AllChannels, ReleaseBelowTheRowsMarksThePressedRowOnly) {
 }
 
 TEST_F(AllChannels, DoubleClickEditsTheRowsChannel) {
-  DoubleClickCell(*grid, 3, 6);
-  EXPECT_EQ(form->Selection.DialogMode, DialogMode::Edit);
-  EXPECT_EQ(form->Selection.DialogChannelNumber, 6);
-  EXPECT_TRUE(form->Selection.ChannelIsTv);
+  ShownChannel shown = ChannelDialogOf([&] { DoubleClickCell(*grid, 3, 6); });
+  EXPECT_EQ(shown.caption, "Edit Channel");
+  EXPECT_EQ(shown.number, "6");
+  EXPECT_EQ(shown.name, grid->Cells(1, 6).trimmed());
   RadioButton4->click();
-  DoubleClickCell(*grid, 3, 2);
-  EXPECT_EQ(form->Selection.DialogChannelNumber, 2);
-  EXPECT_FALSE(form->Selection.ChannelIsTv);
+  shown = ChannelDialogOf([&] { DoubleClickCell(*grid, 3, 2); });
+  EXPECT_EQ(shown.number, "2");
+  EXPECT_EQ(shown.name, grid->Cells(1, 2).trimmed());  // the radio list's second
 }
 
 TEST_F(AllChannels, ALoadShowsTheTvListWhateverTheSwitchShowed) {
@@ -177,10 +177,11 @@ TEST_F(AllChannels, TheChannelMenuWorksFromTheKeys) {
   };
   Click(grid, 3, 6);
   ui.Log.clear();
-  QTest::keyClick(openChannelMenu(), Qt::Key_Return);  // "Edit This Channel"
+  const ShownChannel shown = ChannelDialogOf(
+      [&] { QTest::keyClick(openChannelMenu(), Qt::Key_Return); });  // "Edit This Channel"
   ASSERT_EQ(ui.Log.size(), 1u);
   EXPECT_EQ(ui.Log[0].text, "Form4");
-  EXPECT_EQ(form->Selection.DialogChannelNumber, 6);
+  EXPECT_EQ(shown.number, "6");
 
   // The delete item names the marked rows when the menu opens.
   Mark(3, 5);

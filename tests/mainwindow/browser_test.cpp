@@ -178,7 +178,6 @@ TEST_F(WindowTest, AnAntennaWithoutTranspondersLeavesBlankRows) {
   DeleteThisTrnasponder->trigger();
   EditThisTransponder->trigger();
   EXPECT_EQ(ui.Log.size(), 1u);  // only the open dialog
-  EXPECT_EQ(form->Selection.DialogMode, DialogMode::Edit);
 }
 
 TEST(TransponderRemoval, LastRecordShiftsNothingAndOtherAntennasKeepTheirChannels) {
@@ -242,17 +241,17 @@ TEST_F(FullDocument, AddChannelStopsAtTheLimitOfTheVersion) {
 TEST_F(FullDocument, AddChannelBelowTheLimitPreparesTheDialog) {
   OpenFull(3999);
   RadioButton2->click();
-  AddANewChannel->trigger();
+  const ShownChannel shown = ChannelDialogOf([&] { AddANewChannel->trigger(); });
   EXPECT_TRUE(ui.Messages().empty());
-  EXPECT_EQ(form->Selection.DialogMode, DialogMode::Add);
-  EXPECT_FALSE(form->Selection.ChannelIsTv);
-  EXPECT_EQ(form->Selection.DialogChannelNumber, form->Data.RadioCount + 1);
+  EXPECT_EQ(shown.caption, "Add Channel");
+  EXPECT_EQ(shown.number, QString::number(form->Data.RadioCount + 1));
 }
 
 TEST_F(Browser, DoubleClickOnAChannelEditsIt) {
-  DoubleClickCell(*StringGrid3, 1, 3);
-  EXPECT_EQ(form->Selection.DialogMode, DialogMode::Edit);
-  EXPECT_EQ(form->Selection.DialogChannelNumber, 3);
+  const ShownChannel shown = ChannelDialogOf([&] { DoubleClickCell(*StringGrid3, 1, 3); });
+  EXPECT_EQ(shown.caption, "Edit Channel");
+  EXPECT_EQ(shown.number, "3");
+  EXPECT_EQ(shown.name, StringGrid3->Cells(1, 3).trimmed());
   EXPECT_TRUE(form->Selection.ChannelIsTv);
 }
 

@@ -1,7 +1,9 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -165,6 +167,19 @@ QStringList WindowTest::Row(StringGrid* grid, int row) const {
   QStringList cells;
   for (int c = 0; c < grid->ColCount(); ++c) cells << grid->Cells(c, row);
   return cells;
+}
+
+WindowTest::ShownChannel WindowTest::ChannelDialogOf(const std::function<void()>& open) {
+  ShownChannel shown;
+  ui.Dialogs.push_back([&shown](QDialog& dialog) {
+    if (dialog.objectName() != "Form4") return;
+    shown.caption = dialog.windowTitle();
+    shown.number = dialog.findChild<QLineEdit*>("Edit1")->text();
+    shown.name = dialog.findChild<QLineEdit*>("Edit2")->text();
+  });
+  open();
+  if (!ui.Dialogs.empty()) ui.Dialogs.clear();
+  return shown;
 }
 
 }  // namespace vantor::test

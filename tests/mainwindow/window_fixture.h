@@ -35,6 +35,14 @@ class WindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // What the channel dialog shows when `open` opens it (it is cancelled
+  // then): its caption, the channel number (Edit1) and the name (Edit2);
+  // all empty when no channel dialog opened.
+  struct ShownChannel {
+    QString caption, number, name;
+  };
+  ShownChannel ChannelDialogOf(const std::function<void()>& open);
+
   // The file the window's document belongs to.
   QString DocumentFileName() const { return QString::fromStdString(form->Session().FileName()); }
   // Copies a demo image into the scratch folder and opens it through Open.

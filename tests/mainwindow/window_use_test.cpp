@@ -271,7 +271,7 @@ TEST_P(EditKeys, OpenTheRowsDialog) {
   Click(grid, 3, c.row);
   Key(grid, Qt::Key_Down);
   ui.Log.clear();
-  Key(grid, c.key);
+  const ShownChannel channel = ChannelDialogOf([&] { Key(grid, c.key); });
   ASSERT_EQ(ui.Log.size(), 1u);
   EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::Dialog);
   EXPECT_EQ(ui.Log[0].text, c.dialog);
@@ -281,11 +281,11 @@ TEST_P(EditKeys, OpenTheRowsDialog) {
   std::pair<int, int> opened =
       grid == StringGrid1   ? std::pair{s.CurrentAntenna, row - 1}
       : grid == StringGrid2 ? std::pair{s.CurrentTransponder, StringGrid2->Cells(4, row).toInt()}
-      : grid == StringGrid3 ? std::pair{s.DialogChannelNumber, StringGrid3->Cells(14, row).toInt()}
-                            : std::pair{s.DialogChannelNumber, row};
+      : grid == StringGrid3 ? std::pair{channel.number.toInt(), StringGrid3->Cells(14, row).toInt()}
+                            : std::pair{channel.number.toInt(), row};
   EXPECT_EQ(opened.first, opened.second);
-  if (c.dialog != std::string("Form2")) {
-    EXPECT_EQ(s.DialogMode, DialogMode::Edit);
+  if (c.dialog == std::string("Form4")) {
+    EXPECT_EQ(channel.caption, "Edit Channel");
   }
 }
 
