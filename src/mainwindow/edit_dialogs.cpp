@@ -1,8 +1,8 @@
-#include "dialogs/tform2.h"
-#include "dialogs/tform3.h"
-#include "dialogs/tform4.h"
-#include "dialogs/tform6.h"
-#include "dialogs/tform7.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/antenna_dialog.h"
+#include "dialogs/channel_dialog.h"
+#include "dialogs/options_dialog.h"
+#include "dialogs/transponder_dialog.h"
 #include "mainwindow/tform1.h"
 
 namespace vantor {
