@@ -11,27 +11,27 @@ ToolDialog::ToolDialog(QWidget* parent, const char* name, const QString& caption
   setModal(true);
 }
 
-QLayout* ToolDialog::MakeButtons(const QString& cancelCaption) {
-  Button1 = Named(new QPushButton("OK", this), "Button1");
-  Button2 = Named(new QPushButton(cancelCaption, this), "Button2");
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+QLayout* ToolDialog::MakeButtons(DialogButtons& buttons, const QString& cancelCaption) {
+  buttons.Button1 = Named(new QPushButton("OK", this), "Button1");
+  buttons.Button2 = Named(new QPushButton(cancelCaption, this), "Button2");
+  buttons.Button1->setDefault(true);
+  connect(buttons.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(buttons.Button2, &QPushButton::clicked, this, &QDialog::reject);
   auto* row = new QHBoxLayout;
   row->addStretch(1);
-  row->addWidget(Button1);
-  row->addWidget(Button2);
+  row->addWidget(buttons.Button1);
+  row->addWidget(buttons.Button2);
   row->addStretch(1);
   return row;
 }
 
-bool ToolDialog::Run(Ui& ui) {
+bool ToolDialog::Run(Ui& asker) {
   adjustSize();
   if (QWidget* owner = parentWidget()) {
     QRect frame = owner->window()->frameGeometry();
     move(frame.center() - rect().center());
   }
-  return ui.RunDialog(*this);
+  return asker.RunDialog(*this);
 }
 
 QLabel* AddRow(QGridLayout* grid, int row, const QString& caption, QWidget* control, int col) {

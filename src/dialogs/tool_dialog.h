@@ -11,6 +11,13 @@
 
 namespace vantor {
 
+// The designer's "OK" (`Button1`) and cancel (`Button2`) buttons at the foot
+// of a tool dialog; each dialog's controls extend them.
+struct DialogButtons {
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+};
+
 // A modal tool window of the main window with an "OK" button (`Button1`)
 // and a cancel button (`Button2`). It is shown through the Ui, centred over
 // the window that owns it.
@@ -22,13 +29,12 @@ class ToolDialog : public QDialog {
 
  protected:
   // Shows the dialog modally; true when it was closed with "OK".
-  bool Run(Ui& ui);
-  // The row of buttons at the foot of the dialog; "OK" runs Button1Click.
-  QLayout* MakeButtons(const QString& cancelCaption = QStringLiteral("Cancel"));
+  bool Run(Ui& asker);
+  // Makes `buttons` and the row that holds them at the foot of the dialog;
+  // "OK" runs Button1Click.
+  QLayout* MakeButtons(DialogButtons& buttons,
+                       const QString& cancelCaption = QStringLiteral("Cancel"));
   virtual void Button1Click() { accept(); }
-
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button2 = nullptr;
 };
 
 // Puts `caption` and `control` side by side in row `row` of `grid`, starting

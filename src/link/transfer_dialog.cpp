@@ -17,29 +17,29 @@ TForm5::TForm5(QtLinkHost& host, LinkSession& session, QWidget* parent)
   setFont(f);
   setFixedSize(283, 121);
 
-  CGauge1 = new QProgressBar(this);
-  CGauge1->setObjectName("CGauge1");
-  CGauge1->setGeometry(44, 48, 193, 17);
-  CGauge1->setRange(0, 100);
-  CGauge1->setTextVisible(true);
-  Label1 = new QLabel(this);
-  Label1->setObjectName("Label1");
-  Label1->setGeometry(20, 68, 243, 16);
-  Label1->setAlignment(Qt::AlignCenter);
-  Button1 = new QPushButton("START", this);
-  Button1->setObjectName("Button1");
-  Button1->setGeometry(96, 72, 85, 25);
-  Button1->setVisible(false);
-  Button2 = new QPushButton("Cancel", this);
-  Button2->setObjectName("Button2");
-  Button2->setGeometry(99, 90, 85, 25);
-  Button2->setAutoDefault(false);
+  ui.CGauge1 = new QProgressBar(this);
+  ui.CGauge1->setObjectName("CGauge1");
+  ui.CGauge1->setGeometry(44, 48, 193, 17);
+  ui.CGauge1->setRange(0, 100);
+  ui.CGauge1->setTextVisible(true);
+  ui.Label1 = new QLabel(this);
+  ui.Label1->setObjectName("Label1");
+  ui.Label1->setGeometry(20, 68, 243, 16);
+  ui.Label1->setAlignment(Qt::AlignCenter);
+  ui.Button1 = new QPushButton("START", this);
+  ui.Button1->setObjectName("Button1");
+  ui.Button1->setGeometry(96, 72, 85, 25);
+  ui.Button1->setVisible(false);
+  ui.Button2 = new QPushButton("Cancel", this);
+  ui.Button2->setObjectName("Button2");
+  ui.Button2->setGeometry(99, 90, 85, 25);
+  ui.Button2->setAutoDefault(false);
 
-  connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TForm5::reject);
+  connect(ui.Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+  connect(ui.Button2, &QPushButton::clicked, this, &TForm5::reject);
   host_.onTick = [this] { Timer1Timer(); };
   host_.onGauge = [this](int percent) {
-    CGauge1->setValue(percent);
+    ui.CGauge1->setValue(percent);
     ShowProgress();
   };
 }
@@ -56,28 +56,28 @@ void TForm5::showEvent(QShowEvent* event) {
   FormShow();
 }
 
-void TForm5::FormShow() {
+void TForm5::PrepareTransfer() {
   setWindowTitle(QString::fromStdString(TransferCaption(session_.Transfer.TransferType)));
-  CGauge1->setValue(0);
+  ui.CGauge1->setValue(0);
   session_.Transfer.BytesDone = 0;
   session_.Transfer.BytesTotal = 0;
   ShowProgress();
   StartPending = true;
 }
 
-void TForm5::Timer1Timer() {
+void TForm5::StartTransferOrShowProgress() {
   if (!isVisible()) return;
   if (StartPending) {
     StartPending = false;
     // Qt does not fire a timer again while its own event runs, and the
     // transfer's waits count this timer's ticks: the transfer runs from an
     // event of its own, right after this tick.
-    QMetaObject::invokeMethod(Button1, &QPushButton::click, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(ui.Button1, &QPushButton::click, Qt::QueuedConnection);
   }
   ShowProgress();
 }
 
-void TForm5::Button1Click() {
+void TForm5::RunPendingTransfer() {
   running_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   result_ = RunTransfer(session_.Link, session_.Transfer, host_);
@@ -108,8 +108,8 @@ void TForm5::closeEvent(QCloseEvent* event) {
 }
 
 void TForm5::ShowProgress() {
-  Label1->setText(TransferProgressText(session_.Transfer.BytesDone, session_.Transfer.BytesTotal,
-                                       session_.Link.BaudRate));
+  ui.Label1->setText(TransferProgressText(session_.Transfer.BytesDone, session_.Transfer.BytesTotal,
+                                          session_.Link.BaudRate));
 }
 
 QString TransferProgressText(int32_t done, int32_t total, int32_t baud) {

@@ -30,9 +30,11 @@ class TForm5 : public QDialog {
   // A new command begins: a Cancel of the one before does not stop it.
   void ForgetCancel() { cancelPressed_ = false; }
 
-  void FormShow();
-  void Timer1Timer();
-  void Button1Click();
+  // The handlers of the dialog's showing, of the link's timer tick and of
+  // the hidden START button.
+  void FormShow() { PrepareTransfer(); }
+  void Timer1Timer() { StartTransferOrShowProgress(); }
+  void Button1Click() { RunPendingTransfer(); }
   // Esc and Cancel: a running transfer is asked to stop; the dialog closes
   // when it has.
   void reject() override;
@@ -42,14 +44,27 @@ class TForm5 : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The controls, by the names the dialog's layout gives them.
+  struct Controls {
+    QProgressBar* CGauge1 = nullptr;
+    QLabel* Label1 = nullptr;        // bytes done of the stream, line speed
+    QPushButton* Button1 = nullptr;  // START, hidden: runs the transfer
+    QPushButton* Button2 = nullptr;  // Cancel
+  };
+
+  // Names the transfer in the caption, empties the gauge and the count and
+  // lets the next tick start the transfer.
+  void PrepareTransfer();
+  // On the first tick after the dialog is shown the transfer starts; every
+  // tick shows how far it is.
+  void StartTransferOrShowProgress();
+  // Runs the transfer to its end and closes the dialog.
+  void RunPendingTransfer();
   void ShowProgress();
 
   QtLinkHost& host_;
   LinkSession& session_;
-  QProgressBar* CGauge1;
-  QLabel* Label1;        // bytes done of the stream, line speed
-  QPushButton* Button1;  // START, hidden: runs the transfer
-  QPushButton* Button2;  // Cancel
+  Controls ui;
   bool StartPending = false;
   bool running_ = false;
   bool cancelPressed_ = false;

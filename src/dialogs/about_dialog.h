@@ -15,13 +15,19 @@ class TForm6 : public ToolDialog {
  public:
   explicit TForm6(QWidget* parent = nullptr);
 
-  void ShowAbout(Ui& ui) { Run(ui); }
+  void ShowAbout(Ui& asker) { Run(asker); }
 
  private:
-  QLabel* Image1;
-  QLabel* Label1;
-  QLabel* Label3;
-  QLabel* Label4;
+  // The controls, by the names the dialog's layout gives them; the About
+  // box has only "OK".
+  struct Controls : DialogButtons {
+    QLabel* Image1 = nullptr;  // the dish picture
+    QLabel* Label1 = nullptr;  // the program's name
+    QLabel* Label3 = nullptr;  // its version
+    QLabel* Label4 = nullptr;  // what it edits
+  };
+
+  Controls ui;
 };
 
 // A satellite dish on its stand against the evening sky, `width` by `height`.

@@ -1,4 +1,4 @@
-#include "dialogs/tform6.h"
+#include "dialogs/about_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -58,32 +58,32 @@ QPixmap DishPicture(int width, int height) {
 }
 
 TForm6::TForm6(QWidget* parent) : ToolDialog(parent, "Form6", "About Vantor") {
-  Image1 = Named(new QLabel(this), "Image1");
-  Image1->setPixmap(DishPicture(kPictureWidth, kPictureHeight));
-  Image1->setFixedSize(kPictureWidth, kPictureHeight);
-  Label1 = Named(new QLabel("Vantor", this), "Label1");
-  QFont title = Label1->font();
+  ui.Image1 = Named(new QLabel(this), "Image1");
+  ui.Image1->setPixmap(DishPicture(kPictureWidth, kPictureHeight));
+  ui.Image1->setFixedSize(kPictureWidth, kPictureHeight);
+  ui.Label1 = Named(new QLabel("Vantor", this), "Label1");
+  QFont title = ui.Label1->font();
   title.setPixelSize(48);
   title.setBold(true);
-  Label1->setFont(title);
-  Label3 = Named(new QLabel("Version 1.3", this), "Label3");
-  Label4 = Named(new QLabel("For IRD Sattilite Data Editor", this), "Label4");
-  Button1 = Named(new QPushButton("OK", this), "Button1");
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  ui.Label1->setFont(title);
+  ui.Label3 = Named(new QLabel("Version 1.3", this), "Label3");
+  ui.Label4 = Named(new QLabel("For IRD Sattilite Data Editor", this), "Label4");
+  ui.Button1 = Named(new QPushButton("OK", this), "Button1");
+  ui.Button1->setDefault(true);
+  connect(ui.Button1, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  texts->addWidget(Label1);
-  texts->addWidget(Label3);
-  texts->addWidget(Label4);
+  texts->addWidget(ui.Label1);
+  texts->addWidget(ui.Label3);
+  texts->addWidget(ui.Label4);
   auto* button = new QHBoxLayout;
   button->addStretch(1);
-  button->addWidget(Button1);
+  button->addWidget(ui.Button1);
   texts->addLayout(button);
   auto* page = new QHBoxLayout(this);
   page->setContentsMargins(6, 6, 10, 6);
-  page->addWidget(Image1, 0, Qt::AlignTop);
+  page->addWidget(ui.Image1, 0, Qt::AlignTop);
   page->addSpacing(10);
   page->addLayout(texts, 1);
   setMinimumSize(kClientWidth, kClientHeight);

@@ -1,4 +1,4 @@
-#include "dialogs/tform3.h"
+#include "dialogs/transponder_dialog.h"
 
 #include <QVBoxLayout>
 
@@ -17,67 +17,68 @@ constexpr int kHorizontal = 1;
 
 TForm3::TForm3(DialogHost& host, const UserData& data, QWidget* parent)
     : ToolDialog(parent, "Form3", "Edit Transponder"), host_(host), data_(data) {
-  Edit3 = Named(new QLineEdit(this), "Edit3");
-  Edit4 = Named(new QLineEdit(this), "Edit4");
-  Edit3->setMaxLength(5);
-  Edit4->setMaxLength(5);
-  ComboBox7 = Named(new QComboBox(this), "ComboBox7");
-  ComboBox7->addItems({"Ver", "Hor"});
-  ComboBox7->setCurrentIndex(-1);
+  ui.Edit3 = Named(new QLineEdit(this), "Edit3");
+  ui.Edit4 = Named(new QLineEdit(this), "Edit4");
+  ui.Edit3->setMaxLength(5);
+  ui.Edit4->setMaxLength(5);
+  ui.ComboBox7 = Named(new QComboBox(this), "ComboBox7");
+  ui.ComboBox7->addItems({"Ver", "Hor"});
+  ui.ComboBox7->setCurrentIndex(-1);
 
   auto* fields = new QGridLayout;
-  AddRow(fields, 0, "Frequency", Edit3);
-  AddRow(fields, 1, "Symbol Rate", Edit4);
-  AddRow(fields, 2, "Polarity", ComboBox7);
+  AddRow(fields, 0, "Frequency", ui.Edit3);
+  AddRow(fields, 1, "Symbol Rate", ui.Edit4);
+  AddRow(fields, 2, "Polarity", ui.ComboBox7);
   auto* page = new QVBoxLayout(this);
   page->addLayout(fields);
-  page->addLayout(MakeButtons());
+  page->addLayout(MakeButtons(ui));
 }
 
 bool TForm3::EditTransponder(int transponder) {
   adding_ = false;
   transponder_ = transponder;
-  FormShow();
+  ShowTransponder();
   return Run(host_.Asker());
 }
 
 bool TForm3::AddTransponder(int antenna) {
   adding_ = true;
   antenna_ = antenna;
-  FormShow();
+  ShowTransponder();
   return Run(host_.Asker());
 }
 
-void TForm3::FormShow() {
+void TForm3::ShowTransponder() {
   const ImageBuffer& img = data_.WorkingImage;
   if (adding_) {
     setWindowTitle("Add Transponder");
-    Edit3->clear();
-    Edit4->clear();
+    ui.Edit3->clear();
+    ui.Edit4->clear();
     // An add proposes the polarity last shown or chosen here.
-    if (ComboBox7->currentIndex() < 0) ComboBox7->setCurrentIndex(0);
+    if (ui.ComboBox7->currentIndex() < 0) ui.ComboBox7->setCurrentIndex(0);
   } else {
     setWindowTitle("Edit Transponder");
-    Edit3->setText(QString::number(TransponderFrequency(img, transponder_)));
-    Edit4->setText(QString::number(TransponderSymbolRate(img, transponder_)));
-    ComboBox7->setCurrentIndex(TransponderHorizontal(img, transponder_) ? kHorizontal : 0);
+    ui.Edit3->setText(QString::number(TransponderFrequency(img, transponder_)));
+    ui.Edit4->setText(QString::number(TransponderSymbolRate(img, transponder_)));
+    ui.ComboBox7->setCurrentIndex(TransponderHorizontal(img, transponder_) ? kHorizontal : 0);
   }
-  Edit3->setFocus();
+  ui.Edit3->setFocus();
 }
 
-void TForm3::Button1Click() {
-  Ui& ui = host_.Asker();
-  if (ComboBox7->currentIndex() < 0) ComboBox7->setCurrentIndex(0);
-  bool horizontal = ComboBox7->currentIndex() == kHorizontal;
+void TForm3::SaveTransponder() {
+  Ui& asker = host_.Asker();
+  if (ui.ComboBox7->currentIndex() < 0) ui.ComboBox7->setCurrentIndex(0);
+  bool horizontal = ui.ComboBox7->currentIndex() == kHorizontal;
   int t = transponder_;
   if (adding_) {
     t = FreeTransponder(data_.WorkingImage);
     if (t < 0) {
-      ui.ShowMessage(kProgramTitle, "Transponder data full!");
+      asker.ShowMessage(kProgramTitle, "Transponder data full!");
       return;
     }
   }
-  auto numbers = CheckedNumbers(ui, {{Edit3, "Frequency", 0xFFFF}, {Edit4, "Symbol Rate", 0xFFFF}});
+  auto numbers =
+      CheckedNumbers(asker, {{ui.Edit3, "Frequency", 0xFFFF}, {ui.Edit4, "Symbol Rate", 0xFFFF}});
   if (!numbers) return;
   TransponderValues v;
   v.frequency = uint16_t((*numbers)[0]);

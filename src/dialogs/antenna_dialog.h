@@ -20,22 +20,30 @@ class TForm2 : public ToolDialog {
   bool EditAntenna(int antenna);
 
  private:
-  void FormShow();
-  void ComboBox4Change();
-  void Button1Click() override;
+  // The controls, by the names the dialog's layout gives them.
+  struct Controls : DialogButtons {
+    QLineEdit* Edit3 = nullptr;      // antenna number, shown only
+    QComboBox* ComboBox2 = nullptr;  // antenna type
+    QComboBox* ComboBox3 = nullptr;  // satellite
+    QComboBox* ComboBox4 = nullptr;  // LNB type
+    QLineEdit* Edit1 = nullptr;      // LNB frequency 1
+    QLineEdit* Edit2 = nullptr;      // LNB frequency 2
+    QComboBox* ComboBox5 = nullptr;  // 22 kHz tone
+    QComboBox* ComboBox6 = nullptr;  // DiSEqC port
+  };
+
+  // The handlers the controls call.
+  void ComboBox4Change() { ApplyLnbType(); }
+  void Button1Click() override { SaveAntenna(); }
+
+  void ShowAntenna();
+  void ApplyLnbType();
+  void SaveAntenna();
 
   DialogHost& host_;
   const UserData& data_;
   int antenna_ = 0;
-
-  QLineEdit* Edit3;      // antenna number, shown only
-  QComboBox* ComboBox2;  // antenna type
-  QComboBox* ComboBox3;  // satellite
-  QComboBox* ComboBox4;  // LNB type
-  QLineEdit* Edit1;      // LNB frequency 1
-  QLineEdit* Edit2;      // LNB frequency 2
-  QComboBox* ComboBox5;  // 22 kHz tone
-  QComboBox* ComboBox6;  // DiSEqC port
+  Controls ui;
 };
 
 // "Edit Satellite Name": asks for a new name of antenna `antenna`'s

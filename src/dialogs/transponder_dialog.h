@@ -23,18 +23,25 @@ class TForm3 : public ToolDialog {
   bool AddTransponder(int antenna);
 
  private:
-  void FormShow();
-  void Button1Click() override;
+  // The controls, by the names the dialog's layout gives them.
+  struct Controls : DialogButtons {
+    QLineEdit* Edit3 = nullptr;      // frequency
+    QLineEdit* Edit4 = nullptr;      // symbol rate
+    QComboBox* ComboBox7 = nullptr;  // polarity: "Ver", "Hor"
+  };
+
+  // The handler "OK" calls.
+  void Button1Click() override { SaveTransponder(); }
+
+  void ShowTransponder();
+  void SaveTransponder();
 
   DialogHost& host_;
   const UserData& data_;
   bool adding_ = false;
   int transponder_ = 0;
   int antenna_ = 0;
-
-  QLineEdit* Edit3;      // frequency
-  QLineEdit* Edit4;      // symbol rate
-  QComboBox* ComboBox7;  // polarity: "Ver", "Hor"
+  Controls ui;
 };
 
 }  // namespace vantor

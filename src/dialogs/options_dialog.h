@@ -20,19 +20,24 @@ class TForm7 : public ToolDialog {
   explicit TForm7(QWidget* parent = nullptr);
 
   // Shows `choice` and replaces it on "OK"; true when it was replaced.
-  bool ChoosePort(Ui& ui, PortChoice& choice);
+  bool ChoosePort(Ui& asker, PortChoice& choice);
   // The "back up before writing" box, set before ChoosePort and read after.
-  void SetBackupBeforeWrite(bool on) { BackupCheckBox->setChecked(on); }
-  bool BackupBeforeWrite() const { return BackupCheckBox->isChecked(); }
+  void SetBackupBeforeWrite(bool on) { ui.BackupCheckBox->setChecked(on); }
+  bool BackupBeforeWrite() const { return ui.BackupCheckBox->isChecked(); }
 
  private:
-  void FormShow(const PortChoice& choice);
+  // The controls, by the names the dialog's layout gives them.
+  struct Controls : DialogButtons {
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;  // the port: an item or a typed device path
+    QCheckBox* BackupCheckBox = nullptr;
+  };
+
+  void ShowPorts(const PortChoice& choice);
   PortChoice Chosen(const PortChoice& before) const;
 
-  QGroupBox* GroupBox1;
-  QLabel* Label1;
-  QComboBox* ComboBox1;
-  QCheckBox* BackupCheckBox;
+  Controls ui;
 };
 
 }  // namespace vantor

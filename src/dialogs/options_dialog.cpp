@@ -1,0 +1,67 @@
+#include "dialogs/options_dialog.h"
+
+#include <QSerialPortInfo>
+#include <QVBoxLayout>
+
+namespace vantor {
+
+TForm7::TForm7(QWidget* parent) : ToolDialog(parent, "Form7", "Options") {
+  ui.GroupBox1 = Named(new QGroupBox("COM Port", this), "GroupBox1");
+  ui.Label1 = Named(new QLabel("Select COM Port", ui.GroupBox1), "Label1");
+  ui.ComboBox1 = Named(new QComboBox(ui.GroupBox1), "ComboBox1");
+  ui.ComboBox1->setEditable(true);
+  ui.ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+  ui.ComboBox1->setMinimumContentsLength(24);
+  auto* box = new QVBoxLayout(ui.GroupBox1);
+  box->addWidget(ui.Label1);
+  box->addWidget(ui.ComboBox1);
+  ui.BackupCheckBox = Named(new QCheckBox("Back up the receiver's data before writing to it", this),
+                            "BackupCheckBox");
+  ui.BackupCheckBox->setChecked(true);
+  auto* page = new QVBoxLayout(this);
+  page->addWidget(ui.GroupBox1);
+  page->addWidget(ui.BackupCheckBox);
+  page->addLayout(MakeButtons(ui, "CANCEL"));
+}
+
+bool TForm7::ChoosePort(Ui& asker, PortChoice& choice) {
+  ShowPorts(choice);
+  if (!Run(asker)) return false;
+  choice = Chosen(choice);
+  return true;
+}
+
+// Lists COM1..COM4, then the other serial ports of this machine with their
+// description, each item holding the device path it opens.
+void TForm7::ShowPorts(const PortChoice& choice) {
+  ui.ComboBox1->clear();
+  for (int i = 0; i < 4; ++i) ui.ComboBox1->addItem(QString("COM%1").arg(i + 1), ComPortPath(i));
+  for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) {
+    QString path = port.systemLocation();
+    if (PortChoiceForPath(path).ComPortIndex >= 0) continue;
+    QString text = port.description().isEmpty() ? path : path + " - " + port.description();
+    ui.ComboBox1->addItem(text, path);
+  }
+  int item = choice.ComPortIndex;
+  if (item < 0 || item > 3) item = ui.ComboBox1->findData(choice.PortPath);
+  // A path typed earlier (a pseudo-terminal, an adapter not plugged in now)
+  // stays in the list while it is the choice.
+  if (item < 0 && !choice.PortPath.isEmpty()) {
+    ui.ComboBox1->addItem(choice.PortPath, choice.PortPath);
+    item = ui.ComboBox1->count() - 1;
+  }
+  ui.ComboBox1->setCurrentIndex(item);
+  ui.ComboBox1->setFocus();
+}
+
+// The port the box names now: an item, or the device path typed into it.
+// An empty box keeps the port used before.
+PortChoice TForm7::Chosen(const PortChoice& before) const {
+  int i = ChosenItem(*ui.ComboBox1);
+  if (i >= 0) return PortChoiceForPath(ui.ComboBox1->itemData(i).toString());
+  QString typed = ui.ComboBox1->currentText().trimmed();
+  if (typed.isEmpty()) return {-1, before.PortPath};
+  return PortChoiceForPath(typed);
+}
+
+}  // namespace vantor
