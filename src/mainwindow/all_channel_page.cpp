@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstring>
 
 #include "image/channel_deletes.h"
 #include "image/channel_moves.h"
@@ -216,6 +217,44 @@ void AllChannelPage::Refresh() {
   StringGrid4->SetTopRow(std::min(top, lastRow));
 }
 
+void AllChannelPage::Refresh(const DocumentChanges& changed) {
+  const bool shownListChanged = ShowsTv() ? changed.tvList : changed.radioList;
+  if (shownListChanged || changed.transponders || changed.antennas) {
+    Refresh();
+    return;
+  }
+  if (changed.tvList || changed.radioList) SetCountLabels();
+  if (changed.channelRecords) RefillChangedRecords();
+}
+
+// A channel's row shows its record, its type entry and its provider's
+// name; a change of the provider names fills every row again.
+void AllChannelPage::RefillChangedRecords() {
+  const ImageBuffer& img = data_.WorkingImage;
+  auto same = [&](size_t at, size_t n) {
+    return std::memcmp(img.data() + at, shownImage_.data() + at, n) == 0;
+  };
+  if (!same(layout::kProviderCount, layout::kProviderTable - layout::kProviderCount +
+                                        layout::kProviderCapacity * layout::kProviderNameSize)) {
+    Refresh();
+    return;
+  }
+  const ChannelOrderList& list = ShowsTv() ? data_.TvOrderList : data_.RadioOrderList;
+  const bool six = StringGrid4->ColCount() == AllChannelGridColumns(true);
+  const int n = std::min(ShownCount(), StringGrid4->RowCount() - 1);
+  StringGrid::Update update(*StringGrid4);
+  for (int r = 1; r <= n; ++r) {
+    const int c = list[size_t(r - 1)];
+    if (c >= layout::kChannelCount) break;
+    if (same(layout::Channel(c), layout::kChannelSize) &&
+        same(layout::kChannelProviderTable + size_t(c), 1) &&
+        same(layout::kChannelTypeTable + 2 * size_t(c), 2))
+      continue;
+    StringGrid4->SetRowTexts(r, AllChannelRowTexts(img, r, c, six));
+  }
+  shownImage_ = img;
+}
+
 void AllChannelPage::FillAllChannelGrid(bool isTv) {
   {
     StringGrid::Update update(*StringGrid4);
@@ -234,6 +273,7 @@ void AllChannelPage::FillAllChannelGrid(bool isTv) {
     if (r == 1)
       for (int col = 0; col < StringGrid4->ColCount(); ++col) StringGrid4->SetCells(col, 1, " ");
   }
+  shownImage_ = data_.WorkingImage;
   SetCountLabels();
 }
 

@@ -7,6 +7,7 @@
 
 #include "mainwindow/page_host.h"
 #include "platform/string_grid.h"
+#include "session/document_changes.h"
 
 namespace vantor {
 
@@ -35,7 +36,12 @@ class AllChannelPage : public QWidget {
   // Shows a newly loaded document: the TV list from its top.
   void ShowDocument();
   // Shows the list again after an edit, keeping the place where it can.
+  // Shows the document again, keeping the highlighted rows.
   void Refresh();
+  // The same after an edit that changed `changed`: only what the page shows
+  // of it is filled again (after a change of channel records alone, only
+  // the rows whose records changed).
+  void Refresh(const DocumentChanges& changed);
   void SetPopupMenu4Normal();
   // Puts the popup menu's commands and sorts into `menu` as well (the
   // window's "Channel" menu): the same actions, so shortcuts and enabled
@@ -75,6 +81,7 @@ class AllChannelPage : public QWidget {
   bool ShowsTv() const { return RadioButton3->isChecked(); }
   int ShownCount() const;
   int HighlightedChannel() const;
+  void RefillChangedRecords();
   void NameDeleteItem();
   void PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTopRow);
   void SetPopupMenu4MoveMode();
@@ -83,6 +90,9 @@ class AllChannelPage : public QWidget {
 
   PageHost& host_;
   const UserData& data_;
+  // The document as the grid last showed it, to find the rows an edit of
+  // channel records changed.
+  ImageBuffer shownImage_{0xFF};
   AllChannelPageState state_;
 
   QRadioButton* RadioButton3;

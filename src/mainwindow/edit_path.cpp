@@ -1,4 +1,5 @@
 #include <QFileInfo>
+#include <utility>
 
 #include "image/image_version.h"
 #include "mainwindow/tform1.h"
@@ -80,13 +81,13 @@ void TForm1::RefreshViews(const DocumentChanges& changed) {
 void TForm1::RefreshShownPage() {
   const int shown = PageControl1->currentIndex();
   if (shown < 0 || shown > kSettingsPage || !hiddenChanges_[shown].Any()) return;
-  hiddenChanges_[shown] = {};
+  const DocumentChanges changed = std::exchange(hiddenChanges_[shown], {});
   switch (shown) {
     case kBrowserPage:
       browser_->Refresh();
       break;
     case kAllChannelPage:
-      allChannels_->Refresh();
+      allChannels_->Refresh(changed);
       break;
     case kSettingsPage:
       settings_->Refresh();
