@@ -79,6 +79,12 @@ StringGrid::StringGrid(QWidget* parent)
   connect(model_, &QAbstractItemModel::modelAboutToBeReset, this,
           [this] { savedTop_ = verticalScrollBar()->value(); });
   connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::ModelWasReset);
+  // Changed texts may be wider than the column that fits its texts.
+  connect(model_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& from, const QModelIndex& to) {
+            for (int col : textFitColumns_)
+              if (col >= from.column() && col <= to.column()) return ApplyColumns();
+          });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
     if (applyingColumns_) return;
     if (col < int(widths_.size())) widths_[col] = int(width / widthScale_ + 0.5);

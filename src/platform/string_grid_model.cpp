@@ -52,7 +52,7 @@ void StringGridModel::SetCell(int col, int row, QString text) {
   if (cell == text) return;
   cell = std::move(text);
   if (updating_ > 0) {
-    pendingReset_ = true;  // the view refreshes once, when the update ends
+    TextsChanged(row, row);  // redrawn once, when the update ends
     return;
   }
   if (row < fixedRows_) {
@@ -90,20 +90,38 @@ void StringGridModel::SetMarkedRows(int first, int last) {
   markedFirst_ = first;
   markedLast_ = last;
   if (updating_ > 0) {
-    pendingReset_ = true;
+    TextsChanged(fixedRows_, rows_ - 1);
     return;
   }
   if (rowCount() > 0 && cols_ > 0)
     emit dataChanged(index(0, 0), index(rowCount() - 1, cols_ - 1), {Qt::BackgroundRole});
 }
 
+void StringGridModel::TextsChanged(int first, int last) {
+  if (first < fixedRows_) titlesChanged_ = true;
+  first = std::max(first, fixedRows_);
+  if (first > last) return;
+  changedFirst_ = changedFirst_ <= changedLast_ ? std::min(changedFirst_, first) : first;
+  changedLast_ = std::max(changedLast_, last);
+}
+
 void StringGridModel::EndUpdate() {
   if (updating_ > 0) --updating_;
-  if (updating_ == 0 && pendingReset_) {
+  if (updating_ > 0) return;
+  const int first = changedFirst_, last = std::min(changedLast_, rows_ - 1);
+  const bool titles = titlesChanged_;
+  changedFirst_ = 0;
+  changedLast_ = -1;
+  titlesChanged_ = false;
+  if (pendingReset_) {
     pendingReset_ = false;
     beginResetModel();
     endResetModel();
+    return;
   }
+  if (titles && cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+  if (first <= last && cols_ > 0)
+    emit dataChanged(index(first - fixedRows_, 0), index(last - fixedRows_, cols_ - 1));
 }
 
 void StringGridModel::Changed() {

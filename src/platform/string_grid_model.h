@@ -50,6 +50,7 @@ class StringGridModel : public QAbstractTableModel {
  private:
   bool Valid(int col, int row) const { return col >= 0 && col < cols_ && row >= 0 && row < rows_; }
   void Changed();
+  void TextsChanged(int first, int last);
 
   std::vector<QString> cells_;  // row-major, cols_ per row
   int cols_ = 0;
@@ -59,7 +60,13 @@ class StringGridModel : public QAbstractTableModel {
   int markedFirst_ = 0;
   int markedLast_ = -1;
   int updating_ = 0;
+  // What changed during an update: the layout (the view is reset when it
+  // ends), or only texts of these rows and of the titles (those cells are
+  // redrawn, and the view keeps its rows, selection and position).
   bool pendingReset_ = false;
+  int changedFirst_ = 0;
+  int changedLast_ = -1;
+  bool titlesChanged_ = false;
 };
 
 }  // namespace vantor

@@ -56,17 +56,32 @@ TEST_F(GridFixture, KeepsCellTextAcrossResizesAndShowsTitleRowAsHeader) {
   EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "1,0");
 }
 
-// A refill that changes only texts (same size) must still reach the view.
+// A refill that changes only texts (same size) must still reach the view,
+// once, and only for the rows it changed: the view keeps its rows, position
+// and selection (a reset would lay out every row again).
 TEST_F(GridFixture, TextOnlyRefillRefreshesTheViewOnce) {
   Fill(3, 4);
   QSignalSpy resets(grid.model(), &QAbstractItemModel::modelReset);
+  QSignalSpy changes(grid.model(), &QAbstractItemModel::dataChanged);
   {
     StringGrid::Update update(grid);
     grid.SetCells(1, 2, "new");
     grid.SetRowTexts(3, {"a", "b", "c"});
+    grid.SetCells(0, 1, QString(grid.Cells(0, 1)));  // as it was: no change
+  }
+  EXPECT_EQ(resets.count(), 0);
+  ASSERT_EQ(changes.count(), 1);
+  EXPECT_EQ(changes[0][0].value<QModelIndex>().row(), 1);  // grid rows 2 and 3
+  EXPECT_EQ(changes[0][1].value<QModelIndex>().row(), 2);
+  EXPECT_EQ(grid.model()->data(grid.model()->index(1, 1)).toString(), "new");
+
+  // A change of size lays the view out again, once.
+  {
+    StringGrid::Update update(grid);
+    grid.SetRowCount(6);
+    grid.SetCells(1, 5, "added");
   }
   EXPECT_EQ(resets.count(), 1);
-  EXPECT_EQ(grid.model()->data(grid.model()->index(1, 1)).toString(), "new");
 }
 
 TEST_F(GridFixture, MouseToCellMapsEveryAreaAndOutside) {
