@@ -1,6 +1,7 @@
 #include "image/image_fields.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "image/image_layout.h"
 
@@ -202,6 +203,16 @@ uint16_t ChannelNumber(const ImageBuffer& img, int c) {
 }
 void SetChannelNumber(ImageBuffer& img, int c, uint16_t number) {
   img.SetU16(Channel(c) + kChannelNumber, number);
+}
+bool SameChannelFields(const ImageBuffer& a, const ImageBuffer& b, int c) {
+  if (c < 0 || c >= kChannelCount) return true;
+  auto same = [&](size_t at, size_t n) {
+    return std::memcmp(a.data() + at, b.data() + at, n) == 0;
+  };
+  const size_t record = Channel(c);
+  const size_t afterNumber = kChannelNumber + 2;
+  return same(record, kChannelNumber) && same(record + afterNumber, kChannelSize - afterNumber) &&
+         same(kChannelProviderTable + size_t(c), 1) && same(kChannelTypeTable + 2 * size_t(c), 2);
 }
 uint8_t ChannelSatellite(const ImageBuffer& img, int c) {
   return img.U8(Channel(c) + kChannelFlagsB) & 0x3F;

@@ -118,6 +118,10 @@ void SetChannelName(ImageBuffer& img, int c, std::string_view name);  // at most
 // byte, including those after the name's NUL, stays.
 void UpperCaseChannelName(ImageBuffer& img, int c);
 bool ChannelInUse(const ImageBuffer& img, int c);  // channel number 1..4000
+// Whether channel `c` has the same fields in `a` and `b` (its record, its
+// provider and its type entry), apart from its channel number, which follows
+// its place in a list.
+bool SameChannelFields(const ImageBuffer& a, const ImageBuffer& b, int c);
 // The three words at +30, +32 and +34, which a new channel starts with as 0.
 void ClearChannelSpareWords(ImageBuffer& img, int c);
 

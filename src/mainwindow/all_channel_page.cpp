@@ -9,6 +9,7 @@
 #include "image/channel_deletes.h"
 #include "image/channel_moves.h"
 #include "image/channel_sorts.h"
+#include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "mainwindow/confirmation_texts.h"
@@ -219,7 +220,7 @@ void AllChannelPage::Refresh() {
 
 void AllChannelPage::Refresh(const DocumentChanges& changed) {
   const bool shownListChanged = ShowsTv() ? changed.tvList : changed.radioList;
-  if (shownListChanged || changed.transponders || changed.antennas) {
+  if (changed.transponders || changed.antennas || (shownListChanged && !ShowMovedRows())) {
     Refresh();
     return;
   }
@@ -227,30 +228,53 @@ void AllChannelPage::Refresh(const DocumentChanges& changed) {
   if (changed.channelRecords) RefillChangedRecords();
 }
 
-// A channel's row shows its record, its type entry and its provider's
-// name; a change of the provider names fills every row again.
+// A list whose channels only moved (a drag, Move Here, Move To Number):
+// the rows between the first and the last that changed are the shown rows
+// turned round, so they move with their texts and only the numbers are
+// written again. False when the list changed otherwise.
+bool AllChannelPage::ShowMovedRows() {
+  const ChannelOrderList& list = ShowsTv() ? data_.TvOrderList : data_.RadioOrderList;
+  const long n = ShownCount();
+  if (size_t(n) != shownRecords_.size() || StringGrid4->RowCount() - 1 != n) return false;
+  long first = 0;
+  while (first < n && list[size_t(first)] == shownRecords_[size_t(first)]) ++first;
+  StringGrid::Update update(*StringGrid4);
+  if (first < n) {
+    long last = n - 1;
+    while (list[size_t(last)] == shownRecords_[size_t(last)]) --last;
+    // The new rows first..last are the old ones from `middle` on, then the
+    // old ones before it.
+    const auto old = shownRecords_.begin();
+    const auto end = old + last + 1;
+    const auto middle = std::find(old + first, end, list[size_t(first)]);
+    if (middle == end || !std::equal(middle, end, list.begin() + first) ||
+        !std::equal(old + first, middle, list.begin() + first + (end - middle)))
+      return false;
+    StringGrid4->RotateRows(int(first) + 1, int(middle - old) + 1, int(last) + 1);
+    std::rotate(old + first, middle, end);
+  }
+  for (int r = 1; r <= n; ++r) StringGrid4->SetCells(0, r, RowNumberText(r));
+  RefillChangedRecords();
+  return true;
+}
+
+// A channel's row shows its record's fields, its type entry and its
+// provider's name; a change of the provider names fills every row again.
 void AllChannelPage::RefillChangedRecords() {
   const ImageBuffer& img = data_.WorkingImage;
-  auto same = [&](size_t at, size_t n) {
-    return std::memcmp(img.data() + at, shownImage_.data() + at, n) == 0;
-  };
-  if (!same(layout::kProviderCount, layout::kProviderTable - layout::kProviderCount +
-                                        layout::kProviderCapacity * layout::kProviderNameSize)) {
+  if (std::memcmp(img.data() + layout::kProviderCount, shownImage_.data() + layout::kProviderCount,
+                  layout::kProviderTable - layout::kProviderCount +
+                      layout::kProviderCapacity * layout::kProviderNameSize) != 0) {
     Refresh();
     return;
   }
-  const ChannelOrderList& list = ShowsTv() ? data_.TvOrderList : data_.RadioOrderList;
   const bool six = StringGrid4->ColCount() == AllChannelGridColumns(true);
-  const int n = std::min(ShownCount(), StringGrid4->RowCount() - 1);
+  const int n = std::min(int(shownRecords_.size()), StringGrid4->RowCount() - 1);
   StringGrid::Update update(*StringGrid4);
   for (int r = 1; r <= n; ++r) {
-    const int c = list[size_t(r - 1)];
-    if (c >= layout::kChannelCount) break;
-    if (same(layout::Channel(c), layout::kChannelSize) &&
-        same(layout::kChannelProviderTable + size_t(c), 1) &&
-        same(layout::kChannelTypeTable + 2 * size_t(c), 2))
-      continue;
-    StringGrid4->SetRowTexts(r, AllChannelRowTexts(img, r, c, six));
+    const int c = shownRecords_[size_t(r - 1)];
+    if (!SameChannelFields(img, shownImage_, c))
+      StringGrid4->SetRowTexts(r, AllChannelRowTexts(img, r, c, six));
   }
   shownImage_ = img;
 }
@@ -263,11 +287,13 @@ void AllChannelPage::FillAllChannelGrid(bool isTv) {
     int n = std::clamp(int(isTv ? data_.TvCount : data_.RadioCount), 0, layout::kChannelCount);
     bool six = StringGrid4->ColCount() == AllChannelGridColumns(true);
     StringGrid4->SetRowCount(n + 1);
+    shownRecords_.clear();
     int r = 1;
     for (int k = 0; k < n; ++k, ++r) {
       int c = list[size_t(k)];
       if (c >= layout::kChannelCount) break;  // an empty entry ends the list
       StringGrid4->SetRowTexts(r, AllChannelRowTexts(data_.WorkingImage, r, c, six));
+      shownRecords_.push_back(uint16_t(c));
     }
     StringGrid4->SetRowCount(std::max(r, 2));
     if (r == 1)
@@ -398,6 +424,15 @@ void AllChannelPage::StringGrid4RowMoved(int fromIndex, int toIndex) {
   if (!InMoveMode() && fromIndex >= RangeStart() && fromIndex <= RangeEnd()) {
     first = RangeStart();
     last = RangeEnd();
+  }
+  // The rows shown are the grid's now, the dragged one moved.
+  if (size_t(std::max(fromIndex, toIndex)) <= shownRecords_.size() && fromIndex >= 1 &&
+      toIndex >= 1) {
+    const auto at = shownRecords_.begin();
+    if (fromIndex < toIndex)
+      std::rotate(at + fromIndex - 1, at + fromIndex, at + toIndex);
+    else
+      std::rotate(at + toIndex - 1, at + fromIndex - 1, at + fromIndex);
   }
   if (InMoveMode() || !MoveBlock(first, last, toIndex)) Refresh();
 }

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QWidget>
+#include <vector>
 
 #include "mainwindow/page_host.h"
 #include "platform/string_grid.h"
@@ -82,6 +83,7 @@ class AllChannelPage : public QWidget {
   int ShownCount() const;
   int HighlightedChannel() const;
   void RefillChangedRecords();
+  bool ShowMovedRows();
   void NameDeleteItem();
   void PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTopRow);
   void SetPopupMenu4MoveMode();
@@ -93,6 +95,8 @@ class AllChannelPage : public QWidget {
   // The document as the grid last showed it, to find the rows an edit of
   // channel records changed.
   ImageBuffer shownImage_{0xFF};
+  // The records of the rows as last shown (row r shows shownRecords_[r - 1]).
+  std::vector<uint16_t> shownRecords_;
   AllChannelPageState state_;
 
   QRadioButton* RadioButton3;

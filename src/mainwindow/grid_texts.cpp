@@ -134,6 +134,10 @@ QStringList ChannelRowTexts(const ImageBuffer& img, int row, int c, bool six) {
   return cells;
 }
 
+QString RowNumberText(int row) {
+  return Integer(row);
+}
+
 QStringList AllChannelRowTexts(const ImageBuffer& img, int row, int c, bool six) {
   QStringList cells;
   cells.reserve(kWidestRow);

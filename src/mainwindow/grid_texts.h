@@ -30,6 +30,9 @@ QStringList TransponderGridTitles();
 QStringList ChannelGridTitles(bool six);
 QStringList AllChannelGridTitles(bool six);
 
+// The text of the number a row shows in column 0.
+QString RowNumberText(int row);
+
 // The cells of one grid row; `row` is the number written in column 0.
 QStringList AntennaRowTexts(const ImageBuffer& img, int antenna);
 QStringList TransponderRowTexts(const ImageBuffer& img, int row, int transponder);

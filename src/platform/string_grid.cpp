@@ -119,6 +119,10 @@ void StringGrid::SetRowTexts(int row, QStringList texts) {
   for (int c = 0; c < texts.size(); ++c) model_->SetCell(c, row, std::move(texts[c]));
 }
 
+void StringGrid::RotateRows(int first, int middle, int last) {
+  model_->RotateRows(first, middle, last);
+}
+
 void StringGrid::MoveRow(int from, int to) {
   model_->MoveRow(from, to);
 }

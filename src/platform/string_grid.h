@@ -47,6 +47,9 @@ class StringGrid : public QTableView {
   QString Cells(int col, int row) const { return model_->Cell(col, row); }
   void SetCells(int col, int row, const QString& text) { model_->SetCell(col, row, text); }
   void SetRowTexts(int row, QStringList texts);
+  // Moves rows first..last round so that row `middle` comes first, texts
+  // and all (a block of rows dragged elsewhere).
+  void RotateRows(int first, int middle, int last);
   // Empties every cell from `firstRow` on, keeping the row count.
   void ClearRows(int firstRow) { model_->ClearRows(firstRow); }
   void MoveRow(int from, int to);

@@ -81,6 +81,19 @@ void StringGridModel::MoveRow(int from, int to) {
   Changed();
 }
 
+void StringGridModel::RotateRows(int first, int middle, int last) {
+  if (!Valid(0, first) || !Valid(0, last) || middle <= first || middle > last) return;
+  auto row = [this](int r) { return cells_.begin() + ptrdiff_t(r) * cols_; };
+  std::rotate(row(first), row(middle), row(last + 1));
+  if (updating_ > 0) {
+    TextsChanged(first, last);
+    return;
+  }
+  BeginUpdate();
+  TextsChanged(first, last);
+  EndUpdate();
+}
+
 void StringGridModel::SetMarkedRows(int first, int last) {
   if (first > last) {
     first = 0;

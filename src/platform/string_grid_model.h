@@ -38,6 +38,10 @@ class StringGridModel : public QAbstractTableModel {
   int MarkedFirst() const { return markedFirst_; }
   int MarkedLast() const { return markedLast_; }
 
+  // Moves rows first..last round so that row `middle` comes first; the
+  // rows keep their texts, so only those rows are redrawn.
+  void RotateRows(int first, int middle, int last);
+
   void BeginUpdate() { ++updating_; }
   void EndUpdate();
 
