@@ -25,6 +25,7 @@
 #include "mainwindow/tform1.h"
 #include "platform/scripted_ui.h"
 #include "platform/string_grid.h"
+#include "session/recovery_writer.h"
 
 namespace {
 
@@ -134,9 +135,13 @@ void BM_UndoRedoRangeDelete(benchmark::State& state) {
 }
 
 // A rename of one channel through the channel dialog's store, up to the
-// refreshed views, with the all-channel page shown.
+// refreshed views, with the all-channel page shown; with argument 1 the
+// editor keeps a recovery file (what the edit costs on the GUI thread: the
+// copy handed to the writer).
 void BM_RenameOneChannel(benchmark::State& state) {
   Window w;
+  QTemporaryDir recovery;
+  if (state.range(0) == 1) w.form.SetRecoveryFolder(recovery.path());
   w.ShowAllChannelPage();
   const int c = w.form.Data.TvOrderList[0];
   bool flip = false;
@@ -147,6 +152,16 @@ void BM_RenameOneChannel(benchmark::State& state) {
     });
     QApplication::processEvents();
   }
+}
+
+// What one recovery write costs the GUI thread: the copy of the document
+// handed to the writer, which prepares and writes it on its own thread.
+void BM_RecoveryHandOff(benchmark::State& state) {
+  Window w;
+  QTemporaryDir folder;
+  vantor::RecoveryWriter writer(folder.path().toStdString(), 1);
+  for (auto _ : state) writer.Submit(vantor::TakeRecoverySnapshot(w.form.Session()));
+  writer.Flush();
 }
 
 // The all-channel grid refilled after its list changed (every row shows
@@ -176,7 +191,10 @@ void BM_DragTopRowToBottom(benchmark::State& state) {
   Window w;
   w.ShowAllChannelPage();
   vantor::AllChannelPage* page = w.Page();
+  vantor::StringGrid* grid = w.Grid4();
   for (auto _ : state) {
+    // As a drag does: the grid moves the row, then the page moves the channel.
+    grid->MoveRow(1, w.form.Data.TvCount);
     page->StringGrid4RowMoved(1, w.form.Data.TvCount);
     QApplication::processEvents();
   }
@@ -185,7 +203,8 @@ void BM_DragTopRowToBottom(benchmark::State& state) {
 
 BENCHMARK(BM_Baseline_RefillChangedList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragTopRowToBottom)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenameOneChannel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenameOneChannel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecoveryHandOff)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRedoRangeDelete)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_QTableWidgetFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAllChannelGrid)->Unit(benchmark::kMillisecond);

@@ -82,6 +82,7 @@ StringGrid::StringGrid(QWidget* parent)
   // Changed texts may be wider than the column that fits its texts.
   connect(model_, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& from, const QModelIndex& to) {
+            if (model_->EmittingMoves()) return;  // the same texts, elsewhere
             for (int col : textFitColumns_)
               if (col >= from.column() && col <= to.column()) return ApplyColumns();
           });

@@ -52,7 +52,7 @@ void StringGridModel::SetCell(int col, int row, QString text) {
   if (cell == text) return;
   cell = std::move(text);
   if (updating_ > 0) {
-    TextsChanged(row, row);  // redrawn once, when the update ends
+    TextsChanged(row, row, col, col);  // redrawn once, when the update ends
     return;
   }
   if (row < fixedRows_) {
@@ -78,19 +78,18 @@ void StringGridModel::MoveRow(int from, int to) {
     std::rotate(first, first + cols_, target + cols_);
   else
     std::rotate(target, first, first + cols_);
-  Changed();
+  // The rows keep their number: only the rows between are redrawn.
+  BeginUpdate();
+  RowsMoved(std::min(from, to), std::max(from, to));
+  EndUpdate();
 }
 
 void StringGridModel::RotateRows(int first, int middle, int last) {
   if (!Valid(0, first) || !Valid(0, last) || middle <= first || middle > last) return;
   auto row = [this](int r) { return cells_.begin() + ptrdiff_t(r) * cols_; };
   std::rotate(row(first), row(middle), row(last + 1));
-  if (updating_ > 0) {
-    TextsChanged(first, last);
-    return;
-  }
   BeginUpdate();
-  TextsChanged(first, last);
+  RowsMoved(first, last);
   EndUpdate();
 }
 
@@ -103,28 +102,46 @@ void StringGridModel::SetMarkedRows(int first, int last) {
   markedFirst_ = first;
   markedLast_ = last;
   if (updating_ > 0) {
-    TextsChanged(fixedRows_, rows_ - 1);
+    RowsMoved(fixedRows_, rows_ - 1);
     return;
   }
   if (rowCount() > 0 && cols_ > 0)
     emit dataChanged(index(0, 0), index(rowCount() - 1, cols_ - 1), {Qt::BackgroundRole});
 }
 
-void StringGridModel::TextsChanged(int first, int last) {
+namespace {
+
+// Widens first..last to take in from..to.
+void Take(int& first, int& last, int from, int to) {
+  first = first <= last ? std::min(first, from) : from;
+  last = std::max(last, to);
+}
+
+}  // namespace
+
+void StringGridModel::TextsChanged(int first, int last, int firstCol, int lastCol) {
   if (first < fixedRows_) titlesChanged_ = true;
   first = std::max(first, fixedRows_);
   if (first > last) return;
-  changedFirst_ = changedFirst_ <= changedLast_ ? std::min(changedFirst_, first) : first;
-  changedLast_ = std::max(changedLast_, last);
+  Take(changedFirst_, changedLast_, first, last);
+  Take(changedFirstCol_, changedLastCol_, firstCol, lastCol);
+}
+
+void StringGridModel::RowsMoved(int first, int last) {
+  if (first < fixedRows_) titlesChanged_ = true;
+  first = std::max(first, fixedRows_);
+  if (first <= last) Take(movedFirst_, movedLast_, first, last);
 }
 
 void StringGridModel::EndUpdate() {
   if (updating_ > 0) --updating_;
   if (updating_ > 0) return;
   const int first = changedFirst_, last = std::min(changedLast_, rows_ - 1);
+  const int firstCol = changedFirstCol_, lastCol = std::min(changedLastCol_, cols_ - 1);
+  const int movedFirst = movedFirst_, movedLast = std::min(movedLast_, rows_ - 1);
   const bool titles = titlesChanged_;
-  changedFirst_ = 0;
-  changedLast_ = -1;
+  changedFirst_ = movedFirst_ = changedFirstCol_ = 0;
+  changedLast_ = movedLast_ = changedLastCol_ = -1;
   titlesChanged_ = false;
   if (pendingReset_) {
     pendingReset_ = false;
@@ -133,8 +150,13 @@ void StringGridModel::EndUpdate() {
     return;
   }
   if (titles && cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
-  if (first <= last && cols_ > 0)
-    emit dataChanged(index(first - fixedRows_, 0), index(last - fixedRows_, cols_ - 1));
+  if (movedFirst <= movedLast && cols_ > 0) {
+    emittingMoves_ = true;
+    emit dataChanged(index(movedFirst - fixedRows_, 0), index(movedLast - fixedRows_, cols_ - 1));
+    emittingMoves_ = false;
+  }
+  if (first <= last && firstCol <= lastCol)
+    emit dataChanged(index(first - fixedRows_, firstCol), index(last - fixedRows_, lastCol));
 }
 
 void StringGridModel::Changed() {

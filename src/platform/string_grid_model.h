@@ -43,6 +43,8 @@ class StringGridModel : public QAbstractTableModel {
   void RotateRows(int first, int middle, int last);
 
   void BeginUpdate() { ++updating_; }
+  // True while the model tells its views of rows that only moved.
+  bool EmittingMoves() const { return emittingMoves_; }
   void EndUpdate();
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -54,7 +56,11 @@ class StringGridModel : public QAbstractTableModel {
  private:
   bool Valid(int col, int row) const { return col >= 0 && col < cols_ && row >= 0 && row < rows_; }
   void Changed();
-  void TextsChanged(int first, int last);
+  // Cells of rows first..last got new texts in columns firstCol..lastCol;
+  // RowsMoved: the rows show texts they had elsewhere (all columns redrawn,
+  // no text is new).
+  void TextsChanged(int first, int last, int firstCol, int lastCol);
+  void RowsMoved(int first, int last);
 
   std::vector<QString> cells_;  // row-major, cols_ per row
   int cols_ = 0;
@@ -70,7 +76,12 @@ class StringGridModel : public QAbstractTableModel {
   bool pendingReset_ = false;
   int changedFirst_ = 0;
   int changedLast_ = -1;
+  int changedFirstCol_ = 0;
+  int changedLastCol_ = -1;
+  int movedFirst_ = 0;
+  int movedLast_ = -1;
   bool titlesChanged_ = false;
+  bool emittingMoves_ = false;
 };
 
 }  // namespace vantor
