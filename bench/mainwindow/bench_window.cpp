@@ -2,7 +2,9 @@
 // filling a QTableWidget with the same texts, opening a full image up to
 // every grid shown against reading and checksumming the same file, and
 // undoing and redoing a range delete and dragging a row from the top to the
-// bottom against one grid refill.
+// bottom against one grid refill. The commands for many channels against
+// the same refill: the data check, the duplicate search, a delete by kind up
+// to the refreshed grid, and a find-next that looks through the whole list.
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +19,9 @@
 #include "demo_document.h"
 #include "image/block_crc32.h"
 #include "image/channel_deletes.h"
+#include "image/consistency_check.h"
 #include "image/document.h"
+#include "image/duplicates.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/order_lists.h"
@@ -25,6 +29,7 @@
 #include "mainwindow/tform1.h"
 #include "platform/scripted_ui.h"
 #include "platform/string_grid.h"
+#include "session/channel_kinds.h"
 #include "session/recovery_writer.h"
 
 namespace {
@@ -201,7 +206,68 @@ void BM_DragTopRowToBottom(benchmark::State& state) {
   state.counters["channels"] = w.form.Data.TvCount;
 }
 
+// Check Data: every channel and transponder of the document looked at.
+void BM_CheckDocument(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) {
+    vantor::CheckReport report = vantor::CheckDocument(w.form.Data);
+    benchmark::DoNotOptimize(report.remaining);
+  }
+  state.counters["channels"] = w.form.Data.TvCount;
+}
+
+// Find Duplicates: the groups of both lists.
+void BM_FindDuplicates(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) {
+    std::vector<vantor::DuplicateGroup> groups = vantor::FindDuplicates(w.form.Data);
+    benchmark::DoNotOptimize(groups.data());
+  }
+  state.counters["channels"] = w.form.Data.TvCount;
+}
+
+// Delete Channels: the channels of the first satellite and every later copy,
+// as the dialog's "OK" deletes them, up to the refreshed grid; the undo
+// between two deletes is not timed.
+void BM_DeleteChannelsOfKinds(benchmark::State& state) {
+  Window w;
+  w.ShowAllChannelPage();
+  vantor::ChannelKinds kinds;
+  kinds.satellites = {vantor::SatelliteNames(w.form.Data).front()};
+  kinds.duplicates = true;
+  const int before = w.form.Data.TvCount;
+  for (auto _ : state) {
+    w.form.Edit("Delete Channels",
+                [&](vantor::UserData& d) { return vantor::DeleteChannelsOfKinds(d, kinds).ok; });
+    QApplication::processEvents();
+    state.PauseTiming();
+    state.counters["deleted"] = before - w.form.Data.TvCount;
+    w.form.Undo1Click();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+// F3 in the find bar with a text no channel has: the whole list looked
+// through, the field marked "Not found".
+void BM_FindNext(benchmark::State& state) {
+  Window w;
+  w.ShowAllChannelPage();
+  vantor::AllChannelPage* page = w.Page();
+  page->OpenFindBar();
+  page->findChild<QLineEdit*>("FindEdit")->setText("no such name");
+  for (auto _ : state) {
+    page->FindChannelText(vantor::FindStep::Next);
+    QApplication::processEvents();
+  }
+  state.counters["channels"] = w.form.Data.TvCount;
+}
+
 BENCHMARK(BM_Baseline_RefillChangedList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindDuplicates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteChannelsOfKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindNext)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragTopRowToBottom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenameOneChannel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecoveryHandOff)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,6 @@
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QDir>
@@ -42,6 +44,21 @@ const std::pair<const char*, ShowDialog> kShownDialogs[] = {
     {"about", [](vantor::TForm1& f) { f.About1Click(); }},
 };
 
+// The dialogs of commands for many channels that --show can picture, by
+// the menu item that opens them, and a box to tick first so that the
+// picture shows what the dialog does (nullptr: none).
+struct ShownCommand {
+  const char* what;
+  const char* action;
+  const char* tick;
+};
+const ShownCommand kShownCommands[] = {
+    {"set-flags", "SetFlags1", "CheckLock"},
+    {"delete-channels", "DeleteChannels1", "CheckScrambled"},
+    {"duplicates", "FindDuplicates1", nullptr},
+    {"check", "CheckData1", nullptr},
+};
+
 Options ParseOptions(const QCoreApplication& app) {
   QCommandLineParser parser;
   parser.setApplicationDescription("Editor for the user data of a DVB-S satellite receiver.");
@@ -53,7 +70,8 @@ Options ParseOptions(const QCoreApplication& app) {
   QCommandLineOption show(
       "show",
       "What --screenshot pictures instead of the window: antenna, satellite, transponder or "
-      "channel (the first one's dialog), settings (the page), options or about.",
+      "channel (the first one's dialog), settings (the page), options, about, set-flags (for "
+      "the first channel), delete-channels, duplicates or check.",
       "WHAT");
   QCommandLineOption port("port", "Talk to the receiver through PATH in this run.", "PATH");
   QCommandLineOption maximized("maximized", "Open the window maximised.");
@@ -89,8 +107,28 @@ QIcon ApplicationIcon() {
 // Opens the dialog `what` names on the first antenna, transponder or
 // channel of the document and writes its picture to `path`, through the
 // unattended Ui that answers the dialog.
+bool WriteCommandScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui,
+                            const ShownCommand& command, const QString& path) {
+  // Set Flags acts on the rows marked on the all-channel page.
+  if (auto* pages = form.findChild<QTabWidget*>("PageControl1"); pages && pages->isEnabled())
+    pages->setCurrentIndex(1);
+  auto* action = form.findChild<QAction*>(command.action);
+  if (!action) return false;
+  bool written = false;
+  ui.Dialogs.push_back([&](QDialog& shown) {
+    if (command.tick)
+      if (auto* box = shown.findChild<QCheckBox*>(command.tick)) box->setChecked(true);
+    QApplication::processEvents();
+    written = shown.grab().save(path, "PNG");
+  });
+  action->trigger();
+  return written;
+}
+
 bool WriteDialogScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui, const QString& what,
                            const QString& path) {
+  for (const ShownCommand& command : kShownCommands)
+    if (what == QLatin1String(command.what)) return WriteCommandScreenshot(form, ui, command, path);
   ShowDialog show = nullptr;
   for (const auto& [name, s] : kShownDialogs)
     if (what == QLatin1String(name)) show = s;

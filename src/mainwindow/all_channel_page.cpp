@@ -62,6 +62,7 @@ void AllChannelPage::CreateControls() {
   page->setContentsMargins(4, 2, 4, 4);
   page->setSpacing(2);
   page->addLayout(totals);
+  page->addWidget(CreateFindBar());
   page->addWidget(StringGrid4, 1);
 
   PopupMenu4 = Named(new QMenu(this), "PopupMenu4");
@@ -75,6 +76,10 @@ void AllChannelPage::CreateControls() {
   MoveToNumber1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   MoveToNumber1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   addAction(MoveToNumber1);  // the keys work on the page, menu closed
+  SetFlags1 = AddItem(PopupMenu4, "SetFlags1", "Set Flags...");
+  SetFlags1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+  SetFlags1->setShortcutContext(Qt::WindowShortcut);
+  addAction(SetFlags1);
   Sort1 = Named(PopupMenu4->addMenu("Sort"), "Sort1");
 
   QAction* az = AddItem(Sort1, "ByProgramNameAZ1", "By Program Name(A-Z)");
@@ -111,6 +116,7 @@ void AllChannelPage::ConnectControls() {
   connect(MoveCancel1, &QAction::triggered, this, &AllChannelPage::MoveCancel1Click);
   connect(MoveTo1, &QAction::triggered, this, &AllChannelPage::MoveTo1Click);
   connect(MoveToNumber1, &QAction::triggered, this, &AllChannelPage::MoveToNumber1Click);
+  connect(SetFlags1, &QAction::triggered, this, &AllChannelPage::SetFlags1Click);
   connect(RadioButton3, &QRadioButton::clicked, this, &AllChannelPage::RadioButton3Click);
   connect(RadioButton4, &QRadioButton::clicked, this, &AllChannelPage::RadioButton4Click);
   connect(StringGrid4, &StringGrid::MouseDown, this, &AllChannelPage::StringGrid4MouseDown);
@@ -145,6 +151,7 @@ void AllChannelPage::AddCommandsTo(QMenu* menu) {
   menu->addActions({EditThisChannel2, AddNewCha1, DeleteThisChannel1});
   menu->addSeparator();
   menu->addActions({MoveMark1, MoveCancel1, MoveTo1, MoveToNumber1});
+  menu->addAction(SetFlags1);
   menu->addSeparator();
   menu->addMenu(Sort1);
   // The delete item names what it deletes, as it does when the popup opens.
@@ -167,6 +174,7 @@ void AllChannelPage::SetPopupMenu4Normal() {
   // A version without groups 4-6 has nothing for these items to sort by.
   bool six = HasSixFavourites(data_.Variant);
   for (QAction* a : {SortByFav41, SortByFav51, SortByFav61}) a->setEnabled(six);
+  ShowSetFlagsState(pageShown_);
 }
 
 void AllChannelPage::SetPopupMenu4MoveMode() {
@@ -175,6 +183,7 @@ void AllChannelPage::SetPopupMenu4MoveMode() {
   Sort1->menuAction()->setEnabled(false);
   MoveCancel1->setEnabled(true);
   MoveTo1->setEnabled(true);
+  ShowSetFlagsState(pageShown_);
   // The rows to move stay marked while the target is chosen, and a drag
   // moves nothing until the move is done or cancelled.
   StringGrid4->MarkRows(state_.MoveFirst, state_.MoveLast);

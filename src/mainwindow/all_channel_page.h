@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QWidget>
 #include <vector>
 
+#include "image/channel_search.h"
 #include "mainwindow/page_host.h"
 #include "platform/string_grid.h"
 #include "session/document_changes.h"
 
 namespace vantor {
+
+class SetFlagsDialog;
 
 // Where the last mouse press on the all-channel grid landed.
 struct AllChannelPageState {
@@ -72,6 +76,22 @@ class AllChannelPage : public QWidget {
   void SortBy1Click();
   void SortChannels(int code);
 
+  // --- Acting on many channels (all_channel_tools.cpp) --------------------
+  // The find bar above the list: opened with its text selected, closed
+  // leaving the found row marked.
+  void OpenFindBar();
+  void CloseFindBar();
+  // Marks and shows the channel whose name (or number) holds the bar's
+  // text, from the current row; "Not found" changes nothing else.
+  void FindChannelText(FindStep step);
+  // "Set Flags..." for the marked range.
+  void SetFlags1Click();
+  QAction* SetFlagsAction() const { return SetFlags1; }
+  // Set Flags is offered while this page is shown and no move is marked.
+  void ShowSetFlagsState(bool pageShown);
+  // Shows the TV or radio list with channel `number` marked and in view.
+  void ShowChannel(bool isTv, int number);
+
   int RangeStart() const { return StringGrid4->SelectionTop(); }
   int RangeEnd() const { return StringGrid4->SelectionBottom(); }
   const AllChannelPageState& State() const { return state_; }
@@ -89,6 +109,8 @@ class AllChannelPage : public QWidget {
   void SetPopupMenu4MoveMode();
   bool MoveBlock(int first, int last, int to);
   void ShowNameSortDirection();
+  QWidget* CreateFindBar();
+  void ShowFound(int number);
 
   PageHost& host_;
   const UserData& data_;
@@ -118,6 +140,15 @@ class AllChannelPage : public QWidget {
   QAction* SortByFav41;
   QAction* SortByFav51;
   QAction* SortByFav61;
+  QAction* SetFlags1;
+
+  QWidget* FindBar;
+  QLineEdit* FindEdit;
+  QLabel* FindLabel;
+  QAction* FindNext1;
+  QAction* FindPrevious1;
+  bool pageShown_ = false;
+  SetFlagsDialog* setFlags_ = nullptr;
 };
 
 }  // namespace vantor

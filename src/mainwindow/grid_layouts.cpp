@@ -33,6 +33,7 @@ void TForm1::SetDocumentOpenState() {
 void TForm1::ShowChannelMenuState() {
   Channel1->menuAction()->setEnabled(documentOpen_ &&
                                      PageControl1->currentWidget() == allChannels_);
+  ShowManyChannelCommandsState();
 }
 
 }  // namespace vantor

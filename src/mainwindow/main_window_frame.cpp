@@ -27,6 +27,7 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
   CreateMenus();
   CreateToolBar();
   CreatePages();
+  CreateManyChannelCommands();
   CreatePageKeys();
   CreateStatusBar();
 

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "dialogs/port_choice.h"
+#include "image/listed_channels.h"
 #include "image/user_data.h"
 #include "mainwindow/all_channel_page.h"
 #include "mainwindow/browser_page.h"
@@ -33,6 +34,9 @@ class TForm3;
 class TForm4;
 class TForm6;
 class TForm7;
+class CheckDialog;
+class DeleteKindsDialog;
+class DuplicatesDialog;
 struct ReceiverConnection;
 class TForm5;
 
@@ -125,6 +129,14 @@ class TForm1 : public QMainWindow, public PageHost {
   // without saving; true when one was recovered and is the open document.
   bool OfferRecovery();
 
+  // --- Acting on many channels (many_channels_window.cpp) ----------------
+  void Find1Click();
+  void DeleteChannels1Click();
+  void FindDuplicates1Click();
+  void CheckData1Click();
+  // Shows the all-channel page with `ch` marked and in view.
+  void ShowListedChannel(const ListedChannel& ch);
+
   // --- Commands whose dialogs come with later work ------------------------
   void Options1Click();
   void About1Click();
@@ -142,6 +154,8 @@ class TForm1 : public QMainWindow, public PageHost {
   void CreatePages();
   void CreateStatusBar();
   void CreatePageKeys();
+  void CreateManyChannelCommands();
+  void ShowManyChannelCommandsState();
 
   // Ctrl+PgDown / Ctrl+PgUp: the next or previous page, its first grid
   // focused.
@@ -211,6 +225,9 @@ class TForm1 : public QMainWindow, public PageHost {
   TForm4* Form4 = nullptr;
   TForm6* Form6 = nullptr;
   TForm7* Form7 = nullptr;
+  DeleteKindsDialog* deleteKinds_ = nullptr;
+  DuplicatesDialog* duplicates_ = nullptr;
+  CheckDialog* check_ = nullptr;
 
   QToolBar* ToolBar1;
   QToolButton* ToolButton1;   // Open
@@ -240,6 +257,10 @@ class TForm1 : public QMainWindow, public PageHost {
   QAction* WriteUserData;
   QAction* Options1;
   QAction* About1;
+  QAction* Find1;
+  QAction* DeleteChannels1;
+  QAction* FindDuplicates1;
+  QAction* CheckData1;
 
   QTabWidget* PageControl1;
   QStatusBar* StatusBar1;

@@ -1,0 +1,116 @@
+#include "dialogs/duplicates_dialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include "image/duplicates.h"
+#include "image/image_fields.h"
+#include "session/channel_kinds.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr int kIsTvRole = Qt::UserRole;
+constexpr int kNumberRole = Qt::UserRole + 1;
+
+QStringList ChannelTexts(const UserData& d, const ListedChannel& ch) {
+  const ImageBuffer& img = d.WorkingImage;
+  const int c = ch.record;
+  const int t = ChannelTransponder(img, c);
+  return {QString("%1 %2").arg(ListLabel(ch.isTv)).arg(ch.number),
+          ShownText(ChannelName(img, c)),
+          ShownText(SatelliteName(img, ChannelSatellite(img, c))),
+          QString::number(TransponderFrequency(img, t)),
+          TransponderHorizontal(img, t) ? QStringLiteral("H") : QStringLiteral("V"),
+          QString::number(ChannelProgramNumber(img, c))};
+}
+
+QTreeWidgetItem* ChannelItem(const UserData& d, const ListedChannel& ch) {
+  auto* item = new QTreeWidgetItem(ChannelTexts(d, ch));
+  item->setData(0, kIsTvRole, ch.isTv);
+  item->setData(0, kNumberRole, ch.number);
+  return item;
+}
+
+}  // namespace
+
+DuplicatesDialog::DuplicatesDialog(DialogHost& host, const UserData& data, QWidget* parent)
+    : ToolDialog(parent, "DuplicatesDialog", "Find Duplicates"), host_(host), data_(data) {
+  auto* page = new QVBoxLayout(this);
+  CountLabel = Named(new QLabel(this), "CountLabel");
+  page->addWidget(CountLabel);
+  DuplicateList = Named(new QTreeWidget(this), "DuplicateList");
+  DuplicateList->setHeaderLabels(
+      {"No.", "Program Name", "Satellite", "Freq.", "Polar.", "Program No"});
+  DuplicateList->setRootIsDecorated(true);
+  DuplicateList->setUniformRowHeights(true);
+  DuplicateList->setMinimumSize(520, 280);
+  page->addWidget(DuplicateList, 1);
+
+  DeleteCopiesButton = Named(new QPushButton("Delete Later Copies", this), "DeleteCopiesButton");
+  Button2 = Named(new QPushButton("Close", this), "Button2");
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(DeleteCopiesButton);
+  buttons->addWidget(Button2);
+  buttons->addStretch(1);
+  page->addLayout(buttons);
+
+  connect(DeleteCopiesButton, &QPushButton::clicked, this, &DuplicatesDialog::DeleteLaterCopies);
+  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(DuplicateList, &QTreeWidget::itemDoubleClicked, this,
+          [this](QTreeWidgetItem* item) { GoTo(item); });
+}
+
+std::optional<ListedChannel> DuplicatesDialog::ShowDuplicates() {
+  goTo_.reset();
+  Fill();
+  Run(host_.Asker());
+  return goTo_;
+}
+
+void DuplicatesDialog::Fill() {
+  DuplicateList->clear();
+  const std::vector<DuplicateGroup> groups = FindDuplicates(data_);
+  int copies = 0;
+  for (const DuplicateGroup& group : groups) {
+    if (group.channels.empty()) continue;
+    QTreeWidgetItem* original = ChannelItem(data_, group.channels.front());
+    for (size_t i = 1; i < group.channels.size(); ++i, ++copies)
+      original->addChild(ChannelItem(data_, group.channels[i]));
+    DuplicateList->addTopLevelItem(original);
+  }
+  DuplicateList->expandAll();
+  for (int col = 0; col < DuplicateList->columnCount(); ++col)
+    DuplicateList->resizeColumnToContents(col);
+  CountLabel->setText(groups.empty() ? QStringLiteral("No duplicates.")
+                                     : QString("%1 %2, %3 later %4")
+                                           .arg(groups.size())
+                                           .arg(groups.size() == 1 ? "group" : "groups")
+                                           .arg(copies)
+                                           .arg(copies == 1 ? "copy" : "copies"));
+  DeleteCopiesButton->setEnabled(copies > 0);
+}
+
+void DuplicatesDialog::GoTo(QTreeWidgetItem* item) {
+  if (!item) return;
+  ListedChannel ch;
+  ch.isTv = item->data(0, kIsTvRole).toBool();
+  ch.number = item->data(0, kNumberRole).toInt();
+  goTo_ = ch;
+  accept();
+}
+
+void DuplicatesDialog::DeleteLaterCopies() {
+  const int copies = int(LaterCopies(data_).size());
+  if (copies == 0) return;
+  ChannelKinds kinds;
+  kinds.duplicates = true;
+  host_.Edit(QString::fromStdString(DeleteStepName(copies)),
+             [&](UserData& d) { return DeleteChannelsOfKinds(d, kinds).ok; });
+  accept();
+}
+
+}  // namespace vantor

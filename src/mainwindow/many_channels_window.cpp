@@ -1,0 +1,75 @@
+// The window's commands that act on many channels at once: find (Edit ›
+// Find...), delete by kind (Edit › Delete Channels...), the duplicate list
+// and the data check (Tools). Each change they make is one step of the
+// edit path.
+
+#include <QKeySequence>
+#include <QMenu>
+
+#include "dialogs/check_dialog.h"
+#include "dialogs/delete_kinds_dialog.h"
+#include "dialogs/duplicates_dialog.h"
+#include "mainwindow/tform1.h"
+#include "mainwindow/widget_factory.h"
+
+namespace vantor {
+
+void TForm1::CreateManyChannelCommands() {
+  auto* edit = findChild<QMenu*>("Edit1");
+  auto* tools = findChild<QMenu*>("Tools1");
+  edit->addSeparator();
+  Find1 = AddItem(edit, "Find1", "&Find...");
+  Find1->setShortcut(QKeySequence::Find);
+  edit->addAction(allChannels_->SetFlagsAction());
+  DeleteChannels1 = AddItem(edit, "DeleteChannels1", "&Delete Channels...");
+
+  QAction* options = tools->actions().value(0);
+  FindDuplicates1 = Named(new QAction("Find &Duplicates", tools), "FindDuplicates1");
+  CheckData1 = Named(new QAction("&Check Data", tools), "CheckData1");
+  tools->insertActions(options, {FindDuplicates1, CheckData1});
+  tools->insertSeparator(options);
+
+  connect(Find1, &QAction::triggered, this, &TForm1::Find1Click);
+  connect(DeleteChannels1, &QAction::triggered, this, &TForm1::DeleteChannels1Click);
+  connect(FindDuplicates1, &QAction::triggered, this, &TForm1::FindDuplicates1Click);
+  connect(CheckData1, &QAction::triggered, this, &TForm1::CheckData1Click);
+}
+
+// The commands need a document; Set Flags acts on the rows marked on the
+// all-channel page, so it is offered while that page is shown.
+void TForm1::ShowManyChannelCommandsState() {
+  for (QAction* a : {Find1, DeleteChannels1, FindDuplicates1, CheckData1})
+    a->setEnabled(documentOpen_);
+  allChannels_->ShowSetFlagsState(documentOpen_ && PageControl1->currentWidget() == allChannels_);
+}
+
+void TForm1::Find1Click() {
+  if (!documentOpen_) return;
+  PageControl1->setCurrentWidget(allChannels_);
+  allChannels_->OpenFindBar();
+}
+
+void TForm1::DeleteChannels1Click() {
+  if (!documentOpen_) return;
+  if (!deleteKinds_) deleteKinds_ = new DeleteKindsDialog(*this, Data, this);
+  deleteKinds_->DeleteChannels();
+}
+
+void TForm1::FindDuplicates1Click() {
+  if (!documentOpen_) return;
+  if (!duplicates_) duplicates_ = new DuplicatesDialog(*this, Data, this);
+  if (std::optional<ListedChannel> ch = duplicates_->ShowDuplicates()) ShowListedChannel(*ch);
+}
+
+void TForm1::ShowListedChannel(const ListedChannel& ch) {
+  PageControl1->setCurrentWidget(allChannels_);
+  allChannels_->ShowChannel(ch.isTv, ch.number);
+}
+
+void TForm1::CheckData1Click() {
+  if (!documentOpen_) return;
+  if (!check_) check_ = new CheckDialog(*this, Data, this);
+  check_->CheckData();
+}
+
+}  // namespace vantor
