@@ -33,6 +33,7 @@ class CheckDialog : public ToolDialog {
   QListWidget* CheckList;
   QLabel* FixLabel;
   QPushButton* FixButton;
+  QPushButton* Button2 = nullptr;  // Close
 };
 
 }  // namespace vantor

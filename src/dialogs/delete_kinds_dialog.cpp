@@ -52,7 +52,7 @@ DeleteKindsDialog::DeleteKindsDialog(DialogHost& host, const UserData& data, QWi
   ChosenList->setMaximumHeight(160);
   page->addWidget(CountLabel);
   page->addWidget(ChosenList);
-  page->addLayout(MakeButtons());
+  page->addLayout(MakeButtons(buttons_));
 
   for (QCheckBox* box :
        {CheckTv, CheckRadio, CheckScrambled, CheckSatellite, CheckUnnamed, CheckDuplicates})
@@ -113,7 +113,7 @@ void DeleteKindsDialog::ShowChosen() {
   for (int i = 0; i < n && i < kNamesShown; ++i)
     ChosenList->addItem(ShownText(ListedChannelText(data_, chosen[size_t(i)])));
   if (n > kNamesShown) ChosenList->addItem(QString("... and %1 more").arg(n - kNamesShown));
-  Button1->setEnabled(n > 0);
+  buttons_.Button1->setEnabled(n > 0);
 }
 
 void DeleteKindsDialog::Button1Click() {

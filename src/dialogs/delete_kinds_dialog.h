@@ -46,6 +46,7 @@ class DeleteKindsDialog : public ToolDialog {
   QCheckBox* CheckDuplicates;
   QLabel* CountLabel;
   QListWidget* ChosenList;
+  DialogButtons buttons_;  // OK (Button1) and Cancel (Button2)
 };
 
 }  // namespace vantor

@@ -37,6 +37,7 @@ class DuplicatesDialog : public ToolDialog {
   QLabel* CountLabel;
   QTreeWidget* DuplicateList;
   QPushButton* DeleteCopiesButton;
+  QPushButton* Button2 = nullptr;  // Close
 };
 
 }  // namespace vantor

@@ -49,7 +49,7 @@ SetFlagsDialog::SetFlagsDialog(DialogHost& host, const UserData& data, QWidget* 
   RefusalLabel->setStyleSheet("color: #b00000");
   RefusalLabel->hide();
   page->addWidget(RefusalLabel);
-  page->addLayout(MakeButtons());
+  page->addLayout(MakeButtons(buttons_));
 }
 
 bool SetFlagsDialog::SetFlags(bool isTv, int first, int last) {

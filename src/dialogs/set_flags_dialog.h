@@ -41,6 +41,7 @@ class SetFlagsDialog : public ToolDialog {
   QCheckBox* CheckLock;
   QCheckBox* CheckFav[6];
   QLabel* RefusalLabel;
+  DialogButtons buttons_;  // OK (Button1) and Cancel (Button2)
 };
 
 }  // namespace vantor
