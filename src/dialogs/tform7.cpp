@@ -18,9 +18,13 @@ TForm7::TForm7(QWidget* parent) : ToolDialog(parent, "Form7", "Options") {
   BackupCheckBox = Named(new QCheckBox("Back up the receiver's data before writing to it", this),
                          "BackupCheckBox");
   BackupCheckBox->setChecked(true);
+  VerifyCheckBox =
+      Named(new QCheckBox("Read the data back after writing and compare", this), "VerifyCheckBox");
+  VerifyCheckBox->setChecked(true);
   auto* page = new QVBoxLayout(this);
   page->addWidget(GroupBox1);
   page->addWidget(BackupCheckBox);
+  page->addWidget(VerifyCheckBox);
   page->addLayout(MakeButtons("CANCEL"));
 }
 

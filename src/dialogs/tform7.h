@@ -24,6 +24,9 @@ class TForm7 : public ToolDialog {
   // The "back up before writing" box, set before ChoosePort and read after.
   void SetBackupBeforeWrite(bool on) { BackupCheckBox->setChecked(on); }
   bool BackupBeforeWrite() const { return BackupCheckBox->isChecked(); }
+  // The "read back and compare" box, likewise.
+  void SetVerifyAfterWrite(bool on) { VerifyCheckBox->setChecked(on); }
+  bool VerifyAfterWrite() const { return VerifyCheckBox->isChecked(); }
 
  private:
   void FormShow(const PortChoice& choice);
@@ -33,6 +36,7 @@ class TForm7 : public ToolDialog {
   QLabel* Label1;
   QComboBox* ComboBox1;
   QCheckBox* BackupCheckBox;
+  QCheckBox* VerifyCheckBox;
 };
 
 }  // namespace vantor

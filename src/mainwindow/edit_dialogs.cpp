@@ -45,10 +45,13 @@ void TForm1::ShowEditDialog(EditDialog dialog) {
     case EditDialog::Options: {
       TForm7& options = Made(Form7, this);
       options.SetBackupBeforeWrite(backupBeforeWrite_);
+      options.SetVerifyAfterWrite(verifyAfterWrite_);
       if (!options.ChoosePort(ui_, Port)) break;
       RememberPortChoice(Port);
       backupBeforeWrite_ = options.BackupBeforeWrite();
       RememberBackupBeforeWrite(backupBeforeWrite_);
+      verifyAfterWrite_ = options.VerifyAfterWrite();
+      RememberVerifyAfterWrite(verifyAfterWrite_);
       break;
     }
     case EditDialog::About:
