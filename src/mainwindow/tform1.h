@@ -116,6 +116,10 @@ class TForm1 : public QMainWindow, public PageHost {
   // comparing them with what was sent (as Options last chose, on at first).
   void SetVerifyAfterWrite(bool on) { verifyAfterWrite_ = on; }
 
+  // --- Commands across lists (list_tools_window.cpp) ----------------------
+  void ApplyOrderFromClick();
+  void ImportFromCsvClick();
+
   // --- Crash recovery (recovery_window.cpp) -------------------------------
   // Where this editor keeps the recovery file of its unsaved edits; empty
   // (the default) keeps none.
@@ -173,6 +177,7 @@ class TForm1 : public QMainWindow, public PageHost {
   bool ConfirmChannelsNotSent(const UserData& prepared);
   bool BackUpReceiverData(TransferKind kind);
   void ShowReceivedDocument(std::unique_ptr<UserData> received);
+  void CreateListFileItems(QMenu* file);
   void VerifyWrite(TransferKind kind, const UserData& sent);
 
   // Recovery file steps.
@@ -229,6 +234,8 @@ class TForm1 : public QMainWindow, public PageHost {
   QAction* Save1;
   QAction* SaveAs1;
   QAction* Close1;
+  QAction* ApplyOrderFrom1;
+  QAction* ImportFromCsv1;
   QAction* Exit1;
   QAction* Undo1;
   QAction* Redo1;
