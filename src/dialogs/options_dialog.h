@@ -24,6 +24,9 @@ class TForm7 : public ToolDialog {
   // The "back up before writing" box, set before ChoosePort and read after.
   void SetBackupBeforeWrite(bool on) { ui.BackupCheckBox->setChecked(on); }
   bool BackupBeforeWrite() const { return ui.BackupCheckBox->isChecked(); }
+  // The "read back and compare" box, likewise.
+  void SetVerifyAfterWrite(bool on) { ui.VerifyCheckBox->setChecked(on); }
+  bool VerifyAfterWrite() const { return ui.VerifyCheckBox->isChecked(); }
 
  private:
   // The controls, by the names the dialog's layout gives them.
@@ -32,6 +35,7 @@ class TForm7 : public ToolDialog {
     QLabel* Label1 = nullptr;
     QComboBox* ComboBox1 = nullptr;  // the port: an item or a typed device path
     QCheckBox* BackupCheckBox = nullptr;
+    QCheckBox* VerifyCheckBox = nullptr;
   };
 
   void ShowPorts(const PortChoice& choice);

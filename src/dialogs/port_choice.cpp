@@ -9,6 +9,7 @@ namespace {
 
 const QString kPortKey = QStringLiteral("receiver/port");
 const QString kBackupKey = QStringLiteral("receiver/backupBeforeWrite");
+const QString kVerifyKey = QStringLiteral("receiver/verifyAfterWrite");
 
 }  // namespace
 
@@ -37,6 +38,14 @@ bool RememberedBackupBeforeWrite() {
 
 void RememberBackupBeforeWrite(bool on) {
   QSettings().setValue(kBackupKey, on);
+}
+
+bool RememberedVerifyAfterWrite() {
+  return QSettings().value(kVerifyKey, true).toBool();
+}
+
+void RememberVerifyAfterWrite(bool on) {
+  QSettings().setValue(kVerifyKey, on);
 }
 
 void TakeOverSettings(const QString& oldFile, QSettings& now) {

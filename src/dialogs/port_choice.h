@@ -29,6 +29,12 @@ void RememberPortChoice(const PortChoice& choice);
 bool RememberedBackupBeforeWrite();
 void RememberBackupBeforeWrite(bool on);
 
+// Whether a write to the receiver is followed by reading its data back and
+// comparing them with what was sent (on unless turned off in Options),
+// remembered between runs.
+bool RememberedVerifyAfterWrite();
+void RememberVerifyAfterWrite(bool on);
+
 // Earlier runs kept their settings in `oldFile` (an INI file); when `now`
 // holds none yet, it takes them over, once.
 void TakeOverSettings(const QString& oldFile, QSettings& now);

@@ -62,10 +62,13 @@ void TForm1::AddChannel(bool tv) {
 void TForm1::Options1Click() {
   TForm7& options = Made(Form7, this);
   options.SetBackupBeforeWrite(backupBeforeWrite_);
+  options.SetVerifyAfterWrite(verifyAfterWrite_);
   if (!options.ChoosePort(ui_, Port)) return;
   RememberPortChoice(Port);
   backupBeforeWrite_ = options.BackupBeforeWrite();
   RememberBackupBeforeWrite(backupBeforeWrite_);
+  verifyAfterWrite_ = options.VerifyAfterWrite();
+  RememberVerifyAfterWrite(verifyAfterWrite_);
 }
 
 void TForm1::About1Click() {

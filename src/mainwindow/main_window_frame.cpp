@@ -45,6 +45,8 @@ void TForm1::CreateMenus() {
   SaveAs1 = AddItem(file, "SaveAs1", "Save &As ...");
   Close1 = AddItem(file, "Close1", "&Close ...");
   file->addSeparator();
+  CreateListFileItems(file);
+  file->addSeparator();
   Exit1 = AddItem(file, "Exit1", "E&xit");
   Open1->setShortcut(QKeySequence::Open);
   Save1->setShortcut(QKeySequence::Save);

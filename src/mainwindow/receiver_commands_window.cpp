@@ -11,6 +11,7 @@
 #include "mainwindow/receiver_connection.h"
 #include "mainwindow/receiver_texts.h"
 #include "mainwindow/tform1.h"
+#include "session/image_diff.h"
 
 namespace vantor {
 
@@ -176,6 +177,8 @@ void TForm1::WriteToReceiver(TransferKind backupKind, const DocumentCommand& wri
     const ReceiverResult written =
         RunReceiverCommand([&](ReceiverLink& link) { return write(link, *sent); });
     const bool ran = written.ok() || written.outcome == ReceiverOutcome::TransferFailed;
+    std::unique_ptr<UserData> verify;
+    if (written.ok() && verifyAfterWrite_) verify = std::make_unique<UserData>(*sent);
     if (ran && channelsLeftOut_ > 0) {
       // The receiver holds less than the document: the document stays as it
       // was, with its file and edits, so the channels left out are not lost.
@@ -183,8 +186,48 @@ void TForm1::WriteToReceiver(TransferKind backupKind, const DocumentCommand& wri
     } else if (ran) {
       ShowReceivedDocument(std::move(sent));
     }
+    if (verify) VerifyWrite(backupKind, *verify);
   }
   receiverBusy_ = false;
+}
+
+namespace {
+
+// A document as the backups keep it: its file image in its own version.
+QByteArray FileBytes(const UserData& d) {
+  auto copy = std::make_unique<UserData>(d);
+  if (PrepareFileImage(*copy) != ConvertResult::Ok) return {};
+  return QByteArray(reinterpret_cast<const char*>(copy->FileImage.data()),
+                    qsizetype(copy->FileImageLength));
+}
+
+}  // namespace
+
+// Reads back at once what the receiver now holds of the kind just written
+// and compares it with `sent`, the document as it was sent. A difference
+// keeps both in the backup folder, so that they can be opened and compared.
+void TForm1::VerifyWrite(TransferKind kind, const UserData& sent) {
+  const bool user = kind == TransferKind::ReadUser;
+  auto back = std::make_unique<UserData>();
+  back->Variant = sent.Variant;
+  const ReceiverResult read =
+      RunReceiverCommand([&](ReceiverLink& link) { return ReadBackWritten(link, user, *back); });
+  if (!read.ok()) return;  // what ended the read has been shown
+  const WriteVerification verification = VerifyWrittenData(sent, *back);
+  const QString message = QString::fromStdString(verification.Message());
+  if (verification.Same()) {
+    ShowStatus(message);
+    ui_.ShowMessage(kProgramTitle, message);
+    return;
+  }
+  ShowStatus(message.section('\n', 0, 0));
+  const QString folder = BackupFolder();
+  const QString written = WriteBackup(folder, kind, FileBytes(sent), "written-");
+  const QString readBack = WriteBackup(folder, kind, FileBytes(*back), "read-back-");
+  QString kept = "The written data and the data read back could not be kept in " + folder + ".";
+  if (!written.isEmpty() && !readBack.isEmpty())
+    kept = "Kept in the backup folder:\nwritten: " + written + "\nread back: " + readBack;
+  ui_.ShowError(kProgramTitle, message, kept);
 }
 
 void TForm1::ReadUserDataClick() {

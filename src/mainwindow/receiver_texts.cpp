@@ -31,9 +31,11 @@ QString ChannelsNotStoredText(const UserData& d, int notStored) {
       .arg(notStored);
 }
 
-QString WriteBackup(const QString& folder, TransferKind kind, const QByteArray& bytes) {
+QString WriteBackup(const QString& folder, TransferKind kind, const QByteArray& bytes,
+                    const QString& prefix) {
   if (!QDir().mkpath(folder)) return {};
-  const QString stem = (kind == TransferKind::ReadDefault ? "default-data-" : "user-data-") +
+  const QString stem = prefix +
+                       (kind == TransferKind::ReadDefault ? "default-data-" : "user-data-") +
                        QDateTime::currentDateTime().toString("yyyy-MM-dd-HHmmss");
   QString path = folder + "/" + stem + ".bin";
   // Two backups within a second keep both.

@@ -120,6 +120,13 @@ class TForm1 : public QMainWindow, public PageHost {
   void SetBackupBeforeWrite(bool on) { backupBeforeWrite_ = on; }
   void SetBackupFolder(const QString& folder) { backupFolder_ = folder; }
   QString BackupFolder() const;
+  // Whether a write is followed by reading the receiver's data back and
+  // comparing them with what was sent (as Options last chose, on at first).
+  void SetVerifyAfterWrite(bool on) { verifyAfterWrite_ = on; }
+
+  // --- Commands across lists (list_tools_window.cpp) ----------------------
+  void ApplyOrderFromClick();
+  void ImportFromCsvClick();
 
   // --- Crash recovery (recovery_window.cpp) -------------------------------
   // Where this editor keeps the recovery file of its unsaved edits; empty
@@ -188,6 +195,8 @@ class TForm1 : public QMainWindow, public PageHost {
   bool ConfirmChannelsNotSent(const UserData& prepared);
   bool BackUpReceiverData(TransferKind kind);
   void ShowReceivedDocument(std::unique_ptr<UserData> received);
+  void CreateListFileItems(QMenu* file);
+  void VerifyWrite(TransferKind kind, const UserData& sent);
 
   // Recovery file steps.
   void KeepRecovery();
@@ -213,6 +222,7 @@ class TForm1 : public QMainWindow, public PageHost {
   // Channels the running write leaves out, as its confirmation counted them.
   int channelsLeftOut_ = 0;
   bool backupBeforeWrite_ = RememberedBackupBeforeWrite();
+  bool verifyAfterWrite_ = RememberedVerifyAfterWrite();
   QString backupFolder_;
 
   BrowserPage* browser_;
@@ -245,6 +255,8 @@ class TForm1 : public QMainWindow, public PageHost {
   QAction* Save1;
   QAction* SaveAs1;
   QAction* Close1;
+  QAction* ApplyOrderFrom1;
+  QAction* ImportFromCsv1;
   QAction* Exit1;
   QAction* Undo1;
   QAction* Redo1;

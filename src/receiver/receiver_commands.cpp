@@ -142,4 +142,10 @@ ReceiverResult WriteDefaultData(ReceiverLink& link, UserData& d) {
   return write;
 }
 
+ReceiverResult ReadBackWritten(ReceiverLink& link, bool user, UserData& back) {
+  if (CancelRequested(link)) return {Cancelled, "", "", {}};
+  link.host.Pause(kReadBackPauseMs);
+  return user ? ReadUserData(link, back) : ReadDefaultData(link, back);
+}
+
 }  // namespace vantor

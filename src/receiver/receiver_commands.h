@@ -92,4 +92,15 @@ ReceiverResult ReadDefaultData(ReceiverLink& link, UserData& d);
 // layout and sends them; then loads `d` again as WriteUserData does.
 ReceiverResult WriteDefaultData(ReceiverLink& link, UserData& d);
 
+// How long a receiver is given to take in the end of a write before the
+// port is opened again: opening it discards what the receiver has not read
+// yet, the write's last command among it.
+inline constexpr int kReadBackPauseMs = 500;
+
+// Reads back what the receiver holds after a write of user data (`user`)
+// or default data into `back` (a scratch document whose variant is the
+// written one's), after kReadBackPauseMs on the host. `back` changes only
+// when the data load.
+ReceiverResult ReadBackWritten(ReceiverLink& link, bool user, UserData& back);
+
 }  // namespace vantor

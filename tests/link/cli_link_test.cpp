@@ -130,6 +130,68 @@ TEST(DefaultDataOverPty, WrittenDefaultDataReadBackIdentical) {
   EXPECT_EQ(ReadBytes(user), PreparedFor(DemoPath("1.6"), kVersion17));
 }
 
+// A letter of the first channel record's name, "Bayern 3" in the
+// demo images (the radio list's first channel): stored as "Baxern 3".
+constexpr const char* kAlterFirstName = "alter:15204";
+
+struct VerifyCase {
+  const char* name;
+  const char* verb;
+  std::vector<std::string> faults;
+  int exitCode;
+  std::string out, errEnd;
+};
+
+void PrintTo(const VerifyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class VerifyAfterWrite : public testing::TestWithParam<VerifyCase> {};
+
+// --verify reads back what the receiver stored and compares it with what
+// was sent; a receiver that stores a byte changed is caught.
+TEST_P(VerifyAfterWrite, ComparesWhatTheReceiverHoldsWithWhatWasSent) {
+  const VerifyCase& c = GetParam();
+  const fs::path dir = ScratchDir(std::string("verify-") + c.name);
+  std::vector<std::string> options = {"--info", "SA0704/1.6"};
+  for (const std::string& f : c.faults) options.insert(options.end(), {"--fault", f});
+  Simulator sim(dir, options);
+  ASSERT_TRUE(sim.Running());
+  const CliResult run =
+      RunCli(std::string(c.verb) + " --verify --port " + sim.Port() + " " + DemoPath("1.5"));
+  EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+  EXPECT_EQ(run.out, c.out);
+  ASSERT_GE(run.err.size(), c.errEnd.size()) << run.err;
+  EXPECT_EQ(run.err.substr(run.err.size() - c.errEnd.size()), c.errEnd);
+}
+
+const std::string kWrittenAndVerified =
+    "Data write OK\nVerified: the receiver holds the list as written.\n";
+const std::string kFirstNameAltered =
+    "The receiver's data differ from what was written:\n"
+    "renamed Radio 1 \"Bayern 3\" -> \"Baxern 3\"\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, VerifyAfterWrite,
+    testing::Values(
+        VerifyCase{"UserClean", "write-user", {}, 0, kWrittenAndVerified, ""},
+        VerifyCase{"UserAltered",
+                   "write-user",
+                   {kAlterFirstName},
+                   1,
+                   "Data write OK\n",
+                   kFirstNameAltered},
+        VerifyCase{
+            "UserAfterBlockFaults", "write-user", {"crc:2", "sync:4"}, 0, kWrittenAndVerified, ""},
+        VerifyCase{"DefaultClean", "write-default", {}, 0, kWrittenAndVerified, ""},
+        VerifyCase{"DefaultAltered",
+                   "write-default",
+                   {kAlterFirstName},
+                   1,
+                   "Data write OK\n",
+                   kFirstNameAltered}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LinkVerbs, ReportFailures) {
   const fs::path dir = ScratchDir("failures");
   CliResult run = RunCli("version --port " + (dir / "none").string());

@@ -62,23 +62,30 @@ TEST_F(OptionsTest, TheChosenComPortIsKeptAndRemembered) {
   EXPECT_EQ(shown, "COM3");
 }
 
-TEST_F(OptionsTest, TheBackupBeforeWritingIsOnUntilTurnedOffAndRemembered) {
-  auto setBackup = [this](bool on, bool ok) {
-    ui.Dialogs.push_back([this, on, ok](QDialog& dialog) {
-      auto* box = dialog.findChild<QCheckBox*>("BackupCheckBox");
-      shownBackup = box->isChecked();
-      box->setChecked(on);
-      Enter({}, ok)(dialog);
-    });
-    Options1->trigger();
-  };
-  setBackup(false, false);  // CANCEL keeps it on
-  EXPECT_TRUE(shownBackup);
-  setBackup(false, true);
-  form = std::make_unique<TForm1>(ui);  // the next run
-  FindControls();
-  setBackup(true, true);
-  EXPECT_FALSE(shownBackup);
+// The backup before a write and the read-back after it: each box is on
+// until turned off, and remembered.
+TEST_F(OptionsTest, TheReceiverWriteBoxesAreOnUntilTurnedOffAndRemembered) {
+  for (const char* name : {"BackupCheckBox", "VerifyCheckBox"}) {
+    SCOPED_TRACE(name);
+    form = std::make_unique<TForm1>(ui);
+    FindControls();
+    auto setBox = [this, name](bool on, bool ok) {
+      ui.Dialogs.push_back([this, name, on, ok](QDialog& dialog) {
+        auto* box = dialog.findChild<QCheckBox*>(name);
+        shownBackup = box->isChecked();
+        box->setChecked(on);
+        Enter({}, ok)(dialog);
+      });
+      Options1->trigger();
+    };
+    setBox(false, false);  // CANCEL keeps it on
+    EXPECT_TRUE(shownBackup);
+    setBox(false, true);
+    form = std::make_unique<TForm1>(ui);  // the next run
+    FindControls();
+    setBox(true, true);
+    EXPECT_FALSE(shownBackup);
+  }
 }
 
 TEST_F(OptionsTest, ATypedDevicePathIsThePort) {

@@ -17,6 +17,7 @@
 #include "image/image_version.h"
 #include "link/serial_port.h"
 #include "link/transfer_dialog.h"
+#include "session/image_diff.h"
 #include "simulator_process.h"
 #include "window_fixture.h"
 
@@ -45,6 +46,8 @@ class ReceiverWindow : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     form->SetBackupFolder(Scratch("backups"));
+    // The read-back after a write has tests of its own (VerifyAfterWrite).
+    form->SetVerifyAfterWrite(false);
   }
 
   // A simulated receiver that stores what it is sent in the scratch folder,
@@ -171,6 +174,103 @@ TEST_F(ReceiverWindow, DefaultDataWrittenAndReadBackKeepTheReceiversVersion) {
   EXPECT_EQ(Working(), written);
   EXPECT_EQ(Row(StringGrid4, 1), channel);
   EXPECT_EQ(StatusPanel1->text(), "Got data from receiver");
+}
+
+// Reading back after a write: what the receiver stores is compared with
+// what was sent; a receiver that changes a byte of it is caught, and both
+// documents are kept in the backup folder.
+struct Verification {
+  const char* name;
+  bool user;
+  std::vector<std::string> faults;
+  std::vector<QString> messages;  // every one-button box, in order
+  QString status;
+  QStringList kept;  // the start of every file name kept in the backup folder
+};
+
+void PrintTo(const Verification& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class VerifyAfterWrite : public ReceiverWindow, public testing::WithParamInterface<Verification> {};
+
+const QString kVerified = "Verified: the receiver holds the list as written.";
+const QString kDiffer = "The receiver's data differ from what was written:";
+const QString kAlteredName = kDiffer + "\nrenamed Radio 1 \"Bayern 3\" -> \"Baxern 3\"";
+
+TEST_P(VerifyAfterWrite, ComparesWhatTheReceiverHoldsWithWhatWasSent) {
+  const Verification& c = GetParam();
+  OpenDemo(kVersion15);
+  form->SetBackupBeforeWrite(false);
+  form->SetVerifyAfterWrite(true);
+  std::vector<std::string> options = {"--info", "SA0704/1.6"};
+  for (const std::string& f : c.faults) options.insert(options.end(), {"--fault", f});
+  Start(options);
+  ui.Log.clear();
+
+  (c.user ? ToolButton9 : ToolButton10)->click();
+
+  EXPECT_EQ(ui.Messages(), c.messages);
+  EXPECT_EQ(StatusPanel1->text(), c.status);
+  QStringList kept = Backups();
+  ASSERT_EQ(kept.size(), c.kept.size()) << kept.join(" ").toStdString();
+  kept.sort();
+  for (qsizetype i = 0; i < kept.size(); ++i)
+    EXPECT_TRUE(kept[i].startsWith(c.kept[i])) << kept[i].toStdString();
+  if (kept.isEmpty()) return;
+  // The box names both files; they are the document as sent and as read.
+  const ScriptedUi::Shown& box = ui.Log.back();
+  for (const QString& name : kept) EXPECT_TRUE(box.detail.contains(name)) << name.toStdString();
+  auto readBack = std::make_unique<UserData>();
+  const std::vector<uint8_t> bytes = FileBytes(Scratch("backups") + "/" + kept[0]);
+  ASSERT_EQ(LoadFileImage(*readBack, OverlayFileBytes(readBack->FileImage, bytes), 0),
+            LoadResult::Ok);
+  auto written = std::make_unique<UserData>();
+  const std::vector<uint8_t> sent = FileBytes(Scratch("backups") + "/" + kept[1]);
+  ASSERT_EQ(LoadFileImage(*written, OverlayFileBytes(written->FileImage, sent), 0), LoadResult::Ok);
+  EXPECT_EQ(QString::fromStdString(VerifyWrittenData(*written, *readBack).Message()), kAlteredName);
+  EXPECT_EQ(written->WorkingImage, form->Data.WorkingImage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, VerifyAfterWrite,
+    testing::Values(
+        Verification{"UserClean", true, {}, {"Data write OK", kVerified}, kVerified, {}},
+        Verification{"UserAltered",
+                     true,
+                     {"alter:15204"},
+                     {"Data write OK", kAlteredName},
+                     kDiffer,
+                     {"read-back-user-data-", "written-user-data-"}},
+        Verification{"DefaultClean", false, {}, {"Data write OK", kVerified}, kVerified, {}},
+        Verification{"DefaultAltered",
+                     false,
+                     {"alter:15204"},
+                     {"Data write OK", kAlteredName},
+                     kDiffer,
+                     {"read-back-default-data-", "written-default-data-"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReceiverWindow, CancelDuringTheReadBackLeavesTheWrittenDocument) {
+  OpenDemo(kVersion15);
+  form->SetBackupBeforeWrite(false);
+  form->SetVerifyAfterWrite(true);
+  Start({"--info", "SA0704/1.6"});
+  ui.Log.clear();
+  // Once the write has ended, the read-back is cancelled part way.
+  ui.OnShow = [this](const ScriptedUi::Shown& shown) {
+    if (shown.text != "Data write OK") return;
+    WhenGaugeReaches(30,
+                     [](TForm5& dialog) { dialog.findChild<QPushButton*>("Button2")->click(); });
+  };
+
+  ToolButton9->click();
+
+  EXPECT_EQ(ui.Messages(), std::vector<QString>{"Data write OK"});
+  EXPECT_EQ(StatusPanel1->text(), "Cancelled.");
+  EXPECT_TRUE(form->Session().FromReceiver());
+  EXPECT_EQ(form->Data.Variant.ImageVersion, kVersion16);
+  EXPECT_TRUE(Backups().isEmpty());
 }
 
 // Commands that end early leave the document exactly as it was.

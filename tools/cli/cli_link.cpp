@@ -19,6 +19,7 @@
 #include "link/posix_serial_port.h"
 #include "link/serial_port_list.h"
 #include "receiver/receiver_commands.h"
+#include "session/image_diff.h"
 
 namespace vantor::cli {
 
@@ -134,6 +135,39 @@ std::optional<LinkOptions> TakeLinkOptions(const std::string& verb, Args& args, 
   return LinkOptions{*port, TakeFlag(args, "--trace")};
 }
 
+// After a write that succeeded, with --verify: reads the receiver's data
+// back and compares them with `sent` (the document as it was sent). Exit 1
+// when they differ or do not come back.
+int VerifyWrite(LinkRun& run, const UserData& sent, bool user) {
+  auto back = std::make_unique<UserData>();
+  back->Variant = sent.Variant;
+  const ReceiverResult readBack = ReadBackWritten(run.link, user, *back);
+  if (!readBack.ok()) return run.Failed(readBack);
+  const WriteVerification verification = VerifyWrittenData(sent, *back);
+  if (!verification.Same()) return Failure(verification.Message());
+  std::cout << verification.Message() << "\n";
+  return kExitOk;
+}
+
+// write-user and write-default: IN is opened, sent and, with --verify, read
+// back and compared.
+int RunWrite(const std::string& verb, Args args, ReceiverResult (*write)(ReceiverLink&, UserData&),
+             bool user) {
+  int exitCode = kExitOk;
+  const std::optional<LinkOptions> options = TakeLinkOptions(verb, args, exitCode);
+  if (!options) return exitCode;
+  const bool verify = TakeFlag(args, "--verify");
+  if (args.size() != 1) return UsageError(verb + " takes exactly one IN file");
+  const auto session = OpenDocument(args[0], EditDateToday());
+  if (!session) return kExitFailure;
+  auto d = std::make_unique<UserData>(session->Data());
+  auto run = std::make_unique<LinkRun>(*options);
+  run->link.confirmWrite = WarnOfChannelsNotSent;
+  const ReceiverResult written = write(run->link, *d);
+  if (int rc = run->Written(written); rc != kExitOk || !verify) return rc;
+  return VerifyWrite(*run, *d, user);
+}
+
 std::string InfoTexts(const std::array<uint8_t, kVersionInfoSize>& info) {
   std::string out;
   for (size_t i = 0; i < info.size(); ++i) {
@@ -184,16 +218,7 @@ int RunReadUser(Args args) {
 }
 
 int RunWriteUser(Args args) {
-  int exitCode = kExitOk;
-  const std::optional<LinkOptions> options = TakeLinkOptions("write-user", args, exitCode);
-  if (!options) return exitCode;
-  if (args.size() != 1) return UsageError("write-user takes exactly one IN file");
-  const auto session = OpenDocument(args[0], EditDateToday());
-  if (!session) return kExitFailure;
-  auto d = std::make_unique<UserData>(session->Data());
-  auto run = std::make_unique<LinkRun>(*options);
-  run->link.confirmWrite = WarnOfChannelsNotSent;
-  return run->Written(WriteUserData(run->link, *d));
+  return RunWrite("write-user", std::move(args), WriteUserData, true);
 }
 
 int RunReadDefault(Args args) {
@@ -218,16 +243,7 @@ int RunReadDefault(Args args) {
 }
 
 int RunWriteDefault(Args args) {
-  int exitCode = kExitOk;
-  const std::optional<LinkOptions> options = TakeLinkOptions("write-default", args, exitCode);
-  if (!options) return exitCode;
-  if (args.size() != 1) return UsageError("write-default takes exactly one IN file");
-  const auto session = OpenDocument(args[0], EditDateToday());
-  if (!session) return kExitFailure;
-  auto d = std::make_unique<UserData>(session->Data());
-  auto run = std::make_unique<LinkRun>(*options);
-  run->link.confirmWrite = WarnOfChannelsNotSent;
-  return run->Written(WriteDefaultData(run->link, *d));
+  return RunWrite("write-default", std::move(args), WriteDefaultData, false);
 }
 
 }  // namespace vantor::cli

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "image/block_crc32.h"
+#include "image/default_data.h"
+#include "image/document.h"
+#include "image/image_version.h"
 #include "link/packets.h"
 
 namespace vantor::sim {
@@ -33,7 +37,8 @@ bool ParseFault(const std::string& text, Fault& fault) {
       {"sync", FaultKind::Sync},        {"slow", FaultKind::Slow},
       {"stray", FaultKind::Stray},      {"lower", FaultKind::Lower},
       {"negate", FaultKind::Negate},    {"silent", FaultKind::Silent},
-      {"ack-only", FaultKind::AckOnly}, {"reboot-info", FaultKind::RebootInfo}};
+      {"ack-only", FaultKind::AckOnly}, {"reboot-info", FaultKind::RebootInfo},
+      {"alter", FaultKind::Alter}};
   std::vector<std::string> parts;
   size_t start = 0;
   for (;;) {
@@ -285,8 +290,39 @@ void ReceiverModel::FinishWrite() {
   const uint32_t s = ReadBe32(written_.data());
   if (written_.size() - 4 < s) return;
   std::vector<uint8_t> data(written_.begin() + 4, written_.begin() + 4 + long(s));
-  if (writingUser_) setup_.userData = data;
+  AlterStored(writingUser_, data);
+  (writingUser_ ? setup_.userData : setup_.defaultData) = data;
   if (onStored) onStored(writingUser_, data);
+}
+
+void ReceiverModel::AlterStored(bool user, std::vector<uint8_t>& data) {
+  auto fault = std::find_if(faults_.begin(), faults_.end(), [](const Fault& f) {
+    return f.kind == FaultKind::Alter && f.times > 0;
+  });
+  if (fault == faults_.end()) return;
+  --fault->times;
+  const size_t offset = size_t(fault->block);
+  if (user) {
+    if (offset >= data.size()) return;
+    ImageBuffer image(0x00);
+    std::copy_n(data.begin(), std::min(data.size(), image.size()), image.data());
+    image.data()[offset] ^= 0x01;
+    ImageVariant variant;
+    if (DetectImageVersion(variant, image)) SealFileImage(variant, image);
+    std::copy_n(image.data(), std::min(data.size(), image.size()), data.begin());
+    return;
+  }
+  // Default data: the byte of the packed document, which is packed again.
+  if (data.size() != kDefaultDataSize || offset >= kFileImageLengthLong) return;
+  ImageBuffer image(0x00);
+  if (!UnpackDefaultDataImage(ConstDefaultDataImage(data.data(), kDefaultDataSize), image).ok())
+    return;
+  image.data()[offset] ^= 0x01;
+  auto d = std::make_unique<UserData>();
+  if (!DetectImageVersion(d->Variant, image)) return;
+  SealFileImage(d->Variant, image);
+  if (LoadFileImage(*d, image, d->EditDate) != LoadResult::Ok) return;
+  BuildDefaultDataImage(*d, DefaultDataImage(data.data(), kDefaultDataSize));
 }
 
 }  // namespace vantor::sim

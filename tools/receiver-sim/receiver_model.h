@@ -42,6 +42,9 @@ enum class FaultKind {
   Silent,      // answers nothing at all
   AckOnly,     // answers PID_START_UPGRADE with acknowledgements only
   RebootInfo,  // answers the first PID_REQ_INFO with PID_REBOOT
+  Alter,       // a written stream is stored with the byte at offset `block` of its
+               // document changed, sealed again as a receiver that keeps its own
+               // checksums would, so that it still loads when read back
 };
 
 struct Fault {
@@ -51,8 +54,8 @@ struct Fault {
 };
 
 // Parses "crc:K[:N]", "short:K[:N]", "sync:K[:N]", "slow:K", "stray:K",
-// "lower:K", "negate:K", "silent", "ack-only", "reboot-info". False when
-// malformed.
+// "lower:K", "negate:K", "alter:OFFSET[:N]", "silent", "ack-only",
+// "reboot-info". False when malformed.
 bool ParseFault(const std::string& text, Fault& fault);
 
 inline constexpr uint16_t kStrayPid = 0x77;
@@ -69,6 +72,8 @@ struct ReceiverSetup {
   int infoChunk = kVersionInfoSize;  // data bytes per information packet
   std::vector<uint8_t> userData;     // sent for PID_READ_USER (none: no answer)
   std::vector<uint8_t> defaultData;  // sent for PID_READ_DEFAULT (none: no answer)
+  // A write replaces userData or defaultData with what it stores, so a read
+  // after it brings back what was written.
   std::vector<Fault> faults;
 };
 
@@ -99,6 +104,8 @@ class ReceiverModel : public SimulatedReceiver {
   void StartRead(const std::vector<uint8_t>& data, std::vector<Answer>& out);
   void SendBlock(int delayMs, std::vector<Answer>& out, bool allowFaults);
   void FinishWrite();
+  // Applies an Alter fault to a stream about to be stored.
+  void AlterStored(bool user, std::vector<uint8_t>& data);
   // Consumes one firing of a fault on this block; false when none is left.
   bool Fire(FaultKind kind, int block);
   bool Has(FaultKind kind) const;

@@ -29,11 +29,13 @@ constexpr const char* kUsage =
     "                   (default SA0704/1.5; without /V the block has no version text)\n"
     "  --info-chunk N   send the information block in packets of N bytes\n"
     "  --user FILE      user data sent on a read (replaced by what a write stores)\n"
-    "  --default FILE   default data sent on a read\n"
+    "  --default FILE   default data sent on a read (replaced by what a write stores)\n"
     "  --save-dir DIR   store written data as DIR/user.bin and DIR/default.bin\n"
     "  --fault FAULT    crc:K[:N] short:K[:N] sync:K[:N] slow:K stray:K lower:K\n"
-    "                   negate:K silent ack-only reboot-info\n"
-    "                   (K: data block counted from 1, N: how many times)\n";
+    "                   negate:K alter:OFFSET[:N] silent ack-only reboot-info\n"
+    "                   (K: data block counted from 1, N: how many times;\n"
+    "                   alter: a write is stored with the byte at OFFSET of its\n"
+    "                   document changed and its checksums sealed again)\n";
 
 int Usage(const std::string& message) {
   std::cerr << "vantor-receiver-sim: " << message << "\n" << kUsage;
