@@ -18,8 +18,8 @@ TForm7::TForm7(QWidget* parent) : ToolDialog(parent, "Form7", "Options") {
   ui.BackupCheckBox = Named(new QCheckBox("Back up the receiver's data before writing to it", this),
                             "BackupCheckBox");
   ui.BackupCheckBox->setChecked(true);
-  ui.VerifyCheckBox = Named(new QCheckBox("Read the data back after writing and compare", this),
-                            "VerifyCheckBox");
+  ui.VerifyCheckBox =
+      Named(new QCheckBox("Read the data back after writing and compare", this), "VerifyCheckBox");
   ui.VerifyCheckBox->setChecked(true);
   auto* page = new QVBoxLayout(this);
   page->addWidget(ui.GroupBox1);
