@@ -25,11 +25,14 @@
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/order_lists.h"
+#include "image/reference_list.h"
 #include "image/transponder_removal.h"
 #include "mainwindow/tform1.h"
 #include "platform/scripted_ui.h"
 #include "platform/string_grid.h"
+#include "session/apply_order.h"
 #include "session/channel_kinds.h"
+#include "session/image_diff.h"
 #include "session/recovery_writer.h"
 
 namespace {
@@ -263,7 +266,60 @@ void BM_FindNext(benchmark::State& state) {
   state.counters["channels"] = w.form.Data.TvCount;
 }
 
+// The open document with its TV list turned round and every tenth channel
+// renamed: a full reference (or second document) that pairs every channel,
+// a tenth of them by name.
+std::unique_ptr<vantor::UserData> TurnedRound(const vantor::UserData& d) {
+  auto other = std::make_unique<vantor::UserData>(d);
+  std::reverse(other->TvOrderList.begin(), other->TvOrderList.begin() + other->TvCount);
+  for (int n = 0; n < other->TvCount; n += 10)
+    vantor::SetChannelProgramNumber(other->WorkingImage, other->TvOrderList[size_t(n)],
+                                    uint16_t(60000 + n / 10));
+  return other;
+}
+
+// Apply Order From a 4000-entry reference (the document turned round), up
+// to the refilled grid: one edit on the edit path. Matching is O(n) per
+// rule (keys hashed), so the step grows linearly with the list; the undo
+// between two steps is not timed.
+void BM_ApplyOrderFullReference(benchmark::State& state) {
+  Window w;
+  w.ShowAllChannelPage();
+  const vantor::Reference ref = vantor::ReferenceFromDocument(*TurnedRound(w.form.Data));
+  int matched = 0;
+  for (auto _ : state) {
+    w.form.Edit("Apply Order", [&](vantor::UserData& d) {
+      const vantor::ApplyOrderResult r =
+          vantor::ApplyOrder(d, ref, vantor::UnmatchedChannels::Keep);
+      if (!r.lists.empty()) matched = r.lists.front().byProgram + r.lists.front().byName;
+      return r.ok;
+    });
+    QApplication::processEvents();
+    state.PauseTiming();
+    w.form.Undo1Click();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["matched"] = matched;
+}
+
+// Compare With File's work: the differences of two full documents (every
+// channel moved, a tenth paired by name only).
+void BM_DiffFullDocuments(benchmark::State& state) {
+  Window w;
+  const auto other = TurnedRound(w.form.Data);
+  size_t lines = 0;
+  for (auto _ : state) {
+    std::vector<vantor::DiffLine> diff = vantor::DiffDocuments(w.form.Data, *other);
+    lines = diff.size();
+    benchmark::DoNotOptimize(diff.data());
+  }
+  state.counters["lines"] = double(lines);
+}
+
 BENCHMARK(BM_Baseline_RefillChangedList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyOrderFullReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiffFullDocuments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindDuplicates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteChannelsOfKinds)->Unit(benchmark::kMillisecond);

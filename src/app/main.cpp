@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QIcon>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -27,6 +29,7 @@ struct Options {
   QString screenshot;
   QString show;
   QString port;
+  QString with;
   int page = 0;
   bool maximized = false;
   bool noRecovery = false;
@@ -47,16 +50,21 @@ const std::pair<const char*, ShowDialog> kShownDialogs[] = {
 // The dialogs of commands for many channels that --show can picture, by
 // the menu item that opens them, and a box to tick first so that the
 // picture shows what the dialog does (nullptr: none).
+// A command that first reads a file (--with) and answers with a box is
+// pictured by its box: its question is answered with "OK".
 struct ShownCommand {
   const char* what;
   const char* action;
   const char* tick;
+  bool box = false;
 };
 const ShownCommand kShownCommands[] = {
     {"set-flags", "SetFlags1", "CheckLock"},
     {"delete-channels", "DeleteChannels1", "CheckScrambled"},
     {"duplicates", "FindDuplicates1", nullptr},
     {"check", "CheckData1", nullptr},
+    {"compare", "CompareWithFile1", nullptr},
+    {"apply-order", "ApplyOrderFrom1", nullptr, true},
 };
 
 Options ParseOptions(const QCoreApplication& app) {
@@ -71,7 +79,8 @@ Options ParseOptions(const QCoreApplication& app) {
       "show",
       "What --screenshot pictures instead of the window: antenna, satellite, transponder or "
       "channel (the first one's dialog), settings (the page), options, about, set-flags (for "
-      "the first channel), delete-channels, duplicates or check.",
+      "the first channel), delete-channels, duplicates, check, compare (with the file of "
+      "--with) or apply-order (the summary, --with the reference).",
       "WHAT");
   QCommandLineOption port("port", "Talk to the receiver through PATH in this run.", "PATH");
   QCommandLineOption maximized("maximized", "Open the window maximised.");
@@ -80,6 +89,11 @@ Options ParseOptions(const QCoreApplication& app) {
   parser.addOption(show);
   parser.addOption(port);
   parser.addOption(maximized);
+  QCommandLineOption with("with",
+                          "The file --show compare or apply-order reads: the other user data "
+                          "or the reference.",
+                          "FILE");
+  parser.addOption(with);
   QCommandLineOption noRecovery(
       "no-recovery", "Do not offer unsaved edits left by an editor that ended in this run.");
   parser.addOption(noRecovery);
@@ -91,6 +105,7 @@ Options ParseOptions(const QCoreApplication& app) {
   o.page = parser.value(page).toInt();
   o.show = parser.value(show);
   o.port = parser.value(port);
+  o.with = parser.value(with);
   o.maximized = parser.isSet(maximized);
   o.noRecovery = parser.isSet(noRecovery);
   return o;
@@ -108,13 +123,27 @@ QIcon ApplicationIcon() {
 // channel of the document and writes its picture to `path`, through the
 // unattended Ui that answers the dialog.
 bool WriteCommandScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui,
-                            const ShownCommand& command, const QString& path) {
+                            const ShownCommand& command, const QString& path, const QString& with) {
   // Set Flags acts on the rows marked on the all-channel page.
   if (auto* pages = form.findChild<QTabWidget*>("PageControl1"); pages && pages->isEnabled())
     pages->setCurrentIndex(1);
   auto* action = form.findChild<QAction*>(command.action);
   if (!action) return false;
   bool written = false;
+  if (!with.isEmpty()) ui.FileNames.push_back(with);
+  if (command.box) {
+    ui.Dialogs.push_back([](QDialog& shown) {
+      if (auto* ok = shown.findChild<QPushButton*>("Button1")) ok->click();
+    });
+    action->trigger();
+    if (ui.Log.empty() || ui.Log.back().kind != vantor::ScriptedUi::Kind::Message) return false;
+    // The box as the Ui shows it, from what it was told.
+    QMessageBox box(QMessageBox::Information, ui.Log.back().caption, ui.Log.back().text,
+                    QMessageBox::Ok, &form);
+    box.show();
+    QApplication::processEvents();
+    return box.grab().save(path, "PNG");
+  }
   ui.Dialogs.push_back([&](QDialog& shown) {
     if (command.tick)
       if (auto* box = shown.findChild<QCheckBox*>(command.tick)) box->setChecked(true);
@@ -126,9 +155,10 @@ bool WriteCommandScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui,
 }
 
 bool WriteDialogScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui, const QString& what,
-                           const QString& path) {
+                           const QString& path, const QString& with) {
   for (const ShownCommand& command : kShownCommands)
-    if (what == QLatin1String(command.what)) return WriteCommandScreenshot(form, ui, command, path);
+    if (what == QLatin1String(command.what))
+      return WriteCommandScreenshot(form, ui, command, path, with);
   ShowDialog show = nullptr;
   for (const auto& [name, s] : kShownDialogs)
     if (what == QLatin1String(name)) show = s;
@@ -236,9 +266,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "vantor: %s\n", qPrintable(message));
     bool dialog = !options.show.isEmpty() && options.show != "settings";
     int page = options.show == "settings" ? 2 : options.page;
-    bool written = dialog
-                       ? WriteDialogScreenshot(form, unattended, options.show, options.screenshot)
-                       : WriteScreenshot(form, options.screenshot, page);
+    bool written = dialog ? WriteDialogScreenshot(form, unattended, options.show,
+                                                  options.screenshot, options.with)
+                          : WriteScreenshot(form, options.screenshot, page);
     if (!written) std::fprintf(stderr, "vantor: cannot write %s\n", qPrintable(options.screenshot));
     return written ? 0 : 1;
   }

@@ -1,18 +1,27 @@
 // The window's commands across lists: File > "Apply Order From..." and
-// "Import From CSV...". Each reads its file through the Ui's open dialog,
-// runs the core's named edit through the window's one edit path (one undo
-// step) and shows what it did.
+// "Import From CSV...", Tools > "Compare With File..." and "Import
+// Transponders...". Each reads its file through the Ui's open dialog; the
+// edits run the core's named edit through the window's one edit path (one
+// undo step) and show what they did, the comparison changes nothing.
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMenu>
 #include <optional>
 #include <span>
 
+#include "dialogs/choice_dialog.h"
+#include "dialogs/compare_dialog.h"
 #include "image/csv_reader.h"
+#include "image/image_fields.h"
+#include "image/image_layout.h"
 #include "image/reference_list.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/widget_factory.h"
 #include "session/apply_order.h"
 #include "session/csv_import.h"
+#include "session/image_diff.h"
+#include "session/satellites_xml.h"
 
 namespace vantor {
 
@@ -39,7 +48,8 @@ QString UnmatchedNames(const ListOrderSummary& s) {
   QStringList names;
   for (size_t i = 0; i < s.unmatchedNames.size() && i < kListedNames; ++i)
     names << QString::fromStdString(s.unmatchedNames[i]).trimmed();
-  QString text = QString(s.isTv ? "TV" : "Radio") + " not in the reference: " + names.join(", ");
+  QString text = QString(s.isTv ? "TV" : "Radio") +
+                 (s.deleted ? " deleted: " : " not in the reference: ") + names.join(", ");
   if (s.unmatchedNames.size() > kListedNames)
     text += QString(" and %1 more").arg(s.unmatchedNames.size() - kListedNames);
   return text;
@@ -54,6 +64,15 @@ void TForm1::CreateListFileItems(QMenu* file) {
   connect(ImportFromCsv1, &QAction::triggered, this, &TForm1::ImportFromCsvClick);
 }
 
+void TForm1::CreateListToolItems(QMenu* tools, QAction* before) {
+  CompareWithFile1 = Named(new QAction("Compare With File...", tools), "CompareWithFile1");
+  ImportTransponders1 = Named(new QAction("Import Transponders...", tools), "ImportTransponders1");
+  tools->insertActions(before, {CompareWithFile1, ImportTransponders1});
+  tools->insertSeparator(before);
+  connect(CompareWithFile1, &QAction::triggered, this, &TForm1::CompareWithFileClick);
+  connect(ImportTransponders1, &QAction::triggered, this, &TForm1::ImportTranspondersClick);
+}
+
 void TForm1::ApplyOrderFromClick() {
   if (!documentOpen_) return;
   const std::optional<QString> path =
@@ -64,9 +83,18 @@ void TForm1::ApplyOrderFromClick() {
   if (!bytes) return ui_.ShowError(kProgramTitle, "Cannot read " + *path, error);
   const ReferenceFileResult ref = ReadReferenceFile(Bytes(*bytes));
   if (!ref.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(ref.error), *path);
+  // Keeping the channels the reference lacks is the first choice, so that a
+  // hurried OK loses nothing.
+  ChoiceDialog ask(this, "ApplyOrderChoice", "Apply Order From");
+  const std::optional<Choice> unmatched =
+      ask.Ask(ui_, "Channels that are not in the reference:",
+              {"Keep them after the matched channels", "Delete them"});
+  if (!unmatched) return;
+  const UnmatchedChannels rule =
+      unmatched->item == 1 ? UnmatchedChannels::Delete : UnmatchedChannels::Keep;
   ApplyOrderResult result;
   if (!Edit("Apply Order", [&](UserData& d) {
-        result = ApplyOrder(d, ref.reference, UnmatchedChannels::Keep);
+        result = ApplyOrder(d, ref.reference, rule);
         return result.ok;
       })) {
     if (!result.ok)
@@ -95,8 +123,12 @@ void TForm1::ImportFromCsvClick() {
   if (!bytes) return ui_.ShowError(kProgramTitle, "Cannot read " + *path, error);
   const CsvReadResult csv = ReadCsv(std::string_view(bytes->data(), size_t(bytes->size())));
   if (!csv.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(csv.error), *path);
-  // The rows go to the TV list, as vantor-cli import's without --radio.
-  const bool isTv = true;
+  // The TV list is the first choice, as vantor-cli import's without --radio.
+  ChoiceDialog ask(this, "ImportCsvChoice", "Import From CSV");
+  const std::optional<Choice> list =
+      ask.Ask(ui_, "The rows of the CSV name channels of:", {"The TV list", "The radio list"});
+  if (!list) return;
+  const bool isTv = list->item == 0;
   CsvImportResult result;
   const bool changed = Edit("Import From CSV", [&](UserData& d) {
     result = ImportFromCsv(d, csv.table, isTv);
@@ -109,6 +141,65 @@ void TForm1::ImportFromCsvClick() {
   for (const std::string& line : result.lines) lines << QString::fromStdString(line);
   const QString summary = QString::fromStdString(result.Summary());
   if (changed) ShowStatus(summary);
+  lines << summary;
+  ui_.ShowMessage(kProgramTitle, lines.join("\n"));
+}
+
+// What the chosen file (B) has against the open document (A), as vantor-cli
+// diff A B lists it; a double click on a channel's line shows that channel.
+void TForm1::CompareWithFileClick() {
+  if (!documentOpen_) return;
+  const std::optional<QString> path = ui_.OpenFileName("User data (*.bin)");
+  if (!path) return;
+  DocumentSession other;
+  const SessionResult opened = other.OpenFile(path->toStdString(), EditDate());
+  if (!opened.ok)
+    return ui_.ShowError(kProgramTitle, QString::fromStdString(opened.message),
+                         QString::fromStdString(opened.reason));
+  const std::vector<DiffLine> lines = DiffDocuments(Data, other.Data());
+  if (!compare_) compare_ = new CompareDialog(this);
+  if (std::optional<ListedChannel> ch =
+          compare_->ShowDifferences(ui_, lines, QFileInfo(*path).fileName()))
+    ShowListedChannel(*ch);
+}
+
+// The transponders of one <sat> of a satellites.xml go to the satellite of
+// the first page's current antenna, as one undoable step.
+void TForm1::ImportTranspondersClick() {
+  if (!documentOpen_) return;
+  const int satellite = AntennaSatellite(Data.WorkingImage, Selection.CurrentAntenna);
+  if (satellite >= layout::kSatelliteCount)
+    return ui_.ShowError(kProgramTitle, "The current antenna has no satellite.",
+                         "Choose an antenna with a satellite on the first page.");
+  const QString satelliteName = ShownText(SatelliteName(Data.WorkingImage, satellite)).trimmed();
+  const std::optional<QString> path = ui_.OpenFileName("Satellite lists (*.xml)");
+  if (!path) return;
+  QString error;
+  const std::optional<QByteArray> bytes = ReadWholeFile(*path, error);
+  if (!bytes) return ui_.ShowError(kProgramTitle, "Cannot read " + *path, error);
+  const SatellitesXmlResult xml =
+      ReadSatellitesXml(std::string_view(bytes->data(), size_t(bytes->size())));
+  if (!xml.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(xml.error), *path);
+  if (xml.satellites.empty()) return ui_.ShowError(kProgramTitle, "The file has no <sat>.", *path);
+  QStringList names;
+  for (const XmlSatellite& sat : xml.satellites) names << QString::fromStdString(sat.name);
+  ChoiceDialog ask(this, "ImportTranspondersChoice", "Import Transponders");
+  const std::optional<Choice> chosen = ask.Ask(
+      ui_, "Transponders for satellite " + satelliteName + " from:", names, "Update symbol rates");
+  if (!chosen) return;
+  const XmlSatellite& from = xml.satellites[size_t(chosen->item)];
+  TransponderImportResult result;
+  Edit("Import Transponders", [&](UserData& d) {
+    result = ImportTransponders(d, satellite, from, chosen->ticked);
+    return result.Changed();
+  });
+  QStringList lines;
+  for (const std::string& line : result.lines) lines << QString::fromStdString(line);
+  const QString summary =
+      result.Changed()
+          ? QString("Transponders: %1 added, %2 updated").arg(result.added).arg(result.updated)
+          : QStringLiteral("No transponder added or updated.");
+  ShowStatus(summary);
   lines << summary;
   ui_.ShowMessage(kProgramTitle, lines.join("\n"));
 }

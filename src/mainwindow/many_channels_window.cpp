@@ -28,6 +28,7 @@ void TForm1::CreateManyChannelCommands() {
   CheckData1 = Named(new QAction("&Check Data", tools), "CheckData1");
   tools->insertActions(options, {FindDuplicates1, CheckData1});
   tools->insertSeparator(options);
+  CreateListToolItems(tools, options);
 
   connect(Find1, &QAction::triggered, this, &TForm1::Find1Click);
   connect(DeleteChannels1, &QAction::triggered, this, &TForm1::DeleteChannels1Click);
@@ -38,7 +39,8 @@ void TForm1::CreateManyChannelCommands() {
 // The commands need a document; Set Flags acts on the rows marked on the
 // all-channel page, so it is offered while that page is shown.
 void TForm1::ShowManyChannelCommandsState() {
-  for (QAction* a : {Find1, DeleteChannels1, FindDuplicates1, CheckData1})
+  for (QAction* a :
+       {Find1, DeleteChannels1, FindDuplicates1, CheckData1, CompareWithFile1, ImportTransponders1})
     a->setEnabled(documentOpen_);
   allChannels_->ShowSetFlagsState(documentOpen_ && PageControl1->currentWidget() == allChannels_);
 }

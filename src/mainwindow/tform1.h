@@ -35,6 +35,7 @@ class TForm4;
 class TForm6;
 class TForm7;
 class CheckDialog;
+class CompareDialog;
 class DeleteKindsDialog;
 class DuplicatesDialog;
 struct ReceiverConnection;
@@ -127,6 +128,9 @@ class TForm1 : public QMainWindow, public PageHost {
   // --- Commands across lists (list_tools_window.cpp) ----------------------
   void ApplyOrderFromClick();
   void ImportFromCsvClick();
+  // Tools > "Compare With File..." and "Import Transponders...".
+  void CompareWithFileClick();
+  void ImportTranspondersClick();
 
   // --- Crash recovery (recovery_window.cpp) -------------------------------
   // Where this editor keeps the recovery file of its unsaved edits; empty
@@ -196,6 +200,7 @@ class TForm1 : public QMainWindow, public PageHost {
   bool BackUpReceiverData(TransferKind kind);
   void ShowReceivedDocument(std::unique_ptr<UserData> received);
   void CreateListFileItems(QMenu* file);
+  void CreateListToolItems(QMenu* tools, QAction* before);
   void VerifyWrite(TransferKind kind, const UserData& sent);
 
   // Recovery file steps.
@@ -238,6 +243,7 @@ class TForm1 : public QMainWindow, public PageHost {
   DeleteKindsDialog* deleteKinds_ = nullptr;
   DuplicatesDialog* duplicates_ = nullptr;
   CheckDialog* check_ = nullptr;
+  CompareDialog* compare_ = nullptr;
 
   QToolBar* ToolBar1;
   QToolButton* ToolButton1;   // Open
@@ -273,6 +279,8 @@ class TForm1 : public QMainWindow, public PageHost {
   QAction* DeleteChannels1;
   QAction* FindDuplicates1;
   QAction* CheckData1;
+  QAction* CompareWithFile1;
+  QAction* ImportTransponders1;
 
   QTabWidget* PageControl1;
   QStatusBar* StatusBar1;

@@ -148,18 +148,19 @@ void DiffList(const UserData& da, const UserData& db, bool isTv, Lines& out) {
   const Pairing p = PairChannels(keysA, keysB);
   const DiffLine::List list = isTv ? DiffLine::List::Tv : DiffLine::List::Radio;
   const std::string title = isTv ? "TV " : "Radio ";
-  auto line = [&](DiffKind kind, std::string text, int number) {
-    out.push_back({kind, std::move(text), list, number});
+  auto line = [&](DiffKind kind, std::string text, int number, int numberInA) {
+    out.push_back({kind, std::move(text), list, number, numberInA});
   };
 
   for (size_t i = 0; i < keysA.size(); ++i)
     if (p.entryOf[i] < 0)
       line(DiffKind::Deleted,
-           "deleted " + title + std::to_string(i + 1) + " " + Quoted(keysA[i].name), int(i + 1));
+           "deleted " + title + std::to_string(i + 1) + " " + Quoted(keysA[i].name), int(i + 1),
+           int(i + 1));
   for (size_t j = 0; j < keysB.size(); ++j)
     if (p.channelOf[j] < 0)
       line(DiffKind::Added, "added " + title + std::to_string(j + 1) + " " + Quoted(keysB[j].name),
-           int(j + 1));
+           int(j + 1), 0);
 
   // Paired channels in B's order, by their A position.
   std::vector<int> aOrder;
@@ -179,7 +180,7 @@ void DiffList(const UserData& da, const UserData& db, bool isTv, Lines& out) {
     line(DiffKind::Moved,
          "moved " + title + std::to_string(aOrder[k] + 1) + " -> " + std::to_string(bOf[k] + 1) +
              " " + Quoted(keysB[bOf[k]].name),
-         int(bOf[k] + 1));
+         int(bOf[k] + 1), aOrder[k] + 1);
 
   const int groups = HasSixFavourites(da.Variant) && HasSixFavourites(db.Variant) ? 6 : 3;
   for (size_t j = 0; j < keysB.size(); ++j) {
@@ -187,10 +188,11 @@ void DiffList(const UserData& da, const UserData& db, bool isTv, Lines& out) {
     const int ca = recordsA[size_t(p.channelOf[j])];
     const int cb = recordsB[j];
     const std::string number = title + std::to_string(j + 1);
+    const int numberInA = p.channelOf[j] + 1;
     const std::string nameA = ChannelName(a, ca), nameB = ChannelName(b, cb);
     if (nameA != nameB)
       line(DiffKind::Renamed, "renamed " + number + " " + Quoted(nameA) + " -> " + Quoted(nameB),
-           int(j + 1));
+           int(j + 1), numberInA);
 
     std::vector<std::string> fields;
     auto value = [&](const char* name, int was, int is) {
@@ -223,7 +225,7 @@ void DiffList(const UserData& da, const UserData& db, bool isTv, Lines& out) {
     if (fields.empty()) continue;
     std::string text = "changed " + number + " " + Quoted(nameB) + ":";
     for (size_t i = 0; i < fields.size(); ++i) text += (i ? ", " : " ") + fields[i];
-    line(DiffKind::Changed, text, int(j + 1));
+    line(DiffKind::Changed, text, int(j + 1), numberInA);
   }
 }
 

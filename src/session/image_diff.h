@@ -12,12 +12,15 @@ enum class DiffKind { Added, Deleted, Moved, Renamed, Changed };
 // One difference of document B against document A, as one line of text.
 // `list` and `number` say which channel a channel line is about (B's
 // number, A's for a deleted channel); `list` is None for other lines.
+// `numberInA` is the channel's number in A (0 for an added channel), so
+// that a window showing A can go to the channel a line is about.
 struct DiffLine {
   enum class List { None, Tv, Radio };
   DiffKind kind;
   std::string text;
   List list = List::None;
   int number = 0;
+  int numberInA = 0;
 };
 
 // What B has against A, one change a line: satellites, antennas,

@@ -283,6 +283,41 @@ TEST(ImageDiff, ReportsTheFewestMovesTowardLargerNumbers) {
   }
 }
 
+// Each channel line names its channel in both documents, so that a window
+// showing A can go to it: B's number, and A's (0 for an added channel).
+TEST(ImageDiff, ChannelLinesCarryTheirNumbersInBothDocuments) {
+  auto channel = [](const std::string& n) {
+    return TestChannel{n, 11954, true, uint16_t(n[0] + n.size())};
+  };
+  auto a = ListDocument({channel("A"), channel("QVC"), channel("B"), channel("C")});
+  auto b = ListDocument({channel("C"), channel("A"), channel("Bx"), channel("Sky")});
+  // "Bx" has B's program but another name: renamed, paired by rule 1.
+  const std::vector<uint16_t> tv = ListedRecords(*b, true);
+  SetChannelProgramNumber(b->WorkingImage, tv[2], uint16_t('B' + 1));
+  struct Seen {
+    std::string text;
+    int number, numberInA;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> seen;
+  for (const DiffLine& l : DiffDocuments(*a, *b)) {
+    EXPECT_EQ(l.list, DiffLine::List::Tv) << l.text;
+    seen.push_back({l.text, l.number, l.numberInA});
+  }
+  const std::vector<Seen> expected = {
+      {"deleted TV 2 \"QVC\"", 2, 2},
+      {"added TV 4 \"Sky\"", 4, 0},
+      {"moved TV 4 -> 1 \"C\"", 1, 4},
+      {"renamed TV 3 \"B\" -> \"Bx\"", 3, 3},
+  };
+  ASSERT_EQ(seen.size(), expected.size());
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].text, expected[i].text);
+    EXPECT_EQ(seen[i].number, expected[i].number) << seen[i].text;
+    EXPECT_EQ(seen[i].numberInA, expected[i].numberInA) << seen[i].text;
+  }
+}
+
 TEST(ImageDiff, NamesEachChangedField) {
   auto a =
       ListDocument({{"BR", 11836, true, 5}, {"arte", 10744, true, 9}}, {{"Bayern 3", 1, false, 4}});

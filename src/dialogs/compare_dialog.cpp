@@ -1,0 +1,136 @@
+#include "dialogs/compare_dialog.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace vantor {
+
+namespace {
+
+constexpr int kLineRole = Qt::UserRole;
+
+bool StartsWith(const std::string& text, std::string_view word) {
+  return text.compare(0, word.size(), word) == 0;
+}
+
+// What a line that is not about a channel is about, from the words after
+// its kind ("added transponder 41: ...", "renamed satellite 3 ...").
+CompareDialog::Filter Subject(const DiffLine& line) {
+  if (line.list != DiffLine::List::None) return CompareDialog::Channels;
+  const size_t space = line.text.find(' ');
+  const std::string rest = space == std::string::npos ? std::string() : line.text.substr(space + 1);
+  if (StartsWith(rest, "transponder")) return CompareDialog::Transponders;
+  if (StartsWith(rest, "satellite") || StartsWith(rest, "antenna"))
+    return CompareDialog::SatellitesAndAntennas;
+  return CompareDialog::Settings;
+}
+
+bool Shown(const DiffLine& line, int filter) {
+  switch (filter) {
+    case CompareDialog::All:
+      return true;
+    case CompareDialog::Added:
+      return line.kind == DiffKind::Added;
+    case CompareDialog::Deleted:
+      return line.kind == DiffKind::Deleted;
+    case CompareDialog::Moved:
+      return line.kind == DiffKind::Moved;
+    case CompareDialog::Renamed:
+      return line.kind == DiffKind::Renamed;
+    case CompareDialog::Changed:
+      return line.kind == DiffKind::Changed;
+    default:
+      return Subject(line) == filter;
+  }
+}
+
+}  // namespace
+
+CompareDialog::CompareDialog(QWidget* parent)
+    : ToolDialog(parent, "CompareDialog", "Compare With File") {
+  auto* page = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  CountLabel = Named(new QLabel(this), "CountLabel");
+  KindFilter = Named(new QComboBox(this), "KindFilter");
+  KindFilter->addItems({"All changes", "Added", "Deleted", "Moved", "Renamed", "Changed",
+                        "Channels", "Transponders", "Satellites and antennas", "Settings"});
+  top->addWidget(CountLabel, 1);
+  top->addWidget(new QLabel("Show:", this));
+  top->addWidget(KindFilter);
+  page->addLayout(top);
+  DiffList = Named(new QListWidget(this), "DiffList");
+  DiffList->setUniformItemSizes(true);
+  DiffList->setMinimumSize(560, 320);
+  page->addWidget(DiffList, 1);
+
+  Button2 = Named(new QPushButton("Close", this), "Button2");
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Button2);
+  buttons->addStretch(1);
+  page->addLayout(buttons);
+
+  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(KindFilter, &QComboBox::currentIndexChanged, this, [this] { Fill(); });
+  connect(DiffList, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { GoTo(item); });
+}
+
+QColor CompareDialog::KindColour(DiffKind kind) {
+  switch (kind) {
+    case DiffKind::Added:
+      return QColor(0x1b, 0x80, 0x2e);  // green
+    case DiffKind::Deleted:
+      return QColor(0xc6, 0x28, 0x28);  // red
+    default:
+      return QColor(0xb3, 0x6b, 0x00);  // amber, dark enough to read on white
+  }
+}
+
+std::optional<ListedChannel> CompareDialog::ShowDifferences(Ui& asker,
+                                                            const std::vector<DiffLine>& lines,
+                                                            const QString& fileName) {
+  lines_ = lines;
+  goTo_.reset();
+  setWindowTitle("Compare With " + fileName);
+  KindFilter->setCurrentIndex(All);
+  Fill();
+  Run(asker);
+  return goTo_;
+}
+
+void CompareDialog::Fill() {
+  DiffList->clear();
+  const int filter = KindFilter->currentIndex();
+  int shown = 0;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    const DiffLine& line = lines_[i];
+    if (!Shown(line, filter)) continue;
+    auto* item = new QListWidgetItem(ShownText(line.text), DiffList);
+    item->setForeground(KindColour(line.kind));
+    item->setData(kLineRole, int(i));
+    ++shown;
+  }
+  const size_t total = lines_.size();
+  if (total == 0)
+    CountLabel->setText("No differences.");
+  else if (filter == All)
+    CountLabel->setText(total == 1 ? QStringLiteral("1 difference")
+                                   : QString("%1 differences").arg(total));
+  else
+    CountLabel->setText(QString("%1 of %2 differences").arg(shown).arg(total));
+}
+
+void CompareDialog::GoTo(QListWidgetItem* item) {
+  if (!item) return;
+  const DiffLine& line = lines_[size_t(item->data(kLineRole).toInt())];
+  // Only a channel the open document has can be shown.
+  if (line.list == DiffLine::List::None || line.numberInA <= 0) return;
+  ListedChannel ch;
+  ch.isTv = line.list == DiffLine::List::Tv;
+  ch.number = line.numberInA;
+  goTo_ = ch;
+  accept();
+}
+
+}  // namespace vantor

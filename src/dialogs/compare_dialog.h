@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QListWidget>
+#include <optional>
+#include <vector>
+
+#include "dialogs/tool_dialog.h"
+#include "image/listed_channels.h"
+#include "session/image_diff.h"
+
+namespace vantor {
+
+// "Compare With File": what a chosen file has against the open document,
+// one change a line, coloured by kind (added green, deleted red, moved,
+// renamed and changed amber) and filtered by kind or by what the line is
+// about. It changes nothing; a double click on a line about a channel of
+// the open document closes the list and names that channel, for the window
+// to show it.
+class CompareDialog : public ToolDialog {
+  Q_OBJECT
+
+ public:
+  explicit CompareDialog(QWidget* parent = nullptr);
+
+  // The filter's items, in the combo box's order.
+  enum Filter {
+    All,
+    Added,
+    Deleted,
+    Moved,
+    Renamed,
+    Changed,
+    Channels,
+    Transponders,
+    SatellitesAndAntennas,
+    Settings
+  };
+
+  // Shows `lines` (the document's differences from `fileName`); the channel
+  // double-clicked, if the list was closed that way.
+  std::optional<ListedChannel> ShowDifferences(Ui& asker, const std::vector<DiffLine>& lines,
+                                               const QString& fileName);
+
+  // The colour a line of `kind` is written in.
+  static QColor KindColour(DiffKind kind);
+
+ private:
+  void Fill();
+  void GoTo(QListWidgetItem* item);
+
+  std::vector<DiffLine> lines_;
+  std::optional<ListedChannel> goTo_;
+
+  QLabel* CountLabel;
+  QComboBox* KindFilter;
+  QListWidget* DiffList;
+  QPushButton* Button2 = nullptr;  // Close
+};
+
+}  // namespace vantor
