@@ -60,7 +60,10 @@ PortResult PosixSerialPort::Open(const std::string& name, int32_t baud) {
   // Pseudo-terminals have no modem lines; the request then fails harmlessly.
   int lines = TIOCM_DTR | TIOCM_RTS;
   ioctl(fd, TIOCMBIC, &lines);
-  tcflush(fd, TCIOFLUSH);
+  // Stale input goes; output still on its way (the last packet of the
+  // command before, which nobody waits for) is left to arrive: on a
+  // pseudo-terminal, flushing it would take it from the other side.
+  tcflush(fd, TCIFLUSH);
   fd_ = fd;
   return {true, ""};
 }
