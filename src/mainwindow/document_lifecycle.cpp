@@ -50,14 +50,18 @@ bool TForm1::AskToKeepEdits() {
   if (!IsModified()) return true;
   BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, kModifiedQuestion);
   if (answer == BoxAnswer::Cancel) return false;
-  return answer == BoxAnswer::No || ToolButton2Click();
+  return answer == BoxAnswer::No || Save();
 }
 
 void TForm1::Open1Click() {
-  ToolButton1Click();
+  Open();
 }
 
 void TForm1::ToolButton1Click() {
+  Open();
+}
+
+void TForm1::Open() {
   if (!AskToKeepEdits()) return;
   LoadUserData();
 }
@@ -115,19 +119,27 @@ void TForm1::AmendOpened(const std::function<void(UserData&)>& change) {
 }
 
 void TForm1::Save1Click() {
-  ToolButton2Click();
+  Save();
 }
 
 bool TForm1::ToolButton2Click() {
-  if (session_.FromReceiver()) return SaveAs1Click();
+  return Save();
+}
+
+bool TForm1::Save() {
+  if (session_.FromReceiver()) return SaveAs();
   return WriteDocument(Text(session_.FileName()), false);
 }
 
 void TForm1::ToolButton5Click() {
-  SaveAs1Click();
+  SaveAs();
 }
 
 bool TForm1::SaveAs1Click() {
+  return SaveAs();
+}
+
+bool TForm1::SaveAs() {
   std::optional<QString> chosen = ui_.SaveFileName(kSaveFilter);
   if (!chosen || chosen->isEmpty()) return false;
   QString name = WithBinExtension(*chosen);
@@ -164,10 +176,14 @@ bool TForm1::WriteDocument(const QString& path, bool saveAs) {
 }
 
 void TForm1::ToolButton3Click() {
-  Close1Click();
+  CloseDocument();
 }
 
 CloseOutcome TForm1::Close1Click() {
+  return CloseDocument();
+}
+
+CloseOutcome TForm1::CloseDocument() {
   const QString fileName = Text(session_.FileName());
   if (session_.IsOpen() && !session_.FromReceiver() && !fileName.isEmpty()) {
     if (!QFile(fileName).open(QIODevice::ReadOnly)) {
@@ -190,10 +206,14 @@ CloseOutcome TForm1::Close1Click() {
 }
 
 void TForm1::Exit1Click() {
+  Exit();
+}
+
+void TForm1::Exit() {
   // Close asks nothing about data read from the receiver; leaving the
   // program must not drop them unasked.
   if (session_.FromReceiver() && !AskToKeepEdits()) return;
-  if (Close1Click() == CloseOutcome::Cancelled) return;
+  if (CloseDocument() == CloseOutcome::Cancelled) return;
   close();
 }
 

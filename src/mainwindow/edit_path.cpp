@@ -55,10 +55,18 @@ bool TForm1::RunEdit(const QString& name, const std::function<bool(UserData&)>& 
 }
 
 void TForm1::Undo1Click() {
-  if (const DocumentChanges changed = session_.Undo(); changed.Any()) ShowEditedDocument(changed);
+  Undo();
 }
 
 void TForm1::Redo1Click() {
+  Redo();
+}
+
+void TForm1::Undo() {
+  if (const DocumentChanges changed = session_.Undo(); changed.Any()) ShowEditedDocument(changed);
+}
+
+void TForm1::Redo() {
   if (const DocumentChanges changed = session_.Redo(); changed.Any()) ShowEditedDocument(changed);
 }
 
@@ -79,7 +87,7 @@ void TForm1::RefreshViews(const DocumentChanges& changed) {
 }
 
 void TForm1::RefreshShownPage() {
-  const int shown = PageControl1->currentIndex();
+  const int shown = ui.PageControl1->currentIndex();
   if (shown < 0 || shown > kSettingsPage || !hiddenChanges_[shown].Any()) return;
   const DocumentChanges changed = std::exchange(hiddenChanges_[shown], {});
   switch (shown) {
@@ -100,10 +108,10 @@ void TForm1::RefreshShownPage() {
 void TForm1::DocumentChanged() {
   const bool canUndo = session_.CanUndo();
   const bool canRedo = session_.CanRedo();
-  Undo1->setEnabled(canUndo);
-  Redo1->setEnabled(canRedo);
-  Undo1->setText(canUndo ? "&Undo " + QString::fromStdString(session_.UndoName()) : "&Undo");
-  Redo1->setText(canRedo ? "&Redo " + QString::fromStdString(session_.RedoName()) : "&Redo");
+  ui.Undo1->setEnabled(canUndo);
+  ui.Redo1->setEnabled(canRedo);
+  ui.Undo1->setText(canUndo ? "&Undo " + QString::fromStdString(session_.UndoName()) : "&Undo");
+  ui.Redo1->setText(canRedo ? "&Redo " + QString::fromStdString(session_.RedoName()) : "&Redo");
 
   QString title = kProgramTitle;
   if (session_.IsOpen()) {
@@ -114,13 +122,14 @@ void TForm1::DocumentChanged() {
   }
   setWindowTitle(title);
   setWindowModified(IsModified());
-  StatusPanel2->setText(session_.IsOpen() ? "Version " + QString::fromStdString(
-                                                             VersionName(Data.Variant.ImageVersion))
-                                          : QString());
+  ui.StatusPanel2->setText(session_.IsOpen()
+                               ? "Version " +
+                                     QString::fromStdString(VersionName(Data.Variant.ImageVersion))
+                               : QString());
 }
 
 void TForm1::ShowStatus(const QString& text) {
-  StatusPanel1->setText(text);
+  ui.StatusPanel1->setText(text);
 }
 
 }  // namespace vantor

@@ -7,22 +7,24 @@ void TForm1::SetUpGrids() {
   bool six = HasSixFavourites(Data.Variant);
   browser_->SetUpGrids(six);
   allChannels_->SetUpGrids(six);
-  PageControl1->setCurrentIndex(0);
-  PageControl1->setEnabled(false);
-  for (QAction* a : {Close1, Save1, SaveAs1}) a->setEnabled(false);
-  W1->menuAction()->setEnabled(false);
-  for (QToolButton* b : {ToolButton3, ToolButton2, ToolButton5, ToolButton10, ToolButton9})
+  ui.PageControl1->setCurrentIndex(0);
+  ui.PageControl1->setEnabled(false);
+  for (QAction* a : {ui.Close1, ui.Save1, ui.SaveAs1}) a->setEnabled(false);
+  ui.W1->menuAction()->setEnabled(false);
+  for (QToolButton* b :
+       {ui.ToolButton3, ui.ToolButton2, ui.ToolButton5, ui.ToolButton10, ui.ToolButton9})
     b->setEnabled(false);
   documentOpen_ = false;
   ShowChannelMenuState();
 }
 
 void TForm1::SetDocumentOpenState() {
-  for (QAction* a : {Close1, Save1, SaveAs1}) a->setEnabled(true);
-  W1->menuAction()->setEnabled(true);
-  for (QToolButton* b : {ToolButton3, ToolButton2, ToolButton5, ToolButton10, ToolButton9})
+  for (QAction* a : {ui.Close1, ui.Save1, ui.SaveAs1}) a->setEnabled(true);
+  ui.W1->menuAction()->setEnabled(true);
+  for (QToolButton* b :
+       {ui.ToolButton3, ui.ToolButton2, ui.ToolButton5, ui.ToolButton10, ui.ToolButton9})
     b->setEnabled(true);
-  PageControl1->setEnabled(true);
+  ui.PageControl1->setEnabled(true);
   documentOpen_ = true;
   FocusPage();
   ShowChannelMenuState();
@@ -31,8 +33,8 @@ void TForm1::SetDocumentOpenState() {
 // The "Channel" menu acts on the rows marked on the all-channel page, so it
 // opens only while that page shows a document.
 void TForm1::ShowChannelMenuState() {
-  Channel1->menuAction()->setEnabled(documentOpen_ &&
-                                     PageControl1->currentWidget() == allChannels_);
+  ui.Channel1->menuAction()->setEnabled(documentOpen_ &&
+                                        ui.PageControl1->currentWidget() == allChannels_);
   ShowManyChannelCommandsState();
 }
 

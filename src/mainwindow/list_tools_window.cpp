@@ -58,19 +58,20 @@ QString UnmatchedNames(const ListOrderSummary& s) {
 }  // namespace
 
 void TForm1::CreateListFileItems(QMenu* file) {
-  ApplyOrderFrom1 = AddItem(file, "ApplyOrderFrom1", "Apply Order From...");
-  ImportFromCsv1 = AddItem(file, "ImportFromCsv1", "Import From CSV...");
-  connect(ApplyOrderFrom1, &QAction::triggered, this, &TForm1::ApplyOrderFromClick);
-  connect(ImportFromCsv1, &QAction::triggered, this, &TForm1::ImportFromCsvClick);
+  ui.ApplyOrderFrom1 = AddItem(file, "ApplyOrderFrom1", "Apply Order From...");
+  ui.ImportFromCsv1 = AddItem(file, "ImportFromCsv1", "Import From CSV...");
+  connect(ui.ApplyOrderFrom1, &QAction::triggered, this, &TForm1::ApplyOrderFromClick);
+  connect(ui.ImportFromCsv1, &QAction::triggered, this, &TForm1::ImportFromCsvClick);
 }
 
 void TForm1::CreateListToolItems(QMenu* tools, QAction* before) {
-  CompareWithFile1 = Named(new QAction("Compare With File...", tools), "CompareWithFile1");
-  ImportTransponders1 = Named(new QAction("Import Transponders...", tools), "ImportTransponders1");
-  tools->insertActions(before, {CompareWithFile1, ImportTransponders1});
+  ui.CompareWithFile1 = Named(new QAction("Compare With File...", tools), "CompareWithFile1");
+  ui.ImportTransponders1 =
+      Named(new QAction("Import Transponders...", tools), "ImportTransponders1");
+  tools->insertActions(before, {ui.CompareWithFile1, ui.ImportTransponders1});
   tools->insertSeparator(before);
-  connect(CompareWithFile1, &QAction::triggered, this, &TForm1::CompareWithFileClick);
-  connect(ImportTransponders1, &QAction::triggered, this, &TForm1::ImportTranspondersClick);
+  connect(ui.CompareWithFile1, &QAction::triggered, this, &TForm1::CompareWithFileClick);
+  connect(ui.ImportTransponders1, &QAction::triggered, this, &TForm1::ImportTranspondersClick);
 }
 
 void TForm1::ApplyOrderFromClick() {

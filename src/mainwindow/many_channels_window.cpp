@@ -18,36 +18,37 @@ void TForm1::CreateManyChannelCommands() {
   auto* edit = findChild<QMenu*>("Edit1");
   auto* tools = findChild<QMenu*>("Tools1");
   edit->addSeparator();
-  Find1 = AddItem(edit, "Find1", "&Find...");
-  Find1->setShortcut(QKeySequence::Find);
+  ui.Find1 = AddItem(edit, "Find1", "&Find...");
+  ui.Find1->setShortcut(QKeySequence::Find);
   edit->addAction(allChannels_->SetFlagsAction());
-  DeleteChannels1 = AddItem(edit, "DeleteChannels1", "&Delete Channels...");
+  ui.DeleteChannels1 = AddItem(edit, "DeleteChannels1", "&Delete Channels...");
 
   QAction* options = tools->actions().value(0);
-  FindDuplicates1 = Named(new QAction("Find &Duplicates", tools), "FindDuplicates1");
-  CheckData1 = Named(new QAction("&Check Data", tools), "CheckData1");
-  tools->insertActions(options, {FindDuplicates1, CheckData1});
+  ui.FindDuplicates1 = Named(new QAction("Find &Duplicates", tools), "FindDuplicates1");
+  ui.CheckData1 = Named(new QAction("&Check Data", tools), "CheckData1");
+  tools->insertActions(options, {ui.FindDuplicates1, ui.CheckData1});
   tools->insertSeparator(options);
   CreateListToolItems(tools, options);
 
-  connect(Find1, &QAction::triggered, this, &TForm1::Find1Click);
-  connect(DeleteChannels1, &QAction::triggered, this, &TForm1::DeleteChannels1Click);
-  connect(FindDuplicates1, &QAction::triggered, this, &TForm1::FindDuplicates1Click);
-  connect(CheckData1, &QAction::triggered, this, &TForm1::CheckData1Click);
+  connect(ui.Find1, &QAction::triggered, this, &TForm1::Find1Click);
+  connect(ui.DeleteChannels1, &QAction::triggered, this, &TForm1::DeleteChannels1Click);
+  connect(ui.FindDuplicates1, &QAction::triggered, this, &TForm1::FindDuplicates1Click);
+  connect(ui.CheckData1, &QAction::triggered, this, &TForm1::CheckData1Click);
 }
 
 // The commands need a document; Set Flags acts on the rows marked on the
 // all-channel page, so it is offered while that page is shown.
 void TForm1::ShowManyChannelCommandsState() {
-  for (QAction* a :
-       {Find1, DeleteChannels1, FindDuplicates1, CheckData1, CompareWithFile1, ImportTransponders1})
+  for (QAction* a : {ui.Find1, ui.DeleteChannels1, ui.FindDuplicates1, ui.CheckData1,
+                     ui.CompareWithFile1, ui.ImportTransponders1})
     a->setEnabled(documentOpen_);
-  allChannels_->ShowSetFlagsState(documentOpen_ && PageControl1->currentWidget() == allChannels_);
+  allChannels_->ShowSetFlagsState(documentOpen_ &&
+                                  ui.PageControl1->currentWidget() == allChannels_);
 }
 
 void TForm1::Find1Click() {
   if (!documentOpen_) return;
-  PageControl1->setCurrentWidget(allChannels_);
+  ui.PageControl1->setCurrentWidget(allChannels_);
   allChannels_->OpenFindBar();
 }
 
@@ -64,7 +65,7 @@ void TForm1::FindDuplicates1Click() {
 }
 
 void TForm1::ShowListedChannel(const ListedChannel& ch) {
-  PageControl1->setCurrentWidget(allChannels_);
+  ui.PageControl1->setCurrentWidget(allChannels_);
   allChannels_->ShowChannel(ch.isTv, ch.number);
 }
 

@@ -29,19 +29,19 @@ void TForm1::CreatePageKeys() {
 }
 
 void TForm1::StepPage(int step) {
-  if (!PageControl1->isEnabled()) return;
-  const int count = PageControl1->count();
-  PageControl1->setCurrentIndex((PageControl1->currentIndex() + step + count) % count);
+  if (!ui.PageControl1->isEnabled()) return;
+  const int count = ui.PageControl1->count();
+  ui.PageControl1->setCurrentIndex((ui.PageControl1->currentIndex() + step + count) % count);
   FocusPage();
 }
 
 // The page's first grid (the antenna grid, the channel list) or, on a page
 // without one, its first control that takes the focus.
 void TForm1::FocusPage() {
-  QWidget* page = PageControl1->currentWidget();
+  QWidget* page = ui.PageControl1->currentWidget();
   if (!page) return;
   static const char* const kFirstGrid[] = {"StringGrid1", "StringGrid4"};
-  const int index = PageControl1->currentIndex();
+  const int index = ui.PageControl1->currentIndex();
   if (index < int(std::size(kFirstGrid))) {
     if (auto* grid = page->findChild<StringGrid*>(kFirstGrid[index]); grid && grid->isEnabled()) {
       grid->setFocus(Qt::TabFocusReason);

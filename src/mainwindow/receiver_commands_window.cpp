@@ -147,8 +147,8 @@ bool TForm1::BackUpReceiverData(TransferKind kind) {
   }
   const QString path = bytes.isEmpty() ? QString() : WriteBackup(BackupFolder(), kind, bytes);
   if (!path.isEmpty()) {
-    BackupPanel->setText("Backup: " + path);
-    BackupPanel->setToolTip(path);
+    ui.BackupPanel->setText("Backup: " + path);
+    ui.BackupPanel->setToolTip(path);
     return true;
   }
   return ui_.AskOkCancel(kProgramTitle, "The receiver's data could not be backed up.",

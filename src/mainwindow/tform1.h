@@ -77,6 +77,14 @@ class TForm1 : public QMainWindow, public PageHost {
   bool OpenReceivedImage(const ImageBuffer& fileImage);
 
   // --- Document lifecycle -------------------------------------------------
+  // The operations; the designer-named handlers below are their entries
+  // from the menu and the tool bar.
+  void Open();
+  bool Save();
+  bool SaveAs();
+  CloseOutcome CloseDocument();
+  void Exit();
+
   void FormCreate();
   bool LoadUserData();
   bool IsModified() const;
@@ -92,6 +100,8 @@ class TForm1 : public QMainWindow, public PageHost {
   void SetUpGrids();
 
   // --- The edit path ------------------------------------------------------
+  void Undo();
+  void Redo();
   void Undo1Click();
   void Redo1Click();
 
@@ -245,48 +255,51 @@ class TForm1 : public QMainWindow, public PageHost {
   CheckDialog* check_ = nullptr;
   CompareDialog* compare_ = nullptr;
 
-  QToolBar* ToolBar1;
-  QToolButton* ToolButton1;   // Open
-  QToolButton* ToolButton3;   // Close
-  QToolButton* ToolButton2;   // Save
-  QToolButton* ToolButton5;   // Save As
-  QToolButton* ToolButton7;   // Read Default Data
-  QToolButton* ToolButton10;  // Write Default Data
-  QToolButton* ToolButton8;   // Read User Data
-  QToolButton* ToolButton9;   // Write User Data
-  QToolButton* ToolButton6;   // Option
-  QToolButton* ToolButton4;   // About
+  // The frame's controls, under their designer names (their object names).
+  struct Controls {
+    QToolBar* ToolBar1;
+    QToolButton* ToolButton1;   // Open
+    QToolButton* ToolButton3;   // Close
+    QToolButton* ToolButton2;   // Save
+    QToolButton* ToolButton5;   // Save As
+    QToolButton* ToolButton7;   // Read Default Data
+    QToolButton* ToolButton10;  // Write Default Data
+    QToolButton* ToolButton8;   // Read User Data
+    QToolButton* ToolButton9;   // Write User Data
+    QToolButton* ToolButton6;   // Option
+    QToolButton* ToolButton4;   // About
 
-  QAction* Open1;
-  QAction* Save1;
-  QAction* SaveAs1;
-  QAction* Close1;
-  QAction* ApplyOrderFrom1;
-  QAction* ImportFromCsv1;
-  QAction* Exit1;
-  QAction* Undo1;
-  QAction* Redo1;
-  QMenu* Channel1;  // the all-channel page's commands
-  QMenu* R1;        // Read From Receiver
-  QMenu* W1;        // Write To Receiver
-  QAction* ReadDefaultData;
-  QAction* ReadUserData;
-  QAction* WriteDefaultData;
-  QAction* WriteUserData;
-  QAction* Options1;
-  QAction* About1;
-  QAction* Find1;
-  QAction* DeleteChannels1;
-  QAction* FindDuplicates1;
-  QAction* CheckData1;
-  QAction* CompareWithFile1;
-  QAction* ImportTransponders1;
+    QAction* Open1;
+    QAction* Save1;
+    QAction* SaveAs1;
+    QAction* Close1;
+    QAction* ApplyOrderFrom1;
+    QAction* ImportFromCsv1;
+    QAction* Exit1;
+    QAction* Undo1;
+    QAction* Redo1;
+    QMenu* Channel1;  // the all-channel page's commands
+    QMenu* R1;        // Read From Receiver
+    QMenu* W1;        // Write To Receiver
+    QAction* ReadDefaultData;
+    QAction* ReadUserData;
+    QAction* WriteDefaultData;
+    QAction* WriteUserData;
+    QAction* Options1;
+    QAction* About1;
+    QAction* Find1;
+    QAction* DeleteChannels1;
+    QAction* FindDuplicates1;
+    QAction* CheckData1;
+    QAction* CompareWithFile1;
+    QAction* ImportTransponders1;
 
-  QTabWidget* PageControl1;
-  QStatusBar* StatusBar1;
-  QLabel* StatusPanel1;  // the file's text
-  QLabel* StatusPanel2;  // the layout version
-  QLabel* BackupPanel;   // where the last backup of the receiver's data went
+    QTabWidget* PageControl1;
+    QStatusBar* StatusBar1;
+    QLabel* StatusPanel1;  // the file's text
+    QLabel* StatusPanel2;  // the layout version
+    QLabel* BackupPanel;   // where the last backup of the receiver's data went
+  } ui;
 };
 
 }  // namespace vantor
