@@ -34,13 +34,13 @@ AllChannelPage::AllChannelPage(PageHost& host, QWidget* parent)
 }
 
 void AllChannelPage::CreateControls() {
-  RadioButton3 = MakeRadio(this, "RadioButton3", "TV");
-  RadioButton4 = MakeRadio(this, "RadioButton4", "Radio");
-  RadioButton3->setChecked(true);
+  ui.RadioButton3 = MakeRadio(this, "RadioButton3", "TV");
+  ui.RadioButton4 = MakeRadio(this, "RadioButton4", "Radio");
+  ui.RadioButton3->setChecked(true);
   auto* totals = new QHBoxLayout;
   totals->setContentsMargins(12, 0, 0, 0);
-  totals->addWidget(RadioButton3);
-  totals->addWidget(RadioButton4);
+  totals->addWidget(ui.RadioButton3);
+  totals->addWidget(ui.RadioButton4);
   totals->addSpacing(24);
   auto addCount = [&](const char* captionName, const QString& caption, const char* valueName) {
     totals->addWidget(MakeLabel(this, captionName, caption));
@@ -49,41 +49,42 @@ void AllChannelPage::CreateControls() {
     totals->addWidget(value);
     return value;
   };
-  Label34 = addCount("Label31", "Total TV :", "Label34");
-  Label35 = addCount("Label32", "Total Radio :", "Label35");
-  Label36 = addCount("Label33", "All Channel :", "Label36");
+  ui.Label34 = addCount("Label31", "Total TV :", "Label34");
+  ui.Label35 = addCount("Label32", "Total Radio :", "Label35");
+  ui.Label36 = addCount("Label33", "All Channel :", "Label36");
   totals->addStretch(1);
 
-  StringGrid4 = MakeGrid(this, "StringGrid4", kChannelHint,
-                         {38, 101, 61, 44, 45, 47, 46, 37, 37, 39, 38, 38, 33, 75, 35, 47, 49, 42});
-  StringGrid4->SetRangeSelect(true);
-  StringGrid4->SetRowMoving(true);
+  ui.StringGrid4 =
+      MakeGrid(this, "StringGrid4", kChannelHint,
+               {38, 101, 61, 44, 45, 47, 46, 37, 37, 39, 38, 38, 33, 75, 35, 47, 49, 42});
+  ui.StringGrid4->SetRangeSelect(true);
+  ui.StringGrid4->SetRowMoving(true);
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(4, 2, 4, 4);
   page->setSpacing(2);
   page->addLayout(totals);
   page->addWidget(CreateFindBar());
-  page->addWidget(StringGrid4, 1);
+  page->addWidget(ui.StringGrid4, 1);
 
-  PopupMenu4 = Named(new QMenu(this), "PopupMenu4");
-  EditThisChannel2 = AddItem(PopupMenu4, "EditThisChannel2", "Edit This Channel");
-  AddNewCha1 = AddItem(PopupMenu4, "AddNewCha1", "Add a New Channel");
-  DeleteThisChannel1 = AddItem(PopupMenu4, "DeleteThisChannel1", "Delete This Channel");
-  MoveMark1 = AddItem(PopupMenu4, "MoveMark1", "Move Mark");
-  MoveCancel1 = AddItem(PopupMenu4, "MoveCancel1", "Move Cancel");
-  MoveTo1 = AddItem(PopupMenu4, "MoveTo1", "Move Here");
-  MoveToNumber1 = AddItem(PopupMenu4, "MoveToNumber1", "Move To Number...");
-  MoveToNumber1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  MoveToNumber1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(MoveToNumber1);  // the keys work on the page, menu closed
-  SetFlags1 = AddItem(PopupMenu4, "SetFlags1", "Set Flags...");
-  SetFlags1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
-  SetFlags1->setShortcutContext(Qt::WindowShortcut);
-  addAction(SetFlags1);
-  Sort1 = Named(PopupMenu4->addMenu("Sort"), "Sort1");
+  ui.PopupMenu4 = Named(new QMenu(this), "PopupMenu4");
+  ui.EditThisChannel2 = AddItem(ui.PopupMenu4, "EditThisChannel2", "Edit This Channel");
+  ui.AddNewCha1 = AddItem(ui.PopupMenu4, "AddNewCha1", "Add a New Channel");
+  ui.DeleteThisChannel1 = AddItem(ui.PopupMenu4, "DeleteThisChannel1", "Delete This Channel");
+  ui.MoveMark1 = AddItem(ui.PopupMenu4, "MoveMark1", "Move Mark");
+  ui.MoveCancel1 = AddItem(ui.PopupMenu4, "MoveCancel1", "Move Cancel");
+  ui.MoveTo1 = AddItem(ui.PopupMenu4, "MoveTo1", "Move Here");
+  ui.MoveToNumber1 = AddItem(ui.PopupMenu4, "MoveToNumber1", "Move To Number...");
+  ui.MoveToNumber1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  ui.MoveToNumber1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(ui.MoveToNumber1);  // the keys work on the page, menu closed
+  ui.SetFlags1 = AddItem(ui.PopupMenu4, "SetFlags1", "Set Flags...");
+  ui.SetFlags1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+  ui.SetFlags1->setShortcutContext(Qt::WindowShortcut);
+  addAction(ui.SetFlags1);
+  ui.Sort1 = Named(ui.PopupMenu4->addMenu("Sort"), "Sort1");
 
-  QAction* az = AddItem(Sort1, "ByProgramNameAZ1", "By Program Name(A-Z)");
-  QAction* za = AddItem(Sort1, "SortBy1", "By Program Name(Z-A)");
+  QAction* az = AddItem(ui.Sort1, "ByProgramNameAZ1", "By Program Name(A-Z)");
+  QAction* za = AddItem(ui.Sort1, "SortBy1", "By Program Name(Z-A)");
   connect(az, &QAction::triggered, this, &AllChannelPage::ByProgramNameAZ1Click);
   connect(za, &QAction::triggered, this, &AllChannelPage::SortBy1Click);
   struct SortItem {
@@ -99,101 +100,104 @@ void AllChannelPage::CreateControls() {
       {"SortByLock1", "By Lock", kSortByLock},
   };
   for (const SortItem& item : kSortItems) {
-    QAction* a = AddItem(Sort1, item.name, item.caption);
+    QAction* a = AddItem(ui.Sort1, item.name, item.caption);
     connect(a, &QAction::triggered, this, [this, code = item.code] { SortChannels(code); });
   }
-  SortByFav41 = Sort1->findChild<QAction*>("SortByFav41");
-  SortByFav51 = Sort1->findChild<QAction*>("SortByFav51");
-  SortByFav61 = Sort1->findChild<QAction*>("SortByFav61");
+  ui.SortByFav41 = ui.Sort1->findChild<QAction*>("SortByFav41");
+  ui.SortByFav51 = ui.Sort1->findChild<QAction*>("SortByFav51");
+  ui.SortByFav61 = ui.Sort1->findChild<QAction*>("SortByFav61");
   SetPopupMenu4Normal();
 }
 
 void AllChannelPage::ConnectControls() {
-  connect(EditThisChannel2, &QAction::triggered, this, &AllChannelPage::EditThisChannel2Click);
-  connect(AddNewCha1, &QAction::triggered, this, &AllChannelPage::AddNewCha1Click);
-  connect(DeleteThisChannel1, &QAction::triggered, this, &AllChannelPage::DeleteThisChannel1Click);
-  connect(MoveMark1, &QAction::triggered, this, &AllChannelPage::MoveMark1Click);
-  connect(MoveCancel1, &QAction::triggered, this, &AllChannelPage::MoveCancel1Click);
-  connect(MoveTo1, &QAction::triggered, this, &AllChannelPage::MoveTo1Click);
-  connect(MoveToNumber1, &QAction::triggered, this, &AllChannelPage::MoveToNumber1Click);
-  connect(SetFlags1, &QAction::triggered, this, &AllChannelPage::SetFlags1Click);
-  connect(RadioButton3, &QRadioButton::clicked, this, &AllChannelPage::RadioButton3Click);
-  connect(RadioButton4, &QRadioButton::clicked, this, &AllChannelPage::RadioButton4Click);
-  connect(StringGrid4, &StringGrid::MouseDown, this, &AllChannelPage::StringGrid4MouseDown);
-  connect(StringGrid4, &StringGrid::MouseUp, this, &AllChannelPage::StringGrid4MouseUp);
-  connect(StringGrid4, &StringGrid::DblClick, this, &AllChannelPage::StringGrid4DblClick);
-  connect(StringGrid4, &StringGrid::RowMoved, this, &AllChannelPage::StringGrid4RowMoved);
-  connect(StringGrid4, &StringGrid::KeyRowChanged, this,
-          [this] { state_.RangeTopRow = StringGrid4->TopRow(); });
-  connect(StringGrid4, &StringGrid::DeleteKey, this, [this] {
+  connect(ui.EditThisChannel2, &QAction::triggered, this, &AllChannelPage::EditThisChannel2Click);
+  connect(ui.AddNewCha1, &QAction::triggered, this, &AllChannelPage::AddNewCha1Click);
+  connect(ui.DeleteThisChannel1, &QAction::triggered, this,
+          &AllChannelPage::DeleteThisChannel1Click);
+  connect(ui.MoveMark1, &QAction::triggered, this, &AllChannelPage::MoveMark1Click);
+  connect(ui.MoveCancel1, &QAction::triggered, this, &AllChannelPage::MoveCancel1Click);
+  connect(ui.MoveTo1, &QAction::triggered, this, &AllChannelPage::MoveTo1Click);
+  connect(ui.MoveToNumber1, &QAction::triggered, this, &AllChannelPage::MoveToNumber1Click);
+  connect(ui.SetFlags1, &QAction::triggered, this, &AllChannelPage::SetFlags1Click);
+  connect(ui.RadioButton3, &QRadioButton::clicked, this, &AllChannelPage::RadioButton3Click);
+  connect(ui.RadioButton4, &QRadioButton::clicked, this, &AllChannelPage::RadioButton4Click);
+  connect(ui.StringGrid4, &StringGrid::MouseDown, this, &AllChannelPage::StringGrid4MouseDown);
+  connect(ui.StringGrid4, &StringGrid::MouseUp, this, &AllChannelPage::StringGrid4MouseUp);
+  connect(ui.StringGrid4, &StringGrid::DblClick, this, &AllChannelPage::StringGrid4DblClick);
+  connect(ui.StringGrid4, &StringGrid::RowMoved, this, &AllChannelPage::StringGrid4RowMoved);
+  connect(ui.StringGrid4, &StringGrid::KeyRowChanged, this,
+          [this] { state_.RangeTopRow = ui.StringGrid4->TopRow(); });
+  connect(ui.StringGrid4, &StringGrid::DeleteKey, this, [this] {
     if (!InMoveMode()) DeleteThisChannel1Click();
   });
   // Enter and F2 edit the highlighted channel, as a double click on it does.
-  connect(StringGrid4, &StringGrid::EditKey, this, [this] {
+  connect(ui.StringGrid4, &StringGrid::EditKey, this, [this] {
     if (!InMoveMode()) EditThisChannel2Click();
   });
-  connect(StringGrid4, &StringGrid::ContextKey, this, [this] {
-    QPoint p = StringGrid4->HighlightedRowPoint();
+  connect(ui.StringGrid4, &StringGrid::ContextKey, this, [this] {
+    QPoint p = ui.StringGrid4->HighlightedRowPoint();
     StringGrid4MouseDown(Qt::RightButton, Qt::NoModifier, p.x(), p.y());
   });
 }
 
 void AllChannelPage::SetUpGrids(bool sixFavourites) {
   // The all-channel grid keeps its row count; only its cells are emptied.
-  ResetGrid(*StringGrid4, AllChannelGridTitles(sixFavourites), 0);
+  ResetGrid(*ui.StringGrid4, AllChannelGridTitles(sixFavourites), 0);
   // The satellite column, right of " Ant.", shows whole names in either layout.
-  StringGrid4->SetTextFitColumns({ChannelNumberColumn(sixFavourites) + 1});
+  ui.StringGrid4->SetTextFitColumns({ChannelNumberColumn(sixFavourites) + 1});
   // No document, nothing to move.
   SetPopupMenu4Normal();
 }
 
 void AllChannelPage::AddCommandsTo(QMenu* menu) {
-  menu->addActions({EditThisChannel2, AddNewCha1, DeleteThisChannel1});
+  menu->addActions({ui.EditThisChannel2, ui.AddNewCha1, ui.DeleteThisChannel1});
   menu->addSeparator();
-  menu->addActions({MoveMark1, MoveCancel1, MoveTo1, MoveToNumber1});
-  menu->addAction(SetFlags1);
+  menu->addActions({ui.MoveMark1, ui.MoveCancel1, ui.MoveTo1, ui.MoveToNumber1});
+  menu->addAction(ui.SetFlags1);
   menu->addSeparator();
-  menu->addMenu(Sort1);
+  menu->addMenu(ui.Sort1);
   // The delete item names what it deletes, as it does when the popup opens.
   connect(menu, &QMenu::aboutToShow, this, &AllChannelPage::NameDeleteItem);
 }
 
 void AllChannelPage::NameDeleteItem() {
-  DeleteThisChannel1->setText(RangeStart() == RangeEnd() ? "Delete This Channel"
-                                                         : "Delete Those Channel");
+  ui.DeleteThisChannel1->setText(RangeStart() == RangeEnd() ? "Delete This Channel"
+                                                            : "Delete Those Channel");
 }
 
 void AllChannelPage::SetPopupMenu4Normal() {
-  for (QAction* a : {EditThisChannel2, AddNewCha1, DeleteThisChannel1, MoveMark1, MoveToNumber1})
+  for (QAction* a :
+       {ui.EditThisChannel2, ui.AddNewCha1, ui.DeleteThisChannel1, ui.MoveMark1, ui.MoveToNumber1})
     a->setEnabled(true);
-  Sort1->menuAction()->setEnabled(true);
-  MoveCancel1->setEnabled(false);
-  MoveTo1->setEnabled(false);
-  StringGrid4->UnmarkRows();
-  StringGrid4->SetRowMoving(true);
+  ui.Sort1->menuAction()->setEnabled(true);
+  ui.MoveCancel1->setEnabled(false);
+  ui.MoveTo1->setEnabled(false);
+  ui.StringGrid4->UnmarkRows();
+  ui.StringGrid4->SetRowMoving(true);
   // A version without groups 4-6 has nothing for these items to sort by.
   bool six = HasSixFavourites(data_.Variant);
-  for (QAction* a : {SortByFav41, SortByFav51, SortByFav61}) a->setEnabled(six);
+  for (QAction* a : {ui.SortByFav41, ui.SortByFav51, ui.SortByFav61}) a->setEnabled(six);
   ShowSetFlagsState(pageShown_);
 }
 
 void AllChannelPage::SetPopupMenu4MoveMode() {
-  for (QAction* a : {EditThisChannel2, AddNewCha1, DeleteThisChannel1, MoveMark1, MoveToNumber1})
+  for (QAction* a :
+       {ui.EditThisChannel2, ui.AddNewCha1, ui.DeleteThisChannel1, ui.MoveMark1, ui.MoveToNumber1})
     a->setEnabled(false);
-  Sort1->menuAction()->setEnabled(false);
-  MoveCancel1->setEnabled(true);
-  MoveTo1->setEnabled(true);
+  ui.Sort1->menuAction()->setEnabled(false);
+  ui.MoveCancel1->setEnabled(true);
+  ui.MoveTo1->setEnabled(true);
   ShowSetFlagsState(pageShown_);
   // The rows to move stay marked while the target is chosen, and a drag
   // moves nothing until the move is done or cancelled.
-  StringGrid4->MarkRows(state_.MoveFirst, state_.MoveLast);
-  StringGrid4->SetRowMoving(false);
+  ui.StringGrid4->MarkRows(state_.MoveFirst, state_.MoveLast);
+  ui.StringGrid4->SetRowMoving(false);
 }
 
 void AllChannelPage::SetCountLabels() {
-  Label34->setText(QString::number(data_.TvCount));
-  Label35->setText(QString::number(data_.RadioCount));
-  Label36->setText(QString::number(data_.TvCount + data_.RadioCount));
+  ui.Label34->setText(QString::number(data_.TvCount));
+  ui.Label35->setText(QString::number(data_.RadioCount));
+  ui.Label36->setText(QString::number(data_.TvCount + data_.RadioCount));
 }
 
 int AllChannelPage::ShownCount() const {
@@ -203,28 +207,28 @@ int AllChannelPage::ShownCount() const {
 void AllChannelPage::ShowDocument() {
   // The page's switch must name the list it shows: deletes act on the list
   // the switch selects.
-  RadioButton3->setChecked(true);
+  ui.RadioButton3->setChecked(true);
   RadioButton3Click();
-  StringGrid4->SetRow(1);
-  StringGrid4->SetTopRow(1);
+  ui.StringGrid4->SetRow(1);
+  ui.StringGrid4->SetTopRow(1);
   SetPopupMenu4Normal();
   ShowNameSortDirection();
 }
 
 void AllChannelPage::Refresh() {
-  int top = StringGrid4->TopRow();
-  int first = StringGrid4->SelectionTop();
-  int last = StringGrid4->SelectionBottom();
+  int top = ui.StringGrid4->TopRow();
+  int first = ui.StringGrid4->SelectionTop();
+  int last = ui.StringGrid4->SelectionBottom();
   FillAllChannelGrid(ShowsTv());
-  StringGrid4->SetFixedCols(2);
-  int lastRow = StringGrid4->RowCount() - 1;
+  ui.StringGrid4->SetFixedCols(2);
+  int lastRow = ui.StringGrid4->RowCount() - 1;
   if (first > lastRow) {
-    StringGrid4->SetRow(lastRow);
+    ui.StringGrid4->SetRow(lastRow);
   } else {
-    StringGrid4->SetRow(first);
-    StringGrid4->SetSelection(first, std::min(last, lastRow));
+    ui.StringGrid4->SetRow(first);
+    ui.StringGrid4->SetSelection(first, std::min(last, lastRow));
   }
-  StringGrid4->SetTopRow(std::min(top, lastRow));
+  ui.StringGrid4->SetTopRow(std::min(top, lastRow));
 }
 
 void AllChannelPage::Refresh(const DocumentChanges& changed) {
@@ -244,10 +248,10 @@ void AllChannelPage::Refresh(const DocumentChanges& changed) {
 bool AllChannelPage::ShowMovedRows() {
   const ChannelOrderList& list = ShowsTv() ? data_.TvOrderList : data_.RadioOrderList;
   const long n = ShownCount();
-  if (size_t(n) != shownRecords_.size() || StringGrid4->RowCount() - 1 != n) return false;
+  if (size_t(n) != shownRecords_.size() || ui.StringGrid4->RowCount() - 1 != n) return false;
   long first = 0;
   while (first < n && list[size_t(first)] == shownRecords_[size_t(first)]) ++first;
-  StringGrid::Update update(*StringGrid4);
+  StringGrid::Update update(*ui.StringGrid4);
   if (first < n) {
     long last = n - 1;
     while (list[size_t(last)] == shownRecords_[size_t(last)]) --last;
@@ -259,10 +263,10 @@ bool AllChannelPage::ShowMovedRows() {
     if (middle == end || !std::equal(middle, end, list.begin() + first) ||
         !std::equal(old + first, middle, list.begin() + first + (end - middle)))
       return false;
-    StringGrid4->RotateRows(int(first) + 1, int(middle - old) + 1, int(last) + 1);
+    ui.StringGrid4->RotateRows(int(first) + 1, int(middle - old) + 1, int(last) + 1);
     std::rotate(old + first, middle, end);
   }
-  for (int r = 1; r <= n; ++r) StringGrid4->SetCells(0, r, RowNumberText(r));
+  for (int r = 1; r <= n; ++r) ui.StringGrid4->SetCells(0, r, RowNumberText(r));
   RefillChangedRecords();
   return true;
 }
@@ -277,36 +281,37 @@ void AllChannelPage::RefillChangedRecords() {
     Refresh();
     return;
   }
-  const bool six = StringGrid4->ColCount() == AllChannelGridColumns(true);
-  const int n = std::min(int(shownRecords_.size()), StringGrid4->RowCount() - 1);
-  StringGrid::Update update(*StringGrid4);
+  const bool six = ui.StringGrid4->ColCount() == AllChannelGridColumns(true);
+  const int n = std::min(int(shownRecords_.size()), ui.StringGrid4->RowCount() - 1);
+  StringGrid::Update update(*ui.StringGrid4);
   for (int r = 1; r <= n; ++r) {
     const int c = shownRecords_[size_t(r - 1)];
     if (!SameChannelFields(img, shownImage_, c))
-      StringGrid4->SetRowTexts(r, AllChannelRowTexts(img, r, c, six));
+      ui.StringGrid4->SetRowTexts(r, AllChannelRowTexts(img, r, c, six));
   }
   shownImage_ = img;
 }
 
 void AllChannelPage::FillAllChannelGrid(bool isTv) {
   {
-    StringGrid::Update update(*StringGrid4);
-    StringGrid4->SetFixedRows(1);
+    StringGrid::Update update(*ui.StringGrid4);
+    ui.StringGrid4->SetFixedRows(1);
     const ChannelOrderList& list = isTv ? data_.TvOrderList : data_.RadioOrderList;
     int n = std::clamp(int(isTv ? data_.TvCount : data_.RadioCount), 0, layout::kChannelCount);
-    bool six = StringGrid4->ColCount() == AllChannelGridColumns(true);
-    StringGrid4->SetRowCount(n + 1);
+    bool six = ui.StringGrid4->ColCount() == AllChannelGridColumns(true);
+    ui.StringGrid4->SetRowCount(n + 1);
     shownRecords_.clear();
     int r = 1;
     for (int k = 0; k < n; ++k, ++r) {
       int c = list[size_t(k)];
       if (c >= layout::kChannelCount) break;  // an empty entry ends the list
-      StringGrid4->SetRowTexts(r, AllChannelRowTexts(data_.WorkingImage, r, c, six));
+      ui.StringGrid4->SetRowTexts(r, AllChannelRowTexts(data_.WorkingImage, r, c, six));
       shownRecords_.push_back(uint16_t(c));
     }
-    StringGrid4->SetRowCount(std::max(r, 2));
+    ui.StringGrid4->SetRowCount(std::max(r, 2));
     if (r == 1)
-      for (int col = 0; col < StringGrid4->ColCount(); ++col) StringGrid4->SetCells(col, 1, " ");
+      for (int col = 0; col < ui.StringGrid4->ColCount(); ++col)
+        ui.StringGrid4->SetCells(col, 1, " ");
   }
   shownImage_ = data_.WorkingImage;
   SetCountLabels();
@@ -314,45 +319,45 @@ void AllChannelPage::FillAllChannelGrid(bool isTv) {
 
 void AllChannelPage::RadioButton3Click() {
   FillAllChannelGrid(true);
-  StringGrid4->SetFixedCols(2);
+  ui.StringGrid4->SetFixedCols(2);
 }
 
 void AllChannelPage::RadioButton4Click() {
   FillAllChannelGrid(false);
-  StringGrid4->SetFixedCols(2);
+  ui.StringGrid4->SetFixedCols(2);
 }
 
 void AllChannelPage::StringGrid4MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
                                           int x, int y) {
   int col = -1;
   int row = -1;
-  StringGrid4->MouseToCell(x, y, col, row);
+  ui.StringGrid4->MouseToCell(x, y, col, row);
   state_.LastPressedColumn = col;
   state_.LastPressedRow = row;
   if (button == Qt::LeftButton && !(shift & Qt::ShiftModifier))
-    state_.RangeTopRow = StringGrid4->TopRow();
+    state_.RangeTopRow = ui.StringGrid4->TopRow();
   if (button != Qt::RightButton) return;
-  if (row <= 0 || row >= StringGrid4->RowCount() || col < 0 || col >= StringGrid4->ColCount())
+  if (row <= 0 || row >= ui.StringGrid4->RowCount() || col < 0 || col >= ui.StringGrid4->ColCount())
     return;
   NameDeleteItem();
   // In move mode the pressed row shows the target of the move; otherwise the
   // marked range stays highlighted and the menu acts on it.
-  if (InMoveMode()) StringGrid4->SetRow(row);
-  PopupMenu4->popup(StringGrid4->mapToGlobal(QPoint(x, y)));
+  if (InMoveMode()) ui.StringGrid4->SetRow(row);
+  ui.PopupMenu4->popup(ui.StringGrid4->mapToGlobal(QPoint(x, y)));
 }
 
 void AllChannelPage::StringGrid4MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
   if (!InMoveMode()) return;
   int col = -1;
   int row = -1;
-  StringGrid4->MouseToCell(x, y, col, row);
-  if (row >= 1 && row < StringGrid4->RowCount()) StringGrid4->SetRow(row);
+  ui.StringGrid4->MouseToCell(x, y, col, row);
+  if (row >= 1 && row < ui.StringGrid4->RowCount()) ui.StringGrid4->SetRow(row);
 }
 
 // The channel of the highlighted row, which the menu edits; 0 on the blank
 // row of an empty list.
 int AllChannelPage::HighlightedChannel() const {
-  return CellNumber(*StringGrid4, 0, StringGrid4->Row(), 0);
+  return CellNumber(*ui.StringGrid4, 0, ui.StringGrid4->Row(), 0);
 }
 
 void AllChannelPage::StringGrid4DblClick() {
@@ -380,7 +385,7 @@ void AllChannelPage::DeleteThisChannel1Click() {
 void AllChannelPage::DeleteThisChannelGrid3() {
   int first = RangeStart();
   int last = std::min(RangeEnd(), ShownCount());
-  if (CellNumber(*StringGrid4, 0, first, 0) == 0 || first > last) return;
+  if (CellNumber(*ui.StringGrid4, 0, first, 0) == 0 || first > last) return;
   const bool tv = ShowsTv();
   if (!host_.Asker().AskOkCancel(kProgramTitle, "Delete this channel?",
                                  ChannelsGoing(data_, tv, first, last)))
@@ -391,18 +396,18 @@ void AllChannelPage::DeleteThisChannelGrid3() {
 }
 
 void AllChannelPage::PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTopRow) {
-  int rows = StringGrid4->RowCount();
+  int rows = ui.StringGrid4->RowCount();
   if (rangeStart >= rows) {
-    StringGrid4->SetRow(rangeStart - 1);
+    ui.StringGrid4->SetRow(rangeStart - 1);
     if (rangeTopRow < rows)
-      StringGrid4->SetTopRow(rangeTopRow);
+      ui.StringGrid4->SetTopRow(rangeTopRow);
     else if (rows > 27)
-      StringGrid4->SetTopRow(rangeTopRow - 26);
+      ui.StringGrid4->SetTopRow(rangeTopRow - 26);
     else
-      StringGrid4->SetTopRow(1);
+      ui.StringGrid4->SetTopRow(1);
   } else {
-    StringGrid4->SetRow(rangeStart);
-    StringGrid4->SetTopRow(rangeTopRow);
+    ui.StringGrid4->SetRow(rangeStart);
+    ui.StringGrid4->SetTopRow(rangeTopRow);
   }
 }
 
@@ -420,8 +425,8 @@ bool AllChannelPage::MoveBlock(int first, int last, int to) {
   bool moved = host_.Edit(StepName("Move", n, "Channel"),
                           [&](UserData& d) { return MoveChannelRange(d, tv, first, last, to); });
   if (!moved) return false;
-  StringGrid4->SetRow(to);
-  StringGrid4->SetSelection(to, to + n - 1);
+  ui.StringGrid4->SetRow(to);
+  ui.StringGrid4->SetSelection(to, to + n - 1);
   return true;
 }
 
@@ -462,14 +467,14 @@ void AllChannelPage::MoveTo1Click() {
   int target = HighlightedChannel();
   SetPopupMenu4Normal();
   if (!MoveBlock(state_.MoveFirst, state_.MoveLast, target)) return;
-  if (StringGrid4->RowCount() > 26) StringGrid4->SetTopRow(target);
+  if (ui.StringGrid4->RowCount() > 26) ui.StringGrid4->SetTopRow(target);
 }
 
 void AllChannelPage::MoveToNumber1Click() {
   int first = RangeStart();
   int last = std::min(RangeEnd(), ShownCount());
   int count = ShownCount();
-  if (InMoveMode() || CellNumber(*StringGrid4, 0, first, 0) == 0 || first > last) return;
+  if (InMoveMode() || CellNumber(*ui.StringGrid4, 0, first, 0) == 0 || first > last) return;
   QString range = QString("1 to %1").arg(count);
   // After a refused number the box opens again on what was typed, so a typo
   // is corrected rather than typed again; Cancel ends the command.
@@ -517,14 +522,14 @@ void AllChannelPage::SortChannels(int code) {
     state_.NameSortDescending = !descending;
     ShowNameSortDirection();
   }
-  StringGrid4->SetTopRow(1);
-  StringGrid4->SetRow(1);
+  ui.StringGrid4->SetTopRow(1);
+  ui.StringGrid4->SetRow(1);
 }
 
 // The name column's title names the direction the next name sort takes.
 void AllChannelPage::ShowNameSortDirection() {
-  StringGrid4->SetCells(1, 0,
-                        state_.NameSortDescending ? "Program Name(Z/A)" : "Program Name(A/Z)");
+  ui.StringGrid4->SetCells(1, 0,
+                           state_.NameSortDescending ? "Program Name(Z/A)" : "Program Name(A/Z)");
 }
 
 }  // namespace vantor

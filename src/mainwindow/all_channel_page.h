@@ -64,7 +64,7 @@ class AllChannelPage : public QWidget {
   void AddNewCha1Click();
   void DeleteThisChannel1Click();
   void DeleteThisChannelGrid3();
-  bool InMoveMode() const { return !MoveMark1->isEnabled(); }
+  bool InMoveMode() const { return !ui.MoveMark1->isEnabled(); }
 
   // --- Channel ordering ---------------------------------------------------
   void StringGrid4RowMoved(int fromIndex, int toIndex);
@@ -86,20 +86,20 @@ class AllChannelPage : public QWidget {
   void FindChannelText(FindStep step);
   // "Set Flags..." for the marked range.
   void SetFlags1Click();
-  QAction* SetFlagsAction() const { return SetFlags1; }
+  QAction* SetFlagsAction() const { return ui.SetFlags1; }
   // Set Flags is offered while this page is shown and no move is marked.
   void ShowSetFlagsState(bool pageShown);
   // Shows the TV or radio list with channel `number` marked and in view.
   void ShowChannel(bool isTv, int number);
 
-  int RangeStart() const { return StringGrid4->SelectionTop(); }
-  int RangeEnd() const { return StringGrid4->SelectionBottom(); }
+  int RangeStart() const { return ui.StringGrid4->SelectionTop(); }
+  int RangeEnd() const { return ui.StringGrid4->SelectionBottom(); }
   const AllChannelPageState& State() const { return state_; }
 
  private:
   void CreateControls();
   void ConnectControls();
-  bool ShowsTv() const { return RadioButton3->isChecked(); }
+  bool ShowsTv() const { return ui.RadioButton3->isChecked(); }
   int ShownCount() const;
   int HighlightedChannel() const;
   void RefillChangedRecords();
@@ -121,32 +121,34 @@ class AllChannelPage : public QWidget {
   std::vector<uint16_t> shownRecords_;
   AllChannelPageState state_;
 
-  QRadioButton* RadioButton3;
-  QRadioButton* RadioButton4;
-  QLabel* Label34;
-  QLabel* Label35;
-  QLabel* Label36;
-  StringGrid* StringGrid4;
+  // The page's controls, under their designer names (their object names).
+  struct Controls {
+    QRadioButton* RadioButton3;
+    QRadioButton* RadioButton4;
+    QLabel* Label34;
+    QLabel* Label35;
+    QLabel* Label36;
+    StringGrid* StringGrid4;
+    QMenu* PopupMenu4;
+    QAction* EditThisChannel2;
+    QAction* AddNewCha1;
+    QAction* DeleteThisChannel1;
+    QAction* MoveMark1;
+    QAction* MoveCancel1;
+    QAction* MoveTo1;
+    QAction* MoveToNumber1;
+    QMenu* Sort1;
+    QAction* SortByFav41;
+    QAction* SortByFav51;
+    QAction* SortByFav61;
+    QAction* SetFlags1;
+    QWidget* FindBar;
+    QLineEdit* FindEdit;
+    QLabel* FindLabel;
+    QAction* FindNext1;
+    QAction* FindPrevious1;
+  } ui;
 
-  QMenu* PopupMenu4;
-  QAction* EditThisChannel2;
-  QAction* AddNewCha1;
-  QAction* DeleteThisChannel1;
-  QAction* MoveMark1;
-  QAction* MoveCancel1;
-  QAction* MoveTo1;
-  QAction* MoveToNumber1;
-  QMenu* Sort1;
-  QAction* SortByFav41;
-  QAction* SortByFav51;
-  QAction* SortByFav61;
-  QAction* SetFlags1;
-
-  QWidget* FindBar;
-  QLineEdit* FindEdit;
-  QLabel* FindLabel;
-  QAction* FindNext1;
-  QAction* FindPrevious1;
   bool pageShown_ = false;
   SetFlagsDialog* setFlags_ = nullptr;
 };

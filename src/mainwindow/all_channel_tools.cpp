@@ -15,111 +15,113 @@
 namespace vantor {
 
 QWidget* AllChannelPage::CreateFindBar() {
-  FindBar = Named(new QWidget(this), "FindBar");
-  auto* row = new QHBoxLayout(FindBar);
+  ui.FindBar = Named(new QWidget(this), "FindBar");
+  auto* row = new QHBoxLayout(ui.FindBar);
   row->setContentsMargins(12, 0, 0, 0);
-  auto* caption = MakeLabel(FindBar, "FindCaption", "Find:");
-  FindEdit = Named(new QLineEdit(FindBar), "FindEdit");
-  FindEdit->setToolTip("Name or channel number; Enter or F3: next, Shift+F3: previous, Esc: close");
-  FindEdit->setMaximumWidth(220);
-  caption->setBuddy(FindEdit);
-  FindLabel = MakeLabel(FindBar, "FindLabel", QString());
-  auto* close = Named(new QToolButton(FindBar), "FindClose");
+  auto* caption = MakeLabel(ui.FindBar, "FindCaption", "Find:");
+  ui.FindEdit = Named(new QLineEdit(ui.FindBar), "FindEdit");
+  ui.FindEdit->setToolTip(
+      "Name or channel number; Enter or F3: next, Shift+F3: previous, Esc: close");
+  ui.FindEdit->setMaximumWidth(220);
+  caption->setBuddy(ui.FindEdit);
+  ui.FindLabel = MakeLabel(ui.FindBar, "FindLabel", QString());
+  auto* close = Named(new QToolButton(ui.FindBar), "FindClose");
   close->setText("x");
   close->setToolTip("Close (Esc)");
   close->setAutoRaise(true);
   row->addWidget(caption);
-  row->addWidget(FindEdit);
-  row->addWidget(FindLabel);
+  row->addWidget(ui.FindEdit);
+  row->addWidget(ui.FindLabel);
   row->addStretch(1);
   row->addWidget(close);
-  FindBar->hide();
+  ui.FindBar->hide();
 
   // F3 and Shift+F3 work anywhere on the page, the bar open or not.
-  FindNext1 = Named(new QAction("Find Next", this), "FindNext1");
-  FindPrevious1 = Named(new QAction("Find Previous", this), "FindPrevious1");
-  FindNext1->setShortcut(QKeySequence(Qt::Key_F3));
-  FindPrevious1->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-  for (QAction* a : {FindNext1, FindPrevious1}) {
+  ui.FindNext1 = Named(new QAction("Find Next", this), "FindNext1");
+  ui.FindPrevious1 = Named(new QAction("Find Previous", this), "FindPrevious1");
+  ui.FindNext1->setShortcut(QKeySequence(Qt::Key_F3));
+  ui.FindPrevious1->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+  for (QAction* a : {ui.FindNext1, ui.FindPrevious1}) {
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(a);
   }
-  auto* closeKey = new QAction(FindBar);
+  auto* closeKey = new QAction(ui.FindBar);
   closeKey->setObjectName("FindClose1");
   closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
   closeKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  FindBar->addAction(closeKey);
+  ui.FindBar->addAction(closeKey);
 
-  connect(FindEdit, &QLineEdit::textEdited, this, [this] { FindChannelText(FindStep::First); });
-  connect(FindEdit, &QLineEdit::returnPressed, this, [this] { FindChannelText(FindStep::Next); });
-  connect(FindNext1, &QAction::triggered, this, [this] { FindChannelText(FindStep::Next); });
-  connect(FindPrevious1, &QAction::triggered, this,
+  connect(ui.FindEdit, &QLineEdit::textEdited, this, [this] { FindChannelText(FindStep::First); });
+  connect(ui.FindEdit, &QLineEdit::returnPressed, this,
+          [this] { FindChannelText(FindStep::Next); });
+  connect(ui.FindNext1, &QAction::triggered, this, [this] { FindChannelText(FindStep::Next); });
+  connect(ui.FindPrevious1, &QAction::triggered, this,
           [this] { FindChannelText(FindStep::Previous); });
   connect(closeKey, &QAction::triggered, this, &AllChannelPage::CloseFindBar);
   connect(close, &QToolButton::clicked, this, &AllChannelPage::CloseFindBar);
-  return FindBar;
+  return ui.FindBar;
 }
 
 void AllChannelPage::OpenFindBar() {
-  FindBar->show();
-  FindEdit->setFocus(Qt::ShortcutFocusReason);
-  FindEdit->selectAll();
+  ui.FindBar->show();
+  ui.FindEdit->setFocus(Qt::ShortcutFocusReason);
+  ui.FindEdit->selectAll();
 }
 
 void AllChannelPage::CloseFindBar() {
-  FindBar->hide();
-  StringGrid4->setFocus(Qt::OtherFocusReason);
+  ui.FindBar->hide();
+  ui.StringGrid4->setFocus(Qt::OtherFocusReason);
 }
 
 void AllChannelPage::FindChannelText(FindStep step) {
-  if (!FindBar->isVisible()) {
+  if (!ui.FindBar->isVisible()) {
     // F3 before anything was looked for opens the bar to type it.
     OpenFindBar();
-    if (FindEdit->text().isEmpty()) return;
+    if (ui.FindEdit->text().isEmpty()) return;
   }
-  const std::string text = FindEdit->text().toLatin1().toStdString();
-  const int current = CellNumber(*StringGrid4, 0, StringGrid4->Row(), 0);
+  const std::string text = ui.FindEdit->text().toLatin1().toStdString();
+  const int current = CellNumber(*ui.StringGrid4, 0, ui.StringGrid4->Row(), 0);
   const int found = text.empty() ? 0 : FindChannel(data_, ShowsTv(), text, current, step);
   // No match: the field says so and nothing else changes.
-  QPalette palette = FindEdit->palette();
+  QPalette palette = ui.FindEdit->palette();
   if (found == 0 && !text.empty())
     palette.setColor(QPalette::Base, QColor(255, 200, 200));
   else
     palette = QPalette();
-  FindEdit->setPalette(palette);
-  FindLabel->setText(found == 0 && !text.empty() ? "Not found" : QString());
+  ui.FindEdit->setPalette(palette);
+  ui.FindLabel->setText(found == 0 && !text.empty() ? "Not found" : QString());
   if (found != 0) ShowFound(found);
 }
 
 // Channel number `number` of the shown list becomes the marked row, in view.
 void AllChannelPage::ShowFound(int number) {
-  StringGrid4->SetRow(number);
-  StringGrid4->SetSelection(number, number);
-  state_.RangeTopRow = StringGrid4->TopRow();
+  ui.StringGrid4->SetRow(number);
+  ui.StringGrid4->SetSelection(number, number);
+  state_.RangeTopRow = ui.StringGrid4->TopRow();
 }
 
 void AllChannelPage::ShowChannel(bool isTv, int number) {
   if (ShowsTv() != isTv) {
-    (isTv ? RadioButton3 : RadioButton4)->setChecked(true);
+    (isTv ? ui.RadioButton3 : ui.RadioButton4)->setChecked(true);
     if (isTv)
       RadioButton3Click();
     else
       RadioButton4Click();
   }
   if (number >= 1 && number <= ShownCount()) ShowFound(number);
-  StringGrid4->setFocus(Qt::OtherFocusReason);
+  ui.StringGrid4->setFocus(Qt::OtherFocusReason);
 }
 
 void AllChannelPage::ShowSetFlagsState(bool pageShown) {
   pageShown_ = pageShown;
-  SetFlags1->setEnabled(pageShown && !InMoveMode());
+  ui.SetFlags1->setEnabled(pageShown && !InMoveMode());
 }
 
 void AllChannelPage::SetFlags1Click() {
   if (InMoveMode()) return;
   const int first = RangeStart();
   const int last = std::min(RangeEnd(), ShownCount());
-  if (CellNumber(*StringGrid4, 0, first, 0) == 0 || first > last) return;
+  if (CellNumber(*ui.StringGrid4, 0, first, 0) == 0 || first > last) return;
   if (!setFlags_) setFlags_ = new SetFlagsDialog(host_, data_, this);
   setFlags_->SetFlags(ShowsTv(), first, last);
 }

@@ -59,35 +59,37 @@ BrowserPage::BrowserPage(PageHost& host, QWidget* parent)
 void BrowserPage::CreateControls() {
   QFont groupFont = font();
   groupFont.setPointSize(10);
-  GroupBox1 = Named(new QGroupBox(" Antenna ", this), "GroupBox1");
-  GroupBox1->setFont(groupFont);
-  StringGrid1 = MakeGrid(GroupBox1, "StringGrid1", kAntennaHint, {25, 72, 58, 68, 31, 45, 75});
-  StringGrid1->SetTextFitColumns({1});  // satellite names
-  GroupBox2 = Named(new QGroupBox(" Transponder ", this), "GroupBox2");
-  GroupBox2->setFont(groupFont);
-  StringGrid2 = MakeGrid(GroupBox2, "StringGrid2", kTransponderHint, {26, 44, 47, 43, 45});
-  RadioButton1 = MakeRadio(this, "RadioButton1", "TV");
-  RadioButton2 = MakeRadio(this, "RadioButton2", "Radio");
-  RadioButton1->setChecked(true);
-  StringGrid3 = MakeGrid(this, "StringGrid3", kChannelHint,
-                         {25, 103, 61, 44, 45, 47, 46, 37, 37, 39, 38, 38});
+  ui.GroupBox1 = Named(new QGroupBox(" Antenna ", this), "GroupBox1");
+  ui.GroupBox1->setFont(groupFont);
+  ui.StringGrid1 =
+      MakeGrid(ui.GroupBox1, "StringGrid1", kAntennaHint, {25, 72, 58, 68, 31, 45, 75});
+  ui.StringGrid1->SetTextFitColumns({1});  // satellite names
+  ui.GroupBox2 = Named(new QGroupBox(" Transponder ", this), "GroupBox2");
+  ui.GroupBox2->setFont(groupFont);
+  ui.StringGrid2 = MakeGrid(ui.GroupBox2, "StringGrid2", kTransponderHint, {26, 44, 47, 43, 45});
+  ui.RadioButton1 = MakeRadio(this, "RadioButton1", "TV");
+  ui.RadioButton2 = MakeRadio(this, "RadioButton2", "Radio");
+  ui.RadioButton1->setChecked(true);
+  ui.StringGrid3 = MakeGrid(this, "StringGrid3", kChannelHint,
+                            {25, 103, 61, 44, 45, 47, 46, 37, 37, 39, 38, 38});
 
   // The grids grow with the window; at the designed size they stand where
   // the page was laid out (antenna 321 and transponder 259 pixels wide, the
   // channel grid below them).
-  for (auto [box, grid] : {std::pair{GroupBox1, StringGrid1}, std::pair{GroupBox2, StringGrid2}}) {
+  for (auto [box, grid] :
+       {std::pair{ui.GroupBox1, ui.StringGrid1}, std::pair{ui.GroupBox2, ui.StringGrid2}}) {
     auto* l = new QVBoxLayout(box);
     l->setContentsMargins(8, 6, 8, 8);
     l->addWidget(grid);
   }
   auto* boxes = new QHBoxLayout;
   boxes->setSpacing(1);
-  boxes->addWidget(GroupBox1, 321);
-  boxes->addWidget(GroupBox2, 259);
+  boxes->addWidget(ui.GroupBox1, 321);
+  boxes->addWidget(ui.GroupBox2, 259);
   auto* radios = new QHBoxLayout;
   radios->setContentsMargins(8, 0, 0, 0);
-  radios->addWidget(RadioButton1);
-  radios->addWidget(RadioButton2);
+  radios->addWidget(ui.RadioButton1);
+  radios->addWidget(ui.RadioButton2);
   radios->addStretch(1);
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 4, 4);
@@ -96,71 +98,76 @@ void BrowserPage::CreateControls() {
   page->addLayout(radios);
   auto* channels = new QHBoxLayout;
   channels->setContentsMargins(8, 0, 0, 0);
-  channels->addWidget(StringGrid3);
+  channels->addWidget(ui.StringGrid3);
   page->addLayout(channels, 213);
 
-  PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
-  EditAntennaData1 = AddItem(PopupMenu1, "EditAntennaData1", "Edit Antenna Data");
-  EditSatelliteName1 = AddItem(PopupMenu1, "EditSatelliteName1", "Edit Satellite Name");
-  AddANewTransponder1 = AddItem(PopupMenu1, "AddANewTransponder1", "Add a new transponder");
-  PopupMenu2 = Named(new QMenu(this), "PopupMenu2");
-  EditThisTransponder = AddItem(PopupMenu2, "EditThisTransponder", "Edit this transponder");
-  AddANewTransponder2 = AddItem(PopupMenu2, "AddANewTransponder2", "Add a new transponder");
-  DeleteThisTrnasponder = AddItem(PopupMenu2, "DeleteThisTrnasponder", "Detete this transponder");
-  AddANewChannel = AddItem(PopupMenu2, "AddANewChannel", "Add a new channel");
-  PopupMenu3 = Named(new QMenu(this), "PopupMenu3");
-  EditThisChannel1 = AddItem(PopupMenu3, "EditThisChannel1", "Edit This Channel");
-  AddNewChannel = AddItem(PopupMenu3, "AddNewChannel", "Add New Channel");
-  DeleteThisChannel = AddItem(PopupMenu3, "DeleteThisChannel", "Delete This Channel");
+  ui.PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
+  ui.EditAntennaData1 = AddItem(ui.PopupMenu1, "EditAntennaData1", "Edit Antenna Data");
+  ui.EditSatelliteName1 = AddItem(ui.PopupMenu1, "EditSatelliteName1", "Edit Satellite Name");
+  ui.AddANewTransponder1 = AddItem(ui.PopupMenu1, "AddANewTransponder1", "Add a new transponder");
+  ui.PopupMenu2 = Named(new QMenu(this), "PopupMenu2");
+  ui.EditThisTransponder = AddItem(ui.PopupMenu2, "EditThisTransponder", "Edit this transponder");
+  ui.AddANewTransponder2 = AddItem(ui.PopupMenu2, "AddANewTransponder2", "Add a new transponder");
+  ui.DeleteThisTrnasponder =
+      AddItem(ui.PopupMenu2, "DeleteThisTrnasponder", "Detete this transponder");
+  ui.AddANewChannel = AddItem(ui.PopupMenu2, "AddANewChannel", "Add a new channel");
+  ui.PopupMenu3 = Named(new QMenu(this), "PopupMenu3");
+  ui.EditThisChannel1 = AddItem(ui.PopupMenu3, "EditThisChannel1", "Edit This Channel");
+  ui.AddNewChannel = AddItem(ui.PopupMenu3, "AddNewChannel", "Add New Channel");
+  ui.DeleteThisChannel = AddItem(ui.PopupMenu3, "DeleteThisChannel", "Delete This Channel");
 }
 
 void BrowserPage::ConnectControls() {
-  connect(EditAntennaData1, &QAction::triggered, this, &BrowserPage::EditAntennaData1Click);
-  connect(EditSatelliteName1, &QAction::triggered, this, &BrowserPage::EditSatelliteName1Click);
-  connect(AddANewTransponder1, &QAction::triggered, this, &BrowserPage::AddANewTransponder1Click);
-  connect(EditThisTransponder, &QAction::triggered, this, &BrowserPage::EditThisTransponderClick);
-  connect(AddANewTransponder2, &QAction::triggered, this, &BrowserPage::AddANewTransponder2Click);
-  connect(DeleteThisTrnasponder, &QAction::triggered, this,
+  connect(ui.EditAntennaData1, &QAction::triggered, this, &BrowserPage::EditAntennaData1Click);
+  connect(ui.EditSatelliteName1, &QAction::triggered, this, &BrowserPage::EditSatelliteName1Click);
+  connect(ui.AddANewTransponder1, &QAction::triggered, this,
+          &BrowserPage::AddANewTransponder1Click);
+  connect(ui.EditThisTransponder, &QAction::triggered, this,
+          &BrowserPage::EditThisTransponderClick);
+  connect(ui.AddANewTransponder2, &QAction::triggered, this,
+          &BrowserPage::AddANewTransponder2Click);
+  connect(ui.DeleteThisTrnasponder, &QAction::triggered, this,
           &BrowserPage::DeleteThisTrnasponderClick);
-  connect(AddANewChannel, &QAction::triggered, this, &BrowserPage::AddANewChannelClick);
+  connect(ui.AddANewChannel, &QAction::triggered, this, &BrowserPage::AddANewChannelClick);
   // The channel menu acts on the highlighted channel row, however it was
   // highlighted.
-  connect(EditThisChannel1, &QAction::triggered, this, [this] {
+  connect(ui.EditThisChannel1, &QAction::triggered, this, [this] {
     TakeChannelOfHighlightedRow();
     EditThisChannel1Click();
   });
-  connect(AddNewChannel, &QAction::triggered, this, &BrowserPage::AddNewChannelClick);
-  connect(DeleteThisChannel, &QAction::triggered, this, [this] {
+  connect(ui.AddNewChannel, &QAction::triggered, this, &BrowserPage::AddNewChannelClick);
+  connect(ui.DeleteThisChannel, &QAction::triggered, this, [this] {
     TakeChannelOfHighlightedRow();
     DeleteThisChannelClick();
   });
-  connect(RadioButton1, &QRadioButton::clicked, this, &BrowserPage::RadioButton1Click);
-  connect(RadioButton2, &QRadioButton::clicked, this, &BrowserPage::RadioButton2Click);
+  connect(ui.RadioButton1, &QRadioButton::clicked, this, &BrowserPage::RadioButton1Click);
+  connect(ui.RadioButton2, &QRadioButton::clicked, this, &BrowserPage::RadioButton2Click);
 
-  connect(StringGrid1, &StringGrid::MouseDown, this, &BrowserPage::StringGrid1MouseDown);
-  connect(StringGrid1, &StringGrid::Click, this, &BrowserPage::StringGrid1Click);
-  connect(StringGrid1, &StringGrid::DblClick, this, &BrowserPage::StringGrid1DblClick);
-  connect(StringGrid2, &StringGrid::MouseDown, this, &BrowserPage::StringGrid2MouseDown);
-  connect(StringGrid2, &StringGrid::Click, this, &BrowserPage::StringGrid2Click);
-  connect(StringGrid2, &StringGrid::DblClick, this, &BrowserPage::StringGrid2DblClick);
-  connect(StringGrid3, &StringGrid::MouseDown, this, &BrowserPage::StringGrid3MouseDown);
-  connect(StringGrid3, &StringGrid::DblClick, this, &BrowserPage::StringGrid3DblClick);
-  connect(StringGrid3, &StringGrid::KeyRowChanged, this, [this] { TakeChannelOfHighlightedRow(); });
+  connect(ui.StringGrid1, &StringGrid::MouseDown, this, &BrowserPage::StringGrid1MouseDown);
+  connect(ui.StringGrid1, &StringGrid::Click, this, &BrowserPage::StringGrid1Click);
+  connect(ui.StringGrid1, &StringGrid::DblClick, this, &BrowserPage::StringGrid1DblClick);
+  connect(ui.StringGrid2, &StringGrid::MouseDown, this, &BrowserPage::StringGrid2MouseDown);
+  connect(ui.StringGrid2, &StringGrid::Click, this, &BrowserPage::StringGrid2Click);
+  connect(ui.StringGrid2, &StringGrid::DblClick, this, &BrowserPage::StringGrid2DblClick);
+  connect(ui.StringGrid3, &StringGrid::MouseDown, this, &BrowserPage::StringGrid3MouseDown);
+  connect(ui.StringGrid3, &StringGrid::DblClick, this, &BrowserPage::StringGrid3DblClick);
+  connect(ui.StringGrid3, &StringGrid::KeyRowChanged, this,
+          [this] { TakeChannelOfHighlightedRow(); });
   // Enter and F2 edit the highlighted row, as a double click does.
-  connect(StringGrid1, &StringGrid::EditKey, this, &BrowserPage::StringGrid1DblClick);
-  connect(StringGrid2, &StringGrid::EditKey, this, &BrowserPage::StringGrid2DblClick);
-  connect(StringGrid3, &StringGrid::EditKey, this, &BrowserPage::StringGrid3DblClick);
-  connect(StringGrid2, &StringGrid::DeleteKey, this, &BrowserPage::DeleteThisTrnasponderClick);
-  connect(StringGrid3, &StringGrid::DeleteKey, this, [this] {
+  connect(ui.StringGrid1, &StringGrid::EditKey, this, &BrowserPage::StringGrid1DblClick);
+  connect(ui.StringGrid2, &StringGrid::EditKey, this, &BrowserPage::StringGrid2DblClick);
+  connect(ui.StringGrid3, &StringGrid::EditKey, this, &BrowserPage::StringGrid3DblClick);
+  connect(ui.StringGrid2, &StringGrid::DeleteKey, this, &BrowserPage::DeleteThisTrnasponderClick);
+  connect(ui.StringGrid3, &StringGrid::DeleteKey, this, [this] {
     TakeChannelOfHighlightedRow();
     DeleteThisChannelClick();
   });
   // The context-menu key opens the highlighted row's menu.
   const std::pair<StringGrid*,
                   void (BrowserPage::*)(Qt::MouseButton, Qt::KeyboardModifiers, int, int)>
-      menus[] = {{StringGrid1, &BrowserPage::StringGrid1MouseDown},
-                 {StringGrid2, &BrowserPage::StringGrid2MouseDown},
-                 {StringGrid3, &BrowserPage::StringGrid3MouseDown}};
+      menus[] = {{ui.StringGrid1, &BrowserPage::StringGrid1MouseDown},
+                 {ui.StringGrid2, &BrowserPage::StringGrid2MouseDown},
+                 {ui.StringGrid3, &BrowserPage::StringGrid3MouseDown}};
   for (auto [grid, handler] : menus) {
     connect(grid, &StringGrid::ContextKey, this, [this, grid, handler] {
       QPoint p = grid->HighlightedRowPoint();
@@ -170,28 +177,28 @@ void BrowserPage::ConnectControls() {
 }
 
 void BrowserPage::SetUpGrids(bool sixFavourites) {
-  ResetGrid(*StringGrid1, AntennaGridTitles(), 20);
-  ResetGrid(*StringGrid2, TransponderGridTitles(), 20);
-  ResetGrid(*StringGrid3, ChannelGridTitles(sixFavourites), 20);
-  for (QWidget* w : std::initializer_list<QWidget*>{StringGrid1, StringGrid2, StringGrid3,
-                                                    RadioButton1, RadioButton2})
+  ResetGrid(*ui.StringGrid1, AntennaGridTitles(), 20);
+  ResetGrid(*ui.StringGrid2, TransponderGridTitles(), 20);
+  ResetGrid(*ui.StringGrid3, ChannelGridTitles(sixFavourites), 20);
+  for (QWidget* w : std::initializer_list<QWidget*>{ui.StringGrid1, ui.StringGrid2, ui.StringGrid3,
+                                                    ui.RadioButton1, ui.RadioButton2})
     w->setEnabled(false);
 }
 
 void BrowserPage::Clear() {
-  GroupBox2->setTitle(" Transponder ");
+  ui.GroupBox2->setTitle(" Transponder ");
 }
 
 bool BrowserPage::HasSixFavouriteColumns() const {
   // The channel grids follow the layout SetUpGrids gave them, not the version
   // of whatever image is current now.
-  return StringGrid3->ColCount() == ChannelGridColumns(true);
+  return ui.StringGrid3->ColCount() == ChannelGridColumns(true);
 }
 
 void BrowserPage::ShowDocument() {
   FillAntennaGrid();
-  for (QWidget* w : std::initializer_list<QWidget*>{StringGrid1, StringGrid2, StringGrid3,
-                                                    RadioButton1, RadioButton2})
+  for (QWidget* w : std::initializer_list<QWidget*>{ui.StringGrid1, ui.StringGrid2, ui.StringGrid3,
+                                                    ui.RadioButton1, ui.RadioButton2})
     w->setEnabled(true);
   // Another document starts at its first antenna and transponder.
   selection_.CurrentTransponderRow = 1;
@@ -208,52 +215,59 @@ void BrowserPage::ShowPopup(QMenu* menu, StringGrid* grid, int x, int y) {
 }
 
 void BrowserPage::FillAntennaGrid() {
-  StringGrid::Update update(*StringGrid1);
-  StringGrid1->SetRowCount(layout::kAntennaCount + 1);
+  StringGrid::Update update(*ui.StringGrid1);
+  ui.StringGrid1->SetRowCount(layout::kAntennaCount + 1);
   for (int a = 0; a < layout::kAntennaCount; ++a)
-    StringGrid1->SetRowTexts(a + 1, AntennaRowTexts(data_.WorkingImage, a));
+    ui.StringGrid1->SetRowTexts(a + 1, AntennaRowTexts(data_.WorkingImage, a));
 }
 
 int BrowserPage::AntennaOfGridRow() const {
-  return CellNumber(*StringGrid1, 0, selection_.AntennaGridRow, 0) - 1;
+  return CellNumber(*ui.StringGrid1, 0, selection_.AntennaGridRow, 0) - 1;
 }
 
 int BrowserPage::TransponderOfGridRow(int row) const {
-  return CellNumber(*StringGrid2, 4, row, -1);
+  return CellNumber(*ui.StringGrid2, 4, row, -1);
 }
 
 // Highlights antenna row `row` and shows its transponders and channels.
 void BrowserPage::SelectAntennaRow(int row) {
   {
-    QSignalBlocker quiet(StringGrid1);
-    StringGrid1->SetRow(std::clamp(row, 1, StringGrid1->RowCount() - 1));
+    QSignalBlocker quiet(ui.StringGrid1);
+    ui.StringGrid1->SetRow(std::clamp(row, 1, ui.StringGrid1->RowCount() - 1));
   }
-  StringGrid1Click();
+  ShowTranspondersOfAntenna();
 }
 
 // Highlights transponder row `row` (the last one when the list is shorter)
 // and shows its channels.
 void BrowserPage::SelectTransponderRow(int row) {
   {
-    QSignalBlocker quiet(StringGrid2);
-    StringGrid2->SetRow(std::clamp(row, 1, StringGrid2->RowCount() - 1));
+    QSignalBlocker quiet(ui.StringGrid2);
+    ui.StringGrid2->SetRow(std::clamp(row, 1, ui.StringGrid2->RowCount() - 1));
   }
-  StringGrid2Click();
+  ShowChannelsOfTransponder();
 }
 
 void BrowserPage::StringGrid1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x,
                                        int y) {
-  if (HighlightPressedRow(*StringGrid1, x, y) && button == Qt::RightButton)
-    ShowPopup(PopupMenu1, StringGrid1, x, y);
+  if (HighlightPressedRow(*ui.StringGrid1, x, y) && button == Qt::RightButton)
+    ShowPopup(ui.PopupMenu1, ui.StringGrid1, x, y);
 }
 
 void BrowserPage::StringGrid1Click() {
-  selection_.AntennaGridRow = StringGrid1->Row();
+  ShowTranspondersOfAntenna();
+}
+
+// The highlighted antenna's transponders, and the channels of the one
+// highlighted among them.
+void BrowserPage::ShowTranspondersOfAntenna() {
+  selection_.AntennaGridRow = ui.StringGrid1->Row();
   int a = AntennaOfGridRow();
   if (a < 0 || a >= layout::kAntennaCount) return;
   selection_.CurrentAntenna = a;
   uint8_t satellite = AntennaSatellite(data_.WorkingImage, a);
-  GroupBox2->setTitle("Transponder [ " + StringGrid1->Cells(1, selection_.AntennaGridRow) + " ] ");
+  ui.GroupBox2->setTitle("Transponder [ " + ui.StringGrid1->Cells(1, selection_.AntennaGridRow) +
+                         " ] ");
   FillTransponderGrid(satellite);
   // The transponder row stays where it was, within the new list.
   SelectTransponderRow(selection_.CurrentTransponderRow);
@@ -264,48 +278,53 @@ void BrowserPage::StringGrid1DblClick() {
 }
 
 void BrowserPage::FillTransponderGrid(uint8_t satellite) {
-  StringGrid::Update update(*StringGrid2);
+  StringGrid::Update update(*ui.StringGrid2);
   int r = 1;
   // The records of satellite 63 are free records, not transponders of an
   // unused antenna.
   for (int t = 0; satellite != kNoSatellite && t < layout::kTransponderCount; ++t) {
     if (TransponderSatellite(data_.WorkingImage, t) != satellite) continue;
-    if (r >= StringGrid2->RowCount()) StringGrid2->SetRowCount(r + 1);
-    StringGrid2->SetRowTexts(r, TransponderRowTexts(data_.WorkingImage, r, t));
+    if (r >= ui.StringGrid2->RowCount()) ui.StringGrid2->SetRowCount(r + 1);
+    ui.StringGrid2->SetRowTexts(r, TransponderRowTexts(data_.WorkingImage, r, t));
     ++r;
   }
   if (r > 1) {
-    StringGrid2->SetRowCount(r);
+    ui.StringGrid2->SetRowCount(r);
   } else {
     // An empty list is one blank row: a stale transponder number there would
     // make the commands act on it.
-    StringGrid2->SetRowCount(2);
-    BlankRow(*StringGrid2, 1);
+    ui.StringGrid2->SetRowCount(2);
+    BlankRow(*ui.StringGrid2, 1);
   }
 }
 
 void BrowserPage::StringGrid2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x,
                                        int y) {
-  if (HighlightPressedRow(*StringGrid2, x, y) && button == Qt::RightButton)
-    ShowPopup(PopupMenu2, StringGrid2, x, y);
+  if (HighlightPressedRow(*ui.StringGrid2, x, y) && button == Qt::RightButton)
+    ShowPopup(ui.PopupMenu2, ui.StringGrid2, x, y);
 }
 
 void BrowserPage::StringGrid2Click() {
-  selection_.CurrentTransponderRow = StringGrid2->Row();
+  ShowChannelsOfTransponder();
+}
+
+// The channels of the highlighted transponder, of the list the switch names.
+void BrowserPage::ShowChannelsOfTransponder() {
+  selection_.CurrentTransponderRow = ui.StringGrid2->Row();
   int a = AntennaOfGridRow();
   if (a < 0 || a >= layout::kAntennaCount) return;
   {
-    StringGrid::Update update(*StringGrid3);
-    StringGrid3->SetRowCount(2);
-    BlankRow(*StringGrid3, 1);
+    StringGrid::Update update(*ui.StringGrid3);
+    ui.StringGrid3->SetRowCount(2);
+    BlankRow(*ui.StringGrid3, 1);
     selection_.CurrentTransponder = TransponderOfGridRow(selection_.CurrentTransponderRow);
     if (selection_.CurrentTransponder < 0) return;
-    bool tv = RadioButton1->isChecked();
+    bool tv = ui.RadioButton1->isChecked();
     bool six = HasSixFavouriteColumns();
     int r = 1;
     for (int c : ChannelsOfTransponder(data_, a, selection_.CurrentTransponder, tv)) {
-      if (r > 1) StringGrid3->SetRowCount(r + 1);
-      StringGrid3->SetRowTexts(r, ChannelRowTexts(data_.WorkingImage, r, c, six));
+      if (r > 1) ui.StringGrid3->SetRowCount(r + 1);
+      ui.StringGrid3->SetRowTexts(r, ChannelRowTexts(data_.WorkingImage, r, c, six));
       ++r;
     }
   }
@@ -317,15 +336,15 @@ void BrowserPage::StringGrid2DblClick() {
 
 void BrowserPage::TakeChannelOfHighlightedRow() {
   selection_.SelectedChannelNumber = CellNumber(
-      *StringGrid3, ChannelNumberColumn(HasSixFavouriteColumns()), StringGrid3->Row(), 0);
-  selection_.ChannelIsTv = RadioButton1->isChecked();
+      *ui.StringGrid3, ChannelNumberColumn(HasSixFavouriteColumns()), ui.StringGrid3->Row(), 0);
+  selection_.ChannelIsTv = ui.RadioButton1->isChecked();
 }
 
 void BrowserPage::StringGrid3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x,
                                        int y) {
-  if (!HighlightPressedRow(*StringGrid3, x, y)) return;
+  if (!HighlightPressedRow(*ui.StringGrid3, x, y)) return;
   TakeChannelOfHighlightedRow();
-  if (button == Qt::RightButton) ShowPopup(PopupMenu3, StringGrid3, x, y);
+  if (button == Qt::RightButton) ShowPopup(ui.PopupMenu3, ui.StringGrid3, x, y);
 }
 
 void BrowserPage::StringGrid3DblClick() {
@@ -334,15 +353,15 @@ void BrowserPage::StringGrid3DblClick() {
 }
 
 void BrowserPage::RadioButton1Click() {
-  StringGrid2Click();
+  ShowChannelsOfTransponder();
 }
 void BrowserPage::RadioButton2Click() {
-  StringGrid2Click();
+  ShowChannelsOfTransponder();
 }
 
 void BrowserPage::EditAntennaData1Click() {
   host_.EditAntenna(selection_.CurrentAntenna);
-  StringGrid2Click();
+  ShowChannelsOfTransponder();
 }
 
 void BrowserPage::EditSatelliteName1Click() {
@@ -369,7 +388,7 @@ void BrowserPage::AddANewChannelClick() {
 void BrowserPage::AddNewChannelClick() {
   // A new channel goes on the transponder shown, so one must be.
   if (selection_.CurrentTransponder < 0) return;
-  host_.AddChannel(RadioButton1->isChecked());
+  host_.AddChannel(ui.RadioButton1->isChecked());
 }
 
 void BrowserPage::EditThisChannel1Click() {
@@ -379,7 +398,7 @@ void BrowserPage::EditThisChannel1Click() {
 void BrowserPage::DeleteThisChannelClick() {
   int n = selection_.SelectedChannelNumber;
   if (n == 0) return;
-  bool tv = selection_.ChannelIsTv = RadioButton1->isChecked();
+  bool tv = selection_.ChannelIsTv = ui.RadioButton1->isChecked();
   if (!host_.Asker().AskOkCancel(kProgramTitle, "Delete this channel?",
                                  ChannelsGoing(data_, tv, n, n)))
     return;

@@ -32,10 +32,12 @@ class BrowserPage : public QWidget {
   void FillAntennaGrid();
   void StringGrid1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void StringGrid1Click();
+  void ShowTranspondersOfAntenna();
   void StringGrid1DblClick();
   void FillTransponderGrid(uint8_t satellite);
   void StringGrid2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void StringGrid2Click();
+  void ShowChannelsOfTransponder();
   void StringGrid2DblClick();
   void StringGrid3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void StringGrid3DblClick();
@@ -68,27 +70,29 @@ class BrowserPage : public QWidget {
   const UserData& data_;
   SelectionState& selection_;
 
-  QGroupBox* GroupBox1;
-  QGroupBox* GroupBox2;
-  StringGrid* StringGrid1;
-  StringGrid* StringGrid2;
-  StringGrid* StringGrid3;
-  QRadioButton* RadioButton1;
-  QRadioButton* RadioButton2;
-
-  QMenu* PopupMenu1;
-  QAction* EditAntennaData1;
-  QAction* EditSatelliteName1;
-  QAction* AddANewTransponder1;
-  QMenu* PopupMenu2;
-  QAction* EditThisTransponder;
-  QAction* AddANewTransponder2;
-  QAction* DeleteThisTrnasponder;
-  QAction* AddANewChannel;
-  QMenu* PopupMenu3;
-  QAction* EditThisChannel1;
-  QAction* AddNewChannel;
-  QAction* DeleteThisChannel;
+  // The page's controls, under their designer names (their object names).
+  struct Controls {
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    StringGrid* StringGrid1;
+    StringGrid* StringGrid2;
+    StringGrid* StringGrid3;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QMenu* PopupMenu1;
+    QAction* EditAntennaData1;
+    QAction* EditSatelliteName1;
+    QAction* AddANewTransponder1;
+    QMenu* PopupMenu2;
+    QAction* EditThisTransponder;
+    QAction* AddANewTransponder2;
+    QAction* DeleteThisTrnasponder;
+    QAction* AddANewChannel;
+    QMenu* PopupMenu3;
+    QAction* EditThisChannel1;
+    QAction* AddNewChannel;
+    QAction* DeleteThisChannel;
+  } ui;
 };
 
 }  // namespace vantor

@@ -126,8 +126,8 @@ void SettingsPage::CreateControls() {
   auto* version = new QHBoxLayout(panel);
   version->setContentsMargins(4, 2, 4, 2);
   version->addWidget(new QLabel("Data Version :", panel));
-  Label2 = MakeLabel(panel, "VersionLabel", QString());
-  version->addWidget(Label2);
+  ui.Label2 = MakeLabel(panel, "VersionLabel", QString());
+  version->addWidget(ui.Label2);
   version->addStretch(1);
 
   const std::vector<List>& lists = Lists();
@@ -139,20 +139,20 @@ void SettingsPage::CreateControls() {
     if (l.editable)
       connect(box, &QComboBox::activated, this, [this, &l](int index) { ListChange(l, index); });
   }
-  Edit7 = ShownNumber(this, "Edit7");
-  Edit8 = ShownNumber(this, "Edit8");
-  Edit9 = ShownNumber(this, "Edit9");
-  Edit10 = ShownNumber(this, "Edit10");
-  Edit11 = ShownNumber(this, "Edit11");
-  Edit13 = ShownNumber(this, "Edit13");
-  Edit14 = Named(new QLineEdit(this), "Edit14");
-  connect(Edit14, &QLineEdit::editingFinished, this, &SettingsPage::Edit14Change);
+  ui.Edit7 = ShownNumber(this, "Edit7");
+  ui.Edit8 = ShownNumber(this, "Edit8");
+  ui.Edit9 = ShownNumber(this, "Edit9");
+  ui.Edit10 = ShownNumber(this, "Edit10");
+  ui.Edit11 = ShownNumber(this, "Edit11");
+  ui.Edit13 = ShownNumber(this, "Edit13");
+  ui.Edit14 = Named(new QLineEdit(this), "Edit14");
+  connect(ui.Edit14, &QLineEdit::editingFinished, this, &SettingsPage::Edit14Change);
 
   auto* system = CreateListGroup("System Setting", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
   auto* systemGrid = static_cast<QGridLayout*>(system->layout());
-  systemGrid->addWidget(Edit11, 10, 2);
+  systemGrid->addWidget(ui.Edit11, 10, 2);
   systemGrid->addWidget(new QLabel("UHF Channel", system), 12, 0);
-  systemGrid->addWidget(Edit7, 12, 1);
+  systemGrid->addWidget(ui.Edit7, 12, 1);
 
   auto* status = Named(new QGroupBox("Status", this), "StatusGroup");
   auto* statusGrid = new QGridLayout(status);
@@ -161,17 +161,17 @@ void SettingsPage::CreateControls() {
     grid->addWidget(new QLabel(caption), r, 0);
     grid->addWidget(control, r++, 1);
   };
-  addRow(statusGrid, row, "Current TV CH", Edit8);
-  addRow(statusGrid, row, "Current Radio CH", Edit9);
-  addRow(statusGrid, row, "Total Channel", Edit10);
+  addRow(statusGrid, row, "Current TV CH", ui.Edit8);
+  addRow(statusGrid, row, "Current Radio CH", ui.Edit9);
+  addRow(statusGrid, row, "Total Channel", ui.Edit10);
   addRow(statusGrid, row, "Service Type", lists_[12]);
-  addRow(statusGrid, row, "Volume", Edit13);
+  addRow(statusGrid, row, "Volume", ui.Edit13);
   addRow(statusGrid, row, "Stand By", lists_[13]);
 
   auto* secret = Named(new QGroupBox("Secret", this), "SecretGroup");
   auto* secretGrid = new QGridLayout(secret);
   row = 0;
-  addRow(secretGrid, row, "Password", Edit14);
+  addRow(secretGrid, row, "Password", ui.Edit14);
   addRow(secretGrid, row, "Parent Lock", lists_[14]);
   addRow(secretGrid, row, "Install Lock", lists_[15]);
 
@@ -242,7 +242,7 @@ void SettingsPage::FillSettingsPage() {
   SettingsPageTexts before;
   for (const NameBox& box : names_)
     (box.tv ? before.tvNames : before.radioNames)[box.group - 1] = box.edit->text().toStdString();
-  before.password = Edit14->text().toStdString();
+  before.password = ui.Edit14->text().toStdString();
   host_.AmendOpened([&](UserData& d) { StoreSettingsPageFill(d, before); });
   ShowSettings();
 }
@@ -260,7 +260,7 @@ void SettingsPage::ShowSettings() {
   bool six = HasSixFavourites(data_.Variant);
   for (const NameBox& box : names_)
     if (box.group <= 3 || six) ShowText(box.edit, ShownName(img, box.tv, box.group));
-  Label2->setText(QString::fromStdString(DataVersionString(img, SettingsCopy::Second)));
+  ui.Label2->setText(QString::fromStdString(DataVersionString(img, SettingsCopy::Second)));
   const std::vector<List>& lists = Lists();
   for (size_t i = 0; i < lists.size(); ++i) {
     int value = lists[i].Value(img);
@@ -268,14 +268,14 @@ void SettingsPage::ShowSettings() {
   }
   auto word = [&](SettingWord f) { return Setting(img, SettingsCopy::Second, f); };
   auto byte = [&](SettingByte f) { return Setting(img, SettingsCopy::Second, f); };
-  ShowText(Edit11, QString::number(word(SettingWord::StartOnChannel) & ~kStartOnKindBit));
-  ShowText(Edit7, QString::number(byte(SettingByte::UhfChannel)));
-  ShowText(Edit8, QString::number(word(SettingWord::CurrentTvChannel)));
-  ShowText(Edit9, QString::number(word(SettingWord::CurrentRadioChannel)));
-  ShowText(Edit10, QString::number(word(SettingWord::TotalChannelCount)));
-  ShowText(Edit13, QString::number(byte(SettingByte::Volume)));
+  ShowText(ui.Edit11, QString::number(word(SettingWord::StartOnChannel) & ~kStartOnKindBit));
+  ShowText(ui.Edit7, QString::number(byte(SettingByte::UhfChannel)));
+  ShowText(ui.Edit8, QString::number(word(SettingWord::CurrentTvChannel)));
+  ShowText(ui.Edit9, QString::number(word(SettingWord::CurrentRadioChannel)));
+  ShowText(ui.Edit10, QString::number(word(SettingWord::TotalChannelCount)));
+  ShowText(ui.Edit13, QString::number(byte(SettingByte::Volume)));
   checkedPassword_ = QString::number(word(SettingWord::Password));
-  ShowText(Edit14, checkedPassword_);
+  ShowText(ui.Edit14, checkedPassword_);
 }
 
 void SettingsPage::Store(const QString& name, const std::function<bool(UserData&)>& edit,
@@ -309,7 +309,7 @@ void SettingsPage::ListChange(const ListControl& list, int index) {
 // message at every keystroke would make emptying the box impossible. The
 // stored password stays until the text is a valid one.
 void SettingsPage::Edit14Change() {
-  QString text = Edit14->text();
+  QString text = ui.Edit14->text();
   if (text == checkedPassword_) return;
   checkedPassword_ = text;
   std::optional<int> password = CheckedNumber(host_.Asker(), text, "Password", 0xFFFF);

@@ -54,19 +54,22 @@ class SettingsPage : public QWidget {
   const UserData& data_;
   bool storing_ = false;
   QLineEdit* typedIn_ = nullptr;  // the name box of the run of keys typed last
-  QString checkedPassword_;       // the password text checked last
+  // The page's controls, under their designer names (their object names).
+  struct Controls {
+    QLabel* Label2;     // the data version, after "Data Version :"
+    QLineEdit* Edit7;   // UHF channel
+    QLineEdit* Edit8;   // current TV channel
+    QLineEdit* Edit9;   // current radio channel
+    QLineEdit* Edit10;  // total channel count
+    QLineEdit* Edit11;  // start-on channel number
+    QLineEdit* Edit13;  // volume
+    QLineEdit* Edit14;  // password
+  } ui;
+  QString checkedPassword_;  // the password text checked last
 
-  QLabel* Label2;  // the data version, after "Data Version :"
   std::vector<NameBox> names_;
   std::vector<QWidget*> sixFavouriteRows_;
   std::vector<QComboBox*> lists_;
-  QLineEdit* Edit7;   // UHF channel
-  QLineEdit* Edit8;   // current TV channel
-  QLineEdit* Edit9;   // current radio channel
-  QLineEdit* Edit10;  // total channel count
-  QLineEdit* Edit11;  // start-on channel number
-  QLineEdit* Edit13;  // volume
-  QLineEdit* Edit14;  // password
 };
 
 }  // namespace vantor
