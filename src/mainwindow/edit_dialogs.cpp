@@ -3,9 +3,8 @@
 #include "dialogs/channel_dialog.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/transponder_dialog.h"
-#include "image/image_layout.h"
-#include "image/image_version.h"
 #include "mainwindow/tform1.h"
+#include "session/channel_edits.h"
 
 namespace vantor {
 
@@ -42,18 +41,8 @@ void TForm1::EditChannel(bool tv, int number) {
 
 void TForm1::AddChannel(bool tv) {
   if (!documentOpen_) return;
-  const int channels = Data.TvCount + Data.RadioCount;
-  if (channels >= layout::kChannelCount) {
-    ui_.ShowMessage(kProgramTitle, "Channel number full!");
-    return;
-  }
-  // A channel the document's files cannot hold would be lost at the save.
-  if (const int capacity = StoredChannelCapacity(Data.Variant.ImageVersion); channels >= capacity) {
-    ui_.ShowMessage(kProgramTitle,
-                    QString("Version %1 stores %2 channels; this document has %3 already.")
-                        .arg(QString::fromStdString(VersionName(Data.Variant.ImageVersion)))
-                        .arg(capacity)
-                        .arg(channels));
+  if (const std::string refusal = AddChannelRefusal(Data); !refusal.empty()) {
+    ui_.ShowMessage(kProgramTitle, QString::fromStdString(refusal));
     return;
   }
   Made(Form4, *this, Data, this).AddChannel((tv ? Data.TvCount : Data.RadioCount) + 1, tv);

@@ -1,17 +1,6 @@
 #pragma once
 
-#include <QString>
-
 namespace vantor {
-
-// The document as a file or the receiver gave it.
-struct DocumentState {
-  QString FileName;  // not cleared by Close
-  bool DataFromReceiver = false;
-};
-
-// Whether an edit dialog changes the record it is handed or makes a new one.
-enum class DialogMode { Edit, Add };
 
 // What the first page's grids have selected. The rows are always the
 // highlighted ones.

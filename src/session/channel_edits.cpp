@@ -28,15 +28,20 @@ bool StoreChannel(UserData& d, int c, const ChannelValues& v) {
   return true;
 }
 
-NamedEditResult AddChannel(UserData& d, bool tv, const ChannelValues& v) {
+std::string AddChannelRefusal(const UserData& d) {
   const int count = d.TvCount + d.RadioCount;
   const uint8_t version = d.Variant.ImageVersion;
   const int capacity = StoredChannelCapacity(version);
-  if (count >= layout::kChannelCount) return {false, "Channel number full!"};
+  if (count >= layout::kChannelCount) return "Channel number full!";
+  // A channel the document's files cannot hold would be lost at the save.
   if (capacity > 0 && count >= capacity)
-    return {false, "Channel number full!\nA version " + VersionName(version) + " file holds " +
-                       std::to_string(capacity) + " channels, and this document has " +
-                       std::to_string(count) + "."};
+    return "Version " + VersionName(version) + " stores " + std::to_string(capacity) +
+           " channels; this document has " + std::to_string(count) + " already.";
+  return "";
+}
+
+NamedEditResult AddChannel(UserData& d, bool tv, const ChannelValues& v) {
+  if (std::string refusal = AddChannelRefusal(d); !refusal.empty()) return {false, refusal};
   const int c = FindFreeChannelSlot(d.WorkingImage);
   if (c < 0) return {false, "Channel number full!"};
   ImageBuffer& img = d.WorkingImage;

@@ -33,4 +33,8 @@ bool StoreChannel(UserData& d, int c, const ChannelValues& v);
 // 2000). On success `index` is the record used.
 NamedEditResult AddChannel(UserData& d, bool tv, const ChannelValues& v);
 
+// Why `d` takes no further channel ("Channel number full!", or that the
+// files of its version hold no more); empty when it takes one.
+std::string AddChannelRefusal(const UserData& d);
+
 }  // namespace vantor

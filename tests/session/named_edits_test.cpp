@@ -216,7 +216,7 @@ TEST(NamedEdits, RefusedAddsSayWhyAndChangeNothing) {
        "Channel number full!"},
       {"a 1.7 file's 2000", [](UserData& d) { demo::BuildFullDocument(d, kVersion15, 2000); },
        kVersion17, [](UserData& d) { return AddChannel(d, false, SomeChannel()); },
-       "Channel number full!\nA version 1.7 file holds 2000 channels, and this document has 2000."},
+       "Version 1.7 stores 2000 channels; this document has 2000 already."},
       {"every transponder",
        [](UserData& d) {
          for (int t = 0; t < kTransponderCount; ++t) SetTransponderSatellite(d.WorkingImage, t, 1);
