@@ -18,7 +18,9 @@
 
 #include "dialogs/port_choice.h"
 #include "mainwindow/tform1.h"
+#include "mainwindow/window_placement.h"
 #include "platform/qt_ui.h"
+#include "platform/screen_fit.h"
 #include "platform/scripted_ui.h"
 #include "session/recovery_file.h"
 
@@ -246,9 +248,19 @@ int main(int argc, char** argv) {
   vantor::TForm1 form(ui);
   qtUi.SetParent(&form);
   if (!options.port.isEmpty()) form.Port = vantor::PortChoiceForPath(options.port);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    form.move(screen->availableGeometry().center() - form.rect().center());
-  if (options.maximized)
+  // A screenshot shows the designed size; a user's window opens where it
+  // was last closed.
+  bool maximized = options.maximized;
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect available = screen->availableGeometry();
+    if (shooting) {
+      form.setGeometry(vantor::FitOnScreen(QRect(QPoint(), form.size()), available));
+    } else {
+      QSettings settings;
+      maximized |= vantor::RestoreWindowPlacement(form, form.size(), available, settings);
+    }
+  }
+  if (maximized)
     form.showMaximized();
   else
     form.show();

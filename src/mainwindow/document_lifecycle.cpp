@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QSettings>
 
 #include "image/document.h"
 #include "image/image_version.h"
 #include "mainwindow/file_names.h"
 #include "mainwindow/receiver_texts.h"
 #include "mainwindow/tform1.h"
+#include "mainwindow/window_placement.h"
 
 namespace vantor {
 
@@ -224,6 +226,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   // A normal end keeps no recovery file: the edits were saved or given up.
   DropRecovery();
+  QSettings settings;
+  RememberWindowPlacement(*this, settings);
   event->accept();
 }
 

@@ -64,6 +64,7 @@ void TForm1::CreateMenus() {
   ui.W1 = Named(actions->addMenu("&Write To Receiver"), "W1");
   ui.WriteDefaultData = AddItem(ui.W1, "WriteDefaultData", "&Default Data");
   ui.WriteUserData = AddItem(ui.W1, "WriteUserData", "&User Data");
+  ui.RestoreFromBackup = AddItem(actions, "RestoreFromBackup", tr("Restore From &Backup..."));
   QMenu* tools = Named(menuBar()->addMenu("&Tools"), "Tools1");
   ui.Options1 = AddItem(tools, "Options1", "&Options");
   QMenu* help = Named(menuBar()->addMenu("&Help"), "Help1");
@@ -78,6 +79,7 @@ void TForm1::CreateMenus() {
   connect(ui.ReadUserData, &QAction::triggered, this, &TForm1::ReadUserDataClick);
   connect(ui.WriteDefaultData, &QAction::triggered, this, &TForm1::WriteDefaultDataClick);
   connect(ui.WriteUserData, &QAction::triggered, this, &TForm1::WriteUserDataClick);
+  connect(ui.RestoreFromBackup, &QAction::triggered, this, &TForm1::RestoreFromBackupClick);
   connect(ui.Options1, &QAction::triggered, this, &TForm1::Options1Click);
   connect(ui.About1, &QAction::triggered, this, &TForm1::About1Click);
 }

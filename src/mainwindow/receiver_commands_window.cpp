@@ -5,12 +5,16 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "dialogs/choice_dialog.h"
 #include "image/default_data.h"
 #include "image/document.h"
 #include "image/image_version.h"
 #include "mainwindow/receiver_connection.h"
 #include "mainwindow/receiver_texts.h"
 #include "mainwindow/tform1.h"
+#include "receiver/receiver_write.h"
+#include "session/backup_files.h"
+#include "session/document_session.h"
 #include "session/image_diff.h"
 
 namespace vantor {
@@ -50,7 +54,7 @@ QString TForm1::BackupFolder() const {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/vantor/backups";
 }
 
-ReceiverResult TForm1::RunReceiverCommand(const ReceiverCommand& command) {
+void TForm1::WithReceiverLink(const std::function<void(ReceiverLink&)>& command) {
   ReceiverConnection& rx = Receiver();
   rx.lostReason.clear();
   rx.dialog.ForgetCancel();
@@ -60,10 +64,15 @@ ReceiverResult TForm1::RunReceiverCommand(const ReceiverCommand& command) {
   link.runTransfer = [&rx](TransferKind) { return rx.dialog.Run(); };
   link.cancelRequested = [&rx] { return rx.dialog.CancelPressed() || !rx.lostReason.isEmpty(); };
   link.confirmWrite = [this](const UserData& prepared) { return ConfirmChannelsNotSent(prepared); };
-  ReceiverResult result = command(link);
+  command(link);
   // Between commands the port is free for other programs (vantor-cli, a
   // terminal); the next command opens it again.
   ClosePort(rx.session, rx.port);
+}
+
+ReceiverResult TForm1::RunReceiverCommand(const ReceiverCommand& command) {
+  ReceiverResult result;
+  WithReceiverLink([&](ReceiverLink& link) { result = command(link); });
   ReportReceiverResult(result);
   return result;
 }
@@ -123,38 +132,6 @@ void TForm1::ShowReceivedDocument(std::unique_ptr<UserData> received) {
   ShowDocument();
 }
 
-// Reads what the receiver holds of the kind a write replaces into a new file
-// of the backup folder; false when the write must not go ahead.
-bool TForm1::BackUpReceiverData(TransferKind kind) {
-  if (!backupBeforeWrite_) return true;
-  const bool user = kind == TransferKind::ReadUser;
-  auto scratch = std::make_unique<UserData>();
-  const ReceiverResult read = RunReceiverCommand([&](ReceiverLink& link) {
-    return user ? vantor::ReadUserData(link, *scratch) : vantor::ReadDefaultData(link, *scratch);
-  });
-  if (read.outcome == ReceiverOutcome::Cancelled || read.outcome == ReceiverOutcome::PortFailed)
-    return false;
-
-  // User data are kept as they came; default data as the document they hold,
-  // in the receiver's version, so that Open brings either back.
-  QByteArray bytes;
-  if (user) {
-    bytes = QByteArray(reinterpret_cast<const char*>(read.received.data()),
-                       qsizetype(read.received.size()));
-  } else if (read.ok() && PrepareFileImage(*scratch) == ConvertResult::Ok) {
-    bytes = QByteArray(reinterpret_cast<const char*>(scratch->FileImage.data()),
-                       qsizetype(scratch->FileImageLength));
-  }
-  const QString path = bytes.isEmpty() ? QString() : WriteBackup(BackupFolder(), kind, bytes);
-  if (!path.isEmpty()) {
-    ui.BackupPanel->setText("Backup: " + path);
-    ui.BackupPanel->setToolTip(path);
-    return true;
-  }
-  return ui_.AskOkCancel(kProgramTitle, "The receiver's data could not be backed up.",
-                         "Press OK to write without a backup, Cancel to write nothing.");
-}
-
 void TForm1::ReadFromReceiver(const DocumentCommand& read) {
   if (receiverBusy_ || !AskToKeepEdits()) return;
   receiverBusy_ = true;
@@ -166,68 +143,138 @@ void TForm1::ReadFromReceiver(const DocumentCommand& read) {
   receiverBusy_ = false;
 }
 
-void TForm1::WriteToReceiver(TransferKind backupKind, const DocumentCommand& write) {
+void TForm1::WriteToReceiver(ReceiverData kind) {
   if (receiverBusy_ || !session_.IsOpen()) return;
+  WriteDocumentToReceiver(Data, kind, backupBeforeWrite_);
+}
+
+void TForm1::WriteDocumentToReceiver(const UserData& d, ReceiverData kind, bool backupFirst) {
   receiverBusy_ = true;
-  if (BackUpReceiverData(backupKind)) {
-    // The command works on a copy; once the transfer has run, the copy is
-    // the document as sent.
-    auto sent = std::make_unique<UserData>(Data);
-    channelsLeftOut_ = 0;
-    const ReceiverResult written =
-        RunReceiverCommand([&](ReceiverLink& link) { return write(link, *sent); });
-    const bool ran = written.ok() || written.outcome == ReceiverOutcome::TransferFailed;
-    std::unique_ptr<UserData> verify;
-    if (written.ok() && verifyAfterWrite_) verify = std::make_unique<UserData>(*sent);
-    if (ran && channelsLeftOut_ > 0) {
-      // The receiver holds less than the document: the document stays as it
-      // was, with its file and edits, so the channels left out are not lost.
-      ShowStatus(QString("Written without %1 channels").arg(channelsLeftOut_));
-    } else if (ran) {
-      ShowReceivedDocument(std::move(sent));
-    }
-    if (verify) VerifyWrite(backupKind, *verify);
-  }
+  WriteSteps steps;
+  steps.kind = kind;
+  steps.folder = BackupFolder().toStdString();
+  steps.backupFirst = backupFirst;
+  steps.verify = verifyAfterWrite_;
+  steps.writeWithoutBackup = [this](const std::string& why) {
+    return ui_.AskOkCancel(
+        kProgramTitle,
+        tr("The receiver's data could not be backed up.") + "\n" + QString::fromStdString(why),
+        tr("Press OK to write without a backup, Cancel to write nothing."));
+  };
+  channelsLeftOut_ = 0;
+  WriteRun run;
+  WithReceiverLink([&](ReceiverLink& link) { run = vantor::WriteToReceiver(link, d, steps); });
   receiverBusy_ = false;
+  ReportWrite(run, kind);
 }
 
-namespace {
-
-// A document as the backups keep it: its file image in its own version.
-QByteArray FileBytes(const UserData& d) {
-  auto copy = std::make_unique<UserData>(d);
-  if (PrepareFileImage(*copy) != ConvertResult::Ok) return {};
-  return QByteArray(reinterpret_cast<const char*>(copy->FileImage.data()),
-                    qsizetype(copy->FileImageLength));
-}
-
-}  // namespace
-
-// Reads back at once what the receiver now holds of the kind just written
-// and compares it with `sent`, the document as it was sent. A difference
-// keeps both in the backup folder, so that they can be opened and compared.
-void TForm1::VerifyWrite(TransferKind kind, const UserData& sent) {
-  const bool user = kind == TransferKind::ReadUser;
-  auto back = std::make_unique<UserData>();
-  back->Variant = sent.Variant;
-  const ReceiverResult read =
-      RunReceiverCommand([&](ReceiverLink& link) { return ReadBackWritten(link, user, *back); });
-  if (!read.ok()) return;  // what ended the read has been shown
-  const WriteVerification verification = VerifyWrittenData(sent, *back);
-  const QString message = QString::fromStdString(verification.Message());
-  if (verification.Same()) {
-    ShowStatus(message);
-    ui_.ShowMessage(kProgramTitle, message);
+// One box at the end of a write: the transfer's own text first, then what
+// the read-back found. The document stays the user's, whatever was sent.
+void TForm1::ReportWrite(const WriteRun& run, ReceiverData kind) {
+  if (!run.backupPath.empty()) {
+    const QString path = QString::fromStdString(run.backupPath);
+    ui.BackupPanel->setText(tr("Backup: ") + path);
+    ui.BackupPanel->setToolTip(path);
+  }
+  if (!run.asSent) {
+    ReportReceiverResult(run.write);
     return;
   }
-  ShowStatus(message.section('\n', 0, 0));
-  const QString folder = BackupFolder();
-  const QString written = WriteBackup(folder, kind, FileBytes(sent), "written-");
-  const QString readBack = WriteBackup(folder, kind, FileBytes(*back), "read-back-");
-  QString kept = "The written data and the data read back could not be kept in " + folder + ".";
-  if (!written.isEmpty() && !readBack.isEmpty())
-    kept = "Kept in the backup folder:\nwritten: " + written + "\nread back: " + readBack;
-  ui_.ShowError(kProgramTitle, message, kept);
+  if (run.Incomplete()) {
+    ReportIncompleteWrite(run, kind);
+    return;
+  }
+  QString status =
+      tr("Written to the receiver: ") + QString::fromStdString(WrittenSummary(*run.asSent));
+  if (channelsLeftOut_ > 0) status += tr("; %1 channels left out").arg(channelsLeftOut_);
+  ShowStatus(status);
+  const QString written = QString::fromStdString(run.write.transferMessage);
+  if (!run.readBackRan) {
+    ui_.ShowMessage(kProgramTitle, written);
+  } else if (run.Verified()) {
+    ui_.ShowMessage(kProgramTitle,
+                    written + "\n" + QString::fromStdString(run.verification.Message()));
+  } else {
+    ui_.ShowError(kProgramTitle, written + "\n" + ReadBackText(run.readBack, run.verification),
+                  VerifyAdvice(run));
+  }
+}
+
+// The read-back's finding when it does not confirm the write.
+QString TForm1::ReadBackText(const ReceiverResult& readBack,
+                             const WriteVerification& verification) const {
+  if (readBack.ok()) return QString::fromStdString(verification.Message());
+  if (readBack.outcome == ReceiverOutcome::Cancelled)
+    return tr("The read-back was cancelled; the written data were not checked.");
+  const std::string why =
+      !readBack.transferMessage.empty() ? readBack.transferMessage : readBack.message;
+  return tr("The written data could not be read back: ") + QString::fromStdString(why);
+}
+
+// What to do after a read-back that did not confirm the write.
+QString TForm1::VerifyAdvice(const WriteRun& run) const {
+  QString advice;
+  if (!run.writtenCopy.empty() && !run.readBackCopy.empty())
+    advice =
+        tr("Kept in the backup folder:\nwritten: %1\nread back: %2\n")
+            .arg(QString::fromStdString(run.writtenCopy), QString::fromStdString(run.readBackCopy));
+  else if (run.readBack.ok())
+    advice = tr("The written data and the data read back could not be kept in %1.\n")
+                 .arg(BackupFolder());
+  return advice + tr("Write the data again, or write back a backup with Actions \u203a "
+                     "Restore From Backup.");
+}
+
+// A write that began but did not end: the receiver may hold part of the
+// new data. The backup taken before it can go back at once.
+void TForm1::ReportIncompleteWrite(const WriteRun& run, ReceiverData kind) {
+  ReceiverConnection& rx = Receiver();
+  QString ended = QString::fromStdString(run.write.transferMessage);
+  if (run.write.outcome == ReceiverOutcome::Cancelled)
+    ended = rx.lostReason.isEmpty() ? tr("The write was cancelled.")
+                                    : PortLostText(QString::fromStdString(rx.session.CommName),
+                                                   rx.port.DevicePath(), rx.lostReason);
+  const QString text = ended + "\n" + tr("The receiver may now hold incomplete data.");
+  ShowStatus(tr("Write not completed: the receiver may hold incomplete data."));
+  if (run.backupPath.empty()) {
+    ui_.ShowError(kProgramTitle, text, tr("Write the data again before the receiver is used."));
+    return;
+  }
+  const QString backup = QString::fromStdString(run.backupPath);
+  if (ui_.AskOkCancel(kProgramTitle, text,
+                      tr("Press OK to write back the backup taken before the write (%1), "
+                         "Cancel to leave the receiver as it is.")
+                          .arg(backup)))
+    WriteBackupToReceiver(backup, kind, false);
+}
+
+// Writes a backup file back to the receiver, as the kind it was taken of.
+void TForm1::WriteBackupToReceiver(const QString& path, ReceiverData kind, bool backupFirst) {
+  auto backup = std::make_unique<DocumentSession>();
+  const SessionResult opened = backup->OpenFile(path.toStdString(), Data.EditDate);
+  if (!opened.ok) {
+    ui_.ShowError(kProgramTitle, QString::fromStdString(opened.message),
+                  QString::fromStdString(opened.detail));
+    return;
+  }
+  WriteDocumentToReceiver(backup->Data(), kind, backupFirst);
+}
+
+void TForm1::RestoreFromBackupClick() {
+  if (receiverBusy_) return;
+  const std::vector<BackupEntry> backups = ListBackups(BackupFolder().toStdString());
+  if (backups.empty()) {
+    ui_.ShowMessage(kProgramTitle, tr("There is no backup in %1.").arg(BackupFolder()));
+    return;
+  }
+  QStringList items;
+  for (const BackupEntry& b : backups) items << QString::fromStdString(b.Description());
+  ChoiceDialog ask(this, "RestoreBackupChoice", tr("Restore From Backup"));
+  const std::optional<Choice> chosen = ask.Ask(ui_, tr("Backup to write to the receiver:"), items);
+  if (!chosen) return;
+  const BackupEntry& backup = backups[size_t(chosen->item)];
+  // What the receiver holds now is backed up first, as before any write.
+  WriteBackupToReceiver(QString::fromStdString(backup.path), backup.kind, backupBeforeWrite_);
 }
 
 void TForm1::ReadUserDataClick() {
@@ -239,11 +286,11 @@ void TForm1::ReadDefaultDataClick() {
 }
 
 void TForm1::WriteUserDataClick() {
-  WriteToReceiver(TransferKind::ReadUser, vantor::WriteUserData);
+  WriteToReceiver(ReceiverData::User);
 }
 
 void TForm1::WriteDefaultDataClick() {
-  WriteToReceiver(TransferKind::ReadDefault, vantor::WriteDefaultData);
+  WriteToReceiver(ReceiverData::Default);
 }
 
 }  // namespace vantor

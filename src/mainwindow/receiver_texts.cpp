@@ -1,9 +1,6 @@
 #include "mainwindow/receiver_texts.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "image/image_version.h"
 
@@ -29,22 +26,6 @@ QString ChannelsNotStoredText(const UserData& d, int notStored) {
       .arg(QString::fromStdString(VersionName(version)))
       .arg(StoredChannelCapacity(version))
       .arg(notStored);
-}
-
-QString WriteBackup(const QString& folder, TransferKind kind, const QByteArray& bytes,
-                    const QString& prefix) {
-  if (!QDir().mkpath(folder)) return {};
-  const QString stem = prefix +
-                       (kind == TransferKind::ReadDefault ? "default-data-" : "user-data-") +
-                       QDateTime::currentDateTime().toString("yyyy-MM-dd-HHmmss");
-  QString path = folder + "/" + stem + ".bin";
-  // Two backups within a second keep both.
-  for (int n = 2; QFileInfo::exists(path); ++n)
-    path = folder + "/" + stem + "-" + QString::number(n) + ".bin";
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    return {};
-  return path;
 }
 
 }  // namespace vantor

@@ -19,10 +19,4 @@ QString PortLostText(const QString& portName, const QString& device, const QStri
 // channels than it holds: how many channels are not written.
 QString ChannelsNotStoredText(const UserData& d, int notStored);
 
-// Writes `bytes` to a new time-stamped file in `folder` (made when missing),
-// named after the kind of data read; the path, or empty when it failed.
-// `prefix` goes before the name ("written-", "read-back-").
-QString WriteBackup(const QString& folder, TransferKind kind, const QByteArray& bytes,
-                    const QString& prefix = {});
-
 }  // namespace vantor

@@ -26,12 +26,14 @@ void TForm1::SetRecoveryFolder(const QString& folder) {
   recovery_ = std::make_unique<RecoveryWriter>(folder.toStdString(), OwnPid());
   recoveryPause_.setSingleShot(true);
   recoveryPause_.setInterval(kRecoveryPauseMs);
-  connect(
-      &recoveryPause_, &QTimer::timeout, this,
-      [this] {
-        if (recoveryDue_) WriteRecovery();
-      },
-      Qt::UniqueConnection);
+  // A member function, not a lambda: Qt makes a unique connection only to
+  // a member function, and refuses a lambda outright.
+  connect(&recoveryPause_, &QTimer::timeout, this, &TForm1::WriteDueRecovery, Qt::UniqueConnection);
+}
+
+// The end of the pause: the last edit of a burst is written now.
+void TForm1::WriteDueRecovery() {
+  if (recoveryDue_) WriteRecovery();
 }
 
 void TForm1::KeepRecovery() {

@@ -24,6 +24,7 @@
 #include "mainwindow/settings_page.h"
 #include "platform/ui.h"
 #include "receiver/receiver_commands.h"
+#include "receiver/receiver_write.h"
 #include "session/document_session.h"
 #include "session/recovery_writer.h"
 
@@ -124,6 +125,8 @@ class TForm1 : public QMainWindow, public PageHost {
   void ReadUserDataClick();
   void WriteDefaultDataClick();
   void WriteUserDataClick();
+  // Actions > Restore From Backup...: writes a chosen backup back.
+  void RestoreFromBackupClick();
   // The transfer dialog every receiver command runs its transfers in.
   TForm5& TransferDialog();
   // Whether a write first reads the receiver's data into a backup file (as
@@ -201,21 +204,27 @@ class TForm1 : public QMainWindow, public PageHost {
   // Receiver command steps.
   ReceiverConnection& Receiver();
   using ReceiverCommand = std::function<ReceiverResult(ReceiverLink&)>;
+  void WithReceiverLink(const std::function<void(ReceiverLink&)>& command);
   ReceiverResult RunReceiverCommand(const ReceiverCommand& command);
   using DocumentCommand = std::function<ReceiverResult(ReceiverLink&, UserData&)>;
   void ReadFromReceiver(const DocumentCommand& read);
-  void WriteToReceiver(TransferKind backupKind, const DocumentCommand& write);
+  void WriteToReceiver(ReceiverData kind);
+  void WriteDocumentToReceiver(const UserData& d, ReceiverData kind, bool backupFirst);
+  void WriteBackupToReceiver(const QString& path, ReceiverData kind, bool backupFirst);
   void ReportReceiverResult(const ReceiverResult& result);
+  void ReportWrite(const WriteRun& run, ReceiverData kind);
+  void ReportIncompleteWrite(const WriteRun& run, ReceiverData kind);
+  QString ReadBackText(const ReceiverResult& readBack, const WriteVerification& verification) const;
+  QString VerifyAdvice(const WriteRun& run) const;
   bool ConfirmChannelsNotSent(const UserData& prepared);
-  bool BackUpReceiverData(TransferKind kind);
   void ShowReceivedDocument(std::unique_ptr<UserData> received);
   void CreateListFileItems(QMenu* file);
   void CreateListToolItems(QMenu* tools, QAction* before);
-  void VerifyWrite(TransferKind kind, const UserData& sent);
 
   // Recovery file steps.
   void KeepRecovery();
   void WriteRecovery();
+  void WriteDueRecovery();
   void DropRecovery();
   // After a load or a save: a recovery file only while there is something
   // unsaved to keep.
@@ -285,6 +294,7 @@ class TForm1 : public QMainWindow, public PageHost {
     QAction* ReadUserData;
     QAction* WriteDefaultData;
     QAction* WriteUserData;
+    QAction* RestoreFromBackup;
     QAction* Options1;
     QAction* About1;
     QAction* Find1;

@@ -1,5 +1,7 @@
 #include "platform/qt_ui.h"
 
+#include "platform/screen_fit.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QFileDialog>
@@ -77,6 +79,7 @@ std::optional<QString> QtUi::InputText(const QString& caption, const QString& pr
 }
 
 bool QtUi::RunDialog(QDialog& dialog) {
+  FitDialogOnScreen(dialog);
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -13,16 +13,25 @@ namespace {
 
 using enum ReceiverOutcome;
 
+ReceiverResult Ended(ReceiverOutcome outcome, std::string message = {}) {
+  ReceiverResult r;
+  r.outcome = outcome;
+  r.message = std::move(message);
+  return r;
+}
+
 bool CancelRequested(const ReceiverLink& link) {
   return link.cancelRequested && link.cancelRequested();
 }
 
 // Opens the port for one transfer and runs it, through the caller's runner
-// when there is one.
-ReceiverResult Transfer(ReceiverLink& link, TransferKind kind, uint8_t* buffer, int32_t size) {
-  if (CancelRequested(link)) return {Cancelled, "", "", {}};
+// when there is one. `began` tells whether the transfer started.
+ReceiverResult Transfer(ReceiverLink& link, TransferKind kind, uint8_t* buffer, int32_t size,
+                        bool* began = nullptr) {
+  if (CancelRequested(link)) return Ended(Cancelled);
   PortResult opened = BeginTransfer(link.session, link.port, link.host, kind, buffer, size);
-  if (!opened.ok) return {PortFailed, std::move(opened.error), "", {}};
+  if (!opened.ok) return Ended(PortFailed, std::move(opened.error));
+  if (began) *began = true;
   TransferEnd end = link.runTransfer
                         ? link.runTransfer(kind)
                         : RunTransfer(link.session.Link, link.session.Transfer, link.host);
@@ -31,7 +40,9 @@ ReceiverResult Transfer(ReceiverLink& link, TransferKind kind, uint8_t* buffer, 
     outcome = Cancelled;
   else if (end.result != TransferResult::Completed)
     outcome = TransferFailed;
-  return {outcome, "", std::move(end.message), {}};
+  ReceiverResult r = Ended(outcome);
+  r.transferMessage = std::move(end.message);
+  return r;
 }
 
 // A read's end: what arrived, unless the receiver delivered nothing.
@@ -55,7 +66,7 @@ ReceiverResult Load(ReceiverLink& link, UserData& d, const ImageBuffer& fileImag
   return read;
 }
 
-// The end of a write that ran, whether or not it succeeded: the document
+// The end of a write whose data went out, whether or not it completed: the document
 // becomes what was sent, loaded again from the prepared file image.
 void ReloadAsSent(ReceiverLink& link, UserData& d, UserData& prepared) {
   const ImageBuffer sent = prepared.FileImage;
@@ -97,11 +108,13 @@ ReceiverResult WriteUserData(ReceiverLink& link, UserData& d) {
   ReceiverResult write = QueryReceiverVersion(link, prepared->Variant);
   if (!write.ok()) return write;
   if (PrepareFileImage(*prepared) != ConvertResult::Ok)
-    return {NotPrepared, "The receiver's layout version is unknown; nothing was sent.", "", {}};
-  if (!ConfirmWrite(link, *prepared)) return {Cancelled, "", "", {}};
+    return Ended(NotPrepared, "The receiver's layout version is unknown; nothing was sent.");
+  if (!ConfirmWrite(link, *prepared)) return Ended(Cancelled);
+  bool began = false;
   write = Transfer(link, TransferKind::WriteUser, prepared->FileImage.data(),
-                   int32_t(prepared->FileImageLength));
-  if (write.outcome == Done || write.outcome == TransferFailed) ReloadAsSent(link, d, *prepared);
+                   int32_t(prepared->FileImageLength), &began);
+  write.sent = began;
+  if (write.sent) ReloadAsSent(link, d, *prepared);
   return write;
 }
 
@@ -135,15 +148,17 @@ ReceiverResult WriteDefaultData(ReceiverLink& link, UserData& d) {
   std::vector<uint8_t>& buffer = link.session.DefaultDataBuffer;
   const DefaultDataResult built =
       BuildDefaultDataImage(*prepared, DefaultDataImage(buffer.data(), kDefaultDataSize));
-  if (!built.ok()) return {DefaultDataRefused, built.message, "", {}};
-  if (!ConfirmWrite(link, *prepared)) return {Cancelled, "", "", {}};
-  write = Transfer(link, TransferKind::WriteDefault, buffer.data(), int32_t(buffer.size()));
-  if (write.outcome == Done || write.outcome == TransferFailed) ReloadAsSent(link, d, *prepared);
+  if (!built.ok()) return Ended(DefaultDataRefused, built.message);
+  if (!ConfirmWrite(link, *prepared)) return Ended(Cancelled);
+  bool began = false;
+  write = Transfer(link, TransferKind::WriteDefault, buffer.data(), int32_t(buffer.size()), &began);
+  write.sent = began;
+  if (write.sent) ReloadAsSent(link, d, *prepared);
   return write;
 }
 
 ReceiverResult ReadBackWritten(ReceiverLink& link, bool user, UserData& back) {
-  if (CancelRequested(link)) return {Cancelled, "", "", {}};
+  if (CancelRequested(link)) return Ended(Cancelled);
   link.host.Pause(kReadBackPauseMs);
   return user ? ReadUserData(link, back) : ReadDefaultData(link, back);
 }

@@ -43,6 +43,9 @@ struct [[nodiscard]] ReceiverResult {
   // A read's data as they came from the receiver (user data: the stream's
   // bytes; default data: the whole 64 KiB image); empty when none arrived.
   std::vector<uint8_t> received;
+  // A write whose data began to go out: the receiver holds what was sent,
+  // or part of it.
+  bool sent = false;
 
   bool ok() const { return outcome == ReceiverOutcome::Done; }
 };
@@ -78,7 +81,7 @@ ReceiverResult QueryReceiverVersion(ReceiverLink& link, ImageVariant& variant);
 ReceiverResult ReadUserData(ReceiverLink& link, UserData& d);
 
 // Queries the version, prepares `d` in the receiver's layout and sends it.
-// Once the transfer has run, `d` is loaded again from what was sent,
+// Once the data began to go out, `d` is loaded again from what was sent,
 // whatever the outcome; before that (a refusal, a cancel, a port that did
 // not open) `d` stays exactly as it was.
 ReceiverResult WriteUserData(ReceiverLink& link, UserData& d);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
@@ -12,11 +13,14 @@
 #include <memory>
 
 #include "demo_document.h"
+#include "dialog_driver.h"
 #include "dialogs/port_choice.h"
+#include "image/channel_deletes.h"
 #include "image/document.h"
 #include "image/image_version.h"
 #include "link/serial_port.h"
 #include "link/transfer_dialog.h"
+#include "session/document_session.h"
 #include "session/image_diff.h"
 #include "simulator_process.h"
 #include "window_fixture.h"
@@ -64,18 +68,6 @@ class ReceiverWindow : public WindowTest {
 
   TForm5& Dialog() { return form->TransferDialog(); }
 
-  // Runs `act` once, when the transfer dialog's gauge first reaches `percent`.
-  void WhenGaugeReaches(int percent, std::function<void(TForm5&)> act) {
-    TForm5& dialog = Dialog();
-    auto* gauge = dialog.findChild<QProgressBar*>("CGauge1");
-    auto done = std::make_shared<bool>(false);
-    QObject::connect(gauge, &QProgressBar::valueChanged, &dialog, [=, &dialog](int value) {
-      if (*done || value < percent) return;
-      *done = true;
-      act(dialog);
-    });
-  }
-
   std::vector<uint8_t> Working() const {
     return {form->Data.WorkingImage.data(),
             form->Data.WorkingImage.data() + form->Data.WorkingImage.size()};
@@ -91,6 +83,41 @@ class ReceiverWindow : public WindowTest {
 
   QStringList Backups() const { return QDir(Scratch("backups")).entryList(QDir::Files); }
 
+  // The working image of the open document as a receiver of `version`
+  // keeps it: written in that version and loaded again.
+  std::vector<uint8_t> AsWrittenIn(uint8_t version) const {
+    auto sent = std::make_unique<UserData>(form->Data);
+    sent->Variant.ImageVersion = version;
+    EXPECT_EQ(PrepareFileImage(*sent), ConvertResult::Ok);
+    auto loaded = std::make_unique<UserData>();
+    EXPECT_EQ(LoadFileImage(*loaded, sent->FileImage, form->Data.EditDate), LoadResult::Ok);
+    return {loaded->WorkingImage.data(), loaded->WorkingImage.data() + loaded->WorkingImage.size()};
+  }
+
+  // "Written to the receiver: 29 TV and 8 radio channels, version 1.7" for
+  // the open document.
+  QString WrittenStatus(const char* version) const {
+    return QString("Written to the receiver: %1 TV and %2 radio channels, version %3")
+        .arg(form->Data.TvCount)
+        .arg(form->Data.RadioCount)
+        .arg(version);
+  }
+
+  // Runs `act` once, when the gauge first reaches `percent` in the
+  // transfer dialog's `showing`-th showing of this command (1 the first).
+  void WhenGaugeReachesInTransfer(int showing, int percent, std::function<void(TForm5&)> act) {
+    TForm5& dialog = Dialog();
+    auto shown = std::make_shared<int>(0);
+    dialog.installEventFilter(new ShowCounter(shown.get(), &dialog));
+    auto* gauge = dialog.findChild<QProgressBar*>("CGauge1");
+    auto done = std::make_shared<bool>(false);
+    QObject::connect(gauge, &QProgressBar::valueChanged, &dialog, [=, &dialog](int value) {
+      if (*done || *shown != showing || value < percent) return;
+      *done = true;
+      act(dialog);
+    });
+  }
+
   std::unique_ptr<SimulatorProcess> sim_;
 };
 
@@ -103,7 +130,7 @@ TEST_F(ReceiverWindow, ReadUserDataShowsTheReceiversDocument) {
   Start({"--info", "SA0704/1.7", "--user", DemoFile(kVersion17).toStdString()});
   ui.Log.clear();
   // A command asked for while a transfer runs does nothing.
-  WhenGaugeReaches(20, [this](TForm5&) {
+  WhenGaugeReachesInTransfer(1, 20, [this](TForm5&) {
     form->ReadUserDataClick();
     form->ReadDefaultDataClick();
   });
@@ -139,10 +166,7 @@ TEST_F(ReceiverWindow, WriteUserDataSendsTheDocumentInTheReceiversVersionAfterAB
   const std::vector<uint8_t> stored = Stored("user.bin");
   ASSERT_EQ(stored.size(), 0x1C000u);
   EXPECT_TRUE(std::equal(stored.begin(), stored.end(), expected->FileImage.data()));
-  // The document is now what the receiver holds.
-  EXPECT_EQ(form->Data.Variant.ImageVersion, kVersion17);
-  EXPECT_TRUE(std::equal(stored.begin(), stored.end(), form->Data.FileImage.data()));
-  EXPECT_EQ(StatusPanel1->text(), "Got data from receiver");
+  EXPECT_EQ(StatusPanel1->text(), WrittenStatus("1.7"));
   // The backup holds what the receiver held before.
   ASSERT_EQ(Backups().size(), 1);
   const QString backup = Scratch("backups") + "/" + Backups().front();
@@ -150,9 +174,88 @@ TEST_F(ReceiverWindow, WriteUserDataSendsTheDocumentInTheReceiversVersionAfterAB
   EXPECT_TRUE(Find<QLabel>("BackupPanel")->text().contains(backup));
 }
 
+bool DeleteSecondChannel(UserData& d) {
+  return DeleteChannelRange(d, true, 2, 2) > 0;
+}
+
+// A write, whole or broken off, sends the document but never replaces it:
+// it keeps its file, version, undo history and unsaved mark.
+struct KeptDocument {
+  const char* name;
+  std::vector<std::string> faults;
+  bool cancel;
+  std::vector<QString> messages;  // the start of every box shown
+  QString status;                 // the start of the status text
+};
+
+void PrintTo(const KeptDocument& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WriteKeepsTheDocument : public ReceiverWindow,
+                              public testing::WithParamInterface<KeptDocument> {};
+
+TEST_P(WriteKeepsTheDocument, WithItsFileVersionHistoryAndUnsavedMark) {
+  const KeptDocument& c = GetParam();
+  const QString path = OpenDemo(kVersion15);
+  ASSERT_TRUE(form->Edit("Delete 1 Channel", DeleteSecondChannel));
+  const std::vector<uint8_t> before = Working();
+  form->SetBackupBeforeWrite(false);
+  std::vector<std::string> options = {"--info", "SA0704/1.7"};
+  for (const std::string& f : c.faults) options.insert(options.end(), {"--fault", f});
+  Start(options);
+  if (c.cancel)
+    WhenGaugeReachesInTransfer(
+        2, 30, [](TForm5& dialog) { dialog.findChild<QPushButton*>("Button2")->click(); });
+  ui.Log.clear();
+
+  ToolButton9->click();
+
+  const std::vector<QString> shown = ui.Messages();
+  ASSERT_EQ(shown.size(), c.messages.size());
+  for (size_t i = 0; i < shown.size(); ++i)
+    EXPECT_TRUE(shown[i].startsWith(c.messages[i])) << shown[i].toStdString();
+  EXPECT_TRUE(StatusPanel1->text().startsWith(c.status)) << StatusPanel1->text().toStdString();
+  EXPECT_EQ(Working(), before);
+  EXPECT_EQ(form->Data.Variant.ImageVersion, kVersion15);
+  EXPECT_FALSE(form->Session().FromReceiver());
+  EXPECT_EQ(form->windowTitle(), "demo.bin[*] \u2014 Vantor");
+  EXPECT_TRUE(form->isWindowModified());
+  ASSERT_TRUE(form->Session().CanUndo());
+  EXPECT_EQ(form->Session().UndoName(), "Delete 1 Channel");
+
+  // Save goes to the document's own file, without asking for a name.
+  ui.Log.clear();
+  ToolButton2->click();
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  EXPECT_FALSE(form->isWindowModified());
+  auto saved = std::make_unique<UserData>();
+  ASSERT_EQ(LoadFileImage(*saved, OverlayFileBytes(saved->FileImage, FileBytes(path)), 0),
+            LoadResult::Ok);
+  EXPECT_EQ(saved->Variant.ImageVersion, kVersion15);
+  EXPECT_EQ(saved->TvCount, form->Data.TvCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, WriteKeepsTheDocument,
+    testing::Values(
+        KeptDocument{"Completed", {}, false, {"Data write OK"}, "Written to the receiver: "},
+        KeptDocument{"Failed",
+                     {"crc:3:99"},
+                     false,
+                     {kTimeOut},
+                     "Write not completed: the receiver may hold incomplete data."},
+        KeptDocument{"Cancelled",
+                     {},
+                     true,
+                     {"The write was cancelled.\nThe receiver may now hold incomplete data."},
+                     "Write not completed: the receiver may hold incomplete data."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ReceiverWindow, DefaultDataWrittenAndReadBackKeepTheReceiversVersion) {
   OpenDemo(kVersion15);
   form->SetBackupBeforeWrite(false);
+  const std::vector<uint8_t> written = AsWrittenIn(kVersion17);
   {
     Start({"--info", "SA0704/1.7"});
     ui.Log.clear();
@@ -160,8 +263,6 @@ TEST_F(ReceiverWindow, DefaultDataWrittenAndReadBackKeepTheReceiversVersion) {
     EXPECT_EQ(ui.Messages(), std::vector<QString>{"Data write OK"});
     ASSERT_EQ(Stored("default.bin").size(), 65536u);
   }
-  const std::vector<uint8_t> written = Working();
-  const QStringList channel = Row(StringGrid4, 1);
   Close1->trigger();
   fs::rename(Scratch("default.bin").toStdString(), Scratch("served.bin").toStdString());
   Start({"--info", "SA0704/1.7", "--default", Scratch("served.bin").toStdString()});
@@ -172,7 +273,6 @@ TEST_F(ReceiverWindow, DefaultDataWrittenAndReadBackKeepTheReceiversVersion) {
   EXPECT_TRUE(ui.Log.empty());
   EXPECT_EQ(form->Data.Variant.ImageVersion, kVersion17);
   EXPECT_EQ(Working(), written);
-  EXPECT_EQ(Row(StringGrid4, 1), channel);
   EXPECT_EQ(StatusPanel1->text(), "Got data from receiver");
 }
 
@@ -183,8 +283,7 @@ struct Verification {
   const char* name;
   bool user;
   std::vector<std::string> faults;
-  std::vector<QString> messages;  // every one-button box, in order
-  QString status;
+  QString message;   // the one box at the end: the write's text, then the read-back's
   QStringList kept;  // the start of every file name kept in the backup folder
 };
 
@@ -210,8 +309,10 @@ TEST_P(VerifyAfterWrite, ComparesWhatTheReceiverHoldsWithWhatWasSent) {
 
   (c.user ? ToolButton9 : ToolButton10)->click();
 
-  EXPECT_EQ(ui.Messages(), c.messages);
-  EXPECT_EQ(StatusPanel1->text(), c.status);
+  EXPECT_EQ(ui.Messages(), std::vector<QString>{c.message});
+  EXPECT_EQ(ui.Log.back().kind,
+            c.kept.isEmpty() ? ScriptedUi::Kind::Message : ScriptedUi::Kind::Error);
+  EXPECT_EQ(StatusPanel1->text(), WrittenStatus("1.6"));
   QStringList kept = Backups();
   ASSERT_EQ(kept.size(), c.kept.size()) << kept.join(" ").toStdString();
   kept.sort();
@@ -228,49 +329,121 @@ TEST_P(VerifyAfterWrite, ComparesWhatTheReceiverHoldsWithWhatWasSent) {
   auto written = std::make_unique<UserData>();
   const std::vector<uint8_t> sent = FileBytes(Scratch("backups") + "/" + kept[1]);
   ASSERT_EQ(LoadFileImage(*written, OverlayFileBytes(written->FileImage, sent), 0), LoadResult::Ok);
-  EXPECT_EQ(QString::fromStdString(VerifyWrittenData(*written, *readBack).Message()), kAlteredName);
-  EXPECT_EQ(written->WorkingImage, form->Data.WorkingImage);
+  EXPECT_EQ(
+      "Data write OK\n" + QString::fromStdString(VerifyWrittenData(*written, *readBack).Message()),
+      c.message);
+  EXPECT_EQ(std::vector<uint8_t>(written->WorkingImage.data(),
+                                 written->WorkingImage.data() + written->WorkingImage.size()),
+            AsWrittenIn(kVersion16));
+  // The box says what to do next.
+  EXPECT_TRUE(box.detail.contains("Restore From Backup")) << box.detail.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Window, VerifyAfterWrite,
-    testing::Values(
-        Verification{"UserClean", true, {}, {"Data write OK", kVerified}, kVerified, {}},
-        Verification{"UserAltered",
-                     true,
-                     {"alter:15204"},
-                     {"Data write OK", kAlteredName},
-                     kDiffer,
-                     {"read-back-user-data-", "written-user-data-"}},
-        Verification{"DefaultClean", false, {}, {"Data write OK", kVerified}, kVerified, {}},
-        Verification{"DefaultAltered",
-                     false,
-                     {"alter:15204"},
-                     {"Data write OK", kAlteredName},
-                     kDiffer,
-                     {"read-back-default-data-", "written-default-data-"}}),
+    testing::Values(Verification{"UserClean", true, {}, "Data write OK\n" + kVerified, {}},
+                    Verification{"UserAltered",
+                                 true,
+                                 {"alter:15204"},
+                                 "Data write OK\n" + kAlteredName,
+                                 {"read-back-user-data-", "written-user-data-"}},
+                    Verification{"DefaultClean", false, {}, "Data write OK\n" + kVerified, {}},
+                    Verification{"DefaultAltered",
+                                 false,
+                                 {"alter:15204"},
+                                 "Data write OK\n" + kAlteredName,
+                                 {"read-back-default-data-", "written-default-data-"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ReceiverWindow, CancelDuringTheReadBackLeavesTheWrittenDocument) {
+TEST_F(ReceiverWindow, CancelDuringTheReadBackEndsInOneBoxThatSaysSo) {
   OpenDemo(kVersion15);
   form->SetBackupBeforeWrite(false);
   form->SetVerifyAfterWrite(true);
   Start({"--info", "SA0704/1.6"});
   ui.Log.clear();
-  // Once the write has ended, the read-back is cancelled part way.
-  ui.OnShow = [this](const ScriptedUi::Shown& shown) {
-    if (shown.text != "Data write OK") return;
-    WhenGaugeReaches(30,
-                     [](TForm5& dialog) { dialog.findChild<QPushButton*>("Button2")->click(); });
-  };
+  // The read-back runs in the transfer dialog's third showing (version,
+  // write, read-back) and is cancelled part way; no box comes between.
+  WhenGaugeReachesInTransfer(
+      3, 30, [](TForm5& dialog) { dialog.findChild<QPushButton*>("Button2")->click(); });
 
   ToolButton9->click();
 
-  EXPECT_EQ(ui.Messages(), std::vector<QString>{"Data write OK"});
-  EXPECT_EQ(StatusPanel1->text(), "Cancelled.");
-  EXPECT_TRUE(form->Session().FromReceiver());
-  EXPECT_EQ(form->Data.Variant.ImageVersion, kVersion16);
+  EXPECT_EQ(ui.Messages(),
+            std::vector<QString>{
+                "Data write OK\nThe read-back was cancelled; the written data were not checked."});
+  EXPECT_EQ(StatusPanel1->text(), WrittenStatus("1.6"));
+  EXPECT_FALSE(form->Session().FromReceiver());
+  EXPECT_EQ(form->Data.Variant.ImageVersion, kVersion15);
   EXPECT_TRUE(Backups().isEmpty());
+}
+
+// A write broken off after a backup offers to write the backup back; the
+// receiver then holds again what it held before.
+TEST_F(ReceiverWindow, ABrokenOffWriteOffersToWriteBackTheBackup) {
+  OpenDemo(kVersion15);
+  Start({"--info", "SA0704/1.7", "--user", DemoFile(kVersion17).toStdString()});
+  // Backup read, version query, write: the write is cancelled.
+  WhenGaugeReachesInTransfer(
+      3, 30, [](TForm5& dialog) { dialog.findChild<QPushButton*>("Button2")->click(); });
+  ui.Log.clear();
+  ui.Answers.push_back(BoxAnswer::Ok);
+
+  ToolButton9->click();
+
+  ASSERT_EQ(Backups().size(), 1);
+  const QString backup = Scratch("backups") + "/" + Backups().front();
+  ASSERT_GE(ui.Log.size(), 2u);
+  EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::OkCancel);
+  EXPECT_EQ(ui.Log[0].text, "The write was cancelled.\nThe receiver may now hold incomplete data.");
+  EXPECT_TRUE(ui.Log[0].detail.contains(backup)) << ui.Log[0].detail.toStdString();
+  EXPECT_EQ(ui.Messages(), std::vector<QString>{"Data write OK"});
+  // What went back is the backup, in the document's date.
+  auto restored = std::make_unique<DocumentSession>();
+  ASSERT_TRUE(restored->OpenFile(backup.toStdString(), form->Data.EditDate).ok);
+  const std::unique_ptr<UserData> expected = restored->PreparedCopy();
+  const std::vector<uint8_t> stored = Stored("user.bin");
+  ASSERT_EQ(stored.size(), size_t(expected->FileImageLength));
+  EXPECT_TRUE(std::equal(stored.begin(), stored.end(), expected->FileImage.data()));
+  EXPECT_EQ(form->Data.Variant.ImageVersion, kVersion15);
+}
+
+TEST_F(ReceiverWindow, RestoreFromBackupListsTheBackupsAndWritesTheChosenOne) {
+  form->SetBackupBeforeWrite(false);
+  QDir().mkpath(Scratch("backups"));
+  const QString older = Scratch("backups") + "/user-data-2026-12-01-101010.bin";
+  const QString newer = Scratch("backups") + "/user-data-2026-12-02-090000.bin";
+  QFile::copy(DemoFile(kVersion16), older);
+  QFile::copy(DemoFile(kVersion17), newer);
+  // Neither a verify's copy nor a file that is not user data is offered.
+  QFile::copy(DemoFile(kVersion17),
+              Scratch("backups") + "/written-user-data-2026-12-02-090000.bin");
+  WriteBytes(Scratch("backups") + "/user-data-2026-12-03-090000.bin", {1, 2, 3});
+  Start({"--info", "SA0704/1.6"});
+  QStringList offered;
+  ui.Dialogs.push_back([&](QDialog& dialog) {
+    auto* list = dialog.findChild<QComboBox*>("ChoiceList");
+    for (int i = 0; i < list->count(); ++i) offered << list->itemText(i);
+    Enter({{"ChoiceList", "#1"}})(dialog);
+  });
+  ui.Log.clear();
+
+  Find<QAction>("RestoreFromBackup")->trigger();
+
+  ASSERT_EQ(offered.size(), 2);
+  EXPECT_TRUE(offered[0].startsWith("2026-12-02 09:00:00  user data, version 1.7, "))
+      << offered[0].toStdString();
+  EXPECT_TRUE(offered[1].startsWith("2026-12-01 10:10:10  user data, version 1.6, "))
+      << offered[1].toStdString();
+  EXPECT_TRUE(offered[1].endsWith(" radio channels"));
+  EXPECT_EQ(ui.Messages(), std::vector<QString>{"Data write OK"});
+  auto chosen = std::make_unique<UserData>();
+  const std::vector<uint8_t> stored = Stored("user.bin");
+  ASSERT_EQ(LoadFileImage(*chosen, OverlayFileBytes(chosen->FileImage, stored), 0), LoadResult::Ok);
+  auto backup = std::make_unique<UserData>();
+  ASSERT_EQ(LoadFileImage(*backup, OverlayFileBytes(backup->FileImage, FileBytes(older)), 0),
+            LoadResult::Ok);
+  EXPECT_TRUE(VerifyWrittenData(*backup, *chosen).Same());
+  EXPECT_FALSE(form->Session().IsOpen());
 }
 
 // Commands that end early leave the document exactly as it was.
@@ -299,7 +472,8 @@ TEST_P(InterruptedCommand, LeavesTheDocumentAsItWas) {
   const std::vector<uint8_t> before = Working();
   ui.Log.clear();
   if (c.action != Interrupted::Nothing) {
-    WhenGaugeReaches(30, [&](TForm5& dialog) {
+    // A write's data go in its second transfer, after the version query.
+    WhenGaugeReachesInTransfer(c.write ? 2 : 1, 30, [&](TForm5& dialog) {
       if (c.action == Interrupted::CancelButton)
         dialog.findChild<QPushButton*>("Button2")->click();
       else if (c.action == Interrupted::Escape)
@@ -354,7 +528,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Interrupted::Nothing,
                     {kTimeOut},
                     "File "},
-        Interrupted{"CancelMidWrite", kReceiver, true, Interrupted::CancelButton, {}, "Cancelled."},
+        Interrupted{"CancelMidWrite",
+                    kReceiver,
+                    true,
+                    Interrupted::CancelButton,
+                    {"The write was cancelled.\nThe receiver may now hold incomplete data."},
+                    "Write not completed: "},
         Interrupted{"EscapeMidRead", kReceiver, false, Interrupted::Escape, {}, "Cancelled."},
         Interrupted{"ReceiverGoneMidRead",
                     kReceiver,
@@ -414,7 +593,8 @@ TEST_F(ReceiverWindow, ChannelsTheVersionDoesNotStoreAreNamedBeforeAWriteOrASave
   EXPECT_EQ(Working(), before);
   EXPECT_FALSE(form->Session().FromReceiver());
   EXPECT_EQ(form->Data.TvCount + form->Data.RadioCount, 2100);
-  EXPECT_EQ(StatusPanel1->text(), "Written without 100 channels");
+  EXPECT_TRUE(StatusPanel1->text().startsWith("Written to the receiver: "));
+  EXPECT_TRUE(StatusPanel1->text().endsWith("; 100 channels left out"));
 
   // A "1.7" document cannot grow past what its files hold (the add is
   // refused), and the session keeps a save that leaves channels out

@@ -1,6 +1,6 @@
-// Unsaved edits outlive an editor that is killed: a second editor offers
-// them, opens them as the modified document of the original file and saves
-// the same bytes a save of the first editor would have written.
+// Unsaved edits outlive an editor that is killed, the last edit of a burst
+// included: a second editor offers them, opens them as the modified document of the original file
+// and saves the same bytes a save of the first editor would have written.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -31,8 +31,12 @@ bool DeleteSecondAndThird(UserData& d) {
   return DeleteChannelRange(d, true, 2, 3) > 0;
 }
 
-// The editor that is killed: it opens FILE, deletes two channels and runs
-// until its recovery file is there, then waits to be killed.
+bool DeleteFifth(UserData& d) {
+  return DeleteChannelRange(d, true, 5, 5) > 0;
+}
+
+// The editor that is killed: it opens FILE and makes a burst of two edits
+// half a second apart, then waits to be killed.
 TEST_F(WindowTest, RecoveryChildEditsAndWaits) {
   const char* setting = std::getenv(kChildVariable);
   if (!setting) GTEST_SKIP() << "runs only as the editor that the recovery test kills";
@@ -41,6 +45,8 @@ TEST_F(WindowTest, RecoveryChildEditsAndWaits) {
   form->SetRecoveryFolder(parts[0]);
   ASSERT_TRUE(form->OpenFile(parts[1]));
   ASSERT_TRUE(form->Edit("Delete 2 Channels", DeleteSecondAndThird));
+  QTest::qWait(500);
+  ASSERT_TRUE(form->Edit("Delete 1 Channel", DeleteFifth));
   for (;;) QTest::qWait(50);
 }
 
@@ -72,6 +78,7 @@ TEST_F(Recovery, EditsOfAKilledEditorAreRecoveredAndSavedToTheOriginalFile) {
   // What an editor that was not killed writes after the same edit.
   ASSERT_TRUE(form->OpenFile(path));
   ASSERT_TRUE(form->Edit("Delete 2 Channels", DeleteSecondAndThird));
+  ASSERT_TRUE(form->Edit("Delete 1 Channel", DeleteFifth));
   ui.FileNames.push_back(Scratch("expected.bin"));
   ASSERT_TRUE(form->SaveAs1Click());
   ASSERT_EQ(form->Close1Click(), CloseOutcome::Closed);
@@ -80,11 +87,19 @@ TEST_F(Recovery, EditsOfAKilledEditorAreRecoveredAndSavedToTheOriginalFile) {
   const pid_t editor = StartEditor(folder, path);
   ASSERT_GT(editor, 0);
   const QString left = QString::fromStdString(RecoveryFilePath(folder.toStdString(), editor));
-  const bool written =
-      QTest::qWaitFor([&] { return ReadRecoveryFile(left.toStdString()).ok; }, 20000);
+  // The first edit is kept at once; the second, made within the pause
+  // after it, when the pause is over.
+  std::vector<uint8_t> first;
+  const bool written = QTest::qWaitFor(
+      [&] {
+        RecoveredDocument kept = ReadRecoveryFile(left.toStdString());
+        if (kept.ok && first.empty()) first = kept.fileImage;
+        return kept.ok && kept.fileImage != first;
+      },
+      20000);
   kill(editor, SIGKILL);
   waitpid(editor, nullptr, 0);
-  ASSERT_TRUE(written);
+  ASSERT_TRUE(written) << "the last edit of the burst was never kept";
 
   form->SetRecoveryFolder(folder);
   ui.Answers.push_back(BoxAnswer::Yes);

@@ -23,6 +23,20 @@ char* argv[] = {arg0, nullptr};
 QApplication* const app = new QApplication(argc, argv);
 // Remembered settings go to a test location, never the user's.
 const bool testPaths = (QStandardPaths::setTestModeEnabled(true), true);
+
+// Qt's complaints about connections it refused: such a connection is
+// silently missing, so every window test fails on one.
+QStringList refusedConnections;
+QtMessageHandler passOn = nullptr;
+
+void NoteRefusedConnections(QtMsgType type, const QMessageLogContext& context,
+                            const QString& text) {
+  if (QLatin1String(context.category ? context.category : "") == "qt.core.qobject.connect" ||
+      text.startsWith("QObject::connect"))
+    refusedConnections << text;
+  if (passOn) passOn(type, context, text);
+}
+const bool watchingConnections = (passOn = qInstallMessageHandler(NoteRefusedConnections), true);
 }  // namespace
 
 QString DemoFile(uint8_t imageVersion) {
@@ -45,6 +59,7 @@ void WriteBytes(const QString& path, const std::vector<uint8_t>& bytes) {
 
 void WindowTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
+  refusedConnections.clear();
   form = std::make_unique<TForm1>(ui);
   FindControls();
   form->show();
@@ -52,6 +67,7 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::TearDown() {
+  EXPECT_TRUE(refusedConnections.isEmpty()) << refusedConnections.join('\n').toStdString();
   ClosePopups();
   // Leaving the test must not ask about unsaved changes.
   if (form) form->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -1,6 +1,7 @@
 // The receiver commands against the simulated receiver in virtual time.
 
 #include "receiver/receiver_commands.h"
+#include "receiver/receiver_write.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +296,178 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedWrite{"DefaultDataDoNotFit", Data::Default, Speaking("1.5"),
                                  ReceiverOutcome::DefaultDataRefused, true, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The whole write: backup first, write, read-back and compare.
+struct WriteSequenceCase {
+  const char* name;
+  Data write;
+  std::vector<sim::Fault> faults;
+  bool holdsData;  // the receiver answers a read (else no backup can be taken)
+  bool backupFirst;
+  bool verify;
+  bool writeWithoutBackup;  // the answer when the backup cannot be taken
+  ReceiverOutcome outcome;
+  bool stored;      // the receiver stored a new document
+  bool backupKept;  // a backup file was written
+  bool incomplete;  // the data went out in part
+  bool verified;    // the read-back matched
+  int copiesKept;   // written-/read-back- files after a difference
+};
+
+void PrintTo(const WriteSequenceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WriteSequence : public testing::TestWithParam<WriteSequenceCase> {};
+
+// Whatever happens, the document handed to the write stays as it was.
+TEST_P(WriteSequence, EndsAsOneOutcomeAndLeavesTheDocument) {
+  const WriteSequenceCase& c = GetParam();
+  sim::ReceiverSetup setup = Speaking("1.7");
+  if (c.holdsData) {
+    setup.userData = PreparedFor(*LoadedDemo(kVersion17, kDate), kVersion17);
+    setup.defaultData = DefaultDataOf(kVersion17);
+  }
+  setup.faults = c.faults;
+  Receiver rx(setup);
+  const std::string folder = ScratchDir(std::string("write-") + c.name);
+  WriteSteps steps;
+  steps.kind = c.write == Data::User ? ReceiverData::User : ReceiverData::Default;
+  steps.folder = folder;
+  steps.backupFirst = c.backupFirst;
+  steps.verify = c.verify;
+  std::string asked;
+  steps.writeWithoutBackup = [&](const std::string& why) {
+    asked = why;
+    return c.writeWithoutBackup;
+  };
+  auto d = LoadedDemo(kVersion15, kDate);
+  const auto before = std::make_unique<UserData>(*d);
+
+  const WriteRun run = WriteToReceiver(rx.link, *d, steps);
+
+  EXPECT_EQ(run.write.outcome, c.outcome) << run.write.message << run.write.transferMessage;
+  ExpectUnchanged(*d, *before);
+  const Bytes& stored = c.write == Data::User ? rx.storedUser : rx.storedDefault;
+  EXPECT_EQ(!stored.empty(), c.stored);
+  EXPECT_EQ(!run.backupPath.empty(), c.backupKept);
+  if (c.backupKept) {
+    EXPECT_EQ(run.backupPath.rfind(
+                  folder + "/" + (c.write == Data::User ? "user" : "default") + "-data-", 0),
+              0u)
+        << run.backupPath;
+    EXPECT_EQ(ListBackups(folder).size(), 1u);
+  }
+  EXPECT_EQ(run.Incomplete(), c.incomplete);
+  EXPECT_EQ(run.Verified(), c.verified);
+  EXPECT_EQ(int(!run.writtenCopy.empty()) + int(!run.readBackCopy.empty()), c.copiesKept);
+  if (run.asSent && run.write.ok()) {
+    EXPECT_EQ(run.asSent->Variant.ImageVersion, kVersion17);
+    EXPECT_EQ(WrittenSummary(*run.asSent), std::to_string(d->TvCount) + " TV and " +
+                                               std::to_string(d->RadioCount) +
+                                               " radio channels, version 1.7");
+  }
+  // Asked only when a backup was wanted and none could be kept.
+  EXPECT_EQ(!asked.empty(), c.backupFirst && !c.backupKept) << asked;
+}
+
+const sim::Fault kAltered{sim::FaultKind::Alter, 15204, 1};
+// The write's third block is never taken; a backup read does not see it.
+const sim::Fault kWriteFails{sim::FaultKind::Lower, 3, 99};
+
+INSTANTIATE_TEST_SUITE_P(Receiver, WriteSequence,
+                         testing::Values(WriteSequenceCase{"BackupWriteVerify",
+                                                           Data::User,
+                                                           {},
+                                                           true,
+                                                           true,
+                                                           true,
+                                                           true,
+                                                           ReceiverOutcome::Done,
+                                                           true,
+                                                           true,
+                                                           false,
+                                                           true,
+                                                           0},
+                                         WriteSequenceCase{"DefaultBackupWriteVerify",
+                                                           Data::Default,
+                                                           {},
+                                                           true,
+                                                           true,
+                                                           true,
+                                                           true,
+                                                           ReceiverOutcome::Done,
+                                                           true,
+                                                           true,
+                                                           false,
+                                                           true,
+                                                           0},
+                                         WriteSequenceCase{"WriteOnly",
+                                                           Data::User,
+                                                           {},
+                                                           true,
+                                                           false,
+                                                           false,
+                                                           true,
+                                                           ReceiverOutcome::Done,
+                                                           true,
+                                                           false,
+                                                           false,
+                                                           false,
+                                                           0},
+                                         WriteSequenceCase{"ReadBackDiffers",
+                                                           Data::User,
+                                                           {kAltered},
+                                                           true,
+                                                           false,
+                                                           true,
+                                                           true,
+                                                           ReceiverOutcome::Done,
+                                                           true,
+                                                           false,
+                                                           false,
+                                                           false,
+                                                           2},
+                                         WriteSequenceCase{"WriteBreaksOff",
+                                                           Data::User,
+                                                           {kWriteFails},
+                                                           true,
+                                                           true,
+                                                           false,
+                                                           true,
+                                                           ReceiverOutcome::TransferFailed,
+                                                           false,
+                                                           true,
+                                                           true,
+                                                           false,
+                                                           0},
+                                         WriteSequenceCase{"NoBackupNoWrite",
+                                                           Data::User,
+                                                           {},
+                                                           false,
+                                                           true,
+                                                           false,
+                                                           false,
+                                                           ReceiverOutcome::Cancelled,
+                                                           false,
+                                                           false,
+                                                           false,
+                                                           false,
+                                                           0},
+                                         WriteSequenceCase{"NoBackupWriteAnyway",
+                                                           Data::Default,
+                                                           {},
+                                                           false,
+                                                           true,
+                                                           false,
+                                                           true,
+                                                           ReceiverOutcome::Done,
+                                                           true,
+                                                           false,
+                                                           false,
+                                                           false,
+                                                           0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantor::test

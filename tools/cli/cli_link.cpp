@@ -19,6 +19,7 @@
 #include "link/posix_serial_port.h"
 #include "link/serial_port_list.h"
 #include "receiver/receiver_commands.h"
+#include "receiver/receiver_write.h"
 #include "session/image_diff.h"
 
 namespace vantor::cli {
@@ -88,14 +89,6 @@ struct LinkRun {
     if (!r.message.empty()) return Failure(r.message);
     return kExitFailure;
   }
-
-  // A write's exit code: what its transfer ended with ("Data write OK") on
-  // standard output after success.
-  int Written(const ReceiverResult& r) {
-    if (!r.ok()) return Failed(r);
-    PrintTransferMessage(std::cout, r);
-    return kExitOk;
-  }
 };
 
 // Warns before a write when the receiver's version stores fewer channels
@@ -135,37 +128,58 @@ std::optional<LinkOptions> TakeLinkOptions(const std::string& verb, Args& args, 
   return LinkOptions{*port, TakeFlag(args, "--trace")};
 }
 
-// After a write that succeeded, with --verify: reads the receiver's data
-// back and compares them with `sent` (the document as it was sent). Exit 1
-// when they differ or do not come back.
-int VerifyWrite(LinkRun& run, const UserData& sent, bool user) {
-  auto back = std::make_unique<UserData>();
-  back->Variant = sent.Variant;
-  const ReceiverResult readBack = ReadBackWritten(run.link, user, *back);
-  if (!readBack.ok()) return run.Failed(readBack);
-  const WriteVerification verification = VerifyWrittenData(sent, *back);
-  if (!verification.Same()) return Failure(verification.Message());
-  std::cout << verification.Message() << "\n";
+// The end of a write: what the transfer ended with, the backup and what
+// the read-back found. Exit 1 unless the write completed and, with
+// --verify, the receiver holds what was sent.
+int Written(LinkRun& run, const WriteRun& written) {
+  if (!written.backupPath.empty()) std::cout << "backup: " << written.backupPath << "\n";
+  if (!written.write.ok()) {
+    if (written.Incomplete()) {
+      std::string restore = "the receiver may now hold incomplete data";
+      if (!written.backupPath.empty()) restore += "; the backup is " + written.backupPath;
+      std::cerr << "warning: " << restore << "\n";
+    }
+    return run.Failed(written.write);
+  }
+  std::cout << written.write.transferMessage << "\n";
+  if (!written.readBackRan) return kExitOk;
+  if (!written.readBack.ok()) return run.Failed(written.readBack);
+  if (!written.verification.Same()) {
+    for (const std::string& copy : {written.writtenCopy, written.readBackCopy})
+      if (!copy.empty()) std::cerr << "kept: " << copy << "\n";
+    return Failure(written.verification.Message());
+  }
+  std::cout << written.verification.Message() << "\n";
   return kExitOk;
 }
 
-// write-user and write-default: IN is opened, sent and, with --verify, read
-// back and compared.
-int RunWrite(const std::string& verb, Args args, ReceiverResult (*write)(ReceiverLink&, UserData&),
-             bool user) {
+// write-user and write-default: IN is opened and sent; with --backup DIR
+// what the receiver held is read into DIR first, with --verify the data
+// are read back and compared.
+int RunWrite(const std::string& verb, Args args, ReceiverData kind) {
   int exitCode = kExitOk;
   const std::optional<LinkOptions> options = TakeLinkOptions(verb, args, exitCode);
   if (!options) return exitCode;
-  const bool verify = TakeFlag(args, "--verify");
+  WriteSteps steps;
+  steps.kind = kind;
+  steps.verify = TakeFlag(args, "--verify");
+  bool missing = false;
+  if (std::optional<std::string> folder = TakeOption(args, "--backup", missing)) {
+    steps.folder = *folder;
+    steps.backupFirst = true;
+  }
+  if (missing) return UsageError("--backup needs a folder");
+  // A backup that cannot be taken stops the write: nobody is there to ask.
+  steps.writeWithoutBackup = [](const std::string& why) {
+    std::cerr << "The receiver's data could not be backed up: " << why << "\n";
+    return false;
+  };
   if (args.size() != 1) return UsageError(verb + " takes exactly one IN file");
   const auto session = OpenDocument(args[0], EditDateToday());
   if (!session) return kExitFailure;
-  auto d = std::make_unique<UserData>(session->Data());
   auto run = std::make_unique<LinkRun>(*options);
   run->link.confirmWrite = WarnOfChannelsNotSent;
-  const ReceiverResult written = write(run->link, *d);
-  if (int rc = run->Written(written); rc != kExitOk || !verify) return rc;
-  return VerifyWrite(*run, *d, user);
+  return Written(*run, WriteToReceiver(run->link, session->Data(), steps));
 }
 
 std::string InfoTexts(const std::array<uint8_t, kVersionInfoSize>& info) {
@@ -218,7 +232,7 @@ int RunReadUser(Args args) {
 }
 
 int RunWriteUser(Args args) {
-  return RunWrite("write-user", std::move(args), WriteUserData, true);
+  return RunWrite("write-user", std::move(args), ReceiverData::User);
 }
 
 int RunReadDefault(Args args) {
@@ -243,7 +257,7 @@ int RunReadDefault(Args args) {
 }
 
 int RunWriteDefault(Args args) {
-  return RunWrite("write-default", std::move(args), WriteDefaultData, false);
+  return RunWrite("write-default", std::move(args), ReceiverData::Default);
 }
 
 }  // namespace vantor::cli
