@@ -82,6 +82,34 @@ INSTANTIATE_TEST_SUITE_P(Cli, WriteUserOverPty,
                                                   kVersion17}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --backup reads what the receiver held into a new file of DIR before the
+// write; a backup that cannot be taken stops the write.
+TEST(WriteUserOverPty, BackupFirstKeepsWhatTheReceiverHeld) {
+  const fs::path dir = ScratchDir("write-user-backup");
+  Simulator sim(dir, {"--info", "SA0704/1.4", "--user", DemoPath("1.4")});
+  ASSERT_TRUE(sim.Running());
+  const fs::path backups = dir / "backups";
+  const CliResult run = RunCli("write-user --backup " + backups.string() + " --port " + sim.Port() +
+                               " " + DemoPath("1.5"));
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.out.rfind("backup: " + backups.string() + "/user-data-", 0), 0u) << run.out;
+  EXPECT_TRUE(run.out.ends_with(".bin\nData write OK\n")) << run.out;
+  const std::string backup = run.out.substr(8, run.out.find('\n') - 8);
+  EXPECT_EQ(ReadBytes(backup), ReadBytes(DemoPath("1.4")));
+  EXPECT_EQ(Stored(dir / "user.bin"), PreparedFor(DemoPath("1.5"), kVersion14));
+
+  // A receiver with nothing to read back gets nothing written.
+  const fs::path empty = ScratchDir("write-user-no-backup");
+  Simulator silent(empty, {"--info", "SA0704/1.4"});
+  ASSERT_TRUE(silent.Running());
+  const CliResult refused = RunCli("write-user --backup " + (empty / "b").string() + " --port " +
+                                   silent.Port() + " " + DemoPath("1.5"));
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.err.find("The receiver's data could not be backed up: "), std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(fs::exists(empty / "user.bin"));
+}
+
 class ReadUserOverPty : public testing::TestWithParam<FaultSet> {};
 
 TEST_P(ReadUserOverPty, FileMatchesTheReceiversData) {
