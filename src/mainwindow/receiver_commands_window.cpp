@@ -15,7 +15,6 @@
 #include "receiver/receiver_write.h"
 #include "session/backup_files.h"
 #include "session/document_session.h"
-#include "session/image_diff.h"
 
 namespace vantor {
 

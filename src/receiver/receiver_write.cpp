@@ -74,6 +74,20 @@ void ReadBack(ReceiverLink& link, const WriteSteps& steps, WriteRun& run) {
 
 }  // namespace
 
+std::string WriteVerification::Message(size_t maxLines) const {
+  if (Same()) return "Verified: the receiver holds the list as written.";
+  std::string text = "The receiver's data differ from what was written:";
+  for (size_t i = 0; i < differences.size() && i < maxLines; ++i)
+    text += "\n" + differences[i].text;
+  if (differences.size() > maxLines)
+    text += "\n(" + std::to_string(differences.size() - maxLines) + " more)";
+  return text;
+}
+
+WriteVerification VerifyWrittenData(const UserData& written, const UserData& readBack) {
+  return {DiffDocuments(written, readBack)};
+}
+
 WriteRun WriteToReceiver(ReceiverLink& link, const UserData& d, const WriteSteps& steps) {
   WriteRun run;
   if (steps.backupFirst && !steps.folder.empty() && !BackUp(link, steps, run)) return run;

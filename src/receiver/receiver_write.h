@@ -3,12 +3,26 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "receiver/receiver_commands.h"
 #include "session/backup_files.h"
 #include "session/image_diff.h"
 
 namespace vantor {
+
+// Compares the document that was written with what was read back, in the
+// words of DiffDocuments.
+struct WriteVerification {
+  std::vector<DiffLine> differences;
+
+  bool Same() const { return differences.empty(); }
+  // "Verified: the receiver holds the list as written." or "The receiver's
+  // data differ from what was written:" followed by the first `maxLines`
+  // differences, one a line.
+  std::string Message(size_t maxLines = 10) const;
+};
+WriteVerification VerifyWrittenData(const UserData& written, const UserData& readBack);
 
 // What a write to the receiver does besides sending.
 struct WriteSteps {

@@ -33,17 +33,4 @@ struct DiffLine {
 // string, date stamp and channel total are not compared.
 std::vector<DiffLine> DiffDocuments(const UserData& a, const UserData& b);
 
-// Compares the document that was written with what was read back, in the
-// words of DiffDocuments.
-struct WriteVerification {
-  std::vector<DiffLine> differences;
-
-  bool Same() const { return differences.empty(); }
-  // "Verified: the receiver holds the list as written." or "The receiver's
-  // data differ from what was written:" followed by the first `maxLines`
-  // differences, one a line.
-  std::string Message(size_t maxLines = 10) const;
-};
-WriteVerification VerifyWrittenData(const UserData& written, const UserData& readBack);
-
 }  // namespace vantor

@@ -20,8 +20,8 @@
 #include "image/image_version.h"
 #include "link/serial_port.h"
 #include "link/transfer_dialog.h"
+#include "receiver/receiver_write.h"
 #include "session/document_session.h"
-#include "session/image_diff.h"
 #include "simulator_process.h"
 #include "window_fixture.h"
 

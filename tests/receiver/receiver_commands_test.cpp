@@ -469,5 +469,21 @@ INSTANTIATE_TEST_SUITE_P(Receiver, WriteSequence,
                                                            0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(WriteVerification, SaysVerifiedOrListsTheFirstDifferences) {
+  EXPECT_EQ(WriteVerification{}.Message(), "Verified: the receiver holds the list as written.");
+  WriteVerification v;
+  for (const char* text : {"renamed satellite 2 \"HOTBIRD\" -> \"HOTBIRD13\"", "a", "b"})
+    v.differences.push_back({DiffKind::Changed, text});
+  EXPECT_FALSE(v.Same());
+  EXPECT_EQ(v.Message(1),
+            "The receiver's data differ from what was written:\n"
+            "renamed satellite 2 \"HOTBIRD\" -> \"HOTBIRD13\"\n(2 more)");
+  EXPECT_EQ(v.Message(),
+            "The receiver's data differ from what was written:\n"
+            "renamed satellite 2 \"HOTBIRD\" -> \"HOTBIRD13\"\na\nb");
+  auto d = LoadedDemo(kVersion15, kDate);
+  EXPECT_TRUE(VerifyWrittenData(*d, *d).Same());
+}
+
 }  // namespace
 }  // namespace vantor::test

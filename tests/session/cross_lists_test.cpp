@@ -353,13 +353,6 @@ TEST(ImageDiff, NamesEachChangedField) {
                   "transponder 1 -> 14",
                   "changed setting: OSD Color Night -> Ocean",
                   "changed TV Fav2 Name \"\" -> \"Sport\""));
-  const WriteVerification v = VerifyWrittenData(*a, *b);
-  EXPECT_FALSE(v.Same());
-  EXPECT_EQ(v.Message(1),
-            "The receiver's data differ from what was written:\n"
-            "renamed satellite 2 \"HOTBIRD\" -> \"HOTBIRD13\"\n(8 more)");
-  EXPECT_EQ(VerifyWrittenData(*a, *a).Message(),
-            "Verified: the receiver holds the list as written.");
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 #include "link/serial_port_list.h"
 #include "receiver/receiver_commands.h"
 #include "receiver/receiver_write.h"
-#include "session/image_diff.h"
 
 namespace vantor::cli {
 
