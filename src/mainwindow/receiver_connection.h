@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include "link/link_session.h"
-#include "link/qt_link_host.h"
-#include "link/serial_port.h"
-#include "link/transfer_dialog.h"
+#include "serial/qt_link_host.h"
+#include "serial/serial_port.h"
+#include "serial/transfer_dialog.h"
 
 namespace vantor {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "link/link_session.h"
-#include "link/qt_link_host.h"
+#include "serial/qt_link_host.h"
 #include "link/transfers.h"
 
 namespace vantor {

@@ -1,4 +1,4 @@
-#include "link/qt_link_host.h"
+#include "serial/qt_link_host.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "link/serial_port.h"
+#include "serial/serial_port.h"
 
 #include <poll.h>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "link/link_host.h"
-#include "link/serial_port.h"
+#include "serial/serial_port.h"
 
 namespace vantor {
 

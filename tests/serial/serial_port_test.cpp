@@ -15,8 +15,8 @@
 #include "demo_images.h"
 #include "files.h"
 #include "link/packets.h"
-#include "link/qt_link_host.h"
-#include "link/serial_port.h"
+#include "serial/qt_link_host.h"
+#include "serial/serial_port.h"
 #include "link/transfers.h"
 #include "simulator_process.h"
 
