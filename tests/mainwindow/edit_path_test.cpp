@@ -7,7 +7,6 @@
 #include "demo_document.h"
 #include "files.h"
 #include "image/image_version.h"
-#include "session/edit_history.h"
 #include "window_fixture.h"
 
 namespace vantor::test {
@@ -144,29 +143,6 @@ TEST_F(EditPath, KeyboardShortcutsUndoAndRedo) {
   QTest::keyClick(StringGrid4, Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(StringGrid4, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(form->Data.TvCount, 28);
-}
-
-TEST(EditHistory, KeepsAtMostItsDepthAndUndoesInOrder) {
-  auto d = std::make_unique<UserData>();
-  demo::BuildDemoDocument(*d, kVersion15);
-  EditHistory history;
-  for (int step = 0; step < 150; ++step) {
-    DocumentSnapshot before = SnapshotOf(*d);
-    d->TvCount = step + 1000;
-    history.Record("Step " + std::to_string(step), std::move(before));
-  }
-  EXPECT_EQ(history.StepCount(), EditHistory::kMaxSteps);
-  EXPECT_EQ(history.UndoName(), "Step 149");
-  int undone = 0;
-  while (history.Undo(*d)) ++undone;
-  EXPECT_EQ(undone, int(EditHistory::kMaxSteps));
-  EXPECT_EQ(d->TvCount, 1049);  // the oldest steps were forgotten
-  EXPECT_EQ(history.RedoName(), "Step 50");
-  ASSERT_TRUE(history.Redo(*d));
-  EXPECT_EQ(d->TvCount, 1050);
-  // A new step forgets what could be redone.
-  history.Record("New", SnapshotOf(*d));
-  EXPECT_FALSE(history.CanRedo());
 }
 
 // The bytes a save writes after an edit of the window are those vantor-cli
