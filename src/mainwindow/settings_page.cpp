@@ -10,92 +10,13 @@
 #include "image/image_version.h"
 #include "mainwindow/widget_factory.h"
 #include "session/settings_edits.h"
+#include "session/settings_texts.h"
 
 namespace vantor {
 
 namespace {
 
-const QStringList kOsdLanguages = {"English",     "Germam",     "Italian",    "Spanish",
-                                   "French",      "Turkish",    "Arabic",     "Persian",
-                                   "Greek",       "Portuguses", "Russian",    "Indonesian",
-                                   "Chinese(GB)", "Thai",       "Vietnamese", "Polish"};
-const QStringList kAudioLanguages = {
-    "English",   "Finnish", "French",     "Germam",      "Greek",   "Hungarian", "Italian",
-    "Norwegian", "Polish",  "Portuguses", "Romanian",    "Russian", "Slovenian", "Spanish",
-    "Swedish",   "Turkish", "Arabic",     "Chinese(GB)", "Czech",   "Danish",    "Dutch"};
-const QStringList kOffOn = {"OFF", "ON"};
-
 constexpr uint16_t kStartOnKindBit = 0x8000;
-
-}  // namespace
-
-// A drop-down list of the page and the settings field whose value is its
-// item index. Lists that are not `editable` only show their field.
-struct SettingsPage::ListControl {
-  const char* name;
-  QString label;
-  QStringList items;
-  bool isWord;
-  SettingByte byte;
-  SettingWord word;
-  bool editable = true;
-  int shift = 0;  // the start-on kind is bit 15 of its word
-
-  uint16_t Value(const ImageBuffer& img) const {
-    return isWord ? uint16_t(Setting(img, SettingsCopy::Second, word) >> shift)
-                  : Setting(img, SettingsCopy::Second, byte);
-  }
-  bool Store(UserData& d, int index) const {
-    return isWord ? StoreSettingItem(d, word, uint16_t(index))
-                  : StoreSettingItem(d, byte, uint8_t(index));
-  }
-};
-
-namespace {
-
-using List = SettingsPage::ListControl;
-
-List ByteList(const char* name, const char* label, QStringList items, SettingByte field,
-              bool editable = true) {
-  return {name, label, std::move(items), false, field, SettingWord::DateStamp, editable};
-}
-List WordList(const char* name, const char* label, QStringList items, SettingWord field,
-              bool editable = true) {
-  return {name, label, std::move(items), true, SettingByte::ServiceType, field, editable};
-}
-
-// The page's lists in the order of their groups: "System Setting" 0..11,
-// "Status" 12 and 13, "Secret" 14 and 15.
-const std::vector<List>& Lists() {
-  static const std::vector<List> lists = {
-      ByteList("ComboBox1", "OSD Language", kOsdLanguages, SettingByte::OsdLanguage),
-      ByteList("ComboBox2", "Audio 1st Language", kAudioLanguages, SettingByte::AudioLanguage1),
-      ByteList("ComboBox3", "Audio 2st Language", kAudioLanguages, SettingByte::AudioLanguage2),
-      ByteList("ComboBox4", "Audio 3st Language", kAudioLanguages, SettingByte::AudioLanguage3),
-      ByteList("ComboBox5", "Audio 4st Language", kAudioLanguages, SettingByte::AudioLanguage4),
-      ByteList("ComboBox6", "OSD Color", {"Night", "Ocean", "Wine", "Grass"},
-               SettingByte::OsdColour),
-      ByteList("ComboBox7", "LNB Power", kOffOn, SettingByte::LnbPower),
-      ByteList("ComboBox8", "Screen Format", {"4:3", "16:9"}, SettingByte::ScreenFormat),
-      ByteList("ComboBox9", "Video Output", {"CVBS", "RGB"}, SettingByte::VideoOutput),
-      ByteList("ComboBox10", "TV Type", {"PAL", "NTSC", "PAL&NTSC"}, SettingByte::TvType),
-      {"ComboBox11",
-       "Start On Channel",
-       {"Radio", "TV"},
-       true,
-       SettingByte::ServiceType,
-       SettingWord::StartOnChannel,
-       false,
-       15},
-      ByteList("ComboBox12", "UHF Standard", {"NTSC M", "PAL G", "PAL I", "PAL K"},
-               SettingByte::UhfStandard, false),
-      ByteList("ComboBox13", "Service Type", {"TV", "Radio"}, SettingByte::ServiceType),
-      WordList("ComboBox14", "Stand By", {"YES", "NO"}, SettingWord::StandBy, false),
-      WordList("ComboBox15", "Parent Lock", kOffOn, SettingWord::ParentalLock),
-      WordList("ComboBox16", "Install Lock", kOffOn, SettingWord::InstallLock),
-  };
-  return lists;
-}
 
 QString ShownName(const ImageBuffer& img, bool tv, int group) {
   return ShownText(ShownFavouriteName(img, tv, group));
@@ -130,13 +51,12 @@ void SettingsPage::CreateControls() {
   version->addWidget(ui.Label2);
   version->addStretch(1);
 
-  const std::vector<List>& lists = Lists();
-  for (const List& l : lists) {
-    auto* box = Named(new QComboBox(this), l.name);
-    box->addItems(l.items);
-    box->setEnabled(l.editable);
+  for (const SettingListText& l : SettingLists()) {
+    auto* box = Named(new QComboBox(this), l.control);
+    for (const std::string& item : l.items) box->addItem(QString::fromStdString(item));
+    box->setEnabled(l.changeable);
     lists_.push_back(box);
-    if (l.editable)
+    if (l.changeable)
       connect(box, &QComboBox::activated, this, [this, &l](int index) { ListChange(l, index); });
   }
   ui.Edit7 = ShownNumber(this, "Edit7");
@@ -224,7 +144,7 @@ QGroupBox* SettingsPage::CreateListGroup(const QString& title, const std::vector
   grid->setVerticalSpacing(2);
   int row = 0;
   for (int i : lists) {
-    grid->addWidget(new QLabel(Lists()[size_t(i)].label, group), row, 0);
+    grid->addWidget(new QLabel(SettingLists()[size_t(i)].label, group), row, 0);
     grid->addWidget(lists_[size_t(i)], row++, 1);
   }
   return group;
@@ -261,7 +181,7 @@ void SettingsPage::ShowSettings() {
   for (const NameBox& box : names_)
     if (box.group <= 3 || six) ShowText(box.edit, ShownName(img, box.tv, box.group));
   ui.Label2->setText(QString::fromStdString(DataVersionString(img, SettingsCopy::Second)));
-  const std::vector<List>& lists = Lists();
+  const std::vector<SettingListText>& lists = SettingLists();
   for (size_t i = 0; i < lists.size(); ++i) {
     int value = lists[i].Value(img);
     lists_[i]->setCurrentIndex(value < lists_[i]->count() ? value : -1);
@@ -300,9 +220,12 @@ void SettingsPage::NameChange(const NameBox& box) {
       continues);
 }
 
-void SettingsPage::ListChange(const ListControl& list, int index) {
+void SettingsPage::ListChange(const SettingListText& list, int index) {
   if (index < 0) return;
-  Store("Change " + list.label, [&](UserData& d) { return list.Store(d, index); });
+  Store(QString("Change ") + list.label, [&](UserData& d) {
+    return list.isWord ? StoreSettingItem(d, list.word, uint16_t(index))
+                       : StoreSettingItem(d, list.byte, uint8_t(index));
+  });
 }
 
 // The password is checked when the user leaves the box or presses Enter: a

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mainwindow/page_host.h"
+#include "session/settings_texts.h"
 
 namespace vantor {
 
@@ -28,7 +29,6 @@ class SettingsPage : public QWidget {
   void Refresh();
 
   // A list of the page: its control, label and the field it shows.
-  struct ListControl;
 
  private:
   struct NameBox {
@@ -43,7 +43,7 @@ class SettingsPage : public QWidget {
   void ShowSettings();
   void ShowFavouriteRows(bool six);
   void NameChange(const NameBox& box);
-  void ListChange(const ListControl& list, int index);
+  void ListChange(const SettingListText& list, int index);
   void Edit14Change();
   // Runs `edit` on the edit path with the page left as the user has it.
   void Store(const QString& name, const std::function<bool(UserData&)>& edit,

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "link/link_session.h"
-#include "serial/qt_link_host.h"
 #include "link/transfers.h"
+#include "serial/qt_link_host.h"
 
 namespace vantor {
 

@@ -15,9 +15,9 @@
 #include "demo_images.h"
 #include "files.h"
 #include "link/packets.h"
+#include "link/transfers.h"
 #include "serial/qt_link_host.h"
 #include "serial/serial_port.h"
-#include "link/transfers.h"
 #include "simulator_process.h"
 
 namespace vantor::test {
