@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/number_fields.h"
+#include "image/field_texts.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "session/tuning_edits.h"
@@ -18,22 +19,22 @@ constexpr int kSatelliteNameLength = 9;
 
 TForm2::TForm2(DialogHost& host, const UserData& data, QWidget* parent)
     : ToolDialog(parent, "Form2", "Antenna Edit"), host_(host), data_(data) {
-  auto combo = [this](const char* name, const QStringList& items) {
+  auto combo = [this](const char* name, const std::vector<std::string>& items) {
     auto* box = Named(new QComboBox(this), name);
-    box->addItems(items);
+    for (const std::string& item : items) box->addItem(QString::fromStdString(item));
     return box;
   };
   ui.Edit3 = Named(new QLineEdit(this), "Edit3");
   ui.Edit3->setEnabled(false);
-  ui.ComboBox2 = combo("ComboBox2", {"Fixed", "DiSEqC 1.2"});
+  ui.ComboBox2 = combo("ComboBox2", AntennaTypeItems());
   ui.ComboBox3 = combo("ComboBox3", {});
-  ui.ComboBox4 = combo("ComboBox4", {"Normal", "Universal"});
+  ui.ComboBox4 = combo("ComboBox4", LnbTypeItems());
   ui.Edit1 = Named(new QLineEdit(this), "Edit1");
   ui.Edit2 = Named(new QLineEdit(this), "Edit2");
   ui.Edit1->setMaxLength(5);
   ui.Edit2->setMaxLength(5);
-  ui.ComboBox5 = combo("ComboBox5", {"None", "0 KHz", "22 KHz"});
-  ui.ComboBox6 = combo("ComboBox6", {"None", "Port A", "Port B", "Port C", "Port D"});
+  ui.ComboBox5 = combo("ComboBox5", ToneItems());
+  ui.ComboBox6 = combo("ComboBox6", DiseqcPortItems());
 
   auto* fields = new QGridLayout;
   AddRow(fields, 0, "Antenna No", ui.Edit3);

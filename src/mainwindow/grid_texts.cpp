@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "image/field_texts.h"
 #include "image/image_fields.h"
 
 namespace vantor {
@@ -61,20 +62,8 @@ QStringList CommonChannelTitles(bool six) {
   return t;
 }
 
-QString ToneText(int tone) {
-  switch (tone) {
-    case 1:
-      return "OFF";
-    case 2:
-      return " ON";
-    default:
-      return "None";
-  }
-}
-
-QString DiseqcText(int port) {
-  static const char* const kPorts[] = {"NONE", "Port A", "Port B", "Port C", "Port D"};
-  return kPorts[port >= 0 && port <= 4 ? port : 0];
+QString Text(const std::string& s) {
+  return QString::fromStdString(s);
 }
 
 }  // namespace
@@ -109,11 +98,11 @@ QStringList AllChannelGridTitles(bool six) {
 QStringList AntennaRowTexts(const ImageBuffer& img, int a) {
   return {Integer(a + 1),
           SatelliteText(img, AntennaSatellite(img, a)),
-          AntennaLnbUniversal(img, a) ? "Universal" : "Normal",
+          Text(ItemText(LnbTypeItems(), AntennaLnbUniversal(img, a))),
           Unsigned(AntennaLnbFrequency1(img, a)) + "/" + Unsigned(AntennaLnbFrequency2(img, a)),
-          ToneText(AntennaTone(img, a)),
-          DiseqcText(AntennaDiseqcPort(img, a)),
-          AntennaIsDiseqc12(img, a) ? "DiSEqC 1.2" : "Fixed"};
+          Text(ToneGridText(AntennaTone(img, a))),
+          Text(DiseqcPortGridText(AntennaDiseqcPort(img, a))),
+          Text(ItemText(AntennaTypeItems(), AntennaIsDiseqc12(img, a)))};
 }
 
 QStringList TransponderRowTexts(const ImageBuffer& img, int row, int t) {

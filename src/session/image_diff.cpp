@@ -1,5 +1,7 @@
 #include "session/image_diff.h"
 
+#include "image/field_texts.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -45,18 +47,22 @@ void DiffSatellites(const ImageBuffer& a, const ImageBuffer& b, Lines& out) {
 }
 
 void DiffAntennas(const ImageBuffer& a, const ImageBuffer& b, Lines& out) {
-  static const char* const kPorts[] = {"None", "Port A", "Port B", "Port C", "Port D"};
-  static const char* const kTones[] = {"None", "0 KHz", "22 KHz"};
   for (int n = 0; n < layout::kAntennaCount; ++n) {
     std::vector<std::string> fields;
     auto field = [&](const char* name, const std::string& was, const std::string& is) {
       if (was != is) fields.push_back(std::string(name) + " " + was + " -> " + is);
     };
     auto type = [](const ImageBuffer& img, int x) {
-      return std::string(AntennaIsDiseqc12(img, x) ? "DiSEqC 1.2" : "Fixed");
+      return ItemText(AntennaTypeItems(), AntennaIsDiseqc12(img, x));
     };
     auto lnb = [](const ImageBuffer& img, int x) {
-      return std::string(AntennaLnbUniversal(img, x) ? "Universal" : "Normal");
+      return ItemText(LnbTypeItems(), AntennaLnbUniversal(img, x));
+    };
+    auto tone = [](const ImageBuffer& img, int x) {
+      return ItemText(ToneItems(), std::min(AntennaTone(img, x), 2));
+    };
+    auto port = [](const ImageBuffer& img, int x) {
+      return ItemText(DiseqcPortItems(), AntennaDiseqcPort(img, x));
     };
     field("type", type(a, n), type(b, n));
     field("lnb", lnb(a, n), lnb(b, n));
@@ -64,8 +70,8 @@ void DiffAntennas(const ImageBuffer& a, const ImageBuffer& b, Lines& out) {
           std::to_string(AntennaLnbFrequency1(b, n)));
     field("lnb_frequency2", std::to_string(AntennaLnbFrequency2(a, n)),
           std::to_string(AntennaLnbFrequency2(b, n)));
-    field("tone", kTones[std::min(AntennaTone(a, n), 2)], kTones[std::min(AntennaTone(b, n), 2)]);
-    field("diseqc", kPorts[AntennaDiseqcPort(a, n)], kPorts[AntennaDiseqcPort(b, n)]);
+    field("tone", tone(a, n), tone(b, n));
+    field("diseqc", port(a, n), port(b, n));
     field("satellite", Numbered(AntennaSatellite(a, n), layout::kSatelliteCount),
           Numbered(AntennaSatellite(b, n), layout::kSatelliteCount));
     if (fields.empty()) continue;
