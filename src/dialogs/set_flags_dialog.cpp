@@ -83,7 +83,7 @@ ChannelFlagChanges SetFlagsDialog::Changes() const {
 
 void SetFlagsDialog::Button1Click() {
   const ChannelFlagChanges changes = Changes();
-  if (!changes.Any()) {
+  if (!AnyChange(changes)) {
     // Nothing to set or clear: nothing to store, as Cancel.
     reject();
     return;
