@@ -29,6 +29,9 @@ void TForm4::CreateControls() {
   ui.Edit1 = edit("Edit1");
   ui.Edit1->setEnabled(false);
   ui.Edit2 = edit("Edit2");
+  // The record keeps 13 characters: the field takes no more, so nothing
+  // typed is dropped unseen.
+  ui.Edit2->setMaxLength(kChannelNameLength);
   ui.Edit3 = edit("Edit3");
   ui.Edit4 = edit("Edit4");
   ui.Edit5 = edit("Edit5");
@@ -49,7 +52,6 @@ void TForm4::CreateControls() {
   };
   ui.CheckBox1 = check("CheckBox1", "Lock");
   ui.CheckBox2 = check("CheckBox2", "Skip");
-  ui.CheckBox2->setVisible(false);
   ui.CheckBox6 = check("CheckBox6", QString());
   ui.CheckBox3 = check("CheckBox3", "Fav 1");
   ui.CheckBox4 = check("CheckBox4", "Fav 2");
@@ -74,13 +76,15 @@ void TForm4::CreateControls() {
 
   auto* flags = new QGridLayout;
   flags->addWidget(ui.CheckBox1, 0, 0);
+  // The skip flag is shown beside the lock, so that it can be seen and changed.
+  flags->addWidget(ui.CheckBox2, 0, 1);
   auto* scramble = new QHBoxLayout;
   scramble->addWidget(ui.CheckBox6);
   auto* scrambleLabel = new QLabel("Scramble", this);
   scrambleLabel->setBuddy(ui.CheckBox6);
   scramble->addWidget(scrambleLabel);
   scramble->addStretch(1);
-  flags->addLayout(scramble, 0, 1);
+  flags->addLayout(scramble, 0, 2);
   flags->addWidget(ui.CheckBox3, 1, 0);
   flags->addWidget(ui.CheckBox4, 1, 1);
   flags->addWidget(ui.CheckBox5, 1, 2);
@@ -228,7 +232,7 @@ void TForm4::SaveChannel() {
   int item = ui.ComboBox2->currentIndex();
   v.transponder = item >= 0 && item < int(transponders_.size()) ? transponders_[size_t(item)] : -1;
   v.programNumber = uint16_t(n[0]);
-  v.name = ImageText(ui.Edit2->text().left(13));
+  v.name = ImageText(ui.Edit2->text().left(kChannelNameLength));
   v.video = uint16_t(n[1]);
   v.audio = uint16_t(n[2]);
   v.pcr = uint16_t(n[3]);

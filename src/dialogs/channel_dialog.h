@@ -42,7 +42,7 @@ class TForm4 : public ToolDialog {
     QComboBox* ComboBox4 = nullptr;  // provider
     QLabel* ProviderLabel = nullptr;
     QCheckBox* CheckBox1 = nullptr;  // lock
-    QCheckBox* CheckBox2 = nullptr;  // skip, never shown
+    QCheckBox* CheckBox2 = nullptr;  // skip
     QCheckBox* CheckBox3 = nullptr;  // Fav 1
     QCheckBox* CheckBox4 = nullptr;  // Fav 2
     QCheckBox* CheckBox5 = nullptr;  // Fav 3

@@ -3,20 +3,28 @@
 #include <QVBoxLayout>
 
 #include "image/image_version.h"
+#include "session/settings_edits.h"
 
 namespace vantor {
 
 namespace {
 
-FlagChange ChangeOf(const QCheckBox& box) {
-  switch (box.checkState()) {
-    case Qt::Checked:
-      return FlagChange::Set;
-    case Qt::Unchecked:
-      return FlagChange::Clear;
+Qt::CheckState BoxState(FlagState state) {
+  switch (state) {
+    case FlagState::Set:
+      return Qt::Checked;
+    case FlagState::Clear:
+      return Qt::Unchecked;
     default:
-      return FlagChange::Leave;
+      return Qt::PartiallyChecked;
   }
+}
+
+// A box left as it started changes nothing, whatever it shows.
+FlagChange ChangeOf(const QCheckBox& box, FlagState start) {
+  const Qt::CheckState now = box.checkState();
+  if (now == BoxState(start) || now == Qt::PartiallyChecked) return FlagChange::Leave;
+  return now == Qt::Checked ? FlagChange::Set : FlagChange::Clear;
 }
 
 QCheckBox* MakeFlagBox(QWidget* parent, const QString& name, const QString& caption) {
@@ -26,6 +34,14 @@ QCheckBox* MakeFlagBox(QWidget* parent, const QString& name, const QString& capt
   return box;
 }
 
+// "FAV 2 News"; "FAV 2" for a group without a name.
+QString GroupCaption(const ImageBuffer& img, bool tv, int group) {
+  const QString name = ShownText(ShownFavouriteName(img, tv, group)).trimmed();
+  QString caption = QString("FAV %1").arg(group);
+  if (!name.isEmpty()) caption += " " + QString(name).replace('&', "&&");
+  return caption;
+}
+
 }  // namespace
 
 SetFlagsDialog::SetFlagsDialog(DialogHost& host, const UserData& data, QWidget* parent)
@@ -33,16 +49,21 @@ SetFlagsDialog::SetFlagsDialog(DialogHost& host, const UserData& data, QWidget* 
   auto* page = new QVBoxLayout(this);
   RangeLabel = Named(new QLabel(this), "RangeLabel");
   page->addWidget(RangeLabel);
+  // The channel's own flags in the first column, groups 1-3 and 4-6 beside them.
   auto* boxes = new QGridLayout;
   CheckLock = MakeFlagBox(this, "CheckLock", "Lock");
+  CheckSkip = MakeFlagBox(this, "CheckSkip", "Skip");
+  CheckScrambled = MakeFlagBox(this, "CheckScrambled", "Scrambled");
   boxes->addWidget(CheckLock, 0, 0);
+  boxes->addWidget(CheckSkip, 1, 0);
+  boxes->addWidget(CheckScrambled, 2, 0);
   for (int g = 1; g <= 6; ++g) {
     CheckFav[g - 1] = MakeFlagBox(this, QString("CheckFav%1").arg(g), QString("FAV %1").arg(g));
-    // Groups 1-3 in the first column, 4-6 beside them.
-    boxes->addWidget(CheckFav[g - 1], g <= 3 ? g : g - 3, g <= 3 ? 0 : 1);
+    boxes->addWidget(CheckFav[g - 1], (g - 1) % 3, g <= 3 ? 1 : 2);
   }
   page->addLayout(boxes);
-  auto* hint = new QLabel("Filled: leave as is. Checked: set. Empty: clear.", this);
+  auto* hint =
+      new QLabel("Filled: left as it is on each channel. Checked: set. Empty: clear.", this);
   hint->setEnabled(false);
   page->addWidget(hint);
   RefusalLabel = Named(new QLabel(this), "RefusalLabel");
@@ -62,11 +83,15 @@ bool SetFlagsDialog::SetFlags(bool isTv, int first, int last) {
           .arg(n == 1 ? "Channel" : "Channels")
           .arg(n == 1 ? QString::number(first) : QString("%1 to %2").arg(first).arg(last))
           .arg(isTv ? "of the TV list" : "of the radio list"));
-  // Every box starts as "leave as is", whatever was chosen last time.
+  // Every box starts from the channels as they are, whatever was chosen last time.
+  start_ = RangeFlagStates(data_, isTv, first, last);
+  CheckLock->setCheckState(BoxState(start_.lock));
+  CheckSkip->setCheckState(BoxState(start_.skip));
+  CheckScrambled->setCheckState(BoxState(start_.scrambled));
   const bool six = HasSixFavourites(data_.Variant);
-  CheckLock->setCheckState(Qt::PartiallyChecked);
   for (int g = 1; g <= 6; ++g) {
-    CheckFav[g - 1]->setCheckState(Qt::PartiallyChecked);
+    CheckFav[g - 1]->setText(GroupCaption(data_.WorkingImage, isTv, g));
+    CheckFav[g - 1]->setCheckState(BoxState(start_.favourites[g - 1]));
     CheckFav[g - 1]->setVisible(g <= 3 || six);
   }
   RefusalLabel->hide();
@@ -76,14 +101,16 @@ bool SetFlagsDialog::SetFlags(bool isTv, int first, int last) {
 
 ChannelFlagChanges SetFlagsDialog::Changes() const {
   ChannelFlagChanges c;
-  c.lock = ChangeOf(*CheckLock);
-  for (int g = 0; g < 6; ++g) c.favourites[g] = ChangeOf(*CheckFav[g]);
+  c.lock = ChangeOf(*CheckLock, start_.lock);
+  c.skip = ChangeOf(*CheckSkip, start_.skip);
+  c.scrambled = ChangeOf(*CheckScrambled, start_.scrambled);
+  for (int g = 0; g < 6; ++g) c.favourites[g] = ChangeOf(*CheckFav[g], start_.favourites[g]);
   return c;
 }
 
 void SetFlagsDialog::Button1Click() {
   const ChannelFlagChanges changes = Changes();
-  if (!changes.Any()) {
+  if (!AnyChange(changes)) {
     // Nothing to set or clear: nothing to store, as Cancel.
     reject();
     return;

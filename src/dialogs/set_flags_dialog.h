@@ -10,9 +10,12 @@
 namespace vantor {
 
 // "Set Flags": one three-state box per flag of a range of channels. A box
-// starts as "leave as is" (partly checked); checked sets the flag on every
-// channel of the range, unchecked clears it. "FAV 4".."FAV 6" are shown
-// only for a document with six favourite groups.
+// starts from the channels of the range: checked when all of them have the
+// flag, unchecked when none has it, partly checked when some have it.
+// Checked sets the flag on every channel of the range, unchecked clears it,
+// partly checked leaves each channel's flag as it is. The favourite boxes
+// carry the names of the list's groups ("FAV 2 News"); "FAV 4".."FAV 6" are
+// shown only for a document with six favourite groups.
 class SetFlagsDialog : public ToolDialog {
   Q_OBJECT
 
@@ -24,7 +27,7 @@ class SetFlagsDialog : public ToolDialog {
   // when the document changed.
   bool SetFlags(bool isTv, int first, int last);
 
-  // The change the boxes describe.
+  // The change the boxes describe: the flags whose box the user changed.
   ChannelFlagChanges Changes() const;
 
  private:
@@ -36,9 +39,13 @@ class SetFlagsDialog : public ToolDialog {
   int first_ = 0;
   int last_ = 0;
   bool changed_ = false;
+  // What the boxes started from.
+  ChannelFlagStates start_;
 
   QLabel* RangeLabel;
   QCheckBox* CheckLock;
+  QCheckBox* CheckSkip;
+  QCheckBox* CheckScrambled;
   QCheckBox* CheckFav[6];
   QLabel* RefusalLabel;
   DialogButtons buttons_;  // OK (Button1) and Cancel (Button2)

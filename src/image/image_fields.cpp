@@ -300,6 +300,11 @@ uint8_t ProviderMarker(const ImageBuffer& img) {
 std::string ProviderName(const ImageBuffer& img, int p) {
   return img.Text(kProviderTable + kProviderNameSize * size_t(p), kProviderNameSize);
 }
+std::string ChannelProviderName(const ImageBuffer& img, int c) {
+  const int p = ChannelProvider(img, c) - 1;
+  if (p < 0 || p >= std::min<int>(ProviderCount(img), kProviderCapacity)) return {};
+  return ProviderName(img, p);
+}
 void SetProviderName(ImageBuffer& img, int p, std::string_view name) {
   img.SetText(kProviderTable + kProviderNameSize * size_t(p), kProviderNameSize, name);
 }

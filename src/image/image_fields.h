@@ -134,6 +134,9 @@ void SetChannelTypeWord(ImageBuffer& img, int c, uint16_t word);
 // ChannelProviderTable: 1..200 provider entry number + 1, 0 none, 0xFF not set.
 uint8_t ChannelProvider(const ImageBuffer& img, int c);
 void SetChannelProvider(ImageBuffer& img, int c, uint8_t provider);
+// The name of channel c's provider; empty when it has none or its number
+// lies beyond the image's provider count.
+std::string ChannelProviderName(const ImageBuffer& img, int c);
 
 // --- ProviderTable ---------------------------------------------------------
 uint8_t ProviderCount(const ImageBuffer& img);

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
@@ -24,12 +25,34 @@ namespace {
 const QString kChannelHint =
     "Mouse Right Button for Edit Menu,Left button double click for Edit Service";
 
+const QString kSkipColumnKey = QStringLiteral("allChannels/skipColumn");
+const QString kScrambledColumnKey = QStringLiteral("allChannels/scrambledColumn");
+const QString kProviderColumnKey = QStringLiteral("allChannels/providerColumn");
+
+ExtraChannelColumns RememberedExtraColumns() {
+  const QSettings settings;
+  return {settings.value(kSkipColumnKey, false).toBool(),
+          settings.value(kScrambledColumnKey, false).toBool(),
+          settings.value(kProviderColumnKey, false).toBool()};
+}
+
+void RememberExtraColumns(const ExtraChannelColumns& columns) {
+  QSettings settings;
+  settings.setValue(kSkipColumnKey, columns.skip);
+  settings.setValue(kScrambledColumnKey, columns.scrambled);
+  settings.setValue(kProviderColumnKey, columns.provider);
+}
+
 }  // namespace
 
 AllChannelPage::AllChannelPage(PageHost& host, QWidget* parent)
-    : QWidget(parent), host_(host), data_(host.EditedData()) {
+    : QWidget(parent),
+      host_(host),
+      data_(host.EditedData()),
+      chosenColumns_(RememberedExtraColumns()) {
   setObjectName("TabSheet2");
   CreateControls();
+  CreateColumnsMenu();
   ConnectControls();
 }
 
@@ -109,6 +132,21 @@ void AllChannelPage::CreateControls() {
   SetPopupMenu4Normal();
 }
 
+// The header's popup: the optional columns, each a check item.
+void AllChannelPage::CreateColumnsMenu() {
+  ui.ColumnsMenu4 = Named(new QMenu("Columns", this), "ColumnsMenu4");
+  auto add = [this](const char* name, const QString& caption, bool on) {
+    QAction* a = AddItem(ui.ColumnsMenu4, name, caption);
+    a->setCheckable(true);
+    a->setChecked(on);
+    connect(a, &QAction::toggled, this, &AllChannelPage::ShowChosenColumns);
+    return a;
+  };
+  ui.SkipColumn1 = add("SkipColumn1", "Skip", chosenColumns_.skip);
+  ui.ScrambledColumn1 = add("ScrambledColumn1", "Scrambled", chosenColumns_.scrambled);
+  ui.ProviderColumn1 = add("ProviderColumn1", "Provider", chosenColumns_.provider);
+}
+
 void AllChannelPage::ConnectControls() {
   connect(ui.EditThisChannel2, &QAction::triggered, this, &AllChannelPage::EditThisChannel2Click);
   connect(ui.AddNewCha1, &QAction::triggered, this, &AllChannelPage::AddNewCha1Click);
@@ -141,12 +179,50 @@ void AllChannelPage::ConnectControls() {
 }
 
 void AllChannelPage::SetUpGrids(bool sixFavourites) {
-  // The all-channel grid keeps its row count; only its cells are emptied.
-  ResetGrid(*ui.StringGrid4, AllChannelGridTitles(sixFavourites), 0);
-  // The satellite column, right of " Ant.", shows whole names in either layout.
-  ui.StringGrid4->SetTextFitColumns({ChannelNumberColumn(sixFavourites) + 1});
+  six_ = sixFavourites;
+  providers_ = IsProviderVersion(data_.Variant);
+  ui.ProviderColumn1->setEnabled(providers_);
+  LayOutColumns();
   // No document, nothing to move.
   SetPopupMenu4Normal();
+}
+
+ExtraChannelColumns AllChannelPage::ShownColumns() const {
+  ExtraChannelColumns shown = chosenColumns_;
+  shown.provider = shown.provider && providers_;
+  return shown;
+}
+
+// The titles of the standard columns and of the optional ones chosen; the
+// grid keeps its row count, only its cells are emptied.
+void AllChannelPage::LayOutColumns() {
+  const ExtraChannelColumns extra = ShownColumns();
+  StringGrid& grid = *ui.StringGrid4;
+  ResetGrid(grid, AllChannelGridTitles(six_, extra), 0);
+  // The satellite column, right of " Ant.", shows whole names in either
+  // layout, and so does the provider column.
+  std::vector<int> fit = {ChannelNumberColumn(six_) + 1};
+  int col = AllChannelGridColumns(six_) - 1;  // the first after "Polar."
+  if (extra.skip) grid.SetColWidth(col++, 33);
+  if (extra.scrambled) grid.SetColWidth(col++, 52);
+  if (extra.provider) {
+    grid.SetColWidth(col, 75);
+    fit.push_back(col++);
+  }
+  grid.SetTextFitColumns(fit);
+}
+
+// A column item was pressed: the grid shows the columns now chosen, and
+// they are remembered for the next start.
+void AllChannelPage::ShowChosenColumns() {
+  chosenColumns_ = {ui.SkipColumn1->isChecked(), ui.ScrambledColumn1->isChecked(),
+                    ui.ProviderColumn1->isChecked()};
+  RememberExtraColumns(chosenColumns_);
+  LayOutColumns();
+  // Without a document the grid shows its titles only.
+  if (!ui.StringGrid4->isEnabled()) return;
+  Refresh();
+  ShowNameSortDirection();
 }
 
 void AllChannelPage::AddCommandsTo(QMenu* menu) {
@@ -154,6 +230,8 @@ void AllChannelPage::AddCommandsTo(QMenu* menu) {
   menu->addSeparator();
   menu->addActions({ui.MoveMark1, ui.MoveCancel1, ui.MoveTo1, ui.MoveToNumber1});
   menu->addAction(ui.SetFlags1);
+  // The header's popup too, so the optional columns are reached from the keys.
+  menu->addMenu(ui.ColumnsMenu4);
   menu->addSeparator();
   menu->addMenu(ui.Sort1);
   // The delete item names what it deletes, as it does when the popup opens.
@@ -281,13 +359,13 @@ void AllChannelPage::RefillChangedRecords() {
     Refresh();
     return;
   }
-  const bool six = ui.StringGrid4->ColCount() == AllChannelGridColumns(true);
+  const ExtraChannelColumns extra = ShownColumns();
   const int n = std::min(int(shownRecords_.size()), ui.StringGrid4->RowCount() - 1);
   StringGrid::Update update(*ui.StringGrid4);
   for (int r = 1; r <= n; ++r) {
     const int c = shownRecords_[size_t(r - 1)];
     if (!SameChannelFields(img, shownImage_, c))
-      ui.StringGrid4->SetRowTexts(r, AllChannelRowTexts(img, r, c, six));
+      ui.StringGrid4->SetRowTexts(r, AllChannelRowTexts(img, r, c, six_, extra));
   }
   shownImage_ = img;
 }
@@ -298,14 +376,14 @@ void AllChannelPage::FillAllChannelGrid(bool isTv) {
     ui.StringGrid4->SetFixedRows(1);
     const ChannelOrderList& list = isTv ? data_.TvOrderList : data_.RadioOrderList;
     int n = std::clamp(int(isTv ? data_.TvCount : data_.RadioCount), 0, layout::kChannelCount);
-    bool six = ui.StringGrid4->ColCount() == AllChannelGridColumns(true);
+    const ExtraChannelColumns extra = ShownColumns();
     ui.StringGrid4->SetRowCount(n + 1);
     shownRecords_.clear();
     int r = 1;
     for (int k = 0; k < n; ++k, ++r) {
       int c = list[size_t(k)];
       if (c >= layout::kChannelCount) break;  // an empty entry ends the list
-      ui.StringGrid4->SetRowTexts(r, AllChannelRowTexts(data_.WorkingImage, r, c, six));
+      ui.StringGrid4->SetRowTexts(r, AllChannelRowTexts(data_.WorkingImage, r, c, six_, extra));
       shownRecords_.push_back(uint16_t(c));
     }
     ui.StringGrid4->SetRowCount(std::max(r, 2));
@@ -337,6 +415,10 @@ void AllChannelPage::StringGrid4MouseDown(Qt::MouseButton button, Qt::KeyboardMo
   if (button == Qt::LeftButton && !(shift & Qt::ShiftModifier))
     state_.RangeTopRow = ui.StringGrid4->TopRow();
   if (button != Qt::RightButton) return;
+  if (row == 0 && col >= 0) {
+    ui.ColumnsMenu4->popup(ui.StringGrid4->mapToGlobal(QPoint(x, y)));
+    return;
+  }
   if (row <= 0 || row >= ui.StringGrid4->RowCount() || col < 0 || col >= ui.StringGrid4->ColCount())
     return;
   NameDeleteItem();

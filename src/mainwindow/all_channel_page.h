@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "image/channel_search.h"
+#include "mainwindow/grid_texts.h"
 #include "mainwindow/page_host.h"
 #include "platform/string_grid.h"
 #include "session/document_changes.h"
@@ -98,7 +99,11 @@ class AllChannelPage : public QWidget {
 
  private:
   void CreateControls();
+  void CreateColumnsMenu();
   void ConnectControls();
+  void LayOutColumns();
+  void ShowChosenColumns();
+  ExtraChannelColumns ShownColumns() const;
   bool ShowsTv() const { return ui.RadioButton3->isChecked(); }
   int ShownCount() const;
   int HighlightedChannel() const;
@@ -130,6 +135,10 @@ class AllChannelPage : public QWidget {
     QLabel* Label36;
     StringGrid* StringGrid4;
     QMenu* PopupMenu4;
+    QMenu* ColumnsMenu4;  // the header's popup: the optional columns
+    QAction* SkipColumn1;
+    QAction* ScrambledColumn1;
+    QAction* ProviderColumn1;
     QAction* EditThisChannel2;
     QAction* AddNewCha1;
     QAction* DeleteThisChannel1;
@@ -148,6 +157,13 @@ class AllChannelPage : public QWidget {
     QAction* FindNext1;
     QAction* FindPrevious1;
   } ui;
+
+  // The layout SetUpGrids gave the grid: six favourite groups, and the
+  // optional columns chosen (the provider only for a version that has
+  // providers).
+  bool six_ = false;
+  bool providers_ = false;
+  ExtraChannelColumns chosenColumns_;
 
   bool pageShown_ = false;
   SetFlagsDialog* setFlags_ = nullptr;

@@ -83,15 +83,18 @@ QStringList ChannelGridTitles(bool six) {
   return t;
 }
 
-QStringList AllChannelGridTitles(bool six) {
+QStringList AllChannelGridTitles(bool six, const ExtraChannelColumns& extra) {
   QStringList t{"CH No", "Program Name(A/Z)"};
   t << CommonChannelTitles(six) << " Ant."
     << "  Satellite"
     << "TP Id"
     << "Freq."
     << " SR"
-    << "Polar."
-    << "";
+    << "Polar.";
+  if (extra.skip) t << "Skip";
+  if (extra.scrambled) t << "Scrambled";
+  if (extra.provider) t << "Provider";
+  t << "";
   return t;
 }
 
@@ -112,7 +115,7 @@ QStringList TransponderRowTexts(const ImageBuffer& img, int row, int t) {
 
 // Enough room for the widest row, so a fill of thousands of rows does not
 // grow each list step by step.
-constexpr qsizetype kWidestRow = 22;
+constexpr qsizetype kWidestRow = 25;
 
 QStringList ChannelRowTexts(const ImageBuffer& img, int row, int c, bool six) {
   QStringList cells;
@@ -127,7 +130,8 @@ QString RowNumberText(int row) {
   return Integer(row);
 }
 
-QStringList AllChannelRowTexts(const ImageBuffer& img, int row, int c, bool six) {
+QStringList AllChannelRowTexts(const ImageBuffer& img, int row, int c, bool six,
+                               const ExtraChannelColumns& extra) {
   QStringList cells;
   cells.reserve(kWidestRow);
   cells << Integer(row);
@@ -135,7 +139,11 @@ QStringList AllChannelRowTexts(const ImageBuffer& img, int row, int c, bool six)
   int t = ChannelTransponder(img, c);
   cells << Integer(ChannelAntenna(img, c) + 1) << SatelliteText(img, ChannelSatellite(img, c))
         << Integer(t) << Unsigned(TransponderFrequency(img, t))
-        << Unsigned(TransponderSymbolRate(img, t)) << Polarity(img, t) << QString();
+        << Unsigned(TransponderSymbolRate(img, t)) << Polarity(img, t);
+  if (extra.skip) cells << (ChannelSkip(img, c) ? kFavouriteMark : kClearMark);
+  if (extra.scrambled) cells << (ChannelScrambled(img, c) ? kFavouriteMark : kClearMark);
+  if (extra.provider) cells << Name(ChannelProviderName(img, c));
+  cells << QString();
   return cells;
 }
 

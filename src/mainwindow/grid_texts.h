@@ -25,10 +25,19 @@ inline int ChannelNumberColumn(bool six) {
   return six ? 14 : 11;
 }
 
+// The columns the user may add to the all-channel grid; none unless chosen,
+// so the standard columns stay as they are. They come after "Polar.", before
+// the empty last column.
+struct ExtraChannelColumns {
+  bool skip = false;
+  bool scrambled = false;
+  bool provider = false;
+};
+
 QStringList AntennaGridTitles();
 QStringList TransponderGridTitles();
 QStringList ChannelGridTitles(bool six);
-QStringList AllChannelGridTitles(bool six);
+QStringList AllChannelGridTitles(bool six, const ExtraChannelColumns& extra = {});
 
 // The text of the number a row shows in column 0.
 QString RowNumberText(int row);
@@ -37,6 +46,7 @@ QString RowNumberText(int row);
 QStringList AntennaRowTexts(const ImageBuffer& img, int antenna);
 QStringList TransponderRowTexts(const ImageBuffer& img, int row, int transponder);
 QStringList ChannelRowTexts(const ImageBuffer& img, int row, int channel, bool six);
-QStringList AllChannelRowTexts(const ImageBuffer& img, int row, int channel, bool six);
+QStringList AllChannelRowTexts(const ImageBuffer& img, int row, int channel, bool six,
+                               const ExtraChannelColumns& extra = {});
 
 }  // namespace vantor

@@ -8,6 +8,9 @@
 
 namespace vantor {
 
+// The most characters a channel name keeps.
+inline constexpr int kChannelNameLength = 13;
+
 // Everything the channel dialog stores into a channel record.
 struct ChannelValues {
   uint8_t antenna = 0;

@@ -160,6 +160,24 @@ TEST(ImageFields, NamesAreBoundedAndNulPadded) {
   EXPECT_EQ(ChannelName(img, 1), std::string(14, 'X'));
 }
 
+TEST(ImageFields, AChannelsProviderNameIsAnEntryWithinTheCount) {
+  ImageBuffer img;
+  SetProviderCount(img, 3);
+  for (int p = 0; p < 4; ++p) SetProviderName(img, p, "P" + std::to_string(p + 1));
+  const struct {
+    uint8_t provider;
+    const char* name;
+  } cases[] = {{1, "P1"}, {3, "P3"}, {0, ""}, {4, ""}, {0xFF, ""}};
+  for (const auto& c : cases) {
+    SetChannelProvider(img, 7, c.provider);
+    EXPECT_EQ(ChannelProviderName(img, 7), c.name) << int(c.provider);
+  }
+  // A count beyond the table's 200 entries reads none past them.
+  SetProviderCount(img, 255);
+  SetChannelProvider(img, 7, 201);
+  EXPECT_EQ(ChannelProviderName(img, 7), "");
+}
+
 TEST(ImageFields, SettingsCopiesShareOffsets) {
   ImageBuffer img;
   SetSetting(img, SettingsCopy::Second, SettingWord::Password, 4711);

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
 #include <QTest>
 
 #include "../platform/grid_mouse.h"
 #include "demo_document.h"
+#include "dialog_driver.h"
 #include "image/image_fields.h"
 #include "image/image_version.h"
 #include "image/order_lists.h"
+#include "mainwindow/grid_texts.h"
 #include "window_fixture.h"
 
 namespace vantor::test {
@@ -158,7 +165,10 @@ TEST_F(AllChannels, TheChannelMenuHoldsThePopupsCommandsAndOpensOnThisPageOnly) 
   auto* channel = Find<QMenu>("Channel1");
   ASSERT_NE(channel, nullptr);
   EXPECT_EQ(channel->title(), "&Channel");
-  EXPECT_EQ(Commands(channel), Commands(PopupMenu4));
+  // And the header's popup of optional columns.
+  QList<QAction*> commands = Commands(channel);
+  EXPECT_TRUE(commands.removeOne(Find<QMenu>("ColumnsMenu4")->menuAction()));
+  EXPECT_EQ(commands, Commands(PopupMenu4));
   EXPECT_TRUE(channel->menuAction()->isEnabled());
   ShowPage(0);
   EXPECT_FALSE(channel->menuAction()->isEnabled());
@@ -262,6 +272,124 @@ TEST_F(WindowTest, DeletingTheLastRowsOfALongListKeepsThePlace) {
   // Back where the rows were: the new last row is in view.
   EXPECT_TRUE(grid->viewport()->geometry().contains(grid->CellRect(0, n - 2).center()));
   EXPECT_GT(grid->TopRow(), 1);
+}
+
+// --- The optional columns ---
+
+// Starts and ends with no optional column remembered.
+class ExtraColumns : public WindowTest {
+ protected:
+  void SetUp() override {
+    QSettings().remove("allChannels");
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    QSettings().remove("allChannels");
+  }
+
+  // Presses the item `name` of the all-channel grid's header popup.
+  void PressColumnItem(const char* name) {
+    ClosePopups();
+    RightClick(StringGrid4, 3, 0);
+    auto* menu = Find<QMenu>("ColumnsMenu4");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    auto* item = Find<QAction>(name);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+  }
+
+  QStringList Titles() const { return Row(StringGrid4, 0); }
+
+  // The standard titles with `extras` before the empty last one.
+  static QStringList WithExtras(QStringList standard, const QStringList& extras) {
+    const QString last = standard.takeLast();
+    return standard + extras + QStringList{last};
+  }
+};
+
+TEST_F(ExtraColumns, TheHeaderPopupAddsThemAfterTheStandardOnesAndTheyAreRemembered) {
+  OpenDemo(kVersion15);
+  ShowPage(1);
+  QStringList standard = AllChannelGridTitles(true);
+  EXPECT_EQ(Titles(), standard);  // none unless chosen
+
+  PressColumnItem("SkipColumn1");
+  PressColumnItem("ScrambledColumn1");
+  PressColumnItem("ProviderColumn1");
+  const QStringList titles = WithExtras(standard, {"Skip", "Scrambled", "Provider"});
+  EXPECT_EQ(Titles(), titles);
+  const int skip = AllChannelGridColumns(true) - 1;
+  struct Row {
+    int row;
+    QString name, skipped, scrambled, provider;
+  };
+  const Row rows[] = {
+      {1, "Das Erste", kClearMark, kClearMark, "ARD"},
+      {4, "WDR Koeln", kFavouriteMark, kClearMark, "ARD"},
+      {20, "DMAX", kClearMark, kClearMark, "BetaDigital"},
+      {25, "BBC World New", kClearMark, kFavouriteMark, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.row);
+    EXPECT_EQ(StringGrid4->Cells(0, r.row), QString::number(r.row));
+    EXPECT_EQ(StringGrid4->Cells(1, r.row), r.name);
+    EXPECT_EQ(StringGrid4->Cells(skip, r.row), r.skipped);
+    EXPECT_EQ(StringGrid4->Cells(skip + 1, r.row), r.scrambled);
+    EXPECT_EQ(StringGrid4->Cells(skip + 2, r.row), r.provider);
+    EXPECT_EQ(StringGrid4->Cells(skip + 3, r.row), "");
+  }
+
+  // What reads the grid back still finds its channel.
+  EXPECT_EQ(ChannelDialogOf([&] { DoubleClickCell(*StringGrid4, 3, 4); }).name, "WDR Koeln");
+  DoubleClickCell(*StringGrid4, 7, 0);  // "Lock": the locked channel first
+  EXPECT_EQ(Undo1->text(), "&Undo Sort By Lock");
+  EXPECT_EQ(StringGrid4->Cells(1, 1), "Adult Ch");
+  QScrollBar* across = StringGrid4->horizontalScrollBar();
+  across->setValue(across->maximum());
+  DoubleClickCell(*StringGrid4, skip, 0);  // the optional columns sort nothing
+  EXPECT_EQ(Undo1->text(), "&Undo Sort By Lock");
+  across->setValue(0);
+  Undo1->trigger();
+
+  // An edit shows in them: Set Flags skips channels 1 and 2.
+  Press(StringGrid4, 3, 1);
+  Release(StringGrid4, 3, 2);
+  ui.Dialogs.push_back([](QDialog& dialog) {
+    auto* box = dialog.findChild<QCheckBox*>("CheckSkip");
+    PressCheckBox(*box);  // partly checked
+    PressCheckBox(*box);  // checked
+    dialog.findChild<QPushButton*>("Button1")->click();
+  });
+  Find<QAction>("SetFlags1")->trigger();
+  EXPECT_EQ(StringGrid4->Cells(skip, 1), kFavouriteMark);
+  EXPECT_EQ(StringGrid4->Cells(skip, 2), kFavouriteMark);
+  EXPECT_EQ(StringGrid4->Cells(skip, 3), kClearMark);
+
+  // A new window shows them again; a version without providers has no
+  // provider column.
+  ClosePopups();
+  form->setAttribute(Qt::WA_DeleteOnClose, false);
+  form.reset();
+  form = std::make_unique<TForm1>(ui);
+  FindControls();
+  form->show();
+  OpenDemo(kVersion15);
+  ShowPage(1);
+  EXPECT_EQ(Titles(), titles);
+  EXPECT_TRUE(Find<QAction>("SkipColumn1")->isChecked());
+  OpenDemo(kVersion14, "demo14.bin");
+  ShowPage(1);
+  EXPECT_EQ(Titles(), WithExtras(AllChannelGridTitles(false), {"Skip", "Scrambled"}));
+  EXPECT_FALSE(Find<QAction>("ProviderColumn1")->isEnabled());
+
+  // Taken off, the standard columns are as they were.
+  PressColumnItem("SkipColumn1");
+  PressColumnItem("ScrambledColumn1");
+  EXPECT_EQ(Titles(), AllChannelGridTitles(false));
+  EXPECT_EQ(StringGrid4->ColCount(), AllChannelGridColumns(false));
+  EXPECT_EQ(StringGrid4->Cells(1, 4), "WDR Koeln");
 }
 
 }  // namespace

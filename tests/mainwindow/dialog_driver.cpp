@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
 namespace vantor::test {
 
 void MakeEntry(QWidget& root, const Entry& e) {
@@ -25,6 +29,13 @@ void MakeEntry(QWidget& root, const Entry& e) {
   } else {
     FAIL() << e.control << " is not an input";
   }
+}
+
+void PressCheckBox(QCheckBox& box) {
+  QStyleOptionButton option;
+  option.initFrom(&box);
+  const QRect mark = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+  QTest::mouseClick(&box, Qt::LeftButton, {}, mark.center());
 }
 
 std::function<void(QDialog&)> Enter(std::vector<Entry> entries, bool ok) {

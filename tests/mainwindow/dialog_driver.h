@@ -21,6 +21,9 @@ struct Entry {
 // Makes one entry in a control of `root`, found by its name.
 void MakeEntry(QWidget& root, const Entry& e);
 
+// Presses a check box with the mouse, on its box, as a person does.
+void PressCheckBox(QCheckBox& box);
+
 // Makes the entries in the shown dialog and presses its "OK" (or Cancel).
 std::function<void(QDialog&)> Enter(std::vector<Entry> entries, bool ok = true);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "../platform/grid_mouse.h"
 #include "demo_document.h"
 #include "dialog_driver.h"
@@ -308,14 +310,61 @@ TEST_F(DialogTest, LayoutsWithoutSixGroupsKeepFav4To6AndLoseTheProvider) {
   EXPECT_EQ(ChannelProvider(img, c), 0);
 }
 
-TEST_F(DialogTest, TheHiddenSkipBoxKeepsTheSkipBit) {
+// The skip box stands beside the lock, shows the channel's skip flag and
+// stores what a press makes of it, with no other bit of the record.
+TEST_F(DialogTest, TheSkipBoxBesideTheLockShowsAndStoresTheSkipFlag) {
+  struct Case {
+    int row;  // in the first transponder's channel grid
+    bool skipped;
+  };
+  const Case cases[] = {{4, true} /* WDR Koeln */, {1, false} /* Das Erste */};
   OpenDemo(kVersion15);
-  Click(StringGrid3, 1, 4);  // WDR Koeln is skipped
-  int c = form->Data.TvOrderList[3];
-  ASSERT_TRUE(ChannelSkip(form->Data.WorkingImage, c));
-  Answer(EditThisChannel1, {{"Edit2", "WDR"}});
-  EXPECT_TRUE(ChannelSkip(form->Data.WorkingImage, c));
-  EXPECT_EQ(ChannelName(form->Data.WorkingImage, c), "WDR");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.row);
+    Click(StringGrid3, 1, k.row);
+    const int c = form->Data.TvOrderList[size_t(k.row - 1)];
+    ASSERT_EQ(ChannelSkip(form->Data.WorkingImage, c), k.skipped);
+    const ImageBuffer before = form->Data.WorkingImage;
+    ui.Dialogs.push_back([&](QDialog& dialog) {
+      auto* lock = dialog.findChild<QCheckBox*>("CheckBox1");
+      auto* skip = dialog.findChild<QCheckBox*>("CheckBox2");
+      ASSERT_TRUE(lock && skip);
+      EXPECT_TRUE(skip->isVisible());
+      EXPECT_EQ(skip->text(), "Skip");
+      EXPECT_EQ(skip->isChecked(), k.skipped);
+      EXPECT_EQ(skip->geometry().center().y(), lock->geometry().center().y());
+      EXPECT_GT(skip->x(), lock->x());
+      PressCheckBox(*skip);
+      EXPECT_EQ(skip->isChecked(), !k.skipped);
+      dialog.findChild<QPushButton*>("Button1")->click();
+    });
+    EditThisChannel1->trigger();
+    const ImageBuffer& after = form->Data.WorkingImage;
+    EXPECT_EQ(ChannelSkip(after, c), !k.skipped);
+    EXPECT_EQ(ChangedOffsets(before, after), std::vector<size_t>{Channel(c) + 12});
+    EXPECT_EQ(after.U8(Channel(c) + 12) ^ before.U8(Channel(c) + 12), 0x10);
+    EXPECT_EQ(Undo1->text(), "&Undo Edit Channel");
+  }
+}
+
+// The name field takes the 13 characters the record keeps and no more.
+TEST_F(DialogTest, TheNameFieldTakesNoMoreThanTheRecordKeeps) {
+  OpenDemo(kVersion15);
+  Click(StringGrid3, 1, 1);
+  const int c = form->Data.TvOrderList[0];
+  QString shown;
+  ui.Dialogs.push_back([&](QDialog& dialog) {
+    auto* name = dialog.findChild<QLineEdit*>("Edit2");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, "Twenty characters!!!");
+    shown = name->text();
+    dialog.findChild<QPushButton*>("Button1")->click();
+  });
+  EditThisChannel1->trigger();
+  EXPECT_EQ(shown, "Twenty charac");
+  EXPECT_EQ(ChannelName(form->Data.WorkingImage, c), "Twenty charac");
 }
 
 // --- Transponder dialog ----------------------------------------------------

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <sstream>
 
+#include "../platform/grid_mouse.h"
 #include "cli_runner.h"
 #include "dialog_driver.h"
 #include "image/image_fields.h"
@@ -101,6 +102,23 @@ class ManyChannels : public WindowTest {
   void Mark(int first, int last) {
     Press(StringGrid4, 3, first);
     Release(StringGrid4, 3, last);
+  }
+
+  // Presses each box named in `boxes` until it is checked ("1") or
+  // unchecked ("0"), then "OK".
+  static std::function<void(QDialog&)> PressBoxes(std::vector<Entry> boxes) {
+    return [boxes = std::move(boxes)](QDialog& dialog) {
+      for (const Entry& e : boxes) {
+        auto* box = dialog.findChild<QCheckBox*>(e.control);
+        ASSERT_NE(box, nullptr) << e.control;
+        ASSERT_TRUE(box->isVisible()) << e.control;
+        const Qt::CheckState wanted = e.value == "1" ? Qt::Checked : Qt::Unchecked;
+        for (int presses = 0; box->checkState() != wanted && presses < 3; ++presses)
+          PressCheckBox(*box);
+        EXPECT_EQ(box->checkState(), wanted) << e.control;
+      }
+      dialog.findChild<QPushButton*>("Button1")->click();
+    };
   }
 
   QString in;
@@ -227,29 +245,44 @@ TEST_F(ManyChannels, SetFlagsChangesTheChosenFlagsOfTheMarkedRangeAsOneStep) {
        {{"CheckFav2", "1"}, {"CheckLock", "1"}},
        "--channels 20-22 --fav2 on --lock on",
        "Set Flags of 3 Channels"},
+      {kVersion15,
+       true,
+       24,
+       29,
+       Popup,
+       {{"CheckSkip", "1"}, {"CheckScrambled", "0"}},
+       "--channels 24-29 --skip on --scrambled off",
+       "Set Flags of 6 Channels"},
+      {kVersion14,
+       false,
+       7,
+       8,
+       Keys,
+       {{"CheckSkip", "0"}, {"CheckScrambled", "1"}, {"CheckLock", "1"}},
+       "--channels 7-8 --radio --skip off --scrambled on --lock on",
+       "Set Flags of 2 Channels"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cliOptions);
+    ClosePopups();  // the last case's popup
     OpenVersion(c.version);
     ShowPage(1);
     if (!c.tv) RadioButton4->click();
     const bool six = HasSixFavourites(form->Data.Variant);
     ExpectStep(
         [&] {
+          StringGrid4->SetTopRow(c.first);
           Mark(c.first, c.last);
           bool shown = false;
           ui.Dialogs.push_back([&](QDialog& dialog) {
             shown = true;
-            // Every box starts as "leave as is"; groups 4-6 only with six groups.
-            for (const char* name : {"CheckLock", "CheckFav1", "CheckFav4", "CheckFav6"}) {
+            // Groups 4-6 only with six groups.
+            for (const char* name : {"CheckFav4", "CheckFav6"}) {
               auto* box = dialog.findChild<QCheckBox*>(name);
               ASSERT_NE(box, nullptr) << name;
-              EXPECT_EQ(box->checkState(), Qt::PartiallyChecked) << name;
-              if (QByteArray(name).startsWith("CheckFav") && name[8] >= '4') {
-                EXPECT_EQ(box->isVisible(), six) << name;
-              }
+              EXPECT_EQ(box->isVisible(), six) << name;
             }
-            Enter(c.boxes)(dialog);
+            PressBoxes(c.boxes)(dialog);
           });
           switch (c.how) {
             case Popup:
@@ -270,6 +303,137 @@ TEST_F(ManyChannels, SetFlagsChangesTheChosenFlagsOfTheMarkedRangeAsOneStep) {
     // The range stays marked, showing its new flags.
     EXPECT_EQ(StringGrid4->SelectionTop(), c.first);
     EXPECT_EQ(StringGrid4->SelectionBottom(), c.last);
+  }
+}
+
+// The boxes start from the marked channels: checked when all of them have
+// the flag, unchecked when none has it, partly checked when some have it;
+// the favourite boxes name the groups of the list shown.
+TEST_F(ManyChannels, SetFlagsBoxesStartFromTheMarkedChannelsAndNameTheGroups) {
+  // TV group 2 and radio group 3 without a name, radio group 1 "R&B".
+  OpenThroughDialog(WriteDocument(kVersion15, [](UserData& d) {
+    for (SettingsCopy copy : {SettingsCopy::Main, SettingsCopy::Second}) {
+      SetFavouriteName(d.WorkingImage, copy, true, 2, "");
+      SetFavouriteName(d.WorkingImage, copy, false, 3, "");
+      SetFavouriteName(d.WorkingImage, copy, false, 1, "R&B");
+    }
+  }));
+  ShowPage(1);
+  struct Case {
+    bool tv;
+    int first, last;
+    // Lock, Skip, Scrambled, FAV 1..FAV 6: "+" checked, "-" unchecked, "~" partly.
+    const char* states;
+    std::vector<QString> favourites;  // the captions of FAV 1..FAV 6
+  };
+  const std::vector<QString> tvGroups = {"FAV 1 News",   "FAV 2",        "FAV 3 Kids",
+                                         "FAV 4 Sports", "FAV 5 Movies", "FAV 6 Favorite 6"};
+  const std::vector<QString> radioGroups = {"FAV 1 R&&B", "FAV 2 Talk",       "FAV 3",
+                                            "FAV 4 Jazz", "FAV 5 Favorite 5", "FAV 6 Oldies"};
+  const Case cases[] = {
+      // BBC World News: group 1, scrambled.
+      {true, 25, 25,
+       "--+"
+       "+-----",
+       tvGroups},
+      // BBC World News .. Adult Ch: Adult Ch alone is locked, three are scrambled.
+      {true, 25, 29,
+       "~-~"
+       "~--~--",
+       tvGroups},
+      // WDR Koeln is skipped, SWR BW is not.
+      {true, 4, 5,
+       "-~-"
+       "------",
+       tvGroups},
+      // Every radio channel: NRK P1 alone is skipped.
+      {false, 1, 8,
+       "-~-"
+       "~~~~--",
+       radioGroups},
+  };
+  const char* const names[] = {"CheckLock", "CheckSkip", "CheckScrambled", "CheckFav1", "CheckFav2",
+                               "CheckFav3", "CheckFav4", "CheckFav5",      "CheckFav6"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.tv ? "TV " : "radio ") << c.first << "-" << c.last);
+    (c.tv ? RadioButton3 : RadioButton4)->click();
+    StringGrid4->SetTopRow(c.first);
+    Mark(c.first, c.last);
+    ui.Dialogs.push_back([&](QDialog& dialog) {
+      for (int i = 0; i < 9; ++i) {
+        auto* box = dialog.findChild<QCheckBox*>(names[i]);
+        ASSERT_NE(box, nullptr) << names[i];
+        const Qt::CheckState expected = c.states[i] == '+'   ? Qt::Checked
+                                        : c.states[i] == '-' ? Qt::Unchecked
+                                                             : Qt::PartiallyChecked;
+        EXPECT_EQ(box->checkState(), expected) << names[i];
+        if (i >= 3) {
+          EXPECT_EQ(box->text(), c.favourites[size_t(i - 3)]);
+        }
+      }
+      dialog.reject();
+    });
+    Find<QAction>("SetFlags1")->trigger();
+    EXPECT_TRUE(ui.AllAnswersUsed());
+  }
+}
+
+// A partly checked box leaves each channel's flag as it is while the others
+// change; a box pressed back to where it started changes nothing.
+TEST_F(ManyChannels, APartlyCheckedBoxLeavesEachChannelsFlag) {
+  OpenVersion(kVersion15);
+  ShowPage(1);
+  ExpectStep(
+      [&] {
+        StringGrid4->SetTopRow(25);
+        Mark(25, 29);  // mixed lock, scrambled and group 1
+        ui.Dialogs.push_back([&](QDialog& dialog) {
+          auto* lock = dialog.findChild<QCheckBox*>("CheckLock");
+          ASSERT_EQ(lock->checkState(), Qt::PartiallyChecked);
+          for (int presses = 0; presses < 3; ++presses) PressCheckBox(*lock);
+          EXPECT_EQ(lock->checkState(), Qt::PartiallyChecked);
+          PressBoxes({{"CheckFav2", "1"}})(dialog);
+        });
+        Find<QAction>("SetFlags1")->trigger();
+      },
+      "Set Flags of 5 Channels", "set-flags", "--channels 25-29 --fav2 on");
+}
+
+// The channel dialog's skip box writes what set-flags writes for the same
+// change.
+TEST_F(ManyChannels, TheSkipBoxOfTheChannelDialogWritesWhatSetFlagsWrites) {
+  struct Case {
+    uint8_t version;
+    bool tv;
+    int number;
+    const char* cliOptions;
+  };
+  const Case cases[] = {
+      {kVersion15, true, 4, "--channels 4 --skip off"},  // WDR Koeln is skipped
+      {kVersion15, true, 1, "--channels 1 --skip on"},
+      {kVersion14, false, 8, "--channels 8 --radio --skip off"},  // NRK P1 is skipped
+      {kVersion17, true, 29, "--channels 29 --skip on"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cliOptions);
+    OpenVersion(c.version);
+    ShowPage(1);
+    if (!c.tv) RadioButton4->click();
+    ExpectStep(
+        [&] {
+          StringGrid4->SetTopRow(c.number);
+          Mark(c.number, c.number);
+          ui.Dialogs.push_back([&](QDialog& dialog) {
+            auto* skip = dialog.findChild<QCheckBox*>("CheckBox2");
+            ASSERT_NE(skip, nullptr);
+            ASSERT_TRUE(skip->isVisible());
+            PressCheckBox(*skip);
+            dialog.findChild<QPushButton*>("Button1")->click();
+          });
+          EditThisChannel2->trigger();
+          EXPECT_TRUE(ui.AllAnswersUsed());
+        },
+        "Edit Channel", "set-flags", c.cliOptions);
   }
 }
 

@@ -97,11 +97,16 @@ int RunSetFlags(Args args) {
   auto o = TakeListRangeOptions(args, "--channels", exitCode);
   if (!o) return exitCode;
   ChannelFlagChanges changes;
-  if (!TakeFlagChange(args, "--lock", changes.lock, exitCode)) return exitCode;
+  if (!TakeFlagChange(args, "--lock", changes.lock, exitCode) ||
+      !TakeFlagChange(args, "--skip", changes.skip, exitCode) ||
+      !TakeFlagChange(args, "--scrambled", changes.scrambled, exitCode))
+    return exitCode;
   for (int g = 1; g <= 6; ++g)
     if (!TakeFlagChange(args, "--fav" + std::to_string(g), changes.favourites[g - 1], exitCode))
       return exitCode;
-  if (!changes.Any()) return UsageError("set-flags needs at least one of --lock, --fav1..--fav6");
+  if (!AnyChange(changes))
+    return UsageError(
+        "set-flags needs at least one of --lock, --skip, --scrambled, --fav1..--fav6");
   if (args.size() != 2) return UsageError("set-flags takes IN and OUT");
   const int channels = o->range.last - o->range.first + 1;
   return EditDocument(args, o->editDate, SetFlagsStepName(channels), [&](UserData& d) {

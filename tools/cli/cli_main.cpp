@@ -61,10 +61,11 @@ const Verb kVerbs[] = {
      "                            delete the channels of any of those kinds (both lists\n"
      "                            unless --tv or --radio)"},
     {"set-flags", RunSetFlags,
-     "set-flags IN OUT --channels N[-M] [--radio] [--lock on|off] [--fav1 on|off] ...\n"
-     "                [--fav6 on|off] [--date YYYY-MM-DD]\n"
-     "                            set or clear the lock and favourite flags of TV (or radio)\n"
-     "                            channels N..M"},
+     "set-flags IN OUT --channels N[-M] [--radio] [--lock on|off] [--skip on|off]\n"
+     "                [--scrambled on|off] [--fav1 on|off] ... [--fav6 on|off]\n"
+     "                [--date YYYY-MM-DD]\n"
+     "                            set or clear the lock, skip, scrambled and favourite flags\n"
+     "                            of TV (or radio) channels N..M"},
     {"duplicates", RunDuplicates,
      "duplicates IN             list the groups of duplicate channels, originals first\n"
      "                            (exit 1 when there are some)"},
