@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "dialogs/port_choice.h"
+#include "mainwindow/remembered_settings.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/window_placement.h"
 #include "platform/qt_ui.h"
@@ -256,8 +257,8 @@ int main(int argc, char** argv) {
     if (shooting) {
       form.setGeometry(vantor::FitOnScreen(QRect(QPoint(), form.size()), available));
     } else {
-      QSettings settings;
-      maximized |= vantor::RestoreWindowPlacement(form, form.size(), available, settings);
+      maximized |=
+          vantor::PlaceWindow(form, form.size(), available, vantor::RememberedWindowPlacement());
     }
   }
   if (maximized)

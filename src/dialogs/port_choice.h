@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSettings>
 #include <QString>
 #include <cstdint>
 
@@ -18,25 +17,5 @@ struct PortChoice {
 QString ComPortPath(int comPortIndex);
 // The choice that opens `path`: a COM item when it is one of their lines.
 PortChoice PortChoiceForPath(const QString& path);
-
-// The choice remembered from the last run ("COM1" on the first), and
-// remembering a new one for the next.
-PortChoice RememberedPortChoice();
-void RememberPortChoice(const PortChoice& choice);
-
-// Whether a write to the receiver first reads its data into a backup file
-// (on unless turned off in Options), remembered between runs.
-bool RememberedBackupBeforeWrite();
-void RememberBackupBeforeWrite(bool on);
-
-// Whether a write to the receiver is followed by reading its data back and
-// comparing them with what was sent (on unless turned off in Options),
-// remembered between runs.
-bool RememberedVerifyAfterWrite();
-void RememberVerifyAfterWrite(bool on);
-
-// Earlier runs kept their settings in `oldFile` (an INI file); when `now`
-// holds none yet, it takes them over, once.
-void TakeOverSettings(const QString& oldFile, QSettings& now);
 
 }  // namespace vantor

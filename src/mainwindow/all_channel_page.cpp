@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QKeySequence>
-#include <QSettings>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include "mainwindow/confirmation_texts.h"
 #include "mainwindow/grid_cells.h"
 #include "mainwindow/grid_texts.h"
+#include "mainwindow/remembered_settings.h"
 #include "mainwindow/widget_factory.h"
 
 namespace vantor {
@@ -24,24 +24,6 @@ namespace {
 
 const QString kChannelHint =
     "Mouse Right Button for Edit Menu,Left button double click for Edit Service";
-
-const QString kSkipColumnKey = QStringLiteral("allChannels/skipColumn");
-const QString kScrambledColumnKey = QStringLiteral("allChannels/scrambledColumn");
-const QString kProviderColumnKey = QStringLiteral("allChannels/providerColumn");
-
-ExtraChannelColumns RememberedExtraColumns() {
-  const QSettings settings;
-  return {settings.value(kSkipColumnKey, false).toBool(),
-          settings.value(kScrambledColumnKey, false).toBool(),
-          settings.value(kProviderColumnKey, false).toBool()};
-}
-
-void RememberExtraColumns(const ExtraChannelColumns& columns) {
-  QSettings settings;
-  settings.setValue(kSkipColumnKey, columns.skip);
-  settings.setValue(kScrambledColumnKey, columns.scrambled);
-  settings.setValue(kProviderColumnKey, columns.provider);
-}
 
 }  // namespace
 

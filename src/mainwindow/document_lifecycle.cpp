@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QSettings>
 
 #include "image/document.h"
 #include "image/image_version.h"
@@ -226,8 +225,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   // A normal end keeps no recovery file: the edits were saved or given up.
   DropRecovery();
-  QSettings settings;
-  RememberWindowPlacement(*this, settings);
+  RememberWindowPlacement(PlacementOf(*this));
   event->accept();
 }
 

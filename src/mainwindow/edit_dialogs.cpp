@@ -3,6 +3,7 @@
 #include "dialogs/channel_dialog.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/transponder_dialog.h"
+#include "mainwindow/remembered_settings.h"
 #include "mainwindow/tform1.h"
 #include "session/channel_edits.h"
 

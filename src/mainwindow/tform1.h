@@ -21,6 +21,7 @@
 #include "mainwindow/browser_page.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/page_host.h"
+#include "mainwindow/remembered_settings.h"
 #include "mainwindow/settings_page.h"
 #include "platform/ui.h"
 #include "receiver/receiver_commands.h"

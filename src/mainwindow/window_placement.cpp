@@ -1,7 +1,6 @@
 #include "mainwindow/window_placement.h"
 
 #include <QMainWindow>
-#include <QSettings>
 #include <algorithm>
 
 #include "platform/screen_fit.h"
@@ -9,9 +8,6 @@
 namespace vantor {
 
 namespace {
-
-const QString kGeometryKey = QStringLiteral("window/geometry");
-const QString kMaximizedKey = QStringLiteral("window/maximized");
 
 // Share of a large screen's height a first start takes; the width grows
 // less, as only the last column of a grid takes more width.
@@ -31,19 +27,16 @@ QRect FirstStartGeometry(const QSize& designed, const QRect& available) {
   return FitOnScreen(wanted, available);
 }
 
-bool RestoreWindowPlacement(QMainWindow& window, const QSize& designed, const QRect& available,
-                            QSettings& settings) {
-  const QRect remembered = settings.value(kGeometryKey).toRect();
-  const QRect wanted = remembered.isValid() ? remembered : FirstStartGeometry(designed, available);
+bool PlaceWindow(QMainWindow& window, const QSize& designed, const QRect& available,
+                 const std::optional<WindowPlacement>& remembered) {
+  const QRect wanted = remembered ? remembered->geometry : FirstStartGeometry(designed, available);
   window.setGeometry(FitOnScreen(wanted, available));
-  return settings.value(kMaximizedKey, false).toBool();
+  return remembered && remembered->maximized;
 }
 
-void RememberWindowPlacement(const QMainWindow& window, QSettings& settings) {
+WindowPlacement PlacementOf(const QMainWindow& window) {
   // A maximised window keeps the size it returns to.
-  const QRect normal = window.isMaximized() ? window.normalGeometry() : window.geometry();
-  if (normal.isValid()) settings.setValue(kGeometryKey, normal);
-  settings.setValue(kMaximizedKey, window.isMaximized());
+  return {window.isMaximized() ? window.normalGeometry() : window.geometry(), window.isMaximized()};
 }
 
 }  // namespace vantor

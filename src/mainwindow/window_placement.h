@@ -2,9 +2,11 @@
 
 #include <QRect>
 #include <QSize>
+#include <optional>
+
+#include "mainwindow/remembered_settings.h"
 
 class QMainWindow;
-class QSettings;
 
 namespace vantor {
 
@@ -13,12 +15,13 @@ namespace vantor {
 // than the screen, centred on it.
 QRect FirstStartGeometry(const QSize& designed, const QRect& available);
 
-// Opens `window` where it was when it last closed (size, position,
-// maximised), fitted to `available` in case the screen changed since; on a
-// first start, FirstStartGeometry. Returns whether it closed maximised.
-bool RestoreWindowPlacement(QMainWindow& window, const QSize& designed, const QRect& available,
-                            QSettings& settings);
-// Remembers the window's size, position and maximised state.
-void RememberWindowPlacement(const QMainWindow& window, QSettings& settings);
+// Places `window` where it was when it last closed (size, position), fitted
+// to `available` in case the screen changed since; on a first start (no
+// `remembered`), FirstStartGeometry. Returns whether it closed maximised.
+bool PlaceWindow(QMainWindow& window, const QSize& designed, const QRect& available,
+                 const std::optional<WindowPlacement>& remembered);
+// The window's size and position as it returns to them, and whether it is
+// maximised.
+WindowPlacement PlacementOf(const QMainWindow& window);
 
 }  // namespace vantor

@@ -10,6 +10,7 @@
 #include "dialog_driver.h"
 #include "dialogs/port_choice.h"
 #include "files.h"
+#include "mainwindow/remembered_settings.h"
 #include "window_fixture.h"
 
 namespace vantor::test {

@@ -2,7 +2,6 @@
 // factor, on a small screen, on a screen that changed since the last run.
 
 #include <QDialog>
-#include <QSettings>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -49,30 +48,28 @@ TEST(ScreenFit, AFirstStartTakesTheRoomOfALargeScreenAndFitsASmallOne) {
   EXPECT_TRUE(Fits(FirstStartGeometry(kDesigned, kDoubleScale1280x900), kDoubleScale1280x900));
 }
 
-class Placement : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    settings = std::make_unique<QSettings>(Scratch("placement.conf"), QSettings::IniFormat);
-  }
-  std::unique_ptr<QSettings> settings;
-};
+using Placement = WindowTest;
 
 TEST_F(Placement, TheWindowFitsAScreenAtTwiceTheScale) {
-  RestoreWindowPlacement(*form, kDesigned, kDoubleScale1280x900, *settings);
+  EXPECT_FALSE(PlaceWindow(*form, kDesigned, kDoubleScale1280x900, std::nullopt));
   EXPECT_TRUE(Fits(form->geometry(), kDoubleScale1280x900)) << form->geometry().height();
 }
 
+// Closing the window remembers where it was; the next one opens there, or
+// on the screen that is there now.
 TEST_F(Placement, TheWindowOpensWhereItClosedOrOnTheScreenThatIsThereNow) {
   form->setGeometry(300, 200, 700, 650);
-  RememberWindowPlacement(*form, *settings);
+  ASSERT_TRUE(form->close());
+  const std::optional<WindowPlacement> remembered = RememberedWindowPlacement();
+  ASSERT_TRUE(remembered);
+  EXPECT_FALSE(remembered->maximized);
 
   TForm1 next(ui);
-  EXPECT_FALSE(RestoreWindowPlacement(next, kDesigned, kScreen1600x1000, *settings));
+  EXPECT_FALSE(PlaceWindow(next, kDesigned, kScreen1600x1000, remembered));
   EXPECT_EQ(next.geometry(), QRect(300, 200, 700, 650));
 
   TForm1 smaller(ui);
-  RestoreWindowPlacement(smaller, kDesigned, kDoubleScale1280x900, *settings);
+  PlaceWindow(smaller, kDesigned, kDoubleScale1280x900, remembered);
   EXPECT_TRUE(Fits(smaller.geometry(), kDoubleScale1280x900));
 }
 
@@ -80,9 +77,9 @@ TEST_F(Placement, AMaximisedWindowIsRememberedWithTheSizeItReturnsTo) {
   form->setGeometry(300, 200, 700, 650);
   form->showMaximized();
   QTest::qWait(50);
-  RememberWindowPlacement(*form, *settings);
+  ASSERT_TRUE(form->close());
   TForm1 next(ui);
-  EXPECT_TRUE(RestoreWindowPlacement(next, kDesigned, kScreen1600x1000, *settings));
+  EXPECT_TRUE(PlaceWindow(next, kDesigned, kScreen1600x1000, RememberedWindowPlacement()));
   EXPECT_EQ(next.geometry(), QRect(300, 200, 700, 650));
 }
 
