@@ -142,7 +142,8 @@ bool TForm1::SaveAs1Click() {
 }
 
 bool TForm1::SaveAs() {
-  std::optional<QString> chosen = ui_.SaveFileName(kSaveFilter);
+  // The dialog starts at the document's own folder and name.
+  std::optional<QString> chosen = ui_.SaveFileName(kSaveFilter, Text(session_.FileName()));
   if (!chosen || chosen->isEmpty()) return false;
   QString name = WithBinExtension(*chosen);
   if (QFileInfo::exists(name) &&

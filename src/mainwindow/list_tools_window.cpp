@@ -30,6 +30,13 @@ namespace {
 // The most unmatched names a summary lists; the rest are counted.
 constexpr size_t kListedNames = 20;
 
+// The open dialogs' filters, as the Ui writes them.
+const QString kReferenceFilter = QStringLiteral(
+    "Channel lists (*.bin *.csv)|*.bin *.csv|User data (*.bin)|*.bin|CSV files (*.csv)|*.csv");
+const QString kCsvFilter = QStringLiteral("CSV files (*.csv)|*.csv");
+const QString kUserDataFilter = QStringLiteral("User data (*.bin)|*.bin");
+const QString kSatelliteListFilter = QStringLiteral("Satellite lists (*.xml)|*.xml");
+
 std::optional<QByteArray> ReadWholeFile(const QString& path, QString& error) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
@@ -76,8 +83,7 @@ void TForm1::CreateListToolItems(QMenu* tools, QAction* before) {
 
 void TForm1::ApplyOrderFromClick() {
   if (!documentOpen_) return;
-  const std::optional<QString> path =
-      ui_.OpenFileName("Channel lists (*.bin *.csv);;User data (*.bin);;CSV files (*.csv)");
+  const std::optional<QString> path = ui_.OpenFileName(kReferenceFilter);
   if (!path) return;
   QString error;
   const std::optional<QByteArray> bytes = ReadWholeFile(*path, error);
@@ -117,7 +123,7 @@ void TForm1::ApplyOrderFromClick() {
 
 void TForm1::ImportFromCsvClick() {
   if (!documentOpen_) return;
-  const std::optional<QString> path = ui_.OpenFileName("CSV files (*.csv)");
+  const std::optional<QString> path = ui_.OpenFileName(kCsvFilter);
   if (!path) return;
   QString error;
   const std::optional<QByteArray> bytes = ReadWholeFile(*path, error);
@@ -150,7 +156,7 @@ void TForm1::ImportFromCsvClick() {
 // diff A B lists it; a double click on a channel's line shows that channel.
 void TForm1::CompareWithFileClick() {
   if (!documentOpen_) return;
-  const std::optional<QString> path = ui_.OpenFileName("User data (*.bin)");
+  const std::optional<QString> path = ui_.OpenFileName(kUserDataFilter);
   if (!path) return;
   DocumentSession other;
   const SessionResult opened = other.OpenFile(path->toStdString(), EditDate());
@@ -173,7 +179,7 @@ void TForm1::ImportTranspondersClick() {
     return ui_.ShowError(kProgramTitle, "The current antenna has no satellite.",
                          "Choose an antenna with a satellite on the first page.");
   const QString satelliteName = ShownText(SatelliteName(Data.WorkingImage, satellite)).trimmed();
-  const std::optional<QString> path = ui_.OpenFileName("Satellite lists (*.xml)");
+  const std::optional<QString> path = ui_.OpenFileName(kSatelliteListFilter);
   if (!path) return;
   QString error;
   const std::optional<QByteArray> bytes = ReadWholeFile(*path, error);
