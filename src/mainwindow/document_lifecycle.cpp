@@ -83,7 +83,7 @@ bool TForm1::OpenFile(const QString& path) {
   }
   const SessionResult opened = session_.OpenFile(path.toStdString(), EditDate());
   if (!opened.ok) {
-    ui_.ShowError(kProgramTitle, Text(opened.message), Text(opened.detail));
+    ui_.ShowError(kProgramTitle, Text(opened.message), Text(opened.RefusalDetail()));
     return false;
   }
   ShowOpened(opened);
@@ -165,10 +165,12 @@ bool TForm1::WriteDocument(const QString& path, bool saveAs) {
   const SaveResult saved =
       saveAs ? session_.SaveAs(path.toStdString()) : session_.Save(path.toStdString());
   if (!saved.ok) {
-    if (saveAs)
-      ui_.ShowMessage(kProgramTitle, Text(saved.message));
-    else
-      ui_.ShowError(kProgramTitle, Text(saved.message));
+    // Below the refusal: why the system refused, and where to go from here.
+    QStringList detail;
+    if (!saved.reason.empty()) detail << Text(saved.reason) + '.';
+    detail << (saveAs ? QStringLiteral("Choose another folder or name.")
+                      : QStringLiteral("Save it elsewhere with Save As."));
+    ui_.ShowError(kProgramTitle, Text(saved.message), detail.join('\n'));
     return false;
   }
   ui_.ShowMessage(kProgramTitle, Text(saved.message));

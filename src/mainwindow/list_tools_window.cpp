@@ -162,7 +162,7 @@ void TForm1::CompareWithFileClick() {
   const SessionResult opened = other.OpenFile(path->toStdString(), EditDate());
   if (!opened.ok)
     return ui_.ShowError(kProgramTitle, QString::fromStdString(opened.message),
-                         QString::fromStdString(opened.reason));
+                         QString::fromStdString(opened.RefusalDetail()));
   const std::vector<DiffLine> lines = DiffDocuments(Data, other.Data());
   if (!compare_) compare_ = new CompareDialog(this);
   if (std::optional<ListedChannel> ch =
