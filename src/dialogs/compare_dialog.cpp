@@ -87,16 +87,15 @@ QColor CompareDialog::KindColour(DiffKind kind) {
   }
 }
 
-std::optional<ListedChannel> CompareDialog::ShowDifferences(Ui& asker,
-                                                            const std::vector<DiffLine>& lines,
-                                                            const QString& fileName) {
+void CompareDialog::ShowDifferences(Ui& asker, const std::vector<DiffLine>& lines,
+                                    const QString& fileName, GoToChannel goTo) {
   lines_ = lines;
-  goTo_.reset();
+  goTo_ = std::move(goTo);
   setWindowTitle("Compare With " + fileName);
   KindFilter->setCurrentIndex(All);
   Fill();
   Run(asker);
-  return goTo_;
+  goTo_ = nullptr;
 }
 
 void CompareDialog::Fill() {
@@ -129,8 +128,7 @@ void CompareDialog::GoTo(QListWidgetItem* item) {
   ListedChannel ch;
   ch.isTv = line.list == DiffLine::List::Tv;
   ch.number = line.numberInA;
-  goTo_ = ch;
-  accept();
+  if (goTo_) goTo_(ch);
 }
 
 }  // namespace vantor

@@ -153,7 +153,8 @@ void TForm1::ImportFromCsvClick() {
 }
 
 // What the chosen file (B) has against the open document (A), as vantor-cli
-// diff A B lists it; a double click on a channel's line shows that channel.
+// diff A B lists it; a double click on a channel's line shows that channel
+// while the list stays open.
 void TForm1::CompareWithFileClick() {
   if (!documentOpen_) return;
   const std::optional<QString> path = ui_.OpenFileName(kUserDataFilter);
@@ -165,9 +166,8 @@ void TForm1::CompareWithFileClick() {
                          QString::fromStdString(opened.RefusalDetail()));
   const std::vector<DiffLine> lines = DiffDocuments(Data, other.Data());
   if (!compare_) compare_ = new CompareDialog(this);
-  if (std::optional<ListedChannel> ch =
-          compare_->ShowDifferences(ui_, lines, QFileInfo(*path).fileName()))
-    ShowListedChannel(*ch);
+  compare_->ShowDifferences(ui_, lines, QFileInfo(*path).fileName(),
+                            [this](const ListedChannel& ch) { ShowListedChannel(ch); });
 }
 
 // The transponders of one <sat> of a satellites.xml go to the satellite of

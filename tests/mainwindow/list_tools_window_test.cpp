@@ -259,13 +259,23 @@ TEST_F(CrossFiles, CompareListsWhatVantorCliDiffListsAndGoesToAChannel) {
       EXPECT_EQ(count->text(),
                 QString("%1 of %2 differences").arg(f.lines.size()).arg(expected.size()));
     }
-    // A double click on ZDF's line goes to ZDF in the open document: TV 6.
+    // A double click on ZDF's line goes to ZDF in the open document, TV 6,
+    // and the list stays open for the next line.
     MakeEntry(dialog, {"KindFilter", "Moved"});
-    QListWidgetItem* zdf = list->item(1);
-    const QPoint at = list->visualItemRect(zdf).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_FALSE(dialog.isVisible());
+    const auto doubleClick = [&](int row) {
+      const QPoint at = list->visualItemRect(list->item(row)).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    };
+    doubleClick(1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(PageControl1->currentIndex(), 1);
+    EXPECT_EQ(StringGrid4->SelectionTop(), 6);
+    doubleClick(0);  // Das Erste, TV 1 of the open document
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(StringGrid4->SelectionTop(), 1);
+    doubleClick(1);
+    dialog.findChild<QPushButton*>("Button2")->click();
   });
   Find<QAction>("CompareWithFile1")->trigger();
   EXPECT_TRUE(ui.AllAnswersUsed());
