@@ -50,16 +50,27 @@ std::span<const uint8_t> Bytes(const QByteArray& bytes) {
   return {reinterpret_cast<const uint8_t*>(bytes.data()), size_t(bytes.size())};
 }
 
-QString UnmatchedNames(const ListOrderSummary& s) {
-  if (s.unmatchedNames.empty()) return {};
-  QStringList names;
-  for (size_t i = 0; i < s.unmatchedNames.size() && i < kListedNames; ++i)
-    names << QString::fromStdString(s.unmatchedNames[i]).trimmed();
-  QString text = QString(s.isTv ? "TV" : "Radio") +
-                 (s.deleted ? " deleted: " : " not in the reference: ") + names.join(", ");
-  if (s.unmatchedNames.size() > kListedNames)
-    text += QString(" and %1 more").arg(s.unmatchedNames.size() - kListedNames);
+// The first kListedNames of `names`, and how many more there are.
+QString NameList(const std::vector<std::string>& names) {
+  QStringList shown;
+  for (size_t i = 0; i < names.size() && i < kListedNames; ++i)
+    shown << QString::fromStdString(names[i]).trimmed();
+  QString text = shown.join(", ");
+  if (names.size() > kListedNames) text += QString(" and %1 more").arg(names.size() - kListedNames);
   return text;
+}
+
+// The lines below the summary of one list: its channels the reference
+// lacks, and the reference's rows that found no channel.
+QStringList UnmatchedLines(const ListOrderSummary& s) {
+  const QString list = s.isTv ? "TV" : "Radio";
+  QStringList lines;
+  if (!s.unmatchedNames.empty())
+    lines << list + (s.deleted ? " deleted: " : " not in the reference: ") +
+                 NameList(s.unmatchedNames);
+  if (!s.unusedEntries.empty())
+    lines << list + " reference rows that matched no channel: " + NameList(s.unusedEntries);
+  return lines;
 }
 
 }  // namespace
@@ -112,7 +123,7 @@ void TForm1::ApplyOrderFromClick() {
   QStringList lines, names;
   for (const ListOrderSummary& s : result.lists) {
     lines << QString::fromStdString(s.Text());
-    if (const QString n = UnmatchedNames(s); !n.isEmpty()) names << n;
+    names << UnmatchedLines(s);
   }
   ShowStatus(lines.join("; "));
   if (names.isEmpty())

@@ -92,6 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "TV deleted: BR Fernsehen, hr-fernsehen, WDR Koeln, SWR BW, 3sat, KiKA, "
                      "ZDFinfo, RTL Televisio, RTL2, SUPER RTL, VOX, n-tv, SAT.1, ProSieben, "
                      "kabel eins, arte, phoenix, DMAX, Rai 1, Rai 2 and 7 more"},
+        ListToolCase{"ApplyOrderWithRowsOfNoChannel", "ApplyOrderFrom1", "ref.csv",
+                     "name\nZDF\nNo Such Channel\nDas Erste\nGone TV\n",
+                     "Keep them after the matched channels",
+                     "TV: 2 matched (0 by program, 2 by name), 27 not in the reference\n\n"
+                     "TV not in the reference: BR Fernsehen, hr-fernsehen, WDR Koeln, SWR BW, "
+                     "3sat, KiKA, ZDFinfo, RTL Televisio, RTL2, SUPER RTL, VOX, n-tv, SAT.1, "
+                     "ProSieben, kabel eins, arte, phoenix, DMAX, Rai 1, Rai 2 and 7 more\n"
+                     "TV reference rows that matched no channel: No Such Channel, Gone TV"},
         ListToolCase{"ImportFromCsv", "ImportFromCsv1", "names.csv",
                      "name,program_number,satellite,frequency,polarity,lock\n"
                      "Das Erste HD,28106,astra 19e,11837,H,Y\n"
