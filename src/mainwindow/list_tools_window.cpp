@@ -76,16 +76,16 @@ QStringList UnmatchedLines(const ListOrderSummary& s) {
 }  // namespace
 
 void TForm1::CreateListFileItems(QMenu* file) {
-  ui.ApplyOrderFrom1 = AddItem(file, "ApplyOrderFrom1", "Apply Order From...");
-  ui.ImportFromCsv1 = AddItem(file, "ImportFromCsv1", "Import From CSV...");
+  ui.ApplyOrderFrom1 = AddItem(file, "ApplyOrderFrom1", "Apply Or&der From...");
+  ui.ImportFromCsv1 = AddItem(file, "ImportFromCsv1", "&Import From CSV...");
   connect(ui.ApplyOrderFrom1, &QAction::triggered, this, &TForm1::ApplyOrderFromClick);
   connect(ui.ImportFromCsv1, &QAction::triggered, this, &TForm1::ImportFromCsvClick);
 }
 
 void TForm1::CreateListToolItems(QMenu* tools, QAction* before) {
-  ui.CompareWithFile1 = Named(new QAction("Compare With File...", tools), "CompareWithFile1");
+  ui.CompareWithFile1 = Named(new QAction("Co&mpare With File...", tools), "CompareWithFile1");
   ui.ImportTransponders1 =
-      Named(new QAction("Import Transponders...", tools), "ImportTransponders1");
+      Named(new QAction("&Import Transponders...", tools), "ImportTransponders1");
   tools->insertActions(before, {ui.CompareWithFile1, ui.ImportTransponders1});
   tools->insertSeparator(before);
   connect(ui.CompareWithFile1, &QAction::triggered, this, &TForm1::CompareWithFileClick);

@@ -174,7 +174,7 @@ TEST_F(HighlightActs, AnUpwardShiftClickMarksTheWholeRange) {
   Release(grid, 3, 2);
   EXPECT_EQ(Marked(), std::make_pair(2, 5));
   RightClick(grid, 3, 3);
-  EXPECT_EQ(DeleteThisChannel1->text(), "Delete Those Channel");
+  EXPECT_EQ(DeleteThisChannel1->text(), "&Delete Those Channel");
   QStringList names;
   for (int r = 2; r <= 5; ++r) names << grid->Cells(1, r);
   ClosePopups();
