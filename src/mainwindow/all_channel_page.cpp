@@ -600,6 +600,9 @@ void AllChannelPage::SortChannels(int code) {
     name = "Sort By Transponder";
   bool descending = state_.NameSortDescending;
   host_.Edit(name, [&](UserData& d) { return vantor::SortChannels(d, code, descending); });
+  // The sort changed the radio names' letters too: say so.
+  if (SortCapitalisesRadioNames(data_, code))
+    host_.ShowStatus("Sorted by name. Radio names are stored in capitals.");
   if (code == kSortByName) {
     state_.NameSortDescending = !descending;
     ShowNameSortDirection();
