@@ -1,6 +1,5 @@
 #include "dialogs/check_dialog.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "image/consistency_check.h"
@@ -26,15 +25,9 @@ CheckDialog::CheckDialog(DialogHost& host, const UserData& data, QWidget* parent
   FixButton->setToolTip(
       "Cuts PIDs above 8191 to 13 bits and clears provider numbers beyond the "
       "document's providers");
-  Button2 = Named(new QPushButton("Close", this), "Button2");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(FixButton);
-  buttons->addWidget(Button2);
-  buttons->addStretch(1);
-  page->addLayout(buttons);
+  Button2 = MakeCloseButton();
+  page->addLayout(ButtonRow({FixButton, Button2}));
   connect(FixButton, &QPushButton::clicked, this, &CheckDialog::Fix);
-  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
   connect(CheckList, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { GoTo(item); });
 }

@@ -63,14 +63,9 @@ CompareDialog::CompareDialog(QWidget* parent)
   DiffList->setMinimumSize(560, 320);
   page->addWidget(DiffList, 1);
 
-  Button2 = Named(new QPushButton("Close", this), "Button2");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Button2);
-  buttons->addStretch(1);
-  page->addLayout(buttons);
+  Button2 = MakeCloseButton();
+  page->addLayout(ButtonRow({Button2}));
 
-  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
   connect(KindFilter, &QComboBox::currentIndexChanged, this, [this] { Fill(); });
   connect(DiffList, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { GoTo(item); });
