@@ -12,6 +12,7 @@
 
 #include "dialogs/choice_dialog.h"
 #include "dialogs/compare_dialog.h"
+#include "dialogs/lines_dialog.h"
 #include "image/csv_reader.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
@@ -21,6 +22,7 @@
 #include "session/apply_order.h"
 #include "session/csv_import.h"
 #include "session/image_diff.h"
+#include "session/satellite_names.h"
 #include "session/satellites_xml.h"
 
 namespace vantor {
@@ -199,13 +201,24 @@ void TForm1::ImportTranspondersClick() {
       ReadSatellitesXml(std::string_view(bytes->data(), size_t(bytes->size())));
   if (!xml.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(xml.error), *path);
   if (xml.satellites.empty()) return ui_.ShowError(kProgramTitle, "The file has no <sat>.", *path);
+  // The <sat>s by name, starting on the one whose name is nearest the
+  // satellite's; typing finds the others.
+  std::vector<std::string> satNames;
+  for (const XmlSatellite& sat : xml.satellites) satNames.push_back(sat.name);
+  const std::vector<size_t> order = OrderByName(satNames);
+  std::vector<std::string> sorted;
   QStringList names;
-  for (const XmlSatellite& sat : xml.satellites) names << QString::fromStdString(sat.name);
+  for (size_t i : order) {
+    sorted.push_back(satNames[i]);
+    names << QString::fromStdString(satNames[i]);
+  }
+  const int start = int(BestNameMatch(satelliteName.toStdString(), sorted));
   ChoiceDialog ask(this, "ImportTranspondersChoice", "Import Transponders");
-  const std::optional<Choice> chosen = ask.Ask(
-      ui_, "Transponders for satellite " + satelliteName + " from:", names, "Update symbol rates");
+  const std::optional<Choice> chosen =
+      ask.Ask(ui_, "Transponders for satellite " + satelliteName + " from:", names,
+              "Update symbol rates", start, true);
   if (!chosen) return;
-  const XmlSatellite& from = xml.satellites[size_t(chosen->item)];
+  const XmlSatellite& from = xml.satellites[order[size_t(chosen->item)]];
   TransponderImportResult result;
   Edit("Import Transponders", [&](UserData& d) {
     result = ImportTransponders(d, satellite, from, chosen->ticked);
@@ -218,8 +231,9 @@ void TForm1::ImportTranspondersClick() {
           ? QString("Transponders: %1 added, %2 updated").arg(result.added).arg(result.updated)
           : QStringLiteral("No transponder added or updated.");
   ShowStatus(summary);
-  lines << summary;
-  ui_.ShowMessage(kProgramTitle, lines.join("\n"));
+  // A satellite has many transponders: the lines scroll under the summary.
+  LinesDialog report(this, "ImportTranspondersReport", "Import Transponders");
+  report.ShowLines(ui_, summary, lines);
 }
 
 }  // namespace vantor
