@@ -1,11 +1,17 @@
 #include "dialogs/check_dialog.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "image/consistency_check.h"
 
 namespace vantor {
+
+namespace {
+
+constexpr int kIsTvRole = Qt::UserRole;
+constexpr int kNumberRole = Qt::UserRole + 1;
+
+}  // namespace
 
 CheckDialog::CheckDialog(DialogHost& host, const UserData& data, QWidget* parent)
     : ToolDialog(parent, "CheckDialog", "Check Data"), host_(host), data_(data) {
@@ -19,41 +25,55 @@ CheckDialog::CheckDialog(DialogHost& host, const UserData& data, QWidget* parent
   FixButton->setToolTip(
       "Cuts PIDs above 8191 to 13 bits and clears provider numbers beyond the "
       "document's providers");
-  Button2 = Named(new QPushButton("Close", this), "Button2");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(FixButton);
-  buttons->addWidget(Button2);
-  buttons->addStretch(1);
-  page->addLayout(buttons);
+  Button2 = MakeCloseButton();
+  page->addLayout(ButtonRow({FixButton, Button2}));
   connect(FixButton, &QPushButton::clicked, this, &CheckDialog::Fix);
-  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(CheckList, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { GoTo(item); });
 }
 
-bool CheckDialog::CheckData() {
+std::optional<ListedChannel> CheckDialog::CheckData() {
   const CheckReport report = CheckDocument(data_);
-  ShowLines(report.Lines());
+  ShowReport(report);
   FixLabel->clear();
   FixButton->setEnabled(report.remaining > 0);
-  fixed_ = false;
+  goTo_.reset();
   Run(host_.Asker());
-  return fixed_;
+  return goTo_;
 }
 
-void CheckDialog::ShowLines(const std::vector<std::string>& lines) {
+void CheckDialog::ShowReport(const CheckReport& report) {
   CheckList->clear();
-  for (const std::string& line : lines) CheckList->addItem(ShownText(line));
+  // The lines are the problems' in their order, then the count.
+  const std::vector<std::string> lines = report.Lines();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    auto* item = new QListWidgetItem(ShownText(lines[i]), CheckList);
+    if (i < report.problems.size() && report.problems[i].channel) {
+      const ListedChannel& ch = *report.problems[i].channel;
+      item->setData(kIsTvRole, ch.isTv);
+      item->setData(kNumberRole, ch.number);
+    }
+  }
+}
+
+void CheckDialog::GoTo(QListWidgetItem* item) {
+  if (!item || !item->data(kNumberRole).isValid()) return;
+  ListedChannel ch;
+  ch.isTv = item->data(kIsTvRole).toBool();
+  ch.number = item->data(kNumberRole).toInt();
+  goTo_ = ch;
+  accept();
 }
 
 void CheckDialog::Fix() {
   // The report of the fix itself: what was found, the repaired ones marked.
   // A fix that repaired nothing records no step.
   CheckReport report;
-  fixed_ = host_.Edit("Fix Data", [&](UserData& d) {
+  host_.Edit("Fix Data", [&](UserData& d) {
     report = FixDocument(d);
     return report.FixedCount() > 0;
-  }) || fixed_;
-  ShowLines(report.Lines());
+  });
+  ShowReport(report);
   const int n = report.FixedCount();
   FixLabel->setText(n == 0   ? QStringLiteral("Nothing here has one safe repair.")
                     : n == 1 ? QStringLiteral("1 problem fixed.")

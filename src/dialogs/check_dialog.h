@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QListWidget>
+#include <optional>
 
 #include "dialogs/dialog_host.h"
 #include "dialogs/tool_dialog.h"
+#include "image/consistency_check.h"
 #include "image/user_data.h"
 
 namespace vantor {
@@ -11,24 +13,26 @@ namespace vantor {
 // "Check Data": what would make the receiver show or tune a channel
 // wrongly, one problem a line, and the count. "Fix" repairs what has one
 // safe answer as one undoable step and lists the problems again, each
-// repaired one marked " (fixed)".
+// repaired one marked " (fixed)". A double click on a channel's line
+// closes the list and names that channel, for the window to show it.
 class CheckDialog : public ToolDialog {
   Q_OBJECT
 
  public:
   CheckDialog(DialogHost& host, const UserData& data, QWidget* parent = nullptr);
 
-  // Checks the open document and shows what it found; true when "Fix"
-  // changed the document.
-  bool CheckData();
+  // Checks the open document and shows what it found; the channel
+  // double-clicked, if the list was closed that way.
+  std::optional<ListedChannel> CheckData();
 
  private:
-  void ShowLines(const std::vector<std::string>& lines);
+  void ShowReport(const CheckReport& report);
   void Fix();
+  void GoTo(QListWidgetItem* item);
 
   DialogHost& host_;
   const UserData& data_;
-  bool fixed_ = false;
+  std::optional<ListedChannel> goTo_;
 
   QListWidget* CheckList;
   QLabel* FixLabel;

@@ -22,13 +22,17 @@ class ChoiceDialog : public ToolDialog {
  public:
   ChoiceDialog(QWidget* parent, const char* name, const QString& caption);
 
-  // Asks `prompt` with `items` (the first chosen at first) and, when
+  // Asks `prompt` with `items` (item `start` chosen at first) and, when
   // `option` is not empty, a box to tick captioned so; nothing when
-  // cancelled.
+  // cancelled. With `findable` the list takes typing and offers the items
+  // that hold what was typed.
   std::optional<Choice> Ask(Ui& asker, const QString& prompt, const QStringList& items,
-                            const QString& option = {});
+                            const QString& option = {}, int start = 0, bool findable = false);
 
  private:
+  void Button1Click() override;
+
+  Ui* asker_ = nullptr;
   QLabel* PromptLabel;
   QComboBox* ChoiceList;
   QCheckBox* CheckOption;

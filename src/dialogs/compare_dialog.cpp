@@ -63,14 +63,9 @@ CompareDialog::CompareDialog(QWidget* parent)
   DiffList->setMinimumSize(560, 320);
   page->addWidget(DiffList, 1);
 
-  Button2 = Named(new QPushButton("Close", this), "Button2");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Button2);
-  buttons->addStretch(1);
-  page->addLayout(buttons);
+  Button2 = MakeCloseButton();
+  page->addLayout(ButtonRow({Button2}));
 
-  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
   connect(KindFilter, &QComboBox::currentIndexChanged, this, [this] { Fill(); });
   connect(DiffList, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { GoTo(item); });
@@ -87,16 +82,15 @@ QColor CompareDialog::KindColour(DiffKind kind) {
   }
 }
 
-std::optional<ListedChannel> CompareDialog::ShowDifferences(Ui& asker,
-                                                            const std::vector<DiffLine>& lines,
-                                                            const QString& fileName) {
+void CompareDialog::ShowDifferences(Ui& asker, const std::vector<DiffLine>& lines,
+                                    const QString& fileName, GoToChannel goTo) {
   lines_ = lines;
-  goTo_.reset();
+  goTo_ = std::move(goTo);
   setWindowTitle("Compare With " + fileName);
   KindFilter->setCurrentIndex(All);
   Fill();
   Run(asker);
-  return goTo_;
+  goTo_ = nullptr;
 }
 
 void CompareDialog::Fill() {
@@ -129,8 +123,7 @@ void CompareDialog::GoTo(QListWidgetItem* item) {
   ListedChannel ch;
   ch.isTv = line.list == DiffLine::List::Tv;
   ch.number = line.numberInA;
-  goTo_ = ch;
-  accept();
+  if (goTo_) goTo_(ch);
 }
 
 }  // namespace vantor

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QListWidget>
-#include <optional>
+#include <functional>
 #include <vector>
 
 #include "dialogs/tool_dialog.h"
@@ -14,8 +14,8 @@ namespace vantor {
 // one change a line, coloured by kind (added green, deleted red, moved,
 // renamed and changed amber) and filtered by kind or by what the line is
 // about. It changes nothing; a double click on a line about a channel of
-// the open document closes the list and names that channel, for the window
-// to show it.
+// the open document has the window show that channel, and the list stays
+// open for the next line.
 class CompareDialog : public ToolDialog {
   Q_OBJECT
 
@@ -36,10 +36,12 @@ class CompareDialog : public ToolDialog {
     Settings
   };
 
-  // Shows `lines` (the document's differences from `fileName`); the channel
-  // double-clicked, if the list was closed that way.
-  std::optional<ListedChannel> ShowDifferences(Ui& asker, const std::vector<DiffLine>& lines,
-                                               const QString& fileName);
+  using GoToChannel = std::function<void(const ListedChannel&)>;
+
+  // Shows `lines` (the document's differences from `fileName`) until it is
+  // closed; a double click on a channel's line calls `goTo` with it.
+  void ShowDifferences(Ui& asker, const std::vector<DiffLine>& lines, const QString& fileName,
+                       GoToChannel goTo);
 
   // The colour a line of `kind` is written in.
   static QColor KindColour(DiffKind kind);
@@ -49,7 +51,7 @@ class CompareDialog : public ToolDialog {
   void GoTo(QListWidgetItem* item);
 
   std::vector<DiffLine> lines_;
-  std::optional<ListedChannel> goTo_;
+  GoToChannel goTo_;
 
   QLabel* CountLabel;
   QComboBox* KindFilter;

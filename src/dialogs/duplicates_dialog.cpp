@@ -1,6 +1,5 @@
 #include "dialogs/duplicates_dialog.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -50,16 +49,10 @@ DuplicatesDialog::DuplicatesDialog(DialogHost& host, const UserData& data, QWidg
   page->addWidget(DuplicateList, 1);
 
   DeleteCopiesButton = Named(new QPushButton("Delete Later Copies", this), "DeleteCopiesButton");
-  Button2 = Named(new QPushButton("Close", this), "Button2");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(DeleteCopiesButton);
-  buttons->addWidget(Button2);
-  buttons->addStretch(1);
-  page->addLayout(buttons);
+  Button2 = MakeCloseButton();
+  page->addLayout(ButtonRow({DeleteCopiesButton, Button2}));
 
   connect(DeleteCopiesButton, &QPushButton::clicked, this, &DuplicatesDialog::DeleteLaterCopies);
-  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
   connect(DuplicateList, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { GoTo(item); });
 }

@@ -17,10 +17,19 @@ QLayout* ToolDialog::MakeButtons(DialogButtons& buttons, const QString& cancelCa
   buttons.Button1->setDefault(true);
   connect(buttons.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(buttons.Button2, &QPushButton::clicked, this, &QDialog::reject);
+  return ButtonRow({buttons.Button1, buttons.Button2});
+}
+
+QPushButton* ToolDialog::MakeCloseButton() {
+  auto* close = Named(new QPushButton("Close", this), "Button2");
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  return close;
+}
+
+QLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
   auto* row = new QHBoxLayout;
   row->addStretch(1);
-  row->addWidget(buttons.Button1);
-  row->addWidget(buttons.Button2);
+  for (QPushButton* b : buttons) row->addWidget(b);
   row->addStretch(1);
   return row;
 }

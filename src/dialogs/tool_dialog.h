@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <initializer_list>
 
 #include "platform/named.h"
 #include "platform/ui.h"
@@ -35,7 +36,12 @@ class ToolDialog : public QDialog {
   QLayout* MakeButtons(DialogButtons& buttons,
                        const QString& cancelCaption = QStringLiteral("Cancel"));
   virtual void Button1Click() { accept(); }
+  // The "Close" button (`Button2`) of a dialog that only shows something.
+  QPushButton* MakeCloseButton();
 };
+
+// `buttons` side by side, centred, as the foot of a dialog.
+QLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
 
 // Puts `caption` and `control` side by side in row `row` of `grid`, starting
 // at column `col`; the label is returned so that it can be hidden with its

@@ -19,7 +19,7 @@ constexpr int kSortByFav6 = kSortByFav1 + 5;
 
 void SortByName(UserData& d, bool isTv, bool descending) {
   Records records = ListedRecords(d, isTv);
-  if (!isTv && records.size() >= 2)
+  if (!isTv && SortCapitalisesRadioNames(d, kSortByName))
     for (uint16_t c : records) UpperCaseChannelName(d.WorkingImage, c);
   std::vector<std::pair<std::string, uint16_t>> keyed;
   keyed.reserve(records.size());
@@ -75,6 +75,10 @@ bool SortChannels(UserData& d, int code, bool descending) {
       SortByFlag(d, isTv, code);
   }
   return true;
+}
+
+bool SortCapitalisesRadioNames(const UserData& d, int code) {
+  return code == kSortByName && ListedRecords(d, false).size() >= 2;
 }
 
 int ColumnSortCode(int column, const ImageVariant& v) {

@@ -22,6 +22,11 @@ inline constexpr int kSortByTransponder = 16;
 // sort and for favourite groups 4-6 on a version that has none.
 bool SortChannels(UserData& d, int code, bool descending = false);
 
+// True when a sort by `code` stores the radio names of `d` in capitals (a
+// name sort of a radio list of two or more channels), which the window says
+// after the sort.
+bool SortCapitalisesRadioNames(const UserData& d, int code);
+
 // The sort code of a double click on the title of all-channel grid column
 // `column` in the grid of variant `v`; 0 when the column has no sort.
 int ColumnSortCode(int column, const ImageVariant& v);

@@ -29,6 +29,7 @@ constexpr PidName kPids[] = {{ChannelPid::Video, "video pid"},
 // A problem and, where it has one safe answer, what repairs it.
 struct Finding {
   std::string text;
+  std::optional<ListedChannel> channel = std::nullopt;
   void (*repair)(ImageBuffer& img, int record, ChannelPid pid) = nullptr;
   int record = -1;
   ChannelPid pid = ChannelPid::Video;
@@ -60,7 +61,8 @@ void CheckChannel(const UserData& d, const ListedChannel& ch, const CopyOf& orig
   // Most channels have no problem: their line head is made only when needed.
   const auto add = [&](const std::string& what) {
     found.push_back({std::string(ListLabel(ch.isTv)) + " " + std::to_string(ch.number) + " " +
-                     (IsBlankName(name) ? std::string() : name) + ": " + what});
+                         (IsBlankName(name) ? std::string() : name) + ": " + what,
+                     ch});
   };
 
   const uint8_t satellite = ChannelSatellite(img, c);
@@ -129,7 +131,7 @@ CheckReport Report(std::vector<Finding>& found, ImageBuffer* repair) {
   for (Finding& f : found) {
     const bool fixed = repair && f.repair;
     if (fixed) f.repair(*repair, f.record, f.pid);
-    report.problems.push_back({std::move(f.text), fixed});
+    report.problems.push_back({std::move(f.text), fixed, f.channel});
     report.remaining += !fixed;
   }
   return report;

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "image/listed_channels.h"
 #include "image/user_data.h"
 
 namespace vantor {
 
 // One thing that would make the receiver show or tune a channel wrongly,
 // as the line that names it ("TV 12 Sky Cinema: audio pid 9000 above
-// 8191"), and whether a fix repaired it.
+// 8191"), whether a fix repaired it and the channel it is about (none for
+// a transponder's problem).
 struct CheckProblem {
   std::string text;
   bool fixed = false;
+  std::optional<ListedChannel> channel = std::nullopt;
 };
 
 // What a check found, in listing order: the channels of the TV list, then

@@ -14,6 +14,13 @@ PortResult PortOpenFailure(const std::string& portName, const std::string& reaso
   return {false, "Cannot open " + what + ": " + reason};
 }
 
+std::string PortAccessHint(std::string group) {
+  if (group.empty() || group == "root") group = "dialout";
+  return "On Linux a serial port may be used by the members of the group that owns it. "
+         "Add your user to the group " +
+         group + " (sudo usermod -aG " + group + " $USER), then log out and in again.";
+}
+
 std::string PortNameForIndex(int32_t comPortIndex) {
   if (comPortIndex < 0 || comPortIndex > 3) return "";
   return "COM" + std::to_string(comPortIndex + 1);

@@ -33,6 +33,10 @@ class LinkPort {
 std::string SerialDevicePath(const std::string& portName);
 // A port that did not open: "Cannot open NAME (DEVICE): reason".
 PortResult PortOpenFailure(const std::string& portName, const std::string& reason);
+// How a Linux user gets the use of a serial port that refused them: join
+// `group`, the group that owns the device ("dialout" when it is unknown or
+// root). The line below a port that may not be opened.
+std::string PortAccessHint(std::string group);
 // "COM1".."COM4" for 0..3; empty for any other index.
 std::string PortNameForIndex(int32_t comPortIndex);
 

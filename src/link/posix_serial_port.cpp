@@ -1,8 +1,10 @@
 #include "link/posix_serial_port.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -51,6 +53,7 @@ PortResult PosixSerialPort::Open(const std::string& name, int32_t baud) {
   Close();
   const std::string path = SerialDevicePath(name);
   const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  accessDenied_ = fd < 0 && (errno == EACCES || errno == EPERM);
   if (fd < 0) return PortOpenFailure(name, std::strerror(errno));
   if (!isatty(fd) || !ApplyLineSettings(fd, baud)) {
     PortResult failed = PortOpenFailure(name, std::strerror(errno));
@@ -66,6 +69,13 @@ PortResult PosixSerialPort::Open(const std::string& name, int32_t baud) {
   tcflush(fd, TCIFLUSH);
   fd_ = fd;
   return {true, ""};
+}
+
+std::string PosixSerialPort::DeviceGroup(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  const struct group* g = ::getgrgid(st.st_gid);
+  return g ? g->gr_name : std::string();
 }
 
 void PosixSerialPort::Close() {

@@ -21,6 +21,10 @@ class PosixSerialPort : public LinkPort {
   PortResult Open(const std::string& name, int32_t baud) override;
   void Close() override;
   bool IsOpen() const { return fd_ >= 0; }
+  // True when the last Open failed because the user may not use the device.
+  bool AccessDenied() const { return accessDenied_; }
+  // The group that owns the device at `path`; empty when it is not known.
+  static std::string DeviceGroup(const std::string& path);
   int Descriptor() const { return fd_; }
 
   // Writes every byte in order (waits while the line's queue is full).
@@ -33,6 +37,7 @@ class PosixSerialPort : public LinkPort {
 
  private:
   int fd_ = -1;
+  bool accessDenied_ = false;
 };
 
 }  // namespace vantor

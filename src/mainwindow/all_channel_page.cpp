@@ -72,21 +72,21 @@ void AllChannelPage::CreateControls() {
   page->addWidget(ui.StringGrid4, 1);
 
   ui.PopupMenu4 = Named(new QMenu(this), "PopupMenu4");
-  ui.EditThisChannel2 = AddItem(ui.PopupMenu4, "EditThisChannel2", "Edit This Channel");
-  ui.AddNewCha1 = AddItem(ui.PopupMenu4, "AddNewCha1", "Add a New Channel");
-  ui.DeleteThisChannel1 = AddItem(ui.PopupMenu4, "DeleteThisChannel1", "Delete This Channel");
-  ui.MoveMark1 = AddItem(ui.PopupMenu4, "MoveMark1", "Move Mark");
-  ui.MoveCancel1 = AddItem(ui.PopupMenu4, "MoveCancel1", "Move Cancel");
-  ui.MoveTo1 = AddItem(ui.PopupMenu4, "MoveTo1", "Move Here");
-  ui.MoveToNumber1 = AddItem(ui.PopupMenu4, "MoveToNumber1", "Move To Number...");
+  ui.EditThisChannel2 = AddItem(ui.PopupMenu4, "EditThisChannel2", "&Edit This Channel");
+  ui.AddNewCha1 = AddItem(ui.PopupMenu4, "AddNewCha1", "&Add a New Channel");
+  ui.DeleteThisChannel1 = AddItem(ui.PopupMenu4, "DeleteThisChannel1", "&Delete This Channel");
+  ui.MoveMark1 = AddItem(ui.PopupMenu4, "MoveMark1", "Move &Mark");
+  ui.MoveCancel1 = AddItem(ui.PopupMenu4, "MoveCancel1", "Move &Cancel");
+  ui.MoveTo1 = AddItem(ui.PopupMenu4, "MoveTo1", "Move &Here");
+  ui.MoveToNumber1 = AddItem(ui.PopupMenu4, "MoveToNumber1", "Move To &Number...");
   ui.MoveToNumber1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   ui.MoveToNumber1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   addAction(ui.MoveToNumber1);  // the keys work on the page, menu closed
-  ui.SetFlags1 = AddItem(ui.PopupMenu4, "SetFlags1", "Set Flags...");
+  ui.SetFlags1 = AddItem(ui.PopupMenu4, "SetFlags1", "Set F&lags...");
   ui.SetFlags1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   ui.SetFlags1->setShortcutContext(Qt::WindowShortcut);
   addAction(ui.SetFlags1);
-  ui.Sort1 = Named(ui.PopupMenu4->addMenu("Sort"), "Sort1");
+  ui.Sort1 = Named(ui.PopupMenu4->addMenu("&Sort"), "Sort1");
 
   QAction* az = AddItem(ui.Sort1, "ByProgramNameAZ1", "By Program Name(A-Z)");
   QAction* za = AddItem(ui.Sort1, "SortBy1", "By Program Name(Z-A)");
@@ -116,7 +116,7 @@ void AllChannelPage::CreateControls() {
 
 // The header's popup: the optional columns, each a check item.
 void AllChannelPage::CreateColumnsMenu() {
-  ui.ColumnsMenu4 = Named(new QMenu("Columns", this), "ColumnsMenu4");
+  ui.ColumnsMenu4 = Named(new QMenu("C&olumns", this), "ColumnsMenu4");
   auto add = [this](const char* name, const QString& caption, bool on) {
     QAction* a = AddItem(ui.ColumnsMenu4, name, caption);
     a->setCheckable(true);
@@ -221,8 +221,8 @@ void AllChannelPage::AddCommandsTo(QMenu* menu) {
 }
 
 void AllChannelPage::NameDeleteItem() {
-  ui.DeleteThisChannel1->setText(RangeStart() == RangeEnd() ? "Delete This Channel"
-                                                            : "Delete Those Channel");
+  ui.DeleteThisChannel1->setText(RangeStart() == RangeEnd() ? "&Delete This Channel"
+                                                            : "&Delete Those Channel");
 }
 
 void AllChannelPage::SetPopupMenu4Normal() {
@@ -582,6 +582,9 @@ void AllChannelPage::SortChannels(int code) {
     name = "Sort By Transponder";
   bool descending = state_.NameSortDescending;
   host_.Edit(name, [&](UserData& d) { return vantor::SortChannels(d, code, descending); });
+  // The sort changed the radio names' letters too: say so.
+  if (SortCapitalisesRadioNames(data_, code))
+    host_.ShowStatus("Sorted by name. Radio names are stored in capitals.");
   if (code == kSortByName) {
     state_.NameSortDescending = !descending;
     ShowNameSortDirection();

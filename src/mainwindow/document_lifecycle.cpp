@@ -82,7 +82,7 @@ bool TForm1::OpenFile(const QString& path) {
   }
   const SessionResult opened = session_.OpenFile(path.toStdString(), EditDate());
   if (!opened.ok) {
-    ui_.ShowError(kProgramTitle, Text(opened.message), Text(opened.detail));
+    ui_.ShowError(kProgramTitle, Text(opened.message), Text(opened.RefusalDetail()));
     return false;
   }
   ShowOpened(opened);
@@ -141,7 +141,8 @@ bool TForm1::SaveAs1Click() {
 }
 
 bool TForm1::SaveAs() {
-  std::optional<QString> chosen = ui_.SaveFileName(kSaveFilter);
+  // The dialog starts at the document's own folder and name.
+  std::optional<QString> chosen = ui_.SaveFileName(kSaveFilter, Text(session_.FileName()));
   if (!chosen || chosen->isEmpty()) return false;
   QString name = WithBinExtension(*chosen);
   if (QFileInfo::exists(name) &&
@@ -163,10 +164,12 @@ bool TForm1::WriteDocument(const QString& path, bool saveAs) {
   const SaveResult saved =
       saveAs ? session_.SaveAs(path.toStdString()) : session_.Save(path.toStdString());
   if (!saved.ok) {
-    if (saveAs)
-      ui_.ShowMessage(kProgramTitle, Text(saved.message));
-    else
-      ui_.ShowError(kProgramTitle, Text(saved.message));
+    // Below the refusal: why the system refused, and where to go from here.
+    QStringList detail;
+    if (!saved.reason.empty()) detail << Text(saved.reason) + '.';
+    detail << (saveAs ? QStringLiteral("Choose another folder or name.")
+                      : QStringLiteral("Save it elsewhere with Save As."));
+    ui_.ShowError(kProgramTitle, Text(saved.message), detail.join('\n'));
     return false;
   }
   ui_.ShowMessage(kProgramTitle, Text(saved.message));

@@ -12,6 +12,7 @@
 
 #include "dialogs/choice_dialog.h"
 #include "dialogs/compare_dialog.h"
+#include "dialogs/lines_dialog.h"
 #include "image/csv_reader.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
@@ -21,6 +22,7 @@
 #include "session/apply_order.h"
 #include "session/csv_import.h"
 #include "session/image_diff.h"
+#include "session/satellite_names.h"
 #include "session/satellites_xml.h"
 
 namespace vantor {
@@ -29,6 +31,13 @@ namespace {
 
 // The most unmatched names a summary lists; the rest are counted.
 constexpr size_t kListedNames = 20;
+
+// The open dialogs' filters, as the Ui writes them.
+const QString kReferenceFilter = QStringLiteral(
+    "Channel lists (*.bin *.csv)|*.bin *.csv|User data (*.bin)|*.bin|CSV files (*.csv)|*.csv");
+const QString kCsvFilter = QStringLiteral("CSV files (*.csv)|*.csv");
+const QString kUserDataFilter = QStringLiteral("User data (*.bin)|*.bin");
+const QString kSatelliteListFilter = QStringLiteral("Satellite lists (*.xml)|*.xml");
 
 std::optional<QByteArray> ReadWholeFile(const QString& path, QString& error) {
   QFile file(path);
@@ -43,31 +52,42 @@ std::span<const uint8_t> Bytes(const QByteArray& bytes) {
   return {reinterpret_cast<const uint8_t*>(bytes.data()), size_t(bytes.size())};
 }
 
-QString UnmatchedNames(const ListOrderSummary& s) {
-  if (s.unmatchedNames.empty()) return {};
-  QStringList names;
-  for (size_t i = 0; i < s.unmatchedNames.size() && i < kListedNames; ++i)
-    names << QString::fromStdString(s.unmatchedNames[i]).trimmed();
-  QString text = QString(s.isTv ? "TV" : "Radio") +
-                 (s.deleted ? " deleted: " : " not in the reference: ") + names.join(", ");
-  if (s.unmatchedNames.size() > kListedNames)
-    text += QString(" and %1 more").arg(s.unmatchedNames.size() - kListedNames);
+// The first kListedNames of `names`, and how many more there are.
+QString NameList(const std::vector<std::string>& names) {
+  QStringList shown;
+  for (size_t i = 0; i < names.size() && i < kListedNames; ++i)
+    shown << QString::fromStdString(names[i]).trimmed();
+  QString text = shown.join(", ");
+  if (names.size() > kListedNames) text += QString(" and %1 more").arg(names.size() - kListedNames);
   return text;
+}
+
+// The lines below the summary of one list: its channels the reference
+// lacks, and the reference's rows that found no channel.
+QStringList UnmatchedLines(const ListOrderSummary& s) {
+  const QString list = s.isTv ? "TV" : "Radio";
+  QStringList lines;
+  if (!s.unmatchedNames.empty())
+    lines << list + (s.deleted ? " deleted: " : " not in the reference: ") +
+                 NameList(s.unmatchedNames);
+  if (!s.unusedEntries.empty())
+    lines << list + " reference rows that matched no channel: " + NameList(s.unusedEntries);
+  return lines;
 }
 
 }  // namespace
 
 void TForm1::CreateListFileItems(QMenu* file) {
-  ui.ApplyOrderFrom1 = AddItem(file, "ApplyOrderFrom1", "Apply Order From...");
-  ui.ImportFromCsv1 = AddItem(file, "ImportFromCsv1", "Import From CSV...");
+  ui.ApplyOrderFrom1 = AddItem(file, "ApplyOrderFrom1", "Apply Or&der From...");
+  ui.ImportFromCsv1 = AddItem(file, "ImportFromCsv1", "&Import From CSV...");
   connect(ui.ApplyOrderFrom1, &QAction::triggered, this, &TForm1::ApplyOrderFromClick);
   connect(ui.ImportFromCsv1, &QAction::triggered, this, &TForm1::ImportFromCsvClick);
 }
 
 void TForm1::CreateListToolItems(QMenu* tools, QAction* before) {
-  ui.CompareWithFile1 = Named(new QAction("Compare With File...", tools), "CompareWithFile1");
+  ui.CompareWithFile1 = Named(new QAction("Co&mpare With File...", tools), "CompareWithFile1");
   ui.ImportTransponders1 =
-      Named(new QAction("Import Transponders...", tools), "ImportTransponders1");
+      Named(new QAction("&Import Transponders...", tools), "ImportTransponders1");
   tools->insertActions(before, {ui.CompareWithFile1, ui.ImportTransponders1});
   tools->insertSeparator(before);
   connect(ui.CompareWithFile1, &QAction::triggered, this, &TForm1::CompareWithFileClick);
@@ -76,8 +96,7 @@ void TForm1::CreateListToolItems(QMenu* tools, QAction* before) {
 
 void TForm1::ApplyOrderFromClick() {
   if (!documentOpen_) return;
-  const std::optional<QString> path =
-      ui_.OpenFileName("Channel lists (*.bin *.csv);;User data (*.bin);;CSV files (*.csv)");
+  const std::optional<QString> path = ui_.OpenFileName(kReferenceFilter);
   if (!path) return;
   QString error;
   const std::optional<QByteArray> bytes = ReadWholeFile(*path, error);
@@ -106,7 +125,7 @@ void TForm1::ApplyOrderFromClick() {
   QStringList lines, names;
   for (const ListOrderSummary& s : result.lists) {
     lines << QString::fromStdString(s.Text());
-    if (const QString n = UnmatchedNames(s); !n.isEmpty()) names << n;
+    names << UnmatchedLines(s);
   }
   ShowStatus(lines.join("; "));
   if (names.isEmpty())
@@ -117,7 +136,7 @@ void TForm1::ApplyOrderFromClick() {
 
 void TForm1::ImportFromCsvClick() {
   if (!documentOpen_) return;
-  const std::optional<QString> path = ui_.OpenFileName("CSV files (*.csv)");
+  const std::optional<QString> path = ui_.OpenFileName(kCsvFilter);
   if (!path) return;
   QString error;
   const std::optional<QByteArray> bytes = ReadWholeFile(*path, error);
@@ -147,21 +166,21 @@ void TForm1::ImportFromCsvClick() {
 }
 
 // What the chosen file (B) has against the open document (A), as vantor-cli
-// diff A B lists it; a double click on a channel's line shows that channel.
+// diff A B lists it; a double click on a channel's line shows that channel
+// while the list stays open.
 void TForm1::CompareWithFileClick() {
   if (!documentOpen_) return;
-  const std::optional<QString> path = ui_.OpenFileName("User data (*.bin)");
+  const std::optional<QString> path = ui_.OpenFileName(kUserDataFilter);
   if (!path) return;
   DocumentSession other;
   const SessionResult opened = other.OpenFile(path->toStdString(), EditDate());
   if (!opened.ok)
     return ui_.ShowError(kProgramTitle, QString::fromStdString(opened.message),
-                         QString::fromStdString(opened.reason));
+                         QString::fromStdString(opened.RefusalDetail()));
   const std::vector<DiffLine> lines = DiffDocuments(Data, other.Data());
   if (!compare_) compare_ = new CompareDialog(this);
-  if (std::optional<ListedChannel> ch =
-          compare_->ShowDifferences(ui_, lines, QFileInfo(*path).fileName()))
-    ShowListedChannel(*ch);
+  compare_->ShowDifferences(ui_, lines, QFileInfo(*path).fileName(),
+                            [this](const ListedChannel& ch) { ShowListedChannel(ch); });
 }
 
 // The transponders of one <sat> of a satellites.xml go to the satellite of
@@ -173,7 +192,7 @@ void TForm1::ImportTranspondersClick() {
     return ui_.ShowError(kProgramTitle, "The current antenna has no satellite.",
                          "Choose an antenna with a satellite on the first page.");
   const QString satelliteName = ShownText(SatelliteName(Data.WorkingImage, satellite)).trimmed();
-  const std::optional<QString> path = ui_.OpenFileName("Satellite lists (*.xml)");
+  const std::optional<QString> path = ui_.OpenFileName(kSatelliteListFilter);
   if (!path) return;
   QString error;
   const std::optional<QByteArray> bytes = ReadWholeFile(*path, error);
@@ -182,13 +201,24 @@ void TForm1::ImportTranspondersClick() {
       ReadSatellitesXml(std::string_view(bytes->data(), size_t(bytes->size())));
   if (!xml.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(xml.error), *path);
   if (xml.satellites.empty()) return ui_.ShowError(kProgramTitle, "The file has no <sat>.", *path);
+  // The <sat>s by name, starting on the one whose name is nearest the
+  // satellite's; typing finds the others.
+  std::vector<std::string> satNames;
+  for (const XmlSatellite& sat : xml.satellites) satNames.push_back(sat.name);
+  const std::vector<size_t> order = OrderByName(satNames);
+  std::vector<std::string> sorted;
   QStringList names;
-  for (const XmlSatellite& sat : xml.satellites) names << QString::fromStdString(sat.name);
+  for (size_t i : order) {
+    sorted.push_back(satNames[i]);
+    names << QString::fromStdString(satNames[i]);
+  }
+  const int start = int(BestNameMatch(satelliteName.toStdString(), sorted));
   ChoiceDialog ask(this, "ImportTranspondersChoice", "Import Transponders");
-  const std::optional<Choice> chosen = ask.Ask(
-      ui_, "Transponders for satellite " + satelliteName + " from:", names, "Update symbol rates");
+  const std::optional<Choice> chosen =
+      ask.Ask(ui_, "Transponders for satellite " + satelliteName + " from:", names,
+              "Update symbol rates", start, true);
   if (!chosen) return;
-  const XmlSatellite& from = xml.satellites[size_t(chosen->item)];
+  const XmlSatellite& from = xml.satellites[order[size_t(chosen->item)]];
   TransponderImportResult result;
   Edit("Import Transponders", [&](UserData& d) {
     result = ImportTransponders(d, satellite, from, chosen->ticked);
@@ -201,8 +231,9 @@ void TForm1::ImportTranspondersClick() {
           ? QString("Transponders: %1 added, %2 updated").arg(result.added).arg(result.updated)
           : QStringLiteral("No transponder added or updated.");
   ShowStatus(summary);
-  lines << summary;
-  ui_.ShowMessage(kProgramTitle, lines.join("\n"));
+  // A satellite has many transponders: the lines scroll under the summary.
+  LinesDialog report(this, "ImportTranspondersReport", "Import Transponders");
+  report.ShowLines(ui_, summary, lines);
 }
 
 }  // namespace vantor

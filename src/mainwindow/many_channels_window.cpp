@@ -72,7 +72,7 @@ void TForm1::ShowListedChannel(const ListedChannel& ch) {
 void TForm1::CheckData1Click() {
   if (!documentOpen_) return;
   if (!check_) check_ = new CheckDialog(*this, Data, this);
-  check_->CheckData();
+  if (std::optional<ListedChannel> ch = check_->CheckData()) ShowListedChannel(*ch);
 }
 
 }  // namespace vantor

@@ -31,6 +31,9 @@ class PageHost : public DialogHost {
   // last step when that has the same name and nothing was undone since.
   virtual bool ContinueEdit(const QString& name, const std::function<bool(UserData&)>& edit) = 0;
 
+  // Says in the status bar what a command did.
+  virtual void ShowStatus(const QString& text) = 0;
+
   // The edit dialogs, opened on what a page's command names.
   virtual void EditAntenna(int antenna) = 0;
   virtual void EditSatelliteName(int antenna) = 0;

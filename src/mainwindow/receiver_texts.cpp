@@ -3,15 +3,12 @@
 #include <QFileInfo>
 
 #include "image/image_version.h"
+#include "link/link_session.h"
 
 namespace vantor {
 
 QString PortAccessHint(const QString& device) {
-  QString group = QFileInfo(device).group();
-  if (group.isEmpty() || group == "root") group = "dialout";
-  return "On Linux a serial port may be used by the members of the group that owns it. "
-         "Add your user to the group " +
-         group + " (sudo usermod -aG " + group + " $USER), then log out and in again.";
+  return QString::fromStdString(vantor::PortAccessHint(QFileInfo(device).group().toStdString()));
 }
 
 QString PortLostText(const QString& portName, const QString& device, const QString& reason) {

@@ -200,7 +200,7 @@ class TForm1 : public QMainWindow, public PageHost {
   void RefreshViews(const DocumentChanges& changed);
   void RefreshShownPage();
   bool RunEdit(const QString& name, const std::function<bool(UserData&)>& edit, bool continues);
-  void ShowStatus(const QString& text);
+  void ShowStatus(const QString& text) override;
 
   // Receiver command steps.
   ReceiverConnection& Receiver();

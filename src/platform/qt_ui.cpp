@@ -10,17 +10,31 @@
 
 namespace vantor {
 
-QString QtNameFilter(const QString& filter) {
-  QString description = filter.section('|', 0, 0);
-  QString pattern = filter.section('|', 1, 1).trimmed();
-  int paren = description.indexOf('(');
+namespace {
+
+// One "Description|patterns" pair as a Qt name filter; the description's own
+// "(...)" is replaced by the patterns, each in lower and in upper case.
+QString QtPairFilter(QString description, const QString& patterns) {
+  const int paren = description.indexOf('(');
   if (paren >= 0) description = description.left(paren);
   description = description.trimmed();
-  if (pattern.isEmpty()) return description;
-  QString lower = pattern.toLower();
-  QString upper = pattern.toUpper();
-  QString patterns = lower == upper ? lower : lower + ' ' + upper;
-  return description + " (" + patterns + ")";
+  const QStringList given = patterns.split(' ', Qt::SkipEmptyParts);
+  if (given.isEmpty()) return description;
+  QStringList both;
+  for (const QString& p : given) both << p.toLower();
+  for (const QString& p : given) both << p.toUpper();
+  both.removeDuplicates();
+  return description + " (" + both.join(' ') + ")";
+}
+
+}  // namespace
+
+QString QtNameFilter(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i < parts.size(); i += 2)
+    filters << QtPairFilter(parts[i], i + 1 < parts.size() ? parts[i + 1] : QString());
+  return filters.join(";;");
 }
 
 void QtUi::ShowMessage(const QString& caption, const QString& text) {
@@ -62,9 +76,9 @@ std::optional<QString> QtUi::OpenFileName(const QString& filter) {
   return path;
 }
 
-std::optional<QString> QtUi::SaveFileName(const QString& filter) {
+std::optional<QString> QtUi::SaveFileName(const QString& filter, const QString& proposed) {
   // The window asks about overwriting itself, after it has settled the name.
-  QString path = QFileDialog::getSaveFileName(parent_, QString(), QString(), QtNameFilter(filter),
+  QString path = QFileDialog::getSaveFileName(parent_, QString(), proposed, QtNameFilter(filter),
                                               nullptr, QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return std::nullopt;
   return path;

@@ -20,7 +20,7 @@ class QtUi : public Ui {
   BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) override;
   BoxAnswer AskYesNo(const QString& caption, const QString& text) override;
   std::optional<QString> OpenFileName(const QString& filter) override;
-  std::optional<QString> SaveFileName(const QString& filter) override;
+  std::optional<QString> SaveFileName(const QString& filter, const QString& proposed = {}) override;
   std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                    const QString& text) override;
   bool RunDialog(QDialog& dialog) override;
@@ -30,8 +30,10 @@ class QtUi : public Ui {
   QPointer<QWidget> parent_;
 };
 
-// "Binary files (*.bin)|*.bin" as a Qt name filter that matches the pattern
-// in any letter case, since the files come from systems that ignore case.
+// A Ui file filter ("Channel lists|*.bin *.csv|User data|*.bin") as Qt's
+// name filters ("Channel lists (*.bin *.csv *.BIN *.CSV);;User data (*.bin
+// *.BIN)"): each pattern matches in either letter case, since the files
+// come from systems that ignore case.
 QString QtNameFilter(const QString& filter);
 
 }  // namespace vantor

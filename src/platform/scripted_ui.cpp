@@ -52,11 +52,12 @@ BoxAnswer ScriptedUi::AskYesNoCancel(const QString& caption, const QString& text
   return NextAnswer(Kind::YesNoCancel, caption, text);
 }
 
-std::optional<QString> ScriptedUi::NextName(Kind kind, const QString& filter) {
+std::optional<QString> ScriptedUi::NextName(Kind kind, const QString& filter,
+                                            const QString& proposed) {
   bool answered = !FileNames.empty();
   std::optional<QString> name = answered ? FileNames.front() : std::nullopt;
   if (answered) FileNames.pop_front();
-  Record({kind, filter, name.value_or(QString()), answered});
+  Record({kind, filter, name.value_or(QString()), answered, proposed});
   return name;
 }
 
@@ -64,8 +65,8 @@ std::optional<QString> ScriptedUi::OpenFileName(const QString& filter) {
   return NextName(Kind::OpenDialog, filter);
 }
 
-std::optional<QString> ScriptedUi::SaveFileName(const QString& filter) {
-  return NextName(Kind::SaveDialog, filter);
+std::optional<QString> ScriptedUi::SaveFileName(const QString& filter, const QString& proposed) {
+  return NextName(Kind::SaveDialog, filter, proposed);
 }
 
 std::optional<QString> ScriptedUi::InputText(const QString& caption, const QString& prompt,

@@ -30,7 +30,7 @@ class ScriptedUi : public Ui {
     QString caption;  // the filter, for the file dialogs
     QString text;     // the object name, for a modal dialog
     bool answered;
-    QString detail = {};  // the informative text of a box
+    QString detail = {};  // the informative text of a box; where a save dialog starts
   };
 
   std::deque<BoxAnswer> Answers;                 // OK/Cancel and Yes/No/Cancel boxes
@@ -61,7 +61,7 @@ class ScriptedUi : public Ui {
   // Unprepared, answers No (what closing the box answers).
   BoxAnswer AskYesNo(const QString& caption, const QString& text) override;
   std::optional<QString> OpenFileName(const QString& filter) override;
-  std::optional<QString> SaveFileName(const QString& filter) override;
+  std::optional<QString> SaveFileName(const QString& filter, const QString& proposed = {}) override;
   std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                    const QString& text) override;
   bool RunDialog(QDialog& dialog) override;
@@ -70,7 +70,7 @@ class ScriptedUi : public Ui {
  private:
   BoxAnswer NextAnswer(Kind kind, const QString& caption, const QString& text,
                        const QString& detail = {});
-  std::optional<QString> NextName(Kind kind, const QString& filter);
+  std::optional<QString> NextName(Kind kind, const QString& filter, const QString& proposed = {});
   void Record(Shown shown);
 };
 

@@ -39,10 +39,15 @@ class Ui {
   // A question with Yes (the default) and No; closing the box answers No.
   virtual BoxAnswer AskYesNo(const QString& caption, const QString& text) = 0;
 
-  // File dialogs. `filter` is written as "Description|pattern"; the result is
-  // the chosen path, or nothing when the dialog was cancelled.
+  // File dialogs. `filter` is one or more "Description|patterns" pairs, all
+  // joined by "|": "Channel lists (*.bin *.csv)|*.bin *.csv|CSV files
+  // (*.csv)|*.csv". Patterns are separated by spaces and match in either
+  // letter case; the first pair is the one chosen at first. The result is
+  // the chosen path, or nothing when the dialog was cancelled. A save
+  // dialog starts at `proposed` (a folder and a file name) when it is given.
   virtual std::optional<QString> OpenFileName(const QString& filter) = 0;
-  virtual std::optional<QString> SaveFileName(const QString& filter) = 0;
+  virtual std::optional<QString> SaveFileName(const QString& filter,
+                                              const QString& proposed = {}) = 0;
 
   // Text input box; nothing when cancelled.
   virtual std::optional<QString> InputText(const QString& caption, const QString& prompt,

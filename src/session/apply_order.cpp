@@ -42,7 +42,10 @@ ApplyOrderResult ApplyOrder(UserData& d, const Reference& ref, UnmatchedChannels
     Planned plan{isTv, {}, p.Matched()};
     for (int c : p.channelOf)
       if (c >= 0) plan.order.push_back(records[size_t(c)]);
-    ListOrderSummary s{isTv, p.byProgram, p.byName, 0, unmatched == UnmatchedChannels::Delete, {}};
+    ListOrderSummary s{isTv, p.byProgram, p.byName, 0, unmatched == UnmatchedChannels::Delete,
+                       {},   {}};
+    for (size_t e = 0; e < list.entries.size(); ++e)
+      if (p.channelOf[e] < 0) s.unusedEntries.push_back(list.entries[e].name);
     for (size_t c = 0; c < records.size(); ++c) {
       if (p.entryOf[c] >= 0) continue;
       plan.order.push_back(records[c]);

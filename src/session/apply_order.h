@@ -18,6 +18,9 @@ struct ListOrderSummary {
   int unmatched = 0;
   bool deleted = false;                     // the unmatched channels were deleted
   std::vector<std::string> unmatchedNames;  // as stored, in their list order
+  // The names of the reference's entries that matched no channel, in the
+  // reference's order.
+  std::vector<std::string> unusedEntries;
 
   // "TV: 412 matched (398 by program, 14 by name), 37 not in the reference"
   // ("37 deleted" when they were deleted).

@@ -5,6 +5,7 @@
 
 #include "image/document.h"
 #include "image/image_version.h"
+#include "image/unknown_file.h"
 #include "session/file_access.h"
 
 namespace vantor {
@@ -20,11 +21,21 @@ uint64_t ExpectedFileLength(const ImageBuffer& fileImage) {
 
 }  // namespace
 
+std::string SessionResult::RefusalDetail() const {
+  std::string lines;
+  for (const std::string* line : {&content, &detail, &reason}) {
+    if (line->empty()) continue;
+    if (!lines.empty()) lines += '\n';
+    lines += *line;
+  }
+  return lines;
+}
+
 DocumentSession::DocumentSession() : data_(std::make_unique<UserData>()) {}
 
 SessionResult DocumentSession::OpenFile(const std::string& path, uint16_t editDate) {
   FileStart file = ReadFileStart(path, kUserDataSize);
-  if (!file.ok) return {false, "Opened file not found : " + path, "", file.error};
+  if (!file.ok) return {false, "Opened file not found : " + path, "", file.error, ""};
   ImageBuffer image = OverlayFileBytes(ImageBuffer(0x00), file.bytes);
   uint64_t expected = ExpectedFileLength(image);
   if (file.size < expected)
@@ -32,10 +43,11 @@ SessionResult DocumentSession::OpenFile(const std::string& path, uint16_t editDa
             "It holds " + std::to_string(file.size) +
                 " bytes; a user-data file of its version holds " + std::to_string(expected) +
                 " bytes.",
-            ""};
+            "", ""};
   SessionResult r = OpenFileImage(image, SourceKind::File, editDate);
   if (!r.ok) {
     r.detail = "File: " + path;
+    if (expected == 0) r.content = DescribeUnknownFile(file.bytes, file.size);
     return r;
   }
   // The name changes only with the document, so a later Save never writes
@@ -51,9 +63,10 @@ SessionResult DocumentSession::OpenFileImage(const ImageBuffer& fileImage, Sourc
   LoadResult loaded = LoadFileImage(*data_, fileImage, editDate);
   if (loaded != LoadResult::Ok)
     return {false, LoadResultMessage(loaded),
-            source == SourceKind::Received ? "the receiver" : std::string(), ""};
+            source == SourceKind::Received ? "the receiver" : std::string(), "", ""};
   Opened(source);
-  return {true, source == SourceKind::Received ? "Got data from receiver" : std::string(), "", ""};
+  return {true, source == SourceKind::Received ? "Got data from receiver" : std::string(), "", "",
+          ""};
 }
 
 SessionResult DocumentSession::OpenRecovered(const ImageBuffer& fileImage, SourceKind source,

@@ -18,13 +18,20 @@ enum class SourceKind { None, File, Received };
 // What an open, a save or a recovery did; `message` is the text for the
 // user (the status text after an open, the saved message after a save, the
 // refusal otherwise), `detail` the informative text the window shows with a
-// refusal (which file, why it is cut off) and `reason` the system's reason
-// when a file could not be read or written ("No such file or directory").
+// refusal (which file, why it is cut off), `reason` the system's reason
+// when a file could not be read or written ("No such file or directory")
+// and `content`, for a file without a known version string, what the file
+// holds ("The file is empty.").
 struct SessionResult {
   bool ok = false;
   std::string message;
   std::string detail;
   std::string reason;
+  std::string content;
+
+  // The lines the window shows below a refusal: `content`, `detail` and
+  // `reason`, those that are set, one a line.
+  std::string RefusalDetail() const;
 };
 
 struct SaveResult : SessionResult {

@@ -181,7 +181,7 @@ RecoveredDocument ReadRecoveryFile(const std::string& path) {
 
 SessionResult Recover(DocumentSession& session, const RecoveredDocument& recovered,
                       uint16_t editDate) {
-  if (!recovered.ok) return {false, "The recovery file cannot be read.", recovered.error, ""};
+  if (!recovered.ok) return {false, "The recovery file cannot be read.", recovered.error, "", ""};
   return session.OpenRecovered(OverlayFileBytes(ImageBuffer(0x00), recovered.fileImage),
                                recovered.source, recovered.fileName, editDate);
 }

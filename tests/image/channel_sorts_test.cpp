@@ -61,6 +61,9 @@ TEST(NameSort, TvNamesByByteValueRadioNamesInCapitals) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.names.front());
     auto d = TwoLists(c.names);
+    // What the window says after the sort is what the sort does.
+    EXPECT_EQ(SortCapitalisesRadioNames(*d, kSortByName), c.names.size() >= 2);
+    EXPECT_FALSE(SortCapitalisesRadioNames(*d, kSortByLock));
     ASSERT_TRUE(SortChannels(*d, kSortByName, c.descending));
     EXPECT_EQ(ListNames(*d, true), c.tv);
     EXPECT_EQ(ListNames(*d, false), c.radio);

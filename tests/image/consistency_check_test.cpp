@@ -77,6 +77,14 @@ TEST(CheckDocument, ListsEachProblemInItsPlace) {
   EXPECT_EQ(report.Lines(), Marked({}, 12));
   EXPECT_EQ(report.remaining, 12);
   EXPECT_EQ(report.FixedCount(), 0);
+  // Each channel's line names that channel, for the list to go to it.
+  std::vector<std::string> named;
+  for (const CheckProblem& p : report.problems)
+    named.push_back(p.channel ? std::string(p.channel->isTv ? "TV " : "Radio ") +
+                                    std::to_string(p.channel->number)
+                              : "none");
+  EXPECT_EQ(named, Lines({"TV 2", "TV 2", "TV 2", "TV 3", "TV 3", "TV 3", "TV 4", "TV 4", "TV 4",
+                          "TV 5", "Radio 1", "none"}));
 }
 
 TEST(CheckDocument, ProvidersCountOnlyWhereTheVersionHasThem) {

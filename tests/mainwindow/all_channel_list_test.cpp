@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <map>
 
 #include "../platform/grid_mouse.h"
 #include "demo_document.h"
@@ -70,7 +72,7 @@ TEST_F(AllChannels, DeleteMarkedRangeRenumbersTheRest) {
   Mark(5, 3);
   RightClick(grid, 3, 4);
   EXPECT_TRUE(PopupMenu4->isVisible());
-  EXPECT_EQ(DeleteThisChannel1->text(), "Delete Those Channel");
+  EXPECT_EQ(DeleteThisChannel1->text(), "&Delete Those Channel");
   EXPECT_EQ(grid->SelectionTop(), 3);  // the right button leaves the marked rows marked
   EXPECT_EQ(grid->SelectionBottom(), 5);
   ui.Answers.push_back(BoxAnswer::Ok);
@@ -92,7 +94,7 @@ TEST_F(AllChannels, DeleteMarkedRangeRenumbersTheRest) {
 TEST_F(AllChannels, RightPressElsewhereDeletesTheMarkedRowNotThePressedOne) {
   Mark(7, 7);
   RightClick(grid, 3, 12);
-  EXPECT_EQ(DeleteThisChannel1->text(), "Delete This Channel");
+  EXPECT_EQ(DeleteThisChannel1->text(), "&Delete This Channel");
   ui.Answers.push_back(BoxAnswer::Ok);
   DeleteThisChannel1->trigger();
   EXPECT_FALSE(Names().contains("3sat"));
@@ -196,7 +198,7 @@ TEST_F(AllChannels, TheChannelMenuWorksFromTheKeys) {
   // The delete item names the marked rows when the menu opens.
   Mark(3, 5);
   openChannelMenu();
-  EXPECT_EQ(DeleteThisChannel1->text(), "Delete Those Channel");
+  EXPECT_EQ(DeleteThisChannel1->text(), "&Delete Those Channel");
 
   QWidget* menu = openChannelMenu();
   QTest::keyClick(menu, Qt::Key_Up);  // "Sort", the last item
@@ -205,6 +207,32 @@ TEST_F(AllChannels, TheChannelMenuWorksFromTheKeys) {
   ASSERT_EQ(sorts, Find<QMenu>("Sort1"));
   QTest::keyClick(sorts, Qt::Key_Return);  // "By Program Name(A-Z)"
   EXPECT_EQ(Undo1->text(), "&Undo Sort By Name (A-Z)");
+}
+
+// Each item of each menu of the menu bar is reached by its own letter.
+TEST_F(AllChannels, EveryMenuItemHasAMnemonicOfItsOwn) {
+  for (QAction* top : form->menuBar()->actions()) {
+    QMenu* menu = top->menu();
+    ASSERT_NE(menu, nullptr);
+    std::map<int, QString> taken;  // key -> the item that has it
+    for (QAction* item : menu->actions()) {
+      if (item->isSeparator()) continue;
+      const QKeySequence key = QKeySequence::mnemonic(item->text());
+      ASSERT_FALSE(key.isEmpty()) << top->text().toStdString() << " > "
+                                  << item->text().toStdString();
+      const auto [at, added] = taken.emplace(key[0].toCombined(), item->text());
+      EXPECT_TRUE(added) << top->text().toStdString() << ": " << item->text().toStdString()
+                         << " and " << at->second.toStdString();
+    }
+  }
+  // Alt+C, then M: "Move Mark" on the highlighted channel.
+  Click(grid, 3, 6);
+  QTest::keyClick(form.get(), Qt::Key_C, Qt::AltModifier);
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_EQ(popup, Find<QMenu>("Channel1"));
+  QTest::keyClick(popup, Qt::Key_M);
+  EXPECT_TRUE(MoveCancel1->isEnabled());
+  EXPECT_TRUE(MoveTo1->isEnabled());
 }
 
 TEST_F(AllChannels, MoveHereFromTheMenuBarMovesToTheHighlightedRow) {

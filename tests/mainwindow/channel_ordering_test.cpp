@@ -319,12 +319,17 @@ TEST_F(Ordering, NameSortsFlipTheTitleAndUndo) {
   EXPECT_EQ(Undo1->text(), "&Undo Sort By Name (Z-A)");
 }
 
-TEST_F(Ordering, ARadioNameSortStoresTheNamesInCapitals) {
+TEST_F(Ordering, ARadioNameSortStoresTheNamesInCapitalsAndSaysSo) {
+  const QString said = "Sorted by name. Radio names are stored in capitals.";
   RadioButton4->click();
+  Find<QAction>("SortByLock1")->trigger();
+  EXPECT_NE(StatusPanel1->text(), said);
   Find<QAction>("SortBy1")->trigger();
   for (int r = 1; r < grid->RowCount(); ++r)
     EXPECT_EQ(grid->Cells(1, r), grid->Cells(1, r).toUpper());
   EXPECT_EQ(Undo1->text(), "&Undo Sort By Name (Z-A)");
+  EXPECT_EQ(StatusPanel1->text(), said);
+  Undo1->trigger();
   Undo1->trigger();
   EXPECT_TRUE(Snapshot() == before);
 }

@@ -73,7 +73,10 @@ TEST_P(LoadFailures, ReportFirstFailureAndKeepTheDocument) {
 
   EXPECT_EQ(ui.Messages(), std::vector<QString>{bad.message}) << bad.what;
   EXPECT_EQ(ui.Log.back().kind, ScriptedUi::Kind::Error);
-  EXPECT_EQ(ui.Log.back().detail, "File: " + path);
+  // A file of no known version says what it holds first.
+  EXPECT_EQ(ui.Log.back().detail,
+            (bad.unknownVersion ? "180,224 bytes without a known version string.\n" : "") +
+                ("File: " + path));
   EXPECT_EQ(form->Data.WorkingImage, before->WorkingImage);
   EXPECT_EQ(form->Data.ReferenceImage, before->ReferenceImage);
   EXPECT_EQ(form->Data.FileImage, before->FileImage);
@@ -171,6 +174,8 @@ TEST_F(Lifecycle, FailedSaveLeavesTheOldFileWhole) {
   ASSERT_EQ(ui.Log.size(), 1u);
   EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::Error);
   EXPECT_EQ(ui.Log[0].text, "Cannot create file " + path);
+  // Below it: why, and what to do instead.
+  EXPECT_EQ(ui.Log[0].detail, "File name too long.\nSave it elsewhere with Save As.");
   EXPECT_EQ(FileBytes(path), before);
   EXPECT_TRUE(form->IsModified());
 }
@@ -231,6 +236,7 @@ TEST_F(Lifecycle, SaveAsThatCannotCreateTheFileSaysSo) {
   ui.FileNames.push_back(target);
   SaveAs1->trigger();
   EXPECT_EQ(ui.Messages(), std::vector<QString>{"Cannot create new file : " + target});
+  EXPECT_EQ(ui.Log.back().detail, "No such file or directory.\nChoose another folder or name.");
   EXPECT_EQ(DocumentFileName(), path);
 }
 

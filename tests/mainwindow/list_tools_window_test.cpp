@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFile>
 #include <QListWidget>
 #include <QTest>
@@ -92,6 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "TV deleted: BR Fernsehen, hr-fernsehen, WDR Koeln, SWR BW, 3sat, KiKA, "
                      "ZDFinfo, RTL Televisio, RTL2, SUPER RTL, VOX, n-tv, SAT.1, ProSieben, "
                      "kabel eins, arte, phoenix, DMAX, Rai 1, Rai 2 and 7 more"},
+        ListToolCase{"ApplyOrderWithRowsOfNoChannel", "ApplyOrderFrom1", "ref.csv",
+                     "name\nZDF\nNo Such Channel\nDas Erste\nGone TV\n",
+                     "Keep them after the matched channels",
+                     "TV: 2 matched (0 by program, 2 by name), 27 not in the reference\n\n"
+                     "TV not in the reference: BR Fernsehen, hr-fernsehen, WDR Koeln, SWR BW, "
+                     "3sat, KiKA, ZDFinfo, RTL Televisio, RTL2, SUPER RTL, VOX, n-tv, SAT.1, "
+                     "ProSieben, kabel eins, arte, phoenix, DMAX, Rai 1, Rai 2 and 7 more\n"
+                     "TV reference rows that matched no channel: No Such Channel, Gone TV"},
         ListToolCase{"ImportFromCsv", "ImportFromCsv1", "names.csv",
                      "name,program_number,satellite,frequency,polarity,lock\n"
                      "Das Erste HD,28106,astra 19e,11837,H,Y\n"
@@ -259,13 +269,23 @@ TEST_F(CrossFiles, CompareListsWhatVantorCliDiffListsAndGoesToAChannel) {
       EXPECT_EQ(count->text(),
                 QString("%1 of %2 differences").arg(f.lines.size()).arg(expected.size()));
     }
-    // A double click on ZDF's line goes to ZDF in the open document: TV 6.
+    // A double click on ZDF's line goes to ZDF in the open document, TV 6,
+    // and the list stays open for the next line.
     MakeEntry(dialog, {"KindFilter", "Moved"});
-    QListWidgetItem* zdf = list->item(1);
-    const QPoint at = list->visualItemRect(zdf).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_FALSE(dialog.isVisible());
+    const auto doubleClick = [&](int row) {
+      const QPoint at = list->visualItemRect(list->item(row)).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    };
+    doubleClick(1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(PageControl1->currentIndex(), 1);
+    EXPECT_EQ(StringGrid4->SelectionTop(), 6);
+    doubleClick(0);  // Das Erste, TV 1 of the open document
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(StringGrid4->SelectionTop(), 1);
+    doubleClick(1);
+    dialog.findChild<QPushButton*>("Button2")->click();
   });
   Find<QAction>("CompareWithFile1")->trigger();
   EXPECT_TRUE(ui.AllAnswersUsed());
@@ -322,12 +342,13 @@ TEST_F(CrossFiles, ImportTranspondersAddsToTheCurrentSatelliteAsVantorCliDoes) {
     const char* satellite;
     const char* sat;
     bool updateSr;
+    const char* start;  // the <sat> the list starts on
   };
   const Case cases[] = {
-      {1, "ASTRA 19E", "Astra 19.2E", false},
-      {1, "ASTRA 19E", "Astra 19.2E", true},
-      {2, "HOTBIRD", "Astra 19.2E", false},
-      {2, "HOTBIRD", "Hot Bird 13E", false},
+      {1, "ASTRA 19E", "Astra 19.2E", false, "Astra 19.2E"},
+      {1, "ASTRA 19E", "Astra 19.2E", true, "Astra 19.2E"},
+      {2, "HOTBIRD", "Astra 19.2E", false, "Hot Bird 13E"},
+      {2, "HOTBIRD", "Hot Bird 13E", false, "Hot Bird 13E"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.satellite) + " <- " + c.sat + (c.updateSr ? " --update-sr" : ""));
@@ -358,19 +379,23 @@ TEST_F(CrossFiles, ImportTranspondersAddsToTheCurrentSatelliteAsVantorCliDoes) {
       auto* list = dialog.findChild<QComboBox*>("ChoiceList");
       ASSERT_EQ(list->count(), 2);
       EXPECT_EQ(list->itemText(1), "Hot Bird 13E");
+      EXPECT_EQ(list->currentText(), c.start);
       MakeEntry(dialog, {"ChoiceList", c.sat});
       MakeEntry(dialog, {"CheckOption", c.updateSr ? "1" : "0"});
       dialog.findChild<QPushButton*>("Button1")->click();
     });
+    // What changed, then the lines vantor-cli prints.
+    QString summary;
+    std::vector<std::string> shown;
+    ui.Dialogs.push_back([&](QDialog& dialog) {
+      summary = dialog.findChild<QLabel*>("SummaryLabel")->text();
+      auto* list = dialog.findChild<QListWidget*>("LineList");
+      for (int i = 0; i < list->count(); ++i) shown.push_back(list->item(i)->text().toStdString());
+      dialog.findChild<QPushButton*>("Button2")->click();
+    });
     Find<QAction>("ImportTransponders1")->trigger();
     EXPECT_TRUE(ui.AllAnswersUsed());
-    // The lines vantor-cli prints, then what changed.
-    const std::vector<QString> messages = ui.Messages();
-    ASSERT_EQ(messages.size(), 1u);
-    QStringList lines = messages[0].split('\n');
-    const QString summary = lines.takeLast();
-    std::vector<std::string> shown;
-    for (const QString& l : lines) shown.push_back(l.toStdString());
+    EXPECT_TRUE(ui.Messages().empty());
     std::vector<std::string> printed = Lines(cli.out);
     if (changes) printed.pop_back();  // the saved line
     EXPECT_EQ(shown, printed);
@@ -390,6 +415,57 @@ TEST_F(CrossFiles, ImportTranspondersAddsToTheCurrentSatelliteAsVantorCliDoes) {
     Redo1->trigger();
     EXPECT_EQ(FileBytes(SaveAsNext()), after) << "redo";
   }
+}
+
+// The <sat>s are listed by name, typing finds one, and the report of many
+// transponders scrolls in a box that fits a small screen.
+TEST_F(CrossFiles, ImportTranspondersListsTheSatsByNameFindsTypedOnesAndScrollsItsReport) {
+  OpenDemo(kVersion15);
+  std::string text = "<satellites>\n <sat name=\"Thor 5/6/7 (0.8W)\"/>\n";
+  text += " <sat name=\"astra 2E/2F/2G (28.2E)\"/>\n <sat name=\"Hot Bird 13E\">\n";
+  for (int i = 0; i < 60; ++i)  // 60 lines of transponders without a symbol rate
+    text += "  <transponder frequency=\"" + std::to_string(10700000 + i * 20000) +
+            "\" polarization=\"7\"/>\n";
+  text += " </sat>\n <sat name=\"Astra 1KR/1L/1M/1N (19.2E)\"/>\n</satellites>\n";
+  QFile xml(Scratch("many.xml"));
+  ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+  xml.write(text.c_str());
+  xml.close();
+  ShowPage(0);
+  Click(StringGrid1, 1, 1);  // ASTRA 19E
+  ui.FileNames.push_back(xml.fileName());
+  ui.Dialogs.push_back([&](QDialog& dialog) {
+    auto* list = dialog.findChild<QComboBox*>("ChoiceList");
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    EXPECT_EQ(items, QStringList({"Astra 1KR/1L/1M/1N (19.2E)", "astra 2E/2F/2G (28.2E)",
+                                  "Hot Bird 13E", "Thor 5/6/7 (0.8W)"}));
+    EXPECT_EQ(list->currentText(), "Astra 1KR/1L/1M/1N (19.2E)");
+    // A typed name that is none of them is refused; the list stays.
+    MakeEntry(dialog, {"ChoiceList", "~Nowhere 99W"});
+    dialog.findChild<QPushButton*>("Button1")->click();
+    EXPECT_TRUE(dialog.isVisible());
+    // Typing part of a name offers the <sat>s that hold it; Return takes one.
+    list->setFocus();
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), "bird");
+    QWidget* offered = list->completer()->popup();
+    ASSERT_TRUE(offered->isVisible());
+    QTest::keyClick(offered, Qt::Key_Down);
+    QTest::keyClick(offered, Qt::Key_Return);
+    EXPECT_EQ(list->currentText(), "Hot Bird 13E");
+    dialog.findChild<QPushButton*>("Button1")->click();
+  });
+  int listed = 0;
+  ui.Dialogs.push_back([&](QDialog& dialog) {
+    listed = dialog.findChild<QListWidget*>("LineList")->count();
+    EXPECT_LE(dialog.sizeHint().height(), 600);
+    EXPECT_LE(dialog.height(), 600);
+  });
+  Find<QAction>("ImportTransponders1")->trigger();
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  EXPECT_EQ(ui.Messages(), std::vector<QString>{"\"Nowhere 99W\" is not in the list."});
+  EXPECT_EQ(listed, 60);
 }
 
 // A file that is no satellites.xml is refused with the place of the fault.

@@ -654,6 +654,40 @@ TEST_F(ManyChannels, CheckDataListsTheProblemsAndFixIsOneStep) {
   EXPECT_EQ(Undo1->text(), "&Undo Fix Data");
 }
 
+TEST_F(ManyChannels, ADoubleClickOnACheckLineGoesToItsChannel) {
+  OpenFaulty();
+  int number = 0;
+  QString name;
+  ui.Dialogs.push_back([&](QDialog& dialog) {
+    auto* list = dialog.findChild<QListWidget*>("CheckList");
+    ASSERT_NE(list, nullptr);
+    const auto doubleClick = [&](QListWidgetItem* item) {
+      list->scrollToItem(item);
+      const QPoint at = list->visualItemRect(item).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    };
+    // The count names no channel: the list stays.
+    doubleClick(list->item(list->count() - 1));
+    ASSERT_TRUE(dialog.isVisible());
+    // "Radio N name: what" closes the list and shows radio N.
+    const QList<QListWidgetItem*> radio = list->findItems("Radio ", Qt::MatchStartsWith);
+    ASSERT_FALSE(radio.isEmpty());
+    const QString line = radio.front()->text();
+    number = line.section(' ', 1, 1).toInt();
+    name = line.section(' ', 2).section(':', 0, 0);
+    doubleClick(radio.front());
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  Find<QAction>("CheckData1")->trigger();
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  ASSERT_GT(number, 0);
+  EXPECT_EQ(PageControl1->currentIndex(), 1);
+  EXPECT_TRUE(RadioButton4->isChecked());
+  EXPECT_EQ(StringGrid4->SelectionTop(), number);
+  EXPECT_EQ(StringGrid4->Cells(1, number), name);
+}
+
 TEST_F(ManyChannels, CheckDataOfACleanDocumentHasNothingToFix) {
   OpenVersion(kVersion16);
   ui.Dialogs.push_back([](QDialog& dialog) {

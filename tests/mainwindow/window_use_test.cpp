@@ -48,6 +48,7 @@ struct BadBytes {
   std::vector<uint8_t> bytes;  // empty: take the first `keep` bytes of the demo
   qint64 keep;
   QString message;
+  QString firstDetail;  // the box's line below the message
 };
 
 class NotUserData : public WindowUse, public ::testing::WithParamInterface<BadBytes> {};
@@ -69,6 +70,7 @@ TEST_P(NotUserData, IsRefusedAndTheDocumentStays) {
   ASSERT_EQ(ui.Messages().size(), 1u) << bad.what;
   EXPECT_EQ(ui.Log.back().kind, ScriptedUi::Kind::Error);
   EXPECT_EQ(ui.Messages()[0], QString(bad.message).arg(other)) << bad.what;
+  EXPECT_EQ(ui.Log.back().detail.section('\n', 0, 0), bad.firstDetail) << bad.what;
   EXPECT_EQ(DocumentFileName(), path);
   EXPECT_EQ(StatusPanel1->text(), status);  // no "Opened" for a file that did not load
   EXPECT_EQ(form->Data.WorkingImage, before->WorkingImage);
@@ -82,9 +84,23 @@ TEST_P(NotUserData, IsRefusedAndTheDocumentStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, NotUserData,
-    ::testing::Values(BadBytes{"empty", {}, 0, "User data Unknown!"},
-                      BadBytes{"text", {'h', 'e', 'l', 'l', 'o', '\n'}, 0, "User data Unknown!"},
-                      BadBytes{"cut off", {}, 0x20000, "The file %1 is cut off."}));
+    ::testing::Values(BadBytes{"empty", {}, 0, "User data Unknown!", "The file is empty."},
+                      BadBytes{"text",
+                               {'h', 'e', 'l', 'l', 'o', '\n'},
+                               0,
+                               "User data Unknown!",
+                               "It holds text, not user data."},
+                      BadBytes{"binary",
+                               {0x00, 0x01, 0xFF},
+                               0,
+                               "User data Unknown!",
+                               "3 bytes without a known version string."},
+                      BadBytes{"cut off",
+                               {},
+                               0x20000,
+                               "The file %1 is cut off.",
+                               "It holds 131072 bytes; a user-data file of its version holds "
+                               "180224 bytes."}));
 
 TEST_F(WindowUse, ACutOffFileNamesItsSizeAndTheSizeExpected) {
   std::vector<uint8_t> bytes = FileBytes(DemoFile(kVersion15));
@@ -158,7 +174,7 @@ TEST_F(HighlightActs, AnUpwardShiftClickMarksTheWholeRange) {
   Release(grid, 3, 2);
   EXPECT_EQ(Marked(), std::make_pair(2, 5));
   RightClick(grid, 3, 3);
-  EXPECT_EQ(DeleteThisChannel1->text(), "Delete Those Channel");
+  EXPECT_EQ(DeleteThisChannel1->text(), "&Delete Those Channel");
   QStringList names;
   for (int r = 2; r <= 5; ++r) names << grid->Cells(1, r);
   ClosePopups();

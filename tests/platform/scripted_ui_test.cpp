@@ -74,10 +74,21 @@ TEST(ScriptedUi, ModalDialogsAreFilledInAndAcceptedOrCancelled) {
   EXPECT_EQ(ui.Log.front().text, "FieldDialog");
 }
 
-TEST(QtNameFilter, MatchesThePatternInEitherCase) {
-  EXPECT_EQ(QtNameFilter("Binary files (*.bin )|*.BIN"), "Binary files (*.bin *.BIN)");
-  EXPECT_EQ(QtNameFilter("Binary files (*.bin)|*.bin"), "Binary files (*.bin *.BIN)");
-  EXPECT_EQ(QtNameFilter("All|*"), "All (*)");
+TEST(QtNameFilter, EachPairBecomesAFilterMatchingItsPatternsInEitherCase) {
+  struct Case {
+    const char* filter;
+    const char* qt;
+  };
+  const Case cases[] = {
+      {"Binary files (*.bin )|*.BIN", "Binary files (*.bin *.BIN)"},
+      {"Binary files (*.bin)|*.bin", "Binary files (*.bin *.BIN)"},
+      {"All|*", "All (*)"},
+      {"Lists|*.bin *.csv", "Lists (*.bin *.csv *.BIN *.CSV)"},
+      {"Channel lists (*.bin *.csv)|*.bin *.csv|User data (*.bin)|*.bin",
+       "Channel lists (*.bin *.csv *.BIN *.CSV);;User data (*.bin *.BIN)"},
+      {"Plain", "Plain"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QtNameFilter(c.filter), c.qt) << c.filter;
 }
 
 }  // namespace

@@ -41,11 +41,14 @@ TEST(SessionOpen, RefusesWhatTheEditorRefusesAndKeepsTheOpenDocument) {
     Bytes bytes;
     std::string message;  // with PATH for the file's path
     std::string detail;
+    std::string content = {};
   };
   const Case cases[] = {
-      {"empty.bin", {}, "User data Unknown!", "File: PATH"},
-      {"text.bin", Bytes(text.begin(), text.end()), "User data Unknown!", "File: PATH"},
-      {"unknown.bin", unknown, "User data Unknown!", "File: PATH"},
+      {"empty.bin", {}, "User data Unknown!", "File: PATH", "The file is empty."},
+      {"text.bin", Bytes(text.begin(), text.end()), "User data Unknown!", "File: PATH",
+       "It holds text, not user data."},
+      {"unknown.bin", unknown, "User data Unknown!", "File: PATH",
+       "180,224 bytes without a known version string."},
       {"damaged.bin", damaged, "User data 160K CRC error!", "File: PATH"},
       {"cut.bin", cut, "The file PATH is cut off.",
        "It holds 176128 bytes; a user-data file of its version holds 180224 bytes."},
@@ -65,6 +68,7 @@ TEST(SessionOpen, RefusesWhatTheEditorRefusesAndKeepsTheOpenDocument) {
     EXPECT_FALSE(r.ok) << c.name;
     EXPECT_EQ(r.message, withPath(c.message, path)) << c.name;
     EXPECT_EQ(r.detail, withPath(c.detail, path)) << c.name;
+    EXPECT_EQ(r.content, c.content) << c.name;
   }
   SessionResult missing = session.OpenFile(dir + "/missing.bin", kDemoDate);
   EXPECT_EQ(missing.message, "Opened file not found : " + dir + "/missing.bin");

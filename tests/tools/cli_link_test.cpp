@@ -235,6 +235,22 @@ TEST(LinkVerbs, ReportFailures) {
   EXPECT_FALSE(fs::exists(out));
 }
 
+// A device the user may not open (a read-only kernel file refuses even
+// root) gets the same hint as the window gives: which group to join.
+TEST(LinkVerbs, APortThatMayNotBeOpenedSaysWhichGroupToJoin) {
+  const std::string device = "/sys/devices/system/cpu/online";
+  if (!fs::exists(device)) GTEST_SKIP() << "no " << device;
+  const CliResult run = RunCli("version --port " + device);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "Cannot open " + device +
+                         ": Permission denied\n"
+                         "On Linux a serial port may be used by the members of the group that "
+                         "owns it. Add your user to the group dialout (sudo usermod -aG dialout "
+                         "$USER), then log out and in again.\n");
+  // Another failure has no such line.
+  EXPECT_EQ(RunCli("version --port /nonexistent/tty").err.find("usermod"), std::string::npos);
+}
+
 TEST(LinkVerbs, WithoutAPortListTheSerialPortsAndExitWithTwo) {
   for (const char* verb : {"version", "read-user out.bin", "write-user in.bin",
                            "read-default out.bin", "write-default in.bin"}) {

@@ -44,7 +44,7 @@ TEST(CliInfo, RefusedFilesGiveTheEditorsMessage) {
     const char* message;
   };
   const Case cases[] = {
-      {14596, "User data Unknown!"},
+      {14596, "User data Unknown!\n180,224 bytes without a known version string."},
       {1000, "User data 160K CRC error!"},
       {163900, "User data param2 CRC error!"},
       {172040, "User data param1 CRC error!"},
@@ -63,7 +63,7 @@ TEST(CliInfo, RefusedFilesGiveTheEditorsMessage) {
   EXPECT_NE(missing.err.find("Cannot open file"), std::string::npos);
   auto empty = RunCli("info /dev/null");
   EXPECT_EQ(empty.exitCode, 1);
-  EXPECT_EQ(empty.err, "User data Unknown!\n");
+  EXPECT_EQ(empty.err, "User data Unknown!\nThe file is empty.\n");
 }
 
 TEST(CliConvert, SavesBackTheSameBytesOnTheSameDay) {

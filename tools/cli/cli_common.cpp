@@ -95,6 +95,7 @@ std::unique_ptr<DocumentSession> OpenDocument(const std::string& path, uint16_t 
   const SessionResult opened = session->OpenFile(path, editDate);
   if (opened.ok) return session;
   std::cerr << opened.message << "\n";
+  if (!opened.content.empty()) std::cerr << opened.content << "\n";
   if (!opened.reason.empty())
     std::cerr << "Cannot open file " << path << ": " << opened.reason << "\n";
   return nullptr;

@@ -85,6 +85,10 @@ struct LinkRun {
     PrintTransferMessage(std::cerr, r);
     if (r.outcome == ReceiverOutcome::DefaultDataRefused)
       return Failure(std::string(kDefaultDataMessageTitle) + ": " + r.message);
+    if (r.outcome == ReceiverOutcome::PortFailed && port.AccessDenied())
+      return Failure(
+          r.message + "\n" +
+          PortAccessHint(PosixSerialPort::DeviceGroup(SerialDevicePath(session.CommName))));
     if (!r.message.empty()) return Failure(r.message);
     return kExitFailure;
   }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QListWidget>
+
+#include "dialogs/tool_dialog.h"
+
+namespace vantor {
+
+// What a command did, for reports too long for a message box: the summary,
+// the command's lines in a list that scrolls, and "Close".
+class LinesDialog : public ToolDialog {
+  Q_OBJECT
+
+ public:
+  LinesDialog(QWidget* parent, const char* name, const QString& caption);
+
+  void ShowLines(Ui& asker, const QString& summary, const QStringList& lines);
+
+ private:
+  QLabel* SummaryLabel;
+  QListWidget* LineList;
+  QPushButton* Button2 = nullptr;  // Close
+};
+
+}  // namespace vantor
