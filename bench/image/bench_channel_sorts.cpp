@@ -49,13 +49,13 @@ void BM_Baseline_ExchangeNameSort(benchmark::State& state) {
 void BM_NameSort(benchmark::State& state) {
   auto fast = std::make_unique<UserData>(FullDocument());
   auto plain = std::make_unique<UserData>(FullDocument());
-  vantor::SortChannels(*fast, vantor::kSortByName);
+  vantor::SortChannels(*fast, vantor::SortKey::Name);
   vantor::test::ExchangeNameSort(*plain, false);
   if (!SameLists(*fast, *plain)) {
     state.SkipWithError("the name sort differs from the exchange pass");
     return;
   }
-  TimeSort(state, [](UserData& d) { vantor::SortChannels(d, vantor::kSortByName); });
+  TimeSort(state, [](UserData& d) { vantor::SortChannels(d, vantor::SortKey::Name); });
 }
 
 BENCHMARK(BM_Baseline_ExchangeNameSort)->Unit(benchmark::kMillisecond);

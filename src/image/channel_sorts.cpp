@@ -14,12 +14,13 @@ namespace {
 
 using Records = std::vector<uint16_t>;
 
-constexpr int kSortByFav4 = kSortByFav1 + 3;
-constexpr int kSortByFav6 = kSortByFav1 + 5;
+bool IsGroupFourToSix(SortKey key) {
+  return key >= SortKey::Fav4 && key <= SortKey::Fav6;
+}
 
 void SortByName(UserData& d, bool isTv, bool descending) {
   Records records = ListedRecords(d, isTv);
-  if (!isTv && SortCapitalisesRadioNames(d, kSortByName))
+  if (!isTv && SortCapitalisesRadioNames(d, SortKey::Name))
     for (uint16_t c : records) UpperCaseChannelName(d.WorkingImage, c);
   std::vector<std::pair<std::string, uint16_t>> keyed;
   keyed.reserve(records.size());
@@ -32,64 +33,84 @@ void SortByName(UserData& d, bool isTv, bool descending) {
   StoreListOrder(d, isTv, records);
 }
 
-bool HasFlag(const ImageBuffer& img, int c, int code) {
-  return code == kSortByLock ? ChannelLock(img, c)
-                             : ChannelFavourite(img, c, code - kSortByFav1 + 1);
+bool HasFlag(const ImageBuffer& img, int c, SortKey key) {
+  return key == SortKey::Lock ? ChannelLock(img, c)
+                              : ChannelFavourite(img, c, int(key) - int(SortKey::Fav1) + 1);
 }
 
-void SortByFlag(UserData& d, bool isTv, int code) {
+void SortByFlag(UserData& d, bool isTv, SortKey key) {
   Records records = ListedRecords(d, isTv);
   std::stable_partition(records.begin(), records.end(),
-                        [&](uint16_t c) { return HasFlag(d.WorkingImage, c, code); });
+                        [&](uint16_t c) { return HasFlag(d.WorkingImage, c, key); });
   StoreListOrder(d, isTv, records);
 }
 
-int Key(const ImageBuffer& img, int c, int code) {
-  return code == kSortByAntenna ? ChannelAntenna(img, c) : ChannelTransponder(img, c);
+int Index(const ImageBuffer& img, int c, SortKey key) {
+  return key == SortKey::Antenna ? ChannelAntenna(img, c) : ChannelTransponder(img, c);
 }
 
-void SortByKey(UserData& d, bool isTv, int code) {
+void SortByIndex(UserData& d, bool isTv, SortKey key) {
   Records records = ListedRecords(d, isTv);
   std::stable_sort(records.begin(), records.end(), [&](uint16_t a, uint16_t b) {
-    return Key(d.WorkingImage, a, code) < Key(d.WorkingImage, b, code);
+    return Index(d.WorkingImage, a, key) < Index(d.WorkingImage, b, key);
   });
   StoreListOrder(d, isTv, records);
 }
 
-bool IsSortCode(int code) {
-  return code == kSortByName || (code >= kSortByLock && code <= kSortByAntenna) ||
-         code == kSortByTransponder;
+bool IsSortKey(SortKey key) {
+  return key == SortKey::Name || (key >= SortKey::Lock && key <= SortKey::Antenna) ||
+         key == SortKey::Transponder;
 }
 
 }  // namespace
 
-bool SortChannels(UserData& d, int code, bool descending) {
-  if (!IsSortCode(code)) return false;
-  if (code >= kSortByFav4 && code <= kSortByFav6 && !HasSixFavourites(d.Variant)) return false;
+SortKey FavouriteSortKey(int group) {
+  return SortKey(int(SortKey::Fav1) + group - 1);
+}
+
+bool SortChannels(UserData& d, SortKey key, bool descending) {
+  if (!IsSortKey(key)) return false;
+  if (IsGroupFourToSix(key) && !HasSixFavourites(d.Variant)) return false;
   for (bool isTv : {false, true}) {
-    if (code == kSortByName)
+    if (key == SortKey::Name)
       SortByName(d, isTv, descending);
-    else if (code == kSortByAntenna || code == kSortByTransponder)
-      SortByKey(d, isTv, code);
+    else if (key == SortKey::Antenna || key == SortKey::Transponder)
+      SortByIndex(d, isTv, key);
     else
-      SortByFlag(d, isTv, code);
+      SortByFlag(d, isTv, key);
   }
   return true;
 }
 
-bool SortCapitalisesRadioNames(const UserData& d, int code) {
-  return code == kSortByName && ListedRecords(d, false).size() >= 2;
+std::string SortStepName(SortKey key, bool descending) {
+  switch (key) {
+    case SortKey::Name:
+      return descending ? "Sort By Name (Z-A)" : "Sort By Name (A-Z)";
+    case SortKey::Lock:
+      return "Sort By Lock";
+    case SortKey::Antenna:
+      return "Sort By Antenna";
+    case SortKey::Transponder:
+      return "Sort By Transponder";
+    default:
+      return "Sort By Fav" + std::to_string(int(key) - int(SortKey::Fav1) + 1);
+  }
 }
 
-int ColumnSortCode(int column, const ImageVariant& v) {
+bool SortCapitalisesRadioNames(const UserData& d, SortKey key) {
+  return key == SortKey::Name && ListedRecords(d, false).size() >= 2;
+}
+
+SortKey ColumnSortKey(int column, const ImageVariant& v) {
+  const SortKey key = SortKey(column);
   // Without groups 4-6 the grid shows " Ant.", "  Satellite" and "TP Id" in
   // columns 11 to 13.
-  if (column >= kSortByFav4 && column <= kSortByFav6 && !HasSixFavourites(v)) {
-    if (column == kSortByFav4) return kSortByAntenna;
-    if (column == kSortByFav6) return kSortByTransponder;
-    return 0;
+  if (IsGroupFourToSix(key) && !HasSixFavourites(v)) {
+    if (key == SortKey::Fav4) return SortKey::Antenna;
+    if (key == SortKey::Fav6) return SortKey::Transponder;
+    return SortKey::None;
   }
-  return IsSortCode(column) ? column : 0;
+  return IsSortKey(key) ? key : SortKey::None;
 }
 
 }  // namespace vantor

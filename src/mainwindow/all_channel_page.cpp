@@ -95,18 +95,18 @@ void AllChannelPage::CreateControls() {
   struct SortItem {
     const char* name;
     const char* caption;
-    int code;
+    SortKey key;
   };
   static const SortItem kSortItems[] = {
-      {"SortByFav11", "By Fav1", kSortByFav1},     {"SortByFav21", "By Fav2", kSortByFav1 + 1},
-      {"SortByFav31", "By Fav3", kSortByFav1 + 2}, {"SortByFav41", "By Fav4", kSortByFav1 + 3},
-      {"SortByFav51", "By Fav5", kSortByFav1 + 4}, {"SortByFav61", "By Fav6", kSortByFav1 + 5},
-      {"SortByAnt1", "By Ant", kSortByAntenna},    {"SortByTp1", "By Tp", kSortByTransponder},
-      {"SortByLock1", "By Lock", kSortByLock},
+      {"SortByFav11", "By Fav1", SortKey::Fav1},  {"SortByFav21", "By Fav2", SortKey::Fav2},
+      {"SortByFav31", "By Fav3", SortKey::Fav3},  {"SortByFav41", "By Fav4", SortKey::Fav4},
+      {"SortByFav51", "By Fav5", SortKey::Fav5},  {"SortByFav61", "By Fav6", SortKey::Fav6},
+      {"SortByAnt1", "By Ant", SortKey::Antenna}, {"SortByTp1", "By Tp", SortKey::Transponder},
+      {"SortByLock1", "By Lock", SortKey::Lock},
   };
   for (const SortItem& item : kSortItems) {
     QAction* a = AddItem(ui.Sort1, item.name, item.caption);
-    connect(a, &QAction::triggered, this, [this, code = item.code] { SortChannels(code); });
+    connect(a, &QAction::triggered, this, [this, key = item.key] { SortChannels(key); });
   }
   ui.SortByFav41 = ui.Sort1->findChild<QAction*>("SortByFav41");
   ui.SortByFav51 = ui.Sort1->findChild<QAction*>("SortByFav51");
@@ -427,8 +427,8 @@ int AllChannelPage::HighlightedChannel() const {
 void AllChannelPage::StringGrid4DblClick() {
   if (InMoveMode()) return;
   if (state_.LastPressedRow == 0) {
-    int code = ColumnSortCode(state_.LastPressedColumn, data_.Variant);
-    if (code != 0) SortChannels(code);
+    const SortKey key = ColumnSortKey(state_.LastPressedColumn, data_.Variant);
+    if (key != SortKey::None) SortChannels(key);
     return;
   }
   host_.EditChannel(ShowsTv(), HighlightedChannel());
@@ -561,31 +561,22 @@ void AllChannelPage::MoveToNumber1Click() {
 
 void AllChannelPage::ByProgramNameAZ1Click() {
   state_.NameSortDescending = false;
-  SortChannels(kSortByName);
+  SortChannels(SortKey::Name);
 }
 
 void AllChannelPage::SortBy1Click() {
   state_.NameSortDescending = true;
-  SortChannels(kSortByName);
+  SortChannels(SortKey::Name);
 }
 
-void AllChannelPage::SortChannels(int code) {
-  static const QStringList kFlagNames = {"Lock", "Fav1", "Fav2", "Fav3", "Fav4", "Fav5", "Fav6"};
-  QString name;
-  if (code == kSortByName)
-    name = state_.NameSortDescending ? "Sort By Name (Z-A)" : "Sort By Name (A-Z)";
-  else if (code >= kSortByLock && code < kSortByLock + kFlagNames.size())
-    name = "Sort By " + kFlagNames[code - kSortByLock];
-  else if (code == kSortByAntenna)
-    name = "Sort By Antenna";
-  else
-    name = "Sort By Transponder";
-  bool descending = state_.NameSortDescending;
-  host_.Edit(name, [&](UserData& d) { return vantor::SortChannels(d, code, descending); });
+void AllChannelPage::SortChannels(SortKey key) {
+  const bool descending = state_.NameSortDescending;
+  host_.Edit(QString::fromStdString(SortStepName(key, descending)),
+             [&](UserData& d) { return vantor::SortChannels(d, key, descending); });
   // The sort changed the radio names' letters too: say so.
-  if (SortCapitalisesRadioNames(data_, code))
+  if (SortCapitalisesRadioNames(data_, key))
     host_.ShowStatus("Sorted by name. Radio names are stored in capitals.");
-  if (code == kSortByName) {
+  if (key == SortKey::Name) {
     state_.NameSortDescending = !descending;
     ShowNameSortDirection();
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "image/channel_search.h"
+#include "image/channel_sorts.h"
 #include "mainwindow/grid_texts.h"
 #include "mainwindow/page_host.h"
 #include "platform/string_grid.h"
@@ -75,7 +76,7 @@ class AllChannelPage : public QWidget {
   void MoveToNumber1Click();
   void ByProgramNameAZ1Click();
   void SortBy1Click();
-  void SortChannels(int code);
+  void SortChannels(SortKey key);
 
   // --- Acting on many channels (all_channel_tools.cpp) --------------------
   // The find bar above the list: opened with its text selected, closed

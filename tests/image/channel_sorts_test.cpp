@@ -35,7 +35,7 @@ TEST(NameSort, MatchesTheExchangePassOnRandomLists) {
       for (int i = 0; i < size; ++i)
         for (bool isTv : {true, false}) AppendChannel(*fast, isTv, pool[random() % pool.size()]);
       auto plain = std::make_unique<UserData>(*fast);
-      ASSERT_TRUE(SortChannels(*fast, kSortByName, descending));
+      ASSERT_TRUE(SortChannels(*fast, SortKey::Name, descending));
       ExchangeNameSort(*plain, descending);
       EXPECT_TRUE(SameDocument(*fast, *plain));
       EXPECT_TRUE(NumbersFollowPositions(*fast));
@@ -62,9 +62,9 @@ TEST(NameSort, TvNamesByByteValueRadioNamesInCapitals) {
     SCOPED_TRACE(c.names.front());
     auto d = TwoLists(c.names);
     // What the window says after the sort is what the sort does.
-    EXPECT_EQ(SortCapitalisesRadioNames(*d, kSortByName), c.names.size() >= 2);
-    EXPECT_FALSE(SortCapitalisesRadioNames(*d, kSortByLock));
-    ASSERT_TRUE(SortChannels(*d, kSortByName, c.descending));
+    EXPECT_EQ(SortCapitalisesRadioNames(*d, SortKey::Name), c.names.size() >= 2);
+    EXPECT_FALSE(SortCapitalisesRadioNames(*d, SortKey::Lock));
+    ASSERT_TRUE(SortChannels(*d, SortKey::Name, c.descending));
     EXPECT_EQ(ListNames(*d, true), c.tv);
     EXPECT_EQ(ListNames(*d, false), c.radio);
   }
@@ -78,35 +78,35 @@ TEST(NameSort, CapitalsChangeOnlyTheLettersBeforeTheNul) {
   ImageBuffer expected = d->WorkingImage;
   SetChannelName(expected, first, "A1-B\xE4\0q"sv);
   SetChannelName(expected, d->RadioOrderList[1], "Y");
-  ASSERT_TRUE(SortChannels(*d, kSortByName));
+  ASSERT_TRUE(SortChannels(*d, SortKey::Name));
   EXPECT_TRUE(d->WorkingImage == expected);
 }
 
 TEST(FlagSort, ChannelsWithTheFlagComeFirstInTheirOrder) {
   struct Flag {
-    int code;
+    SortKey key;
     void (*set)(ImageBuffer&, int);
   };
   const Flag flags[] = {
-      {kSortByLock, [](ImageBuffer& img, int c) { SetChannelLock(img, c, true); }},
-      {kSortByFav1, [](ImageBuffer& img, int c) { SetChannelFavourite(img, c, 1, true); }},
-      {kSortByFav1 + 1, [](ImageBuffer& img, int c) { SetChannelFavourite(img, c, 2, true); }},
-      {kSortByFav1 + 2, [](ImageBuffer& img, int c) { SetChannelFavourite(img, c, 3, true); }},
-      {kSortByFav1 + 3, [](ImageBuffer& img, int c) { SetChannelFavourite(img, c, 4, true); }},
-      {kSortByFav1 + 4, [](ImageBuffer& img, int c) { SetChannelFavourite(img, c, 5, true); }},
-      {kSortByFav1 + 5, [](ImageBuffer& img, int c) { SetChannelFavourite(img, c, 6, true); }},
+      {SortKey::Lock, [](ImageBuffer& img, int c) { SetChannelLock(img, c, true); }},
+      {SortKey::Fav1, [](ImageBuffer& img, int c) { SetChannelFavourite(img, c, 1, true); }},
+      {SortKey::Fav2, [](ImageBuffer& img, int c) { SetChannelFavourite(img, c, 2, true); }},
+      {SortKey::Fav3, [](ImageBuffer& img, int c) { SetChannelFavourite(img, c, 3, true); }},
+      {SortKey::Fav4, [](ImageBuffer& img, int c) { SetChannelFavourite(img, c, 4, true); }},
+      {SortKey::Fav5, [](ImageBuffer& img, int c) { SetChannelFavourite(img, c, 5, true); }},
+      {SortKey::Fav6, [](ImageBuffer& img, int c) { SetChannelFavourite(img, c, 6, true); }},
   };
   const Names sorted = {"2", "4", "1", "3", "5", "6"};
   for (const Flag& flag : flags) {
-    SCOPED_TRACE(flag.code);
+    SCOPED_TRACE(int(flag.key));
     auto d = TwoLists({"1", "2", "3", "4", "5", "6"});
     for (bool isTv : {true, false})
       for (int position : {2, 4}) flag.set(d->WorkingImage, OrderList(*d, isTv)[position - 1]);
-    ASSERT_TRUE(SortChannels(*d, flag.code));
+    ASSERT_TRUE(SortChannels(*d, flag.key));
     EXPECT_EQ(ListNames(*d, true), sorted);
     EXPECT_EQ(ListNames(*d, false), sorted);
     EXPECT_TRUE(NumbersFollowPositions(*d));
-    ASSERT_TRUE(SortChannels(*d, flag.code));
+    ASSERT_TRUE(SortChannels(*d, flag.key));
     EXPECT_EQ(ListNames(*d, true), sorted);
   }
 }
@@ -126,42 +126,52 @@ TEST(KeySort, AntennaAndTransponderAscendingEqualKeysKeepTheirOrder) {
       SetChannelTransponder(d->WorkingImage, c, ch.transponder);
     }
   }
-  ASSERT_TRUE(SortChannels(*d, kSortByAntenna));
+  ASSERT_TRUE(SortChannels(*d, SortKey::Antenna));
   EXPECT_EQ(ListNames(*d, false), (Names{"c", "e", "b", "d", "a"}));
-  ASSERT_TRUE(SortChannels(*d, kSortByTransponder));
+  ASSERT_TRUE(SortChannels(*d, SortKey::Transponder));
   EXPECT_EQ(ListNames(*d, true), (Names{"e", "a", "c", "d", "b"}));
   EXPECT_TRUE(NumbersFollowPositions(*d));
 }
 
-TEST(SortChannels, CodesWithoutASortChangeNothing) {
+TEST(SortChannels, KeysWithoutASortChangeNothing) {
   auto d = TwoLists({"b", "a"}, kVersion14);
   SetChannelFavourite(d->WorkingImage, d->TvOrderList[1], 4, true);
   const UserData before = *d;
   // Favourite groups 4-6 exist only in a "1.5" document.
-  for (int code : {0, 2, 6, kSortByFav1 + 3, kSortByFav1 + 4, kSortByFav1 + 5, 15, 17, -1}) {
-    EXPECT_FALSE(SortChannels(*d, code)) << code;
+  for (int code : {0, 2, 6, 11, 12, 13, 15, 17, -1}) {
+    EXPECT_FALSE(SortChannels(*d, SortKey(code))) << code;
     EXPECT_TRUE(SameDocument(*d, before)) << code;
   }
 }
 
 TEST(SortChannels, EntriesThatNameNoRecordDropOut) {
-  for (int code : {kSortByName, kSortByLock, kSortByAntenna}) {
-    SCOPED_TRACE(code);
+  for (SortKey key : {SortKey::Name, SortKey::Lock, SortKey::Antenna}) {
+    SCOPED_TRACE(int(key));
     auto d = TwoLists({"c", "b", "a"});
     d->TvOrderList[1] = kEmptyOrderEntry;
     d->RadioOrderList[0] = 0x7000;
-    ASSERT_TRUE(SortChannels(*d, code));
+    ASSERT_TRUE(SortChannels(*d, key));
     EXPECT_EQ(d->TvCount, 2);
     EXPECT_EQ(d->RadioCount, 2);
     EXPECT_TRUE(NumbersFollowPositions(*d));
   }
 }
 
-TEST(ColumnSortCode, ColumnsElevenToThirteenFollowTheLayout) {
+TEST(SortStepName, NamesTheKeyAndTheDirectionOfANameSort) {
+  const std::pair<SortKey, const char*> cases[] = {
+      {SortKey::Name, "Sort By Name (A-Z)"}, {SortKey::Lock, "Sort By Lock"},
+      {SortKey::Fav1, "Sort By Fav1"},       {SortKey::Fav6, "Sort By Fav6"},
+      {SortKey::Antenna, "Sort By Antenna"}, {SortKey::Transponder, "Sort By Transponder"},
+  };
+  for (const auto& [key, name] : cases) EXPECT_EQ(SortStepName(key, false), name);
+  EXPECT_EQ(SortStepName(SortKey::Name, true), "Sort By Name (Z-A)");
+}
+
+TEST(ColumnSortKey, ColumnsElevenToThirteenFollowTheLayout) {
   struct Case {
     int column;
-    int six;    // code in the six-group layout of a "1.5" grid
-    int three;  // code in the grid of every other version
+    int six;    // key in the six-group layout of a "1.5" grid
+    int three;  // key in the grid of every other version
   };
   const Case cases[] = {
       {0, 0, 0},    {1, 1, 1},    {2, 0, 0},   {6, 0, 0},    {7, 7, 7},    {8, 8, 8},
@@ -169,9 +179,9 @@ TEST(ColumnSortCode, ColumnsElevenToThirteenFollowTheLayout) {
       {16, 16, 16}, {17, 0, 0},   {20, 0, 0},  {-1, 0, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ColumnSortCode(c.column, ImageVariant{kVersion15, 0}), c.six) << c.column;
+    EXPECT_EQ(ColumnSortKey(c.column, ImageVariant{kVersion15, 0}), SortKey(c.six)) << c.column;
     for (uint8_t version : {kVersion14, kVersion16, kVersion17})
-      EXPECT_EQ(ColumnSortCode(c.column, ImageVariant{version, 0}), c.three) << c.column;
+      EXPECT_EQ(ColumnSortKey(c.column, ImageVariant{version, 0}), SortKey(c.three)) << c.column;
   }
 }
 

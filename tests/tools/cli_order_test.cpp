@@ -31,18 +31,18 @@ TEST(CliOrder, EachVerbSavesWhatTheOperationGives) {
     const char* args;
     std::function<void(UserData&)> edit;
   };
-  auto sort = [](int code, bool descending = false) {
-    return [=](UserData& d) { SortChannels(d, code, descending); };
+  auto sort = [](SortKey key, bool descending = false) {
+    return [=](UserData& d) { SortChannels(d, key, descending); };
   };
   const Case cases[] = {
-      {"1.5", "--by name", sort(kSortByName)},
-      {"1.4", "--by name-desc", sort(kSortByName, true)},
-      {"1.5", "--by lock", sort(kSortByLock)},
-      {"1.6", "--by fav1", sort(kSortByFav1)},
-      {"1.5", "--by fav4", sort(kSortByFav1 + 3)},
-      {"1.5", "--by fav6", sort(kSortByFav1 + 5)},
-      {"1.7", "--by antenna", sort(kSortByAntenna)},
-      {"1.4", "--by transponder", sort(kSortByTransponder)},
+      {"1.5", "--by name", sort(SortKey::Name)},
+      {"1.4", "--by name-desc", sort(SortKey::Name, true)},
+      {"1.5", "--by lock", sort(SortKey::Lock)},
+      {"1.6", "--by fav1", sort(SortKey::Fav1)},
+      {"1.5", "--by fav4", sort(SortKey::Fav4)},
+      {"1.5", "--by fav6", sort(SortKey::Fav6)},
+      {"1.7", "--by antenna", sort(SortKey::Antenna)},
+      {"1.4", "--by transponder", sort(SortKey::Transponder)},
       {"1.5", "--from 3 --to 8", [](UserData& d) { MoveChannelRange(d, true, 3, 3, 8); }},
       {"1.4", "--from 3-5 --to 10", [](UserData& d) { MoveChannelRange(d, true, 3, 5, 10); }},
       {"1.6", "--radio --from 8 --to 1", [](UserData& d) { MoveChannelRange(d, false, 8, 8, 1); }},

@@ -20,28 +20,29 @@ namespace vantor::cli {
 
 namespace {
 
-struct SortKey {
+// A `--by` word and the sort it names.
+struct SortChoice {
   const char* name;
-  int code;
+  SortKey key;
   bool descending;
 };
 
-constexpr SortKey kSortKeys[] = {
-    {"name", kSortByName, false},
-    {"name-desc", kSortByName, true},
-    {"lock", kSortByLock, false},
-    {"fav1", kSortByFav1, false},
-    {"fav2", kSortByFav1 + 1, false},
-    {"fav3", kSortByFav1 + 2, false},
-    {"fav4", kSortByFav1 + 3, false},
-    {"fav5", kSortByFav1 + 4, false},
-    {"fav6", kSortByFav1 + 5, false},
-    {"antenna", kSortByAntenna, false},
-    {"transponder", kSortByTransponder, false},
+constexpr SortChoice kSortChoices[] = {
+    {"name", SortKey::Name, false},
+    {"name-desc", SortKey::Name, true},
+    {"lock", SortKey::Lock, false},
+    {"fav1", SortKey::Fav1, false},
+    {"fav2", SortKey::Fav2, false},
+    {"fav3", SortKey::Fav3, false},
+    {"fav4", SortKey::Fav4, false},
+    {"fav5", SortKey::Fav5, false},
+    {"fav6", SortKey::Fav6, false},
+    {"antenna", SortKey::Antenna, false},
+    {"transponder", SortKey::Transponder, false},
 };
 
-const SortKey* FindSortKey(const std::string& name) {
-  for (const SortKey& key : kSortKeys)
+const SortChoice* FindSortChoice(const std::string& name) {
+  for (const SortChoice& key : kSortChoices)
     if (name == key.name) return &key;
   return nullptr;
 }
@@ -75,13 +76,13 @@ int RunSort(Args args) {
   if (!date) return exitCode;
   bool missing = false;
   auto by = TakeOption(args, "--by", missing);
-  const SortKey* key = by ? FindSortKey(*by) : nullptr;
+  const SortChoice* key = by ? FindSortChoice(*by) : nullptr;
   if (!key)
     return UsageError(
         "--by needs a key: name, name-desc, lock, fav1..fav6, antenna or transponder");
   if (args.size() != 2) return UsageError("sort takes IN and OUT");
   return EditDocument(args, *date, "Sort", [key](UserData& d) {
-    if (SortChannels(d, key->code, key->descending)) return kExitOk;
+    if (SortChannels(d, key->key, key->descending)) return kExitOk;
     return Failure("version " + VersionName(d.Variant.ImageVersion) +
                    " has no favourite groups 4-6; nothing written");
   });
