@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "image/image_fields.h"
+#include "image/name_text.h"
 #include "image/order_lists.h"
 
 namespace vantor {

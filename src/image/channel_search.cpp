@@ -7,6 +7,7 @@
 
 #include "image/image_fields.h"
 #include "image/listed_channels.h"
+#include "image/name_text.h"
 #include "image/order_lists.h"
 
 namespace vantor {

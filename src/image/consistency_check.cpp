@@ -9,6 +9,7 @@
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "image/listed_channels.h"
+#include "image/name_text.h"
 
 namespace vantor {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "image/user_data.h"
@@ -27,15 +26,5 @@ const char* ListLabel(bool isTv);
 
 // "TV 12 Sky Cinema": the list, the number and the name as stored.
 std::string ListedChannelText(const UserData& d, const ListedChannel& ch);
-
-// The letters A-Z and a-z compare equal to their other case; every other
-// byte only to itself.
-char AsciiLower(char c);
-bool ContainsIgnoringCase(std::string_view text, std::string_view part);
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-// `text` without its leading and trailing spaces.
-std::string_view TrimSpaces(std::string_view text);
-// Empty, or spaces only.
-bool IsBlankName(std::string_view name);
 
 }  // namespace vantor

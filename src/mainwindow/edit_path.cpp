@@ -103,15 +103,10 @@ void TForm1::RefreshShownPage() {
   }
 }
 
-// Brings the frame up to date with the document: the undo and redo items,
-// the title with its modified mark and the version field.
+// Brings the frame up to date with the document: the commands (undo and
+// redo among them), the title with its modified mark and the version field.
 void TForm1::DocumentChanged() {
-  const bool canUndo = session_.CanUndo();
-  const bool canRedo = session_.CanRedo();
-  ui.Undo1->setEnabled(canUndo);
-  ui.Redo1->setEnabled(canRedo);
-  ui.Undo1->setText(canUndo ? "&Undo " + QString::fromStdString(session_.UndoName()) : "&Undo");
-  ui.Redo1->setText(canRedo ? "&Redo " + QString::fromStdString(session_.RedoName()) : "&Redo");
+  ShowCommandState();
 
   QString title = kProgramTitle;
   if (session_.IsOpen()) {

@@ -91,8 +91,6 @@ void TForm1::CreateEditMenu() {
   ui.Undo1->setShortcut(QKeySequence::Undo);
   ui.Redo1->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  ui.Undo1->setEnabled(false);
-  ui.Redo1->setEnabled(false);
   connect(ui.Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
   connect(ui.Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
 }
@@ -158,7 +156,7 @@ void TForm1::CreatePages() {
   allChannels_->AddCommandsTo(ui.Channel1);
   connect(ui.PageControl1, &QTabWidget::currentChanged, this, [this] {
     RefreshShownPage();
-    ShowChannelMenuState();
+    ShowCommandState();
   });
 }
 

@@ -36,16 +36,6 @@ void TForm1::CreateManyChannelCommands() {
   connect(ui.CheckData1, &QAction::triggered, this, &TForm1::CheckData1Click);
 }
 
-// The commands need a document; Set Flags acts on the rows marked on the
-// all-channel page, so it is offered while that page is shown.
-void TForm1::ShowManyChannelCommandsState() {
-  for (QAction* a : {ui.Find1, ui.DeleteChannels1, ui.FindDuplicates1, ui.CheckData1,
-                     ui.CompareWithFile1, ui.ImportTransponders1})
-    a->setEnabled(documentOpen_);
-  allChannels_->ShowSetFlagsState(documentOpen_ &&
-                                  ui.PageControl1->currentWidget() == allChannels_);
-}
-
 void TForm1::Find1Click() {
   if (!documentOpen_) return;
   ui.PageControl1->setCurrentWidget(allChannels_);

@@ -180,7 +180,6 @@ class TForm1 : public QMainWindow, public PageHost {
   void CreateStatusBar();
   void CreatePageKeys();
   void CreateManyChannelCommands();
-  void ShowManyChannelCommandsState();
 
   // Ctrl+PgDown / Ctrl+PgUp: the next or previous page, its first grid
   // focused.
@@ -194,7 +193,8 @@ class TForm1 : public QMainWindow, public PageHost {
   bool WriteDocument(const QString& path, bool saveAs);
   uint16_t EditDate();
   void SetDocumentOpenState();
-  void ShowChannelMenuState();
+  // Every command's enabled state, from the session's state (command_state.cpp).
+  void ShowCommandState();
   void DocumentChanged();
   void ShowEditedDocument(const DocumentChanges& changed);
   void RefreshViews(const DocumentChanges& changed);

@@ -9,6 +9,7 @@
 #include "image/duplicates.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
+#include "image/name_text.h"
 
 namespace vantor {
 

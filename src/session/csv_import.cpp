@@ -6,6 +6,7 @@
 #include "image/channel_matching.h"
 #include "image/image_fields.h"
 #include "image/image_version.h"
+#include "image/name_text.h"
 #include "image/order_lists.h"
 #include "image/reference_list.h"
 

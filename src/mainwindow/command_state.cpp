@@ -1,0 +1,40 @@
+// Which commands the window offers, set in one place from the session's
+// state: whether a document is open, which page is shown, what can be
+// undone and redone.
+
+#include "mainwindow/tform1.h"
+
+namespace vantor {
+
+void TForm1::SetDocumentOpenState() {
+  documentOpen_ = true;
+  ShowCommandState();
+  // The page takes the focus once it is enabled.
+  FocusPage();
+}
+
+void TForm1::ShowCommandState() {
+  const bool open = documentOpen_;
+  // The Channel menu and Set Flags act on the rows marked on the
+  // all-channel page, so they are offered while that page is shown.
+  const bool channelPage = open && ui.PageControl1->currentWidget() == allChannels_;
+  ui.PageControl1->setEnabled(open);
+  for (QAction* a :
+       {ui.Close1, ui.Save1, ui.SaveAs1, ui.W1->menuAction(), ui.Find1, ui.DeleteChannels1,
+        ui.FindDuplicates1, ui.CheckData1, ui.CompareWithFile1, ui.ImportTransponders1})
+    a->setEnabled(open);
+  for (QToolButton* b :
+       {ui.ToolButton3, ui.ToolButton2, ui.ToolButton5, ui.ToolButton10, ui.ToolButton9})
+    b->setEnabled(open);
+  ui.Channel1->menuAction()->setEnabled(channelPage);
+  allChannels_->ShowSetFlagsState(channelPage);
+
+  const bool canUndo = session_.CanUndo();
+  const bool canRedo = session_.CanRedo();
+  ui.Undo1->setEnabled(canUndo);
+  ui.Redo1->setEnabled(canRedo);
+  ui.Undo1->setText(canUndo ? "&Undo " + QString::fromStdString(session_.UndoName()) : "&Undo");
+  ui.Redo1->setText(canRedo ? "&Redo " + QString::fromStdString(session_.RedoName()) : "&Redo");
+}
+
+}  // namespace vantor
