@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "image/listed_channels.h"
+#include "session/step_names.h"
 
 namespace vantor {
 

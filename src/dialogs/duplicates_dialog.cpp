@@ -6,6 +6,7 @@
 #include "image/duplicates.h"
 #include "image/image_fields.h"
 #include "session/channel_kinds.h"
+#include "session/step_names.h"
 
 namespace vantor {
 

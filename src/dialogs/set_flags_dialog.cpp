@@ -4,6 +4,7 @@
 
 #include "image/image_version.h"
 #include "session/settings_edits.h"
+#include "session/step_names.h"
 
 namespace vantor {
 

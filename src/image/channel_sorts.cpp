@@ -82,21 +82,6 @@ bool SortChannels(UserData& d, SortKey key, bool descending) {
   return true;
 }
 
-std::string SortStepName(SortKey key, bool descending) {
-  switch (key) {
-    case SortKey::Name:
-      return descending ? "Sort By Name (Z-A)" : "Sort By Name (A-Z)";
-    case SortKey::Lock:
-      return "Sort By Lock";
-    case SortKey::Antenna:
-      return "Sort By Antenna";
-    case SortKey::Transponder:
-      return "Sort By Transponder";
-    default:
-      return "Sort By Fav" + std::to_string(int(key) - int(SortKey::Fav1) + 1);
-  }
-}
-
 bool SortCapitalisesRadioNames(const UserData& d, SortKey key) {
   return key == SortKey::Name && ListedRecords(d, false).size() >= 2;
 }

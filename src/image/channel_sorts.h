@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "image/user_data.h"
 
 namespace vantor {
@@ -35,10 +33,6 @@ SortKey FavouriteSortKey(int group);
 // record drop out. Returns false, changing nothing, for a key that names no
 // sort and for favourite groups 4-6 on a version that has none.
 bool SortChannels(UserData& d, SortKey key, bool descending = false);
-
-// The undo step's name of a sort: "Sort By Name (A-Z)", "Sort By Fav2",
-// "Sort By Antenna".
-std::string SortStepName(SortKey key, bool descending);
 
 // True when a sort by `key` stores the radio names of `d` in capitals (a
 // name sort of a radio list of two or more channels), which the window says

@@ -17,6 +17,7 @@
 #include "mainwindow/grid_texts.h"
 #include "mainwindow/remembered_settings.h"
 #include "mainwindow/widget_factory.h"
+#include "session/step_names.h"
 
 namespace vantor {
 
@@ -454,7 +455,7 @@ void AllChannelPage::DeleteThisChannelGrid3() {
   if (!host_.Asker().AskOkCancel(kProgramTitle, "Delete this channel?",
                                  ChannelsGoing(data_, tv, first, last)))
     return;
-  host_.Edit(StepName("Delete", last - first + 1, "Channel"),
+  host_.Edit(QString::fromStdString(StepName("Delete", last - first + 1, "Channel")),
              [&](UserData& d) { return DeleteChannelRange(d, tv, first, last) > 0; });
   PlaceSelectionAfterRangeDelete(first, state_.RangeTopRow);
 }
@@ -486,7 +487,7 @@ bool AllChannelPage::MoveBlock(int first, int last, int to) {
   int n = last - first + 1;
   to = std::min(to, count - n + 1);
   bool tv = ShowsTv();
-  bool moved = host_.Edit(StepName("Move", n, "Channel"),
+  bool moved = host_.Edit(QString::fromStdString(StepName("Move", n, "Channel")),
                           [&](UserData& d) { return MoveChannelRange(d, tv, first, last, to); });
   if (!moved) return false;
   ui.StringGrid4->SetRow(to);

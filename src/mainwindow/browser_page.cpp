@@ -15,6 +15,7 @@
 #include "mainwindow/grid_cells.h"
 #include "mainwindow/grid_texts.h"
 #include "mainwindow/widget_factory.h"
+#include "session/step_names.h"
 
 namespace vantor {
 
@@ -402,7 +403,7 @@ void BrowserPage::DeleteThisChannelClick() {
   if (!host_.Asker().AskOkCancel(kProgramTitle, "Delete this channel?",
                                  ChannelsGoing(data_, tv, n, n)))
     return;
-  host_.Edit(StepName("Delete", 1, "Channel"),
+  host_.Edit(QString::fromStdString(StepName("Delete", 1, "Channel")),
              [&](UserData& d) { return DeleteChannelRange(d, tv, n, n) > 0; });
 }
 
@@ -413,7 +414,7 @@ void BrowserPage::DeleteThisTrnasponderClick() {
   if (!host_.Asker().AskOkCancel(kProgramTitle, "Confirm to delete this transponder",
                                  ChannelsOfTransponderGoing(data_, a, t)))
     return;
-  host_.Edit(StepName("Delete", 1, "Transponder"), [&](UserData& d) {
+  host_.Edit(QString::fromStdString(StepName("Delete", 1, "Transponder")), [&](UserData& d) {
     DeleteTransponder(d, a, t);
     return true;
   });

@@ -46,7 +46,4 @@ class PageHost : public DialogHost {
   virtual void AddChannel(bool tv) = 0;
 };
 
-// "Delete 3 Channels", "Delete Channel": the name of an edit of `n` things.
-QString StepName(const QString& verb, int n, const QString& thing);
-
 }  // namespace vantor

@@ -92,8 +92,4 @@ ChannelFlagStates RangeFlagStates(const UserData& d, bool isTv, int first, int l
   return states;
 }
 
-std::string SetFlagsStepName(int channels) {
-  return "Set Flags of " + std::to_string(channels) + (channels == 1 ? " Channel" : " Channels");
-}
-
 }  // namespace vantor

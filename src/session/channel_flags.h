@@ -45,7 +45,4 @@ NamedEditResult SetChannelFlags(UserData& d, bool isTv, int first, int last,
 // otherwise.
 ChannelFlagStates RangeFlagStates(const UserData& d, bool isTv, int first, int last);
 
-// The undo step's name: "Set Flags of 20 Channels", "Set Flags of 1 Channel".
-std::string SetFlagsStepName(int channels);
-
 }  // namespace vantor

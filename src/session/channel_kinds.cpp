@@ -72,10 +72,6 @@ KindDeletion DeleteChannelsOfKinds(UserData& d, const ChannelKinds& kinds) {
   return deletion;
 }
 
-std::string DeleteStepName(int channels) {
-  return "Delete " + std::to_string(channels) + (channels == 1 ? " Channel" : " Channels");
-}
-
 std::vector<std::string> SatelliteNames(const UserData& d) {
   std::vector<std::string> names;
   for (int s = 0; s < layout::kSatelliteCount; ++s) {

@@ -53,9 +53,6 @@ struct KindDeletion {
 // when no channel is of those kinds ("no channel to delete").
 KindDeletion DeleteChannelsOfKinds(UserData& d, const ChannelKinds& kinds);
 
-// The undo step's name: "Delete 57 Channels", "Delete 1 Channel".
-std::string DeleteStepName(int channels);
-
 // The names of the document's satellites, each once (ASCII case and
 // surrounding spaces aside, the first spelling), blank names left out, in
 // record order: the choice a delete by satellite offers.

@@ -157,16 +157,6 @@ TEST(SortChannels, EntriesThatNameNoRecordDropOut) {
   }
 }
 
-TEST(SortStepName, NamesTheKeyAndTheDirectionOfANameSort) {
-  const std::pair<SortKey, const char*> cases[] = {
-      {SortKey::Name, "Sort By Name (A-Z)"}, {SortKey::Lock, "Sort By Lock"},
-      {SortKey::Fav1, "Sort By Fav1"},       {SortKey::Fav6, "Sort By Fav6"},
-      {SortKey::Antenna, "Sort By Antenna"}, {SortKey::Transponder, "Sort By Transponder"},
-  };
-  for (const auto& [key, name] : cases) EXPECT_EQ(SortStepName(key, false), name);
-  EXPECT_EQ(SortStepName(SortKey::Name, true), "Sort By Name (Z-A)");
-}
-
 TEST(ColumnSortKey, ColumnsElevenToThirteenFollowTheLayout) {
   struct Case {
     int column;

@@ -9,6 +9,7 @@
 #include "channel_list_document.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
+#include "session/step_names.h"
 
 namespace vantor::test {
 namespace {

@@ -15,6 +15,7 @@
 #include "image/duplicates.h"
 #include "session/channel_flags.h"
 #include "session/channel_kinds.h"
+#include "session/step_names.h"
 
 namespace vantor::cli {
 
