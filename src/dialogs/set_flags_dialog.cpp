@@ -110,6 +110,12 @@ ChannelFlagChanges SetFlagsDialog::Changes() const {
 }
 
 void SetFlagsDialog::Button1Click() {
+  SetChosenFlags();
+}
+
+// Sets and clears the chosen flags of the marked channels as one step; a
+// refusal stays in the dialog, which stays open.
+void SetFlagsDialog::SetChosenFlags() {
   const ChannelFlagChanges changes = Changes();
   if (!AnyChange(changes)) {
     // Nothing to set or clear: nothing to store, as Cancel.

@@ -32,6 +32,7 @@ class SetFlagsDialog : public ToolDialog {
 
  private:
   void Button1Click() override;
+  void SetChosenFlags();
 
   DialogHost& host_;
   const UserData& data_;

@@ -157,7 +157,7 @@ void AllChannelPage::ConnectControls() {
   });
   connect(ui.StringGrid4, &StringGrid::ContextKey, this, [this] {
     QPoint p = ui.StringGrid4->HighlightedRowPoint();
-    StringGrid4MouseDown(Qt::RightButton, Qt::NoModifier, p.x(), p.y());
+    PressGrid(Qt::RightButton, Qt::NoModifier, p.x(), p.y());
   });
 }
 
@@ -390,6 +390,12 @@ void AllChannelPage::RadioButton4Click() {
 
 void AllChannelPage::StringGrid4MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
                                           int x, int y) {
+  PressGrid(button, shift, x, y);
+}
+
+// A press notes the cell (for a title double click and for a range marked
+// with Shift); a right press opens the titles' or the rows' popup.
+void AllChannelPage::PressGrid(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
   int col = -1;
   int row = -1;
   ui.StringGrid4->MouseToCell(x, y, col, row);
@@ -496,6 +502,10 @@ bool AllChannelPage::MoveBlock(int first, int last, int to) {
 }
 
 void AllChannelPage::StringGrid4RowMoved(int fromIndex, int toIndex) {
+  MoveDraggedRows(fromIndex, toIndex);
+}
+
+void AllChannelPage::MoveDraggedRows(int fromIndex, int toIndex) {
   // The grid has moved the dragged row's cells; the list decides what the
   // rows show. A drag from a marked row takes the whole marked range along.
   int first = fromIndex;
@@ -536,6 +546,10 @@ void AllChannelPage::MoveTo1Click() {
 }
 
 void AllChannelPage::MoveToNumber1Click() {
+  MoveMarkedToTypedNumber();
+}
+
+void AllChannelPage::MoveMarkedToTypedNumber() {
   int first = RangeStart();
   int last = std::min(RangeEnd(), ShownCount());
   int count = ShownCount();

@@ -77,6 +77,11 @@ class AllChannelPage : public QWidget {
   void ByProgramNameAZ1Click();
   void SortBy1Click();
   void SortChannels(SortKey key);
+  // The operations the designer-named handlers above enter.
+  void PressGrid(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void MoveDraggedRows(int fromIndex, int toIndex);
+  // Asks for a channel number and moves the marked channels there.
+  void MoveMarkedToTypedNumber();
 
   // --- Acting on many channels (all_channel_tools.cpp) --------------------
   // The find bar above the list: opened with its text selected, closed

@@ -397,6 +397,10 @@ void BrowserPage::EditThisChannel1Click() {
 }
 
 void BrowserPage::DeleteThisChannelClick() {
+  DeleteShownChannel();
+}
+
+void BrowserPage::DeleteShownChannel() {
   int n = selection_.SelectedChannelNumber;
   if (n == 0) return;
   bool tv = selection_.ChannelIsTv = ui.RadioButton1->isChecked();
@@ -408,6 +412,10 @@ void BrowserPage::DeleteThisChannelClick() {
 }
 
 void BrowserPage::DeleteThisTrnasponderClick() {
+  DeleteShownTransponder();
+}
+
+void BrowserPage::DeleteShownTransponder() {
   int t = selection_.CurrentTransponder;
   if (t < 0) return;
   int a = selection_.CurrentAntenna;

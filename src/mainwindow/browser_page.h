@@ -53,6 +53,9 @@ class BrowserPage : public QWidget {
   void AddNewChannelClick();
   void EditThisChannel1Click();
   void DeleteThisChannelClick();
+  // The highlighted channel or transponder, after the user confirms.
+  void DeleteShownChannel();
+  void DeleteShownTransponder();
 
   bool HasSixFavouriteColumns() const;
 

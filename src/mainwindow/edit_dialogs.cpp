@@ -50,6 +50,11 @@ void TForm1::AddChannel(bool tv) {
 }
 
 void TForm1::Options1Click() {
+  ChooseOptions();
+}
+
+// Options: the port and the write steps, remembered for the next run.
+void TForm1::ChooseOptions() {
   TForm7& options = Made(Form7, this);
   options.SetBackupBeforeWrite(backupBeforeWrite_);
   options.SetVerifyAfterWrite(verifyAfterWrite_);

@@ -164,6 +164,7 @@ class TForm1 : public QMainWindow, public PageHost {
 
   // --- Commands whose dialogs come with later work ------------------------
   void Options1Click();
+  void ChooseOptions();
   void About1Click();
 
  protected:
