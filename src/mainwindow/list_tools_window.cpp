@@ -48,6 +48,47 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, QString& error) {
   return file.readAll();
 }
 
+// A file the user chose, read whole.
+struct ChosenFile {
+  QString path;
+  QByteArray bytes;
+};
+
+// Asks for a file of `filter` and reads it; nothing after a cancel or a
+// file that cannot be read (which is said).
+std::optional<ChosenFile> AskAndReadFile(Ui& ui, const QString& filter) {
+  const std::optional<QString> path = ui.OpenFileName(filter);
+  if (!path) return std::nullopt;
+  QString error;
+  std::optional<QByteArray> bytes = ReadWholeFile(*path, error);
+  if (!bytes) {
+    ui.ShowError(kProgramTitle, "Cannot read " + *path, error);
+    return std::nullopt;
+  }
+  return ChosenFile{*path, std::move(*bytes)};
+}
+
+// What becomes of the channels a reference lacks. Keeping them is the
+// first choice, so that a hurried OK loses nothing.
+std::optional<UnmatchedChannels> AskUnmatchedRule(QWidget* parent, Ui& ui) {
+  ChoiceDialog ask(parent, "ApplyOrderChoice", "Apply Order From");
+  const std::optional<Choice> unmatched =
+      ask.Ask(ui, "Channels that are not in the reference:",
+              {"Keep them after the matched channels", "Delete them"});
+  if (!unmatched) return std::nullopt;
+  return unmatched->item == 1 ? UnmatchedChannels::Delete : UnmatchedChannels::Keep;
+}
+
+// Which list the rows of a CSV name: the TV list first, as vantor-cli
+// import's without --radio.
+std::optional<bool> AskCsvList(QWidget* parent, Ui& ui) {
+  ChoiceDialog ask(parent, "ImportCsvChoice", "Import From CSV");
+  const std::optional<Choice> list =
+      ask.Ask(ui, "The rows of the CSV name channels of:", {"The TV list", "The radio list"});
+  if (!list) return std::nullopt;
+  return list->item == 0;
+}
+
 std::span<const uint8_t> Bytes(const QByteArray& bytes) {
   return {reinterpret_cast<const uint8_t*>(bytes.data()), size_t(bytes.size())};
 }
@@ -95,26 +136,22 @@ void TForm1::CreateListToolItems(QMenu* tools, QAction* before) {
 }
 
 void TForm1::ApplyOrderFromClick() {
+  ApplyOrderFromFile();
+}
+
+// Ask for a reference file, read it (core), ask what becomes of the
+// channels it lacks, run the named edit (core), show what it did.
+void TForm1::ApplyOrderFromFile() {
   if (!documentOpen_) return;
-  const std::optional<QString> path = ui_.OpenFileName(kReferenceFilter);
-  if (!path) return;
-  QString error;
-  const std::optional<QByteArray> bytes = ReadWholeFile(*path, error);
-  if (!bytes) return ui_.ShowError(kProgramTitle, "Cannot read " + *path, error);
-  const ReferenceFileResult ref = ReadReferenceFile(Bytes(*bytes));
-  if (!ref.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(ref.error), *path);
-  // Keeping the channels the reference lacks is the first choice, so that a
-  // hurried OK loses nothing.
-  ChoiceDialog ask(this, "ApplyOrderChoice", "Apply Order From");
-  const std::optional<Choice> unmatched =
-      ask.Ask(ui_, "Channels that are not in the reference:",
-              {"Keep them after the matched channels", "Delete them"});
-  if (!unmatched) return;
-  const UnmatchedChannels rule =
-      unmatched->item == 1 ? UnmatchedChannels::Delete : UnmatchedChannels::Keep;
+  const std::optional<ChosenFile> file = AskAndReadFile(ui_, kReferenceFilter);
+  if (!file) return;
+  const ReferenceFileResult ref = ReadReferenceFile(Bytes(file->bytes));
+  if (!ref.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(ref.error), file->path);
+  const std::optional<UnmatchedChannels> rule = AskUnmatchedRule(this, ui_);
+  if (!rule) return;
   ApplyOrderResult result;
   if (!Edit("Apply Order", [&](UserData& d) {
-        result = ApplyOrder(d, ref.reference, rule);
+        result = ApplyOrder(d, ref.reference, *rule);
         return result.ok;
       })) {
     if (!result.ok)
@@ -122,6 +159,12 @@ void TForm1::ApplyOrderFromClick() {
                     "The lists are as they were.");
     return;
   }
+  ShowApplyOrderSummary(result);
+}
+
+// The lists' summaries in the status bar and a box, with the channels and
+// reference rows that found no partner below them.
+void TForm1::ShowApplyOrderSummary(const ApplyOrderResult& result) {
   QStringList lines, names;
   for (const ListOrderSummary& s : result.lists) {
     lines << QString::fromStdString(s.Text());
@@ -135,23 +178,23 @@ void TForm1::ApplyOrderFromClick() {
 }
 
 void TForm1::ImportFromCsvClick() {
+  ImportFromCsvFile();
+}
+
+// Ask for a CSV, read it (core), ask which list its rows name, run the
+// named edit (core), show its lines and summary.
+void TForm1::ImportFromCsvFile() {
   if (!documentOpen_) return;
-  const std::optional<QString> path = ui_.OpenFileName(kCsvFilter);
-  if (!path) return;
-  QString error;
-  const std::optional<QByteArray> bytes = ReadWholeFile(*path, error);
-  if (!bytes) return ui_.ShowError(kProgramTitle, "Cannot read " + *path, error);
-  const CsvReadResult csv = ReadCsv(std::string_view(bytes->data(), size_t(bytes->size())));
-  if (!csv.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(csv.error), *path);
-  // The TV list is the first choice, as vantor-cli import's without --radio.
-  ChoiceDialog ask(this, "ImportCsvChoice", "Import From CSV");
-  const std::optional<Choice> list =
-      ask.Ask(ui_, "The rows of the CSV name channels of:", {"The TV list", "The radio list"});
-  if (!list) return;
-  const bool isTv = list->item == 0;
+  const std::optional<ChosenFile> file = AskAndReadFile(ui_, kCsvFilter);
+  if (!file) return;
+  const CsvReadResult csv =
+      ReadCsv(std::string_view(file->bytes.data(), size_t(file->bytes.size())));
+  if (!csv.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(csv.error), file->path);
+  const std::optional<bool> isTv = AskCsvList(this, ui_);
+  if (!isTv) return;
   CsvImportResult result;
   const bool changed = Edit("Import From CSV", [&](UserData& d) {
-    result = ImportFromCsv(d, csv.table, isTv);
+    result = ImportFromCsv(d, csv.table, *isTv);
     return result.ok;
   });
   if (!result.ok)
@@ -192,15 +235,13 @@ void TForm1::ImportTranspondersClick() {
     return ui_.ShowError(kProgramTitle, "The current antenna has no satellite.",
                          "Choose an antenna with a satellite on the first page.");
   const QString satelliteName = ShownText(SatelliteName(Data.WorkingImage, satellite)).trimmed();
-  const std::optional<QString> path = ui_.OpenFileName(kSatelliteListFilter);
-  if (!path) return;
-  QString error;
-  const std::optional<QByteArray> bytes = ReadWholeFile(*path, error);
-  if (!bytes) return ui_.ShowError(kProgramTitle, "Cannot read " + *path, error);
+  const std::optional<ChosenFile> file = AskAndReadFile(ui_, kSatelliteListFilter);
+  if (!file) return;
   const SatellitesXmlResult xml =
-      ReadSatellitesXml(std::string_view(bytes->data(), size_t(bytes->size())));
-  if (!xml.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(xml.error), *path);
-  if (xml.satellites.empty()) return ui_.ShowError(kProgramTitle, "The file has no <sat>.", *path);
+      ReadSatellitesXml(std::string_view(file->bytes.data(), size_t(file->bytes.size())));
+  if (!xml.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(xml.error), file->path);
+  if (xml.satellites.empty())
+    return ui_.ShowError(kProgramTitle, "The file has no <sat>.", file->path);
   // The <sat>s by name, starting on the one whose name is nearest the
   // satellite's; typing finds the others.
   std::vector<std::string> satNames;

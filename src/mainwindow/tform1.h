@@ -26,6 +26,7 @@
 #include "platform/ui.h"
 #include "receiver/receiver_commands.h"
 #include "receiver/receiver_write.h"
+#include "session/apply_order.h"
 #include "session/document_session.h"
 #include "session/recovery_writer.h"
 
@@ -221,6 +222,10 @@ class TForm1 : public QMainWindow, public PageHost {
   bool ConfirmChannelsNotSent(const UserData& prepared);
   void ShowReceivedDocument(std::unique_ptr<UserData> received);
   void CreateListFileItems(QMenu* file);
+  // The list tools' steps (list_tools_window.cpp).
+  void ApplyOrderFromFile();
+  void ShowApplyOrderSummary(const ApplyOrderResult& result);
+  void ImportFromCsvFile();
   void CreateListToolItems(QMenu* tools, QAction* before);
 
   // Recovery file steps.
