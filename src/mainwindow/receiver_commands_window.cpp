@@ -250,7 +250,7 @@ void TForm1::ReportIncompleteWrite(const WriteRun& run, ReceiverData kind) {
 // Writes a backup file back to the receiver, as the kind it was taken of.
 void TForm1::WriteBackupToReceiver(const QString& path, ReceiverData kind, bool backupFirst) {
   auto backup = std::make_unique<DocumentSession>();
-  const SessionResult opened = backup->OpenFile(path.toStdString(), Data.EditDate);
+  const SessionResult opened = backup->OpenFile(path.toStdString(), EditDate());
   if (!opened.ok) {
     ui_.ShowError(kProgramTitle, QString::fromStdString(opened.message),
                   QString::fromStdString(opened.detail));

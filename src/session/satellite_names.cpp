@@ -5,6 +5,8 @@
 #include <numeric>
 #include <optional>
 
+#include "image/name_text.h"
+
 namespace vantor {
 
 namespace {
@@ -13,12 +15,8 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 bool IsLetter(char c) {
-  return Lower(c) >= 'a' && Lower(c) <= 'z';
+  return AsciiLower(c) >= 'a' && AsciiLower(c) <= 'z';
 }
 
 // The first orbital position a name gives, in degrees east (west below 0):
@@ -39,7 +37,7 @@ std::optional<double> OrbitalPosition(std::string_view name) {
     while (end < name.size() && (name[end] == ' ' || name[end] == '\xC2' || name[end] == '\xB0'))
       ++end;
     if (end >= name.size()) continue;
-    const char side = Lower(name[end]);
+    const char side = AsciiLower(name[end]);
     if ((side != 'e' && side != 'w') || (end + 1 < name.size() && IsLetter(name[end + 1])))
       continue;
     return side == 'e' ? degrees : -degrees;
@@ -50,13 +48,13 @@ std::optional<double> OrbitalPosition(std::string_view name) {
 std::string Letters(std::string_view name) {
   std::string letters;
   for (char c : name)
-    if (IsLetter(c)) letters += Lower(c);
+    if (IsLetter(c)) letters += AsciiLower(c);
   return letters;
 }
 
-std::string SortKey(std::string_view name) {
+std::string FoldedName(std::string_view name) {
   std::string key(name);
-  std::transform(key.begin(), key.end(), key.begin(), Lower);
+  std::transform(key.begin(), key.end(), key.begin(), AsciiLower);
   return key;
 }
 
@@ -65,7 +63,7 @@ std::string SortKey(std::string_view name) {
 std::vector<size_t> OrderByName(const std::vector<std::string>& names) {
   std::vector<std::string> keys;
   keys.reserve(names.size());
-  for (const std::string& n : names) keys.push_back(SortKey(n));
+  for (const std::string& n : names) keys.push_back(FoldedName(n));
   std::vector<size_t> order(names.size());
   std::iota(order.begin(), order.end(), size_t(0));
   std::stable_sort(order.begin(), order.end(),
