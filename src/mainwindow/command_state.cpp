@@ -1,6 +1,7 @@
 // Which commands the window offers, set in one place from the session's
 // state: whether a document is open, which page is shown, what can be
-// undone and redone.
+// undone and redone. The tool buttons are the menu commands' actions, so
+// they follow them.
 
 #include "mainwindow/tform1.h"
 
@@ -19,13 +20,10 @@ void TForm1::ShowCommandState() {
   // all-channel page, so they are offered while that page is shown.
   const bool channelPage = open && ui.PageControl1->currentWidget() == allChannels_;
   ui.PageControl1->setEnabled(open);
-  for (QAction* a :
-       {ui.Close1, ui.Save1, ui.SaveAs1, ui.W1->menuAction(), ui.Find1, ui.DeleteChannels1,
-        ui.FindDuplicates1, ui.CheckData1, ui.CompareWithFile1, ui.ImportTransponders1})
+  for (QAction* a : {ui.Close1, ui.Save1, ui.SaveAs1, ui.W1->menuAction(), ui.WriteDefaultData,
+                     ui.WriteUserData, ui.Find1, ui.DeleteChannels1, ui.FindDuplicates1,
+                     ui.CheckData1, ui.CompareWithFile1, ui.ImportTransponders1})
     a->setEnabled(open);
-  for (QToolButton* b :
-       {ui.ToolButton3, ui.ToolButton2, ui.ToolButton5, ui.ToolButton10, ui.ToolButton9})
-    b->setEnabled(open);
   ui.Channel1->menuAction()->setEnabled(channelPage);
   allChannels_->ShowSetFlagsState(channelPage);
 

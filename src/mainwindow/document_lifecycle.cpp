@@ -58,10 +58,6 @@ void TForm1::Open1Click() {
   Open();
 }
 
-void TForm1::ToolButton1Click() {
-  Open();
-}
-
 void TForm1::Open() {
   if (!AskToKeepEdits()) return;
   LoadUserData();
@@ -123,17 +119,9 @@ void TForm1::Save1Click() {
   Save();
 }
 
-bool TForm1::ToolButton2Click() {
-  return Save();
-}
-
 bool TForm1::Save() {
   if (session_.FromReceiver()) return SaveAs();
   return WriteDocument(Text(session_.FileName()), false);
-}
-
-void TForm1::ToolButton5Click() {
-  SaveAs();
 }
 
 bool TForm1::SaveAs1Click() {
@@ -177,10 +165,6 @@ bool TForm1::WriteDocument(const QString& path, bool saveAs) {
   DocumentChanged();
   FollowRecovery();
   return true;
-}
-
-void TForm1::ToolButton3Click() {
-  CloseDocument();
 }
 
 CloseOutcome TForm1::Close1Click() {

@@ -104,40 +104,37 @@ void TForm1::CreateToolBar() {
   ui.ToolBar1->toggleViewAction()->setVisible(false);
   setContextMenuPolicy(Qt::NoContextMenu);
 
-  auto button = [this](const char* name, const QString& hint, QStyle::StandardPixmap icon,
-                       auto handler) {
+  // Each button is its menu command's action: one handler, one enabled
+  // state. The button's hint is the action's tool tip; menus show no tool
+  // tips and no icons, so the menu items look as before.
+  auto button = [this](const char* name, QAction* command, const QString& hint,
+                       QStyle::StandardPixmap icon) {
+    command->setToolTip(hint);
+    command->setIcon(style()->standardIcon(icon));
+    command->setIconVisibleInMenu(false);
     auto* b = Named(new QToolButton(ui.ToolBar1), name);
-    b->setIcon(style()->standardIcon(icon));
-    b->setToolTip(hint);
-    b->setText(hint);
+    b->setDefaultAction(command);
     b->setAutoRaise(true);
     b->setFixedSize(33, 25);
     ui.ToolBar1->addWidget(b);
-    connect(b, &QToolButton::clicked, this, handler);
     return b;
   };
-  ui.ToolButton1 =
-      button("ToolButton1", "Open ...", QStyle::SP_DialogOpenButton, &TForm1::ToolButton1Click);
-  ui.ToolButton3 =
-      button("ToolButton3", "Close ...", QStyle::SP_DialogCloseButton, &TForm1::ToolButton3Click);
-  ui.ToolButton2 = button("ToolButton2", "Save ...", QStyle::SP_DialogSaveButton,
-                          [this] { ToolButton2Click(); });
-  ui.ToolButton5 =
-      button("ToolButton5", "Save As ...", QStyle::SP_DriveFDIcon, &TForm1::ToolButton5Click);
+  ui.ToolButton1 = button("ToolButton1", ui.Open1, "Open ...", QStyle::SP_DialogOpenButton);
+  ui.ToolButton3 = button("ToolButton3", ui.Close1, "Close ...", QStyle::SP_DialogCloseButton);
+  ui.ToolButton2 = button("ToolButton2", ui.Save1, "Save ...", QStyle::SP_DialogSaveButton);
+  ui.ToolButton5 = button("ToolButton5", ui.SaveAs1, "Save As ...", QStyle::SP_DriveFDIcon);
   ui.ToolBar1->addSeparator();
-  ui.ToolButton7 = button("ToolButton7", "Read Default Data From Reciver", QStyle::SP_ArrowDown,
-                          &TForm1::ReadDefaultDataClick);
-  ui.ToolButton10 = button("ToolButton10", "Write Default Data To Receiver", QStyle::SP_ArrowUp,
-                           &TForm1::WriteDefaultDataClick);
-  ui.ToolButton8 = button("ToolButton8", "Read User Data From Receiver", QStyle::SP_ArrowBack,
-                          &TForm1::ReadUserDataClick);
-  ui.ToolButton9 = button("ToolButton9", "Write User Data To Reciver", QStyle::SP_ArrowForward,
-                          &TForm1::WriteUserDataClick);
+  ui.ToolButton7 = button("ToolButton7", ui.ReadDefaultData, "Read Default Data From Reciver",
+                          QStyle::SP_ArrowDown);
+  ui.ToolButton10 = button("ToolButton10", ui.WriteDefaultData, "Write Default Data To Receiver",
+                           QStyle::SP_ArrowUp);
+  ui.ToolButton8 =
+      button("ToolButton8", ui.ReadUserData, "Read User Data From Receiver", QStyle::SP_ArrowBack);
+  ui.ToolButton9 = button("ToolButton9", ui.WriteUserData, "Write User Data To Reciver",
+                          QStyle::SP_ArrowForward);
   ui.ToolBar1->addSeparator();
-  ui.ToolButton6 =
-      button("ToolButton6", "Option", QStyle::SP_FileDialogDetailedView, &TForm1::Options1Click);
-  ui.ToolButton4 =
-      button("ToolButton4", "About", QStyle::SP_MessageBoxInformation, &TForm1::About1Click);
+  ui.ToolButton6 = button("ToolButton6", ui.Options1, "Option", QStyle::SP_FileDialogDetailedView);
+  ui.ToolButton4 = button("ToolButton4", ui.About1, "About", QStyle::SP_MessageBoxInformation);
 }
 
 void TForm1::CreatePages() {

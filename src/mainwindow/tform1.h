@@ -92,13 +92,9 @@ class TForm1 : public QMainWindow, public PageHost {
   bool LoadUserData();
   bool IsModified() const;
   void Open1Click();
-  void ToolButton1Click();
   void Save1Click();
-  bool ToolButton2Click();
   bool SaveAs1Click();
-  void ToolButton5Click();
   CloseOutcome Close1Click();
-  void ToolButton3Click();
   void Exit1Click();
   void SetUpGrids();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStyle>
+#include <tuple>
 
 #include "image/image_fields.h"
 #include "image/image_version.h"
@@ -204,19 +205,24 @@ TEST_F(WindowTest, NoDocumentAndDocumentStates) {
 
 TEST_F(WindowTest, FrameCaptionsAndHints) {
   EXPECT_EQ(form->windowTitle(), "Vantor");
-  const std::pair<QToolButton*, const char*> hints[] = {
-      {ToolButton1, "Open ..."},
-      {ToolButton3, "Close ..."},
-      {ToolButton2, "Save ..."},
-      {ToolButton5, "Save As ..."},
-      {ToolButton7, "Read Default Data From Reciver"},
-      {ToolButton10, "Write Default Data To Receiver"},
-      {ToolButton8, "Read User Data From Receiver"},
-      {ToolButton9, "Write User Data To Reciver"},
-      {ToolButton6, "Option"},
-      {ToolButton4, "About"},
+  // Each button is its menu command: the same action, so the same handler
+  // and enabled state.
+  const std::tuple<QToolButton*, const char*, QAction*> buttons[] = {
+      {ToolButton1, "Open ...", Open1},
+      {ToolButton3, "Close ...", Close1},
+      {ToolButton2, "Save ...", Save1},
+      {ToolButton5, "Save As ...", SaveAs1},
+      {ToolButton7, "Read Default Data From Reciver", Find<QAction>("ReadDefaultData")},
+      {ToolButton10, "Write Default Data To Receiver", Find<QAction>("WriteDefaultData")},
+      {ToolButton8, "Read User Data From Receiver", ReadUserData},
+      {ToolButton9, "Write User Data To Reciver", Find<QAction>("WriteUserData")},
+      {ToolButton6, "Option", Options1},
+      {ToolButton4, "About", About1},
   };
-  for (auto [button, hint] : hints) EXPECT_EQ(button->toolTip(), hint);
+  for (auto [button, hint, command] : buttons) {
+    EXPECT_EQ(button->toolTip(), hint);
+    EXPECT_EQ(button->defaultAction(), command) << hint;
+  }
   EXPECT_EQ(PageControl1->tabText(0), "Antenna+TP+Channel");
   EXPECT_EQ(PageControl1->tabText(1), "All Channel Edit");
   EXPECT_EQ(PageControl1->tabText(2), "System Setting");
