@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
   vantor::Ui& ui = shooting ? static_cast<vantor::Ui&>(unattended) : qtUi;
   vantor::TForm1 form(ui);
   qtUi.SetParent(&form);
-  if (!options.port.isEmpty()) form.Port = vantor::PortChoiceForPath(options.port);
+  if (!options.port.isEmpty()) form.Receiver().Port = vantor::PortChoiceForPath(options.port);
   // A screenshot shows the designed size; a user's window opens where it
   // was last closed.
   bool maximized = options.maximized;

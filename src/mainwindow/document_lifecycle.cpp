@@ -7,6 +7,7 @@
 
 #include "image/document.h"
 #include "image/image_version.h"
+#include "mainwindow/edit_date.h"
 #include "mainwindow/file_names.h"
 #include "mainwindow/receiver_texts.h"
 #include "mainwindow/tform1.h"
@@ -41,8 +42,7 @@ bool TForm1::IsModified() const {
 }
 
 uint16_t TForm1::EditDate() {
-  const CalendarDate today = ui_.Today();
-  return EditDateFor(today.year, today.month, today.day);
+  return TodayEditDate(ui_);
 }
 
 // Asks the Close question about unsaved edits before they would be lost;
@@ -232,6 +232,14 @@ bool TForm1::OpenDropped(const QMimeData& mime) {
   if (!AskToKeepEdits()) return true;
   OpenFile(mime.urls().front().toLocalFile());
   return true;
+}
+
+// A receiver read has loaded what arrived into `received`: the session
+// takes it as it is, in the receiver's layout version.
+void TForm1::ShowReceivedDocument(std::unique_ptr<UserData> received) {
+  session_.Adopt(std::move(*received), SourceKind::Received);
+  ShowStatus("Got data from receiver");
+  ShowDocument();
 }
 
 }  // namespace vantor

@@ -56,14 +56,15 @@ void TForm1::Options1Click() {
 // Options: the port and the write steps, remembered for the next run.
 void TForm1::ChooseOptions() {
   TForm7& options = Made(Form7, this);
-  options.SetBackupBeforeWrite(backupBeforeWrite_);
-  options.SetVerifyAfterWrite(verifyAfterWrite_);
-  if (!options.ChoosePort(ui_, Port)) return;
-  RememberPortChoice(Port);
-  backupBeforeWrite_ = options.BackupBeforeWrite();
-  RememberBackupBeforeWrite(backupBeforeWrite_);
-  verifyAfterWrite_ = options.VerifyAfterWrite();
-  RememberVerifyAfterWrite(verifyAfterWrite_);
+  ReceiverWindowCommands& rx = *receiver_;
+  options.SetBackupBeforeWrite(rx.BackupBeforeWrite);
+  options.SetVerifyAfterWrite(rx.VerifyAfterWrite);
+  if (!options.ChoosePort(ui_, rx.Port)) return;
+  RememberPortChoice(rx.Port);
+  rx.BackupBeforeWrite = options.BackupBeforeWrite();
+  RememberBackupBeforeWrite(rx.BackupBeforeWrite);
+  rx.VerifyAfterWrite = options.VerifyAfterWrite();
+  RememberVerifyAfterWrite(rx.VerifyAfterWrite);
 }
 
 void TForm1::About1Click() {

@@ -3,7 +3,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "mainwindow/receiver_connection.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/widget_factory.h"
 
@@ -24,6 +23,7 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
   setFont(f);
   setAcceptDrops(true);
 
+  receiver_ = new ReceiverWindowCommands(session_, *this, this);
   CreateMenus();
   CreateToolBar();
   CreatePages();
@@ -37,6 +37,8 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
   setMinimumSize(480, 400);
   FormCreate();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::CreateMenus() {
   QMenu* file = Named(menuBar()->addMenu("&File"), "File1");
@@ -167,6 +169,31 @@ void TForm1::CreateStatusBar() {
   ui.StatusBar1->addPermanentWidget(ui.StatusPanel1, 1);
   ui.StatusBar1->addPermanentWidget(ui.BackupPanel);
   ui.StatusBar1->addPermanentWidget(ui.StatusPanel2);
+}
+
+void TForm1::ShowBackupPath(const QString& path) {
+  ui.BackupPanel->setText(tr("Backup: ") + path);
+  ui.BackupPanel->setToolTip(path);
+}
+
+void TForm1::ReadUserDataClick() {
+  receiver_->ReadUserData();
+}
+
+void TForm1::ReadDefaultDataClick() {
+  receiver_->ReadDefaultData();
+}
+
+void TForm1::WriteUserDataClick() {
+  receiver_->WriteUserData();
+}
+
+void TForm1::WriteDefaultDataClick() {
+  receiver_->WriteDefaultData();
+}
+
+void TForm1::RestoreFromBackupClick() {
+  receiver_->RestoreFromBackup();
 }
 
 }  // namespace vantor

@@ -21,11 +21,10 @@
 #include "mainwindow/browser_page.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/page_host.h"
+#include "mainwindow/receiver_window_commands.h"
 #include "mainwindow/remembered_settings.h"
 #include "mainwindow/settings_page.h"
 #include "platform/ui.h"
-#include "receiver/receiver_commands.h"
-#include "receiver/receiver_write.h"
 #include "session/apply_order.h"
 #include "session/document_session.h"
 #include "session/recovery_writer.h"
@@ -41,7 +40,6 @@ class CheckDialog;
 class CompareDialog;
 class DeleteKindsDialog;
 class DuplicatesDialog;
-struct ReceiverConnection;
 class TForm5;
 
 // How Close ended: the document closed, the user cancelled, or it stays open
@@ -52,7 +50,7 @@ enum class CloseOutcome { Closed, Cancelled, Failed };
 // lifecycle and the one edit path with undo and redo. The three pages own
 // their grids and handlers. Controls keep their designer names as object
 // names.
-class TForm1 : public QMainWindow, public PageHost {
+class TForm1 : public QMainWindow, public PageHost, public ReceiverHost {
   Q_OBJECT
 
   // The open document, its undo history, saved point and source; the
@@ -68,8 +66,6 @@ class TForm1 : public QMainWindow, public PageHost {
   // through the session.
   const UserData& Data = session_.Data();
   SelectionState Selection;
-  // The serial port of the receiver commands, as Options last chose it.
-  PortChoice Port = RememberedPortChoice();
 
   // Opens `path` as Open does after the dialog (command line, dropped file),
   // asking first about unsaved changes.
@@ -118,23 +114,14 @@ class TForm1 : public QMainWindow, public PageHost {
   void EditChannel(bool tv, int number) override;
   void AddChannel(bool tv) override;
 
-  // --- Receiver commands (receiver_commands_window.cpp) -------------------
+  // --- Receiver commands (receiver_window_commands.h) ---------------------
+  ReceiverWindowCommands& Receiver() { return *receiver_; }
   void ReadDefaultDataClick();
   void ReadUserDataClick();
   void WriteDefaultDataClick();
   void WriteUserDataClick();
   // Actions > Restore From Backup...: writes a chosen backup back.
   void RestoreFromBackupClick();
-  // The transfer dialog every receiver command runs its transfers in.
-  TForm5& TransferDialog();
-  // Whether a write first reads the receiver's data into a backup file (as
-  // Options last chose, on at first), and the folder the backups go to.
-  void SetBackupBeforeWrite(bool on) { backupBeforeWrite_ = on; }
-  void SetBackupFolder(const QString& folder) { backupFolder_ = folder; }
-  QString BackupFolder() const;
-  // Whether a write is followed by reading the receiver's data back and
-  // comparing them with what was sent (as Options last chose, on at first).
-  void SetVerifyAfterWrite(bool on) { verifyAfterWrite_ = on; }
 
   // --- Commands across lists (list_tools_window.cpp) ----------------------
   void ApplyOrderFromClick();
@@ -185,7 +172,6 @@ class TForm1 : public QMainWindow, public PageHost {
   void FocusPage();
 
   // Document steps.
-  bool AskToKeepEdits();
   void ShowOpened(const SessionResult& opened);
   void ShowDocument();
   bool WriteDocument(const QString& path, bool saveAs);
@@ -200,23 +186,11 @@ class TForm1 : public QMainWindow, public PageHost {
   bool RunEdit(const QString& name, const std::function<bool(UserData&)>& edit, bool continues);
   void ShowStatus(const QString& text) override;
 
-  // Receiver command steps.
-  ReceiverConnection& Receiver();
-  using ReceiverCommand = std::function<ReceiverResult(ReceiverLink&)>;
-  void WithReceiverLink(const std::function<void(ReceiverLink&)>& command);
-  ReceiverResult RunReceiverCommand(const ReceiverCommand& command);
-  using DocumentCommand = std::function<ReceiverResult(ReceiverLink&, UserData&)>;
-  void ReadFromReceiver(const DocumentCommand& read);
-  void WriteToReceiver(ReceiverData kind);
-  void WriteDocumentToReceiver(const UserData& d, ReceiverData kind, bool backupFirst);
-  void WriteBackupToReceiver(const QString& path, ReceiverData kind, bool backupFirst);
-  void ReportReceiverResult(const ReceiverResult& result);
-  void ReportWrite(const WriteRun& run, ReceiverData kind);
-  void ReportIncompleteWrite(const WriteRun& run, ReceiverData kind);
-  QString ReadBackText(const ReceiverResult& readBack, const WriteVerification& verification) const;
-  QString VerifyAdvice(const WriteRun& run) const;
-  bool ConfirmChannelsNotSent(const UserData& prepared);
-  void ShowReceivedDocument(std::unique_ptr<UserData> received);
+  // --- ReceiverHost -------------------------------------------------------
+  bool AskToKeepEdits() override;
+  void ShowReceivedDocument(std::unique_ptr<UserData> received) override;
+  void ShowBackupPath(const QString& path) override;
+
   void CreateListFileItems(QMenu* file);
   // The list tools' steps (list_tools_window.cpp).
   void ApplyOrderFromFile();
@@ -244,13 +218,7 @@ class TForm1 : public QMainWindow, public PageHost {
   // is written when the two seconds are over.
   QTimer recoveryPause_;
   bool recoveryDue_ = false;
-  std::unique_ptr<ReceiverConnection> receiver_;
-  bool receiverBusy_ = false;
-  // Channels the running write leaves out, as its confirmation counted them.
-  int channelsLeftOut_ = 0;
-  bool backupBeforeWrite_ = RememberedBackupBeforeWrite();
-  bool verifyAfterWrite_ = RememberedVerifyAfterWrite();
-  QString backupFolder_;
+  ReceiverWindowCommands* receiver_;
 
   BrowserPage* browser_;
   AllChannelPage* allChannels_;

@@ -42,23 +42,23 @@ class OptionsTest : public WindowTest {
 };
 
 TEST_F(OptionsTest, TheChosenComPortIsKeptAndRemembered) {
-  EXPECT_EQ(form->Port.ComPortIndex, 0);
+  EXPECT_EQ(form->Receiver().Port.ComPortIndex, 0);
   Choose({{"ComboBox1", "COM3"}});
   EXPECT_EQ(shown, "COM1");
   EXPECT_EQ(items.mid(0, 4), (QStringList{"COM1", "COM2", "COM3", "COM4"}));
-  EXPECT_EQ(form->Port.ComPortIndex, 2);
-  EXPECT_EQ(form->Port.PortPath, "/dev/ttyS2");
+  EXPECT_EQ(form->Receiver().Port.ComPortIndex, 2);
+  EXPECT_EQ(form->Receiver().Port.PortPath, "/dev/ttyS2");
   Choose({{"ComboBox1", "~COM2"}});  // typed
-  EXPECT_EQ(form->Port.ComPortIndex, 1);
+  EXPECT_EQ(form->Receiver().Port.ComPortIndex, 1);
   Choose({{"ComboBox1", "COM3"}});
   Choose({{"ComboBox1", "COM4"}}, false);  // CANCEL
   EXPECT_EQ(shown, "COM3");
-  EXPECT_EQ(form->Port.ComPortIndex, 2);
+  EXPECT_EQ(form->Receiver().Port.ComPortIndex, 2);
 
   // The next run starts with the choice.
   form = std::make_unique<TForm1>(ui);
   FindControls();
-  EXPECT_EQ(form->Port.ComPortIndex, 2);
+  EXPECT_EQ(form->Receiver().Port.ComPortIndex, 2);
   Choose({});
   EXPECT_EQ(shown, "COM3");
 }
@@ -96,17 +96,17 @@ TEST_F(OptionsTest, ATypedDevicePathIsThePort) {
   ASSERT_EQ(unlockpt(master), 0);
   QString pty = QString::fromLocal8Bit(ptsname(master));
   Choose({{"ComboBox1", pty}});
-  EXPECT_EQ(form->Port.ComPortIndex, -1);
-  EXPECT_EQ(form->Port.PortPath, pty);
+  EXPECT_EQ(form->Receiver().Port.ComPortIndex, -1);
+  EXPECT_EQ(form->Receiver().Port.PortPath, pty);
 
   form = std::make_unique<TForm1>(ui);
   FindControls();
-  EXPECT_EQ(form->Port.PortPath, pty);
+  EXPECT_EQ(form->Receiver().Port.PortPath, pty);
   items.clear();
   Choose({{"ComboBox1", ""}});  // an empty box keeps the port
   EXPECT_EQ(shown, pty);
   EXPECT_TRUE(items.contains(pty));
-  EXPECT_EQ(form->Port.PortPath, pty);
+  EXPECT_EQ(form->Receiver().Port.PortPath, pty);
   close(master);
 }
 

@@ -49,9 +49,9 @@ class ReceiverWindow : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    form->SetBackupFolder(Scratch("backups"));
+    form->Receiver().SetBackupFolder(Scratch("backups"));
     // The read-back after a write has tests of its own (VerifyAfterWrite).
-    form->SetVerifyAfterWrite(false);
+    form->Receiver().VerifyAfterWrite = false;
   }
 
   // A simulated receiver that stores what it is sent in the scratch folder,
@@ -62,11 +62,11 @@ class ReceiverWindow : public WindowTest {
     sim_ = std::make_unique<SimulatorProcess>(Scratch("rx").toStdString(), options,
                                               Scratch("sim.log").toStdString());
     EXPECT_TRUE(sim_->Running());
-    form->Port = PortChoiceForPath(Scratch("rx"));
+    form->Receiver().Port = PortChoiceForPath(Scratch("rx"));
     return *sim_;
   }
 
-  TForm5& Dialog() { return form->TransferDialog(); }
+  TForm5& Dialog() { return form->Receiver().TransferDialog(); }
 
   std::vector<uint8_t> Working() const {
     return {form->Data.WorkingImage.data(),
@@ -200,7 +200,7 @@ TEST_P(WriteKeepsTheDocument, WithItsFileVersionHistoryAndUnsavedMark) {
   const QString path = OpenDemo(kVersion15);
   ASSERT_TRUE(form->Edit("Delete 1 Channel", DeleteSecondChannel));
   const std::vector<uint8_t> before = Working();
-  form->SetBackupBeforeWrite(false);
+  form->Receiver().BackupBeforeWrite = false;
   std::vector<std::string> options = {"--info", "SA0704/1.7"};
   for (const std::string& f : c.faults) options.insert(options.end(), {"--fault", f});
   Start(options);
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReceiverWindow, DefaultDataWrittenAndReadBackKeepTheReceiversVersion) {
   OpenDemo(kVersion15);
-  form->SetBackupBeforeWrite(false);
+  form->Receiver().BackupBeforeWrite = false;
   const std::vector<uint8_t> written = AsWrittenIn(kVersion17);
   {
     Start({"--info", "SA0704/1.7"});
@@ -300,8 +300,8 @@ const QString kAlteredName = kDiffer + "\nrenamed Radio 1 \"Bayern 3\" -> \"Baxe
 TEST_P(VerifyAfterWrite, ComparesWhatTheReceiverHoldsWithWhatWasSent) {
   const Verification& c = GetParam();
   OpenDemo(kVersion15);
-  form->SetBackupBeforeWrite(false);
-  form->SetVerifyAfterWrite(true);
+  form->Receiver().BackupBeforeWrite = false;
+  form->Receiver().VerifyAfterWrite = true;
   std::vector<std::string> options = {"--info", "SA0704/1.6"};
   for (const std::string& f : c.faults) options.insert(options.end(), {"--fault", f});
   Start(options);
@@ -357,8 +357,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReceiverWindow, CancelDuringTheReadBackEndsInOneBoxThatSaysSo) {
   OpenDemo(kVersion15);
-  form->SetBackupBeforeWrite(false);
-  form->SetVerifyAfterWrite(true);
+  form->Receiver().BackupBeforeWrite = false;
+  form->Receiver().VerifyAfterWrite = true;
   Start({"--info", "SA0704/1.6"});
   ui.Log.clear();
   // The read-back runs in the transfer dialog's third showing (version,
@@ -408,7 +408,7 @@ TEST_F(ReceiverWindow, ABrokenOffWriteOffersToWriteBackTheBackup) {
 }
 
 TEST_F(ReceiverWindow, RestoreFromBackupListsTheBackupsAndWritesTheChosenOne) {
-  form->SetBackupBeforeWrite(false);
+  form->Receiver().BackupBeforeWrite = false;
   QDir().mkpath(Scratch("backups"));
   const QString older = Scratch("backups") + "/user-data-2026-12-01-101010.bin";
   const QString newer = Scratch("backups") + "/user-data-2026-12-02-090000.bin";
@@ -467,7 +467,7 @@ class InterruptedCommand : public ReceiverWindow,
 TEST_P(InterruptedCommand, LeavesTheDocumentAsItWas) {
   const Interrupted& c = GetParam();
   const QString opened = OpenDemo(kVersion15);
-  form->SetBackupBeforeWrite(false);
+  form->Receiver().BackupBeforeWrite = false;
   SimulatorProcess& sim = Start(c.simOptions);
   const std::vector<uint8_t> before = Working();
   ui.Log.clear();
@@ -545,7 +545,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReceiverWindow, MenuAcceleratorsReachTheFourCommands) {
   OpenDemo(kVersion15);
-  form->Port = PortChoiceForPath("/dev/vantor-no-such-port");
+  form->Receiver().Port = PortChoiceForPath("/dev/vantor-no-such-port");
   for (const char* keys : {"RD", "RU", "WD", "WU"}) {
     ui.Log.clear();
     QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
@@ -568,7 +568,7 @@ TEST_F(ReceiverWindow, ChannelsTheVersionDoesNotStoreAreNamedBeforeAWriteOrASave
   WriteBytes(path, {full->FileImage.data(), full->FileImage.data() + full->FileImageLength});
   OpenThroughDialog(path);
   const std::vector<uint8_t> before = Working();
-  form->SetBackupBeforeWrite(false);
+  form->Receiver().BackupBeforeWrite = false;
   Start({"--info", "SA0704/1.7"});
   const QString warning =
       "Version 1.7 stores 2000 channels; 100 channels of this document are not written.";
@@ -604,7 +604,7 @@ TEST_F(ReceiverWindow, ChannelsTheVersionDoesNotStoreAreNamedBeforeAWriteOrASave
 TEST_F(ReceiverWindow, APortThatCannotBeOpenedShowsTheSystemsReasonWithoutTheDialog) {
   OpenDemo(kVersion15);
   const std::vector<uint8_t> before = Working();
-  form->Port = PortChoiceForPath("/dev/vantor-no-such-port");
+  form->Receiver().Port = PortChoiceForPath("/dev/vantor-no-such-port");
   int shown = 0;
   Dialog().installEventFilter(new ShowCounter(&shown, &Dialog()));
   ui.Log.clear();

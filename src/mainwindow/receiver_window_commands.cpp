@@ -9,20 +9,25 @@
 #include "image/default_data.h"
 #include "image/document.h"
 #include "image/image_version.h"
+#include "mainwindow/edit_date.h"
 #include "mainwindow/receiver_connection.h"
 #include "mainwindow/receiver_texts.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/receiver_window_commands.h"
 #include "receiver/receiver_write.h"
 #include "session/backup_files.h"
 #include "session/document_session.h"
 
 namespace vantor {
 
-TForm1::~TForm1() = default;
+ReceiverWindowCommands::ReceiverWindowCommands(const DocumentSession& session, ReceiverHost& host,
+                                               QWidget* window)
+    : QObject(window), session_(session), host_(host), ui_(host.Asker()), window_(window) {}
 
-ReceiverConnection& TForm1::Receiver() {
+ReceiverWindowCommands::~ReceiverWindowCommands() = default;
+
+ReceiverConnection& ReceiverWindowCommands::Receiver() {
   if (!receiver_) {
-    receiver_ = std::make_unique<ReceiverConnection>(this);
+    receiver_ = std::make_unique<ReceiverConnection>(window_);
     ReceiverConnection& rx = *receiver_;
     rx.host.onPortLost = [&rx](std::string_view reason) {
       rx.lostReason = QString::fromUtf8(reason.data(), qsizetype(reason.size()));
@@ -31,7 +36,7 @@ ReceiverConnection& TForm1::Receiver() {
   return *receiver_;
 }
 
-TForm5& TForm1::TransferDialog() {
+TForm5& ReceiverWindowCommands::TransferDialog() {
   return Receiver().dialog;
 }
 
@@ -48,18 +53,17 @@ void UsePort(LinkSession& session, const PortChoice& choice) {
 
 }  // namespace
 
-QString TForm1::BackupFolder() const {
+QString ReceiverWindowCommands::BackupFolder() const {
   if (!backupFolder_.isEmpty()) return backupFolder_;
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/vantor/backups";
 }
 
-void TForm1::WithReceiverLink(const std::function<void(ReceiverLink&)>& command) {
+void ReceiverWindowCommands::WithReceiverLink(const std::function<void(ReceiverLink&)>& command) {
   ReceiverConnection& rx = Receiver();
   rx.lostReason.clear();
   rx.dialog.ForgetCancel();
   UsePort(rx.session, Port);
-  const CalendarDate today = ui_.Today();
-  ReceiverLink link(rx.session, rx.port, rx.host, EditDateFor(today.year, today.month, today.day));
+  ReceiverLink link(rx.session, rx.port, rx.host, TodayEditDate(ui_));
   link.runTransfer = [&rx](TransferKind) { return rx.dialog.Run(); };
   link.cancelRequested = [&rx] { return rx.dialog.CancelPressed() || !rx.lostReason.isEmpty(); };
   link.confirmWrite = [this](const UserData& prepared) { return ConfirmChannelsNotSent(prepared); };
@@ -69,14 +73,14 @@ void TForm1::WithReceiverLink(const std::function<void(ReceiverLink&)>& command)
   ClosePort(rx.session, rx.port);
 }
 
-ReceiverResult TForm1::RunReceiverCommand(const ReceiverCommand& command) {
+ReceiverResult ReceiverWindowCommands::RunReceiverCommand(const ReceiverCommand& command) {
   ReceiverResult result;
   WithReceiverLink([&](ReceiverLink& link) { result = command(link); });
   ReportReceiverResult(result);
   return result;
 }
 
-void TForm1::ReportReceiverResult(const ReceiverResult& result) {
+void ReceiverWindowCommands::ReportReceiverResult(const ReceiverResult& result) {
   ReceiverConnection& rx = Receiver();
   // The transfer and its dialog are over: every box opens in front of the
   // window, the transfer's own text first.
@@ -93,10 +97,10 @@ void TForm1::ReportReceiverResult(const ReceiverResult& result) {
       return;
     case ReceiverOutcome::Cancelled:
       if (rx.lostReason.isEmpty()) {
-        ShowStatus("Cancelled.");
+        host_.ShowStatus("Cancelled.");
         return;
       }
-      ShowStatus("Stopped: the serial port went away.");
+      host_.ShowStatus("Stopped: the serial port went away.");
       ui_.ShowError(kProgramTitle,
                     PortLostText(QString::fromStdString(rx.session.CommName), rx.port.DevicePath(),
                                  rx.lostReason),
@@ -115,7 +119,7 @@ void TForm1::ReportReceiverResult(const ReceiverResult& result) {
   }
 }
 
-bool TForm1::ConfirmChannelsNotSent(const UserData& prepared) {
+bool ReceiverWindowCommands::ConfirmChannelsNotSent(const UserData& prepared) {
   const int lost = ChannelsNotStored(prepared);
   channelsLeftOut_ = std::max(lost, 0);
   if (lost <= 0) return true;
@@ -123,37 +127,30 @@ bool TForm1::ConfirmChannelsNotSent(const UserData& prepared) {
                          "Press OK to write the channels that fit, Cancel to write nothing.");
 }
 
-// The command has loaded what arrived (or what was sent) into `received`:
-// the session takes it as it is, in the receiver's layout version.
-void TForm1::ShowReceivedDocument(std::unique_ptr<UserData> received) {
-  session_.Adopt(std::move(*received), SourceKind::Received);
-  ShowStatus("Got data from receiver");
-  ShowDocument();
-}
-
-void TForm1::ReadFromReceiver(const DocumentCommand& read) {
-  if (receiverBusy_ || !AskToKeepEdits()) return;
-  receiverBusy_ = true;
+void ReceiverWindowCommands::ReadFromReceiver(const DocumentCommand& read) {
+  if (busy_ || !host_.AskToKeepEdits()) return;
+  busy_ = true;
   // Read into a document of its own: the open one stays as it is unless
   // the data arrive and load.
   auto received = std::make_unique<UserData>();
   if (RunReceiverCommand([&](ReceiverLink& link) { return read(link, *received); }).ok())
-    ShowReceivedDocument(std::move(received));
-  receiverBusy_ = false;
+    host_.ShowReceivedDocument(std::move(received));
+  busy_ = false;
 }
 
-void TForm1::WriteToReceiver(ReceiverData kind) {
-  if (receiverBusy_ || !session_.IsOpen()) return;
-  WriteDocumentToReceiver(Data, kind, backupBeforeWrite_);
+void ReceiverWindowCommands::WriteToReceiver(ReceiverData kind) {
+  if (busy_ || !session_.IsOpen()) return;
+  WriteDocumentToReceiver(session_.Data(), kind, BackupBeforeWrite);
 }
 
-void TForm1::WriteDocumentToReceiver(const UserData& d, ReceiverData kind, bool backupFirst) {
-  receiverBusy_ = true;
+void ReceiverWindowCommands::WriteDocumentToReceiver(const UserData& d, ReceiverData kind,
+                                                     bool backupFirst) {
+  busy_ = true;
   WriteSteps steps;
   steps.kind = kind;
   steps.folder = BackupFolder().toStdString();
   steps.backupFirst = backupFirst;
-  steps.verify = verifyAfterWrite_;
+  steps.verify = VerifyAfterWrite;
   steps.writeWithoutBackup = [this](const std::string& why) {
     return ui_.AskOkCancel(
         kProgramTitle,
@@ -163,17 +160,15 @@ void TForm1::WriteDocumentToReceiver(const UserData& d, ReceiverData kind, bool 
   channelsLeftOut_ = 0;
   WriteRun run;
   WithReceiverLink([&](ReceiverLink& link) { run = vantor::WriteToReceiver(link, d, steps); });
-  receiverBusy_ = false;
+  busy_ = false;
   ReportWrite(run, kind);
 }
 
 // One box at the end of a write: the transfer's own text first, then what
 // the read-back found. The document stays the user's, whatever was sent.
-void TForm1::ReportWrite(const WriteRun& run, ReceiverData kind) {
+void ReceiverWindowCommands::ReportWrite(const WriteRun& run, ReceiverData kind) {
   if (!run.backupPath.empty()) {
-    const QString path = QString::fromStdString(run.backupPath);
-    ui.BackupPanel->setText(tr("Backup: ") + path);
-    ui.BackupPanel->setToolTip(path);
+    host_.ShowBackupPath(QString::fromStdString(run.backupPath));
   }
   if (!run.asSent) {
     ReportReceiverResult(run.write);
@@ -186,7 +181,7 @@ void TForm1::ReportWrite(const WriteRun& run, ReceiverData kind) {
   QString status =
       tr("Written to the receiver: ") + QString::fromStdString(WrittenSummary(*run.asSent));
   if (channelsLeftOut_ > 0) status += tr("; %1 channels left out").arg(channelsLeftOut_);
-  ShowStatus(status);
+  host_.ShowStatus(status);
   const QString written = QString::fromStdString(run.write.transferMessage);
   if (!run.readBackRan) {
     ui_.ShowMessage(kProgramTitle, written);
@@ -200,8 +195,8 @@ void TForm1::ReportWrite(const WriteRun& run, ReceiverData kind) {
 }
 
 // The read-back's finding when it does not confirm the write.
-QString TForm1::ReadBackText(const ReceiverResult& readBack,
-                             const WriteVerification& verification) const {
+QString ReceiverWindowCommands::ReadBackText(const ReceiverResult& readBack,
+                                             const WriteVerification& verification) const {
   if (readBack.ok()) return QString::fromStdString(verification.Message());
   if (readBack.outcome == ReceiverOutcome::Cancelled)
     return tr("The read-back was cancelled; the written data were not checked.");
@@ -211,7 +206,7 @@ QString TForm1::ReadBackText(const ReceiverResult& readBack,
 }
 
 // What to do after a read-back that did not confirm the write.
-QString TForm1::VerifyAdvice(const WriteRun& run) const {
+QString ReceiverWindowCommands::VerifyAdvice(const WriteRun& run) const {
   QString advice;
   if (!run.writtenCopy.empty() && !run.readBackCopy.empty())
     advice =
@@ -226,7 +221,7 @@ QString TForm1::VerifyAdvice(const WriteRun& run) const {
 
 // A write that began but did not end: the receiver may hold part of the
 // new data. The backup taken before it can go back at once.
-void TForm1::ReportIncompleteWrite(const WriteRun& run, ReceiverData kind) {
+void ReceiverWindowCommands::ReportIncompleteWrite(const WriteRun& run, ReceiverData kind) {
   ReceiverConnection& rx = Receiver();
   QString ended = QString::fromStdString(run.write.transferMessage);
   if (run.write.outcome == ReceiverOutcome::Cancelled)
@@ -234,7 +229,7 @@ void TForm1::ReportIncompleteWrite(const WriteRun& run, ReceiverData kind) {
                                     : PortLostText(QString::fromStdString(rx.session.CommName),
                                                    rx.port.DevicePath(), rx.lostReason);
   const QString text = ended + "\n" + tr("The receiver may now hold incomplete data.");
-  ShowStatus(tr("Write not completed: the receiver may hold incomplete data."));
+  host_.ShowStatus(tr("Write not completed: the receiver may hold incomplete data."));
   if (run.backupPath.empty()) {
     ui_.ShowError(kProgramTitle, text, tr("Write the data again before the receiver is used."));
     return;
@@ -248,9 +243,10 @@ void TForm1::ReportIncompleteWrite(const WriteRun& run, ReceiverData kind) {
 }
 
 // Writes a backup file back to the receiver, as the kind it was taken of.
-void TForm1::WriteBackupToReceiver(const QString& path, ReceiverData kind, bool backupFirst) {
+void ReceiverWindowCommands::WriteBackupToReceiver(const QString& path, ReceiverData kind,
+                                                   bool backupFirst) {
   auto backup = std::make_unique<DocumentSession>();
-  const SessionResult opened = backup->OpenFile(path.toStdString(), EditDate());
+  const SessionResult opened = backup->OpenFile(path.toStdString(), TodayEditDate(ui_));
   if (!opened.ok) {
     ui_.ShowError(kProgramTitle, QString::fromStdString(opened.message),
                   QString::fromStdString(opened.detail));
@@ -259,8 +255,8 @@ void TForm1::WriteBackupToReceiver(const QString& path, ReceiverData kind, bool 
   WriteDocumentToReceiver(backup->Data(), kind, backupFirst);
 }
 
-void TForm1::RestoreFromBackupClick() {
-  if (receiverBusy_) return;
+void ReceiverWindowCommands::RestoreFromBackup() {
+  if (busy_) return;
   const std::vector<BackupEntry> backups = ListBackups(BackupFolder().toStdString());
   if (backups.empty()) {
     ui_.ShowMessage(kProgramTitle, tr("There is no backup in %1.").arg(BackupFolder()));
@@ -268,27 +264,27 @@ void TForm1::RestoreFromBackupClick() {
   }
   QStringList items;
   for (const BackupEntry& b : backups) items << QString::fromStdString(b.Description());
-  ChoiceDialog ask(this, "RestoreBackupChoice", tr("Restore From Backup"));
+  ChoiceDialog ask(window_, "RestoreBackupChoice", tr("Restore From Backup"));
   const std::optional<Choice> chosen = ask.Ask(ui_, tr("Backup to write to the receiver:"), items);
   if (!chosen) return;
   const BackupEntry& backup = backups[size_t(chosen->item)];
   // What the receiver holds now is backed up first, as before any write.
-  WriteBackupToReceiver(QString::fromStdString(backup.path), backup.kind, backupBeforeWrite_);
+  WriteBackupToReceiver(QString::fromStdString(backup.path), backup.kind, BackupBeforeWrite);
 }
 
-void TForm1::ReadUserDataClick() {
+void ReceiverWindowCommands::ReadUserData() {
   ReadFromReceiver(vantor::ReadUserData);
 }
 
-void TForm1::ReadDefaultDataClick() {
+void ReceiverWindowCommands::ReadDefaultData() {
   ReadFromReceiver(vantor::ReadDefaultData);
 }
 
-void TForm1::WriteUserDataClick() {
+void ReceiverWindowCommands::WriteUserData() {
   WriteToReceiver(ReceiverData::User);
 }
 
-void TForm1::WriteDefaultDataClick() {
+void ReceiverWindowCommands::WriteDefaultData() {
   WriteToReceiver(ReceiverData::Default);
 }
 
