@@ -149,7 +149,7 @@ void BM_UndoRedoRangeDelete(benchmark::State& state) {
 void BM_RenameOneChannel(benchmark::State& state) {
   Window w;
   QTemporaryDir recovery;
-  if (state.range(0) == 1) w.form.SetRecoveryFolder(recovery.path());
+  if (state.range(0) == 1) w.form.Recovery().SetFolder(recovery.path());
   w.ShowAllChannelPage();
   const int c = w.form.Data.TvOrderList[0];
   bool flip = false;

@@ -269,8 +269,8 @@ int main(int argc, char** argv) {
   // opened; a recovered document is not replaced by the file named.
   bool recovered = false;
   if (!shooting) {
-    form.SetRecoveryFolder(QString::fromStdString(vantor::DefaultRecoveryFolder()));
-    if (!options.noRecovery) recovered = form.OfferRecovery();
+    form.Recovery().SetFolder(QString::fromStdString(vantor::DefaultRecoveryFolder()));
+    if (!options.noRecovery) recovered = form.Recovery().Offer();
   }
   if (!options.file.isEmpty() && !recovered) form.OpenFile(options.file);
 

@@ -108,7 +108,7 @@ void TForm1::ShowDocument() {
   for (DocumentChanges& pending : hiddenChanges_) pending = {};
   SetDocumentOpenState();
   DocumentChanged();
-  FollowRecovery();
+  recovery_->Follow();
 }
 
 void TForm1::AmendOpened(const std::function<void(UserData&)>& change) {
@@ -163,7 +163,7 @@ bool TForm1::WriteDocument(const QString& path, bool saveAs) {
   ui_.ShowMessage(kProgramTitle, Text(saved.message));
   ShowStatus("Saved " + path);
   DocumentChanged();
-  FollowRecovery();
+  recovery_->Follow();
   return true;
 }
 
@@ -185,7 +185,7 @@ CloseOutcome TForm1::CloseDocument() {
     }
   }
   session_.Close();
-  DropRecovery();
+  recovery_->Drop();
   SetUpGrids();
   ShowStatus(QString());
   browser_->Clear();
@@ -211,7 +211,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   // A normal end keeps no recovery file: the edits were saved or given up.
-  DropRecovery();
+  recovery_->Drop();
   RememberWindowPlacement(PlacementOf(*this));
   event->accept();
 }

@@ -75,7 +75,7 @@ void TForm1::Redo() {
 void TForm1::ShowEditedDocument(const DocumentChanges& changed) {
   RefreshViews(changed);
   DocumentChanged();
-  FollowRecovery();
+  recovery_->Follow();
 }
 
 // The shown page refreshes at once; a hidden page that shows what changed

@@ -24,6 +24,7 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
   setAcceptDrops(true);
 
   receiver_ = new ReceiverWindowCommands(session_, *this, this);
+  recovery_ = new RecoveryKeeper(session_, *this, this);
   CreateMenus();
   CreateToolBar();
   CreatePages();

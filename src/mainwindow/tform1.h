@@ -22,12 +22,12 @@
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/page_host.h"
 #include "mainwindow/receiver_window_commands.h"
+#include "mainwindow/recovery_keeper.h"
 #include "mainwindow/remembered_settings.h"
 #include "mainwindow/settings_page.h"
 #include "platform/ui.h"
 #include "session/apply_order.h"
 #include "session/document_session.h"
-#include "session/recovery_writer.h"
 
 namespace vantor {
 
@@ -50,7 +50,7 @@ enum class CloseOutcome { Closed, Cancelled, Failed };
 // lifecycle and the one edit path with undo and redo. The three pages own
 // their grids and handlers. Controls keep their designer names as object
 // names.
-class TForm1 : public QMainWindow, public PageHost, public ReceiverHost {
+class TForm1 : public QMainWindow, public PageHost, public ReceiverHost, public RecoveryHost {
   Q_OBJECT
 
   // The open document, its undo history, saved point and source; the
@@ -130,13 +130,8 @@ class TForm1 : public QMainWindow, public PageHost, public ReceiverHost {
   void CompareWithFileClick();
   void ImportTranspondersClick();
 
-  // --- Crash recovery (recovery_window.cpp) -------------------------------
-  // Where this editor keeps the recovery file of its unsaved edits; empty
-  // (the default) keeps none.
-  void SetRecoveryFolder(const QString& folder);
-  // Offers, one after another, the unsaved edits of editors that ended
-  // without saving; true when one was recovered and is the open document.
-  bool OfferRecovery();
+  // --- Crash recovery (recovery_keeper.h) ----------------------------------
+  RecoveryKeeper& Recovery() { return *recovery_; }
 
   // --- Acting on many channels (many_channels_window.cpp) ----------------
   void Find1Click();
@@ -172,7 +167,6 @@ class TForm1 : public QMainWindow, public PageHost, public ReceiverHost {
   void FocusPage();
 
   // Document steps.
-  void ShowOpened(const SessionResult& opened);
   void ShowDocument();
   bool WriteDocument(const QString& path, bool saveAs);
   uint16_t EditDate();
@@ -186,6 +180,9 @@ class TForm1 : public QMainWindow, public PageHost, public ReceiverHost {
   bool RunEdit(const QString& name, const std::function<bool(UserData&)>& edit, bool continues);
   void ShowStatus(const QString& text) override;
 
+  // --- RecoveryHost -------------------------------------------------------
+  void ShowOpened(const SessionResult& opened) override;
+
   // --- ReceiverHost -------------------------------------------------------
   bool AskToKeepEdits() override;
   void ShowReceivedDocument(std::unique_ptr<UserData> received) override;
@@ -198,26 +195,13 @@ class TForm1 : public QMainWindow, public PageHost, public ReceiverHost {
   void ImportFromCsvFile();
   void CreateListToolItems(QMenu* tools, QAction* before);
 
-  // Recovery file steps.
-  void KeepRecovery();
-  void WriteRecovery();
-  void WriteDueRecovery();
-  void DropRecovery();
-  // After a load or a save: a recovery file only while there is something
-  // unsaved to keep.
-  void FollowRecovery();
-
   Ui& ui_;
   // Pages whose data changed while another page was shown; each refreshes
   // when it is shown.
   DocumentChanges hiddenChanges_[3];
   // The views show an open document (not while they are being filled).
   bool documentOpen_ = false;
-  std::unique_ptr<RecoveryWriter> recovery_;
-  // At most one recovery write every two seconds; the last edit of a burst
-  // is written when the two seconds are over.
-  QTimer recoveryPause_;
-  bool recoveryDue_ = false;
+  RecoveryKeeper* recovery_;
   ReceiverWindowCommands* receiver_;
 
   BrowserPage* browser_;

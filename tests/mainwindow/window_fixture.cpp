@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "../platform/grid_mouse.h"
@@ -15,6 +16,12 @@
 namespace vantor::test {
 
 namespace {
+// Each test process keeps its remembered settings in a home of its own:
+// ctest runs the window tests in parallel, and the columns or the port one
+// process remembers must not reach another's window.
+QTemporaryDir ownHome;
+const bool homeSet = (qputenv("HOME", ownHome.path().toUtf8()), true);
+
 int argc = 1;
 char arg0[] = "mainwindow_test";
 char* argv[] = {arg0, nullptr};

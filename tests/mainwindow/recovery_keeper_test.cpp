@@ -42,7 +42,7 @@ TEST_F(WindowTest, RecoveryChildEditsAndWaits) {
   if (!setting) GTEST_SKIP() << "runs only as the editor that the recovery test kills";
   const QStringList parts = QString(setting).split('|');
   ASSERT_EQ(parts.size(), 2);
-  form->SetRecoveryFolder(parts[0]);
+  form->Recovery().SetFolder(parts[0]);
   ASSERT_TRUE(form->OpenFile(parts[1]));
   ASSERT_TRUE(form->Edit("Delete 2 Channels", DeleteSecondAndThird));
   QTest::qWait(500);
@@ -101,9 +101,9 @@ TEST_F(Recovery, EditsOfAKilledEditorAreRecoveredAndSavedToTheOriginalFile) {
   waitpid(editor, nullptr, 0);
   ASSERT_TRUE(written) << "the last edit of the burst was never kept";
 
-  form->SetRecoveryFolder(folder);
+  form->Recovery().SetFolder(folder);
   ui.Answers.push_back(BoxAnswer::Yes);
-  ASSERT_TRUE(form->OfferRecovery());
+  ASSERT_TRUE(form->Recovery().Offer());
   ASSERT_EQ(ui.Log.size(), 1u);
   EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::YesNo);
   EXPECT_TRUE(ui.Log[0].text.startsWith("Recover the unsaved changes to list.bin from "))
@@ -135,17 +135,17 @@ TEST_F(Recovery, DeclinedEditsAreKeptOrDiscardedAsAsked) {
     return int(child);
   }();
   ASSERT_TRUE(WriteRecoveryFile(folder.toStdString(), ended, left).ok);
-  form->SetRecoveryFolder(folder);
+  form->Recovery().SetFolder(folder);
 
   ui.Answers = {BoxAnswer::No, BoxAnswer::No};
-  EXPECT_FALSE(form->OfferRecovery());
+  EXPECT_FALSE(form->Recovery().Offer());
   ASSERT_EQ(ui.Log.size(), 2u);
   EXPECT_EQ(ui.Log[1].text, "Discard the unsaved changes to demo-1.5.bin?");
   EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
   EXPECT_FALSE(form->Session().IsOpen());
 
   ui.Answers = {BoxAnswer::No, BoxAnswer::Yes};
-  EXPECT_FALSE(form->OfferRecovery());
+  EXPECT_FALSE(form->Recovery().Offer());
   EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
 }
 

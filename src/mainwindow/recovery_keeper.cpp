@@ -1,0 +1,110 @@
+// The editor's recovery file: the document is kept after each edit step, so
+// that unsaved edits outlive a crash, and offered again at the next start.
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include "mainwindow/recovery_keeper.h"
+
+#include "mainwindow/edit_date.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr int kRecoveryPauseMs = 2000;
+
+int OwnPid() {
+  return int(QCoreApplication::applicationPid());
+}
+
+}  // namespace
+
+RecoveryKeeper::RecoveryKeeper(DocumentSession& session, RecoveryHost& host, QObject* parent)
+    : QObject(parent), session_(session), host_(host) {
+  pause_.setSingleShot(true);
+  pause_.setInterval(kRecoveryPauseMs);
+  connect(&pause_, &QTimer::timeout, this, &RecoveryKeeper::WriteDue);
+}
+
+RecoveryKeeper::~RecoveryKeeper() = default;
+
+void RecoveryKeeper::SetFolder(const QString& folder) {
+  pause_.stop();
+  due_ = false;
+  writer_.reset();
+  if (folder.isEmpty()) return;
+  writer_ = std::make_unique<RecoveryWriter>(folder.toStdString(), OwnPid());
+}
+
+// The end of the pause: the last edit of a burst is written now.
+void RecoveryKeeper::WriteDue() {
+  if (due_) Write();
+}
+
+void RecoveryKeeper::Keep() {
+  if (!writer_) return;
+  if (pause_.isActive()) {
+    due_ = true;
+    return;
+  }
+  Write();
+}
+
+// Only the copy of the document costs the edit; the file is prepared and
+// written on the writer's thread.
+void RecoveryKeeper::Write() {
+  due_ = false;
+  if (!session_.IsOpen()) return;
+  writer_->Submit(TakeRecoverySnapshot(session_));
+  pause_.start();
+}
+
+void RecoveryKeeper::Drop() {
+  if (!writer_) return;
+  pause_.stop();
+  due_ = false;
+  writer_->Remove();
+}
+
+void RecoveryKeeper::Follow() {
+  if (session_.IsModified())
+    Keep();
+  else
+    Drop();
+}
+
+bool RecoveryKeeper::Offer() {
+  if (!writer_) return false;
+  for (const LeftRecoveryFile& left : FindLeftRecoveryFiles(writer_->Folder())) {
+    const RecoveredDocument found = ReadRecoveryFile(left.path);
+    if (!found.ok) continue;
+    const QString name = found.source == SourceKind::File
+                             ? QFileInfo(QString::fromStdString(found.fileName)).fileName()
+                             : QStringLiteral("Receiver data");
+    const QString when =
+        QFileInfo(QString::fromStdString(left.path)).lastModified().toString("yyyy-MM-dd HH:mm");
+    if (host_.Asker().AskYesNo(
+            kProgramTitle, QString("Recover the unsaved changes to %1 from %2?").arg(name, when)) ==
+        BoxAnswer::Yes) {
+      // The file becomes this editor's, so that no other editor takes it.
+      if (!TakeRecoveryFile(writer_->Folder(), left, OwnPid())) continue;
+      const SessionResult recovered = Recover(session_, found, TodayEditDate(host_.Asker()));
+      if (!recovered.ok) {
+        host_.Asker().ShowError(kProgramTitle, QString::fromStdString(recovered.message),
+                                QString::fromStdString(recovered.detail));
+        continue;
+      }
+      host_.ShowOpened(recovered);
+      return true;
+    }
+    if (host_.Asker().AskYesNo(kProgramTitle, "Discard the unsaved changes to " + name + "?") ==
+        BoxAnswer::Yes)
+      QFile::remove(QString::fromStdString(left.path));
+  }
+  return false;
+}
+
+}  // namespace vantor
