@@ -25,6 +25,7 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
 
   receiver_ = new ReceiverWindowCommands(session_, *this, this);
   recovery_ = new RecoveryKeeper(session_, *this, this);
+  listTools_ = new ListTools(session_, *this, *this, this);
   CreateMenus();
   CreateToolBar();
   CreatePages();
@@ -85,6 +86,23 @@ void TForm1::CreateMenus() {
   connect(ui.RestoreFromBackup, &QAction::triggered, this, &TForm1::RestoreFromBackupClick);
   connect(ui.Options1, &QAction::triggered, this, &TForm1::Options1Click);
   connect(ui.About1, &QAction::triggered, this, &TForm1::About1Click);
+}
+
+void TForm1::CreateListFileItems(QMenu* file) {
+  ui.ApplyOrderFrom1 = AddItem(file, "ApplyOrderFrom1", "Apply Or&der From...");
+  ui.ImportFromCsv1 = AddItem(file, "ImportFromCsv1", "&Import From CSV...");
+  connect(ui.ApplyOrderFrom1, &QAction::triggered, this, &TForm1::ApplyOrderFromClick);
+  connect(ui.ImportFromCsv1, &QAction::triggered, this, &TForm1::ImportFromCsvClick);
+}
+
+void TForm1::CreateListToolItems(QMenu* tools, QAction* before) {
+  ui.CompareWithFile1 = Named(new QAction("Co&mpare With File...", tools), "CompareWithFile1");
+  ui.ImportTransponders1 =
+      Named(new QAction("&Import Transponders...", tools), "ImportTransponders1");
+  tools->insertActions(before, {ui.CompareWithFile1, ui.ImportTransponders1});
+  tools->insertSeparator(before);
+  connect(ui.CompareWithFile1, &QAction::triggered, this, &TForm1::CompareWithFileClick);
+  connect(ui.ImportTransponders1, &QAction::triggered, this, &TForm1::ImportTranspondersClick);
 }
 
 void TForm1::CreateEditMenu() {
@@ -195,6 +213,22 @@ void TForm1::WriteDefaultDataClick() {
 
 void TForm1::RestoreFromBackupClick() {
   receiver_->RestoreFromBackup();
+}
+
+void TForm1::ApplyOrderFromClick() {
+  listTools_->ApplyOrderFromFile();
+}
+
+void TForm1::ImportFromCsvClick() {
+  listTools_->ImportFromCsvFile();
+}
+
+void TForm1::CompareWithFileClick() {
+  listTools_->CompareWithFile();
+}
+
+void TForm1::ImportTranspondersClick() {
+  listTools_->ImportTranspondersFromFile();
 }
 
 }  // namespace vantor

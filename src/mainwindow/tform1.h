@@ -19,6 +19,7 @@
 #include "image/user_data.h"
 #include "mainwindow/all_channel_page.h"
 #include "mainwindow/browser_page.h"
+#include "mainwindow/list_tools.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/page_host.h"
 #include "mainwindow/receiver_window_commands.h"
@@ -26,7 +27,6 @@
 #include "mainwindow/remembered_settings.h"
 #include "mainwindow/settings_page.h"
 #include "platform/ui.h"
-#include "session/apply_order.h"
 #include "session/document_session.h"
 
 namespace vantor {
@@ -37,7 +37,6 @@ class TForm4;
 class TForm6;
 class TForm7;
 class CheckDialog;
-class CompareDialog;
 class DeleteKindsDialog;
 class DuplicatesDialog;
 class TForm5;
@@ -50,7 +49,11 @@ enum class CloseOutcome { Closed, Cancelled, Failed };
 // lifecycle and the one edit path with undo and redo. The three pages own
 // their grids and handlers. Controls keep their designer names as object
 // names.
-class TForm1 : public QMainWindow, public PageHost, public ReceiverHost, public RecoveryHost {
+class TForm1 : public QMainWindow,
+               public PageHost,
+               public ReceiverHost,
+               public RecoveryHost,
+               public ListToolsHost {
   Q_OBJECT
 
   // The open document, its undo history, saved point and source; the
@@ -123,10 +126,10 @@ class TForm1 : public QMainWindow, public PageHost, public ReceiverHost, public 
   // Actions > Restore From Backup...: writes a chosen backup back.
   void RestoreFromBackupClick();
 
-  // --- Commands across lists (list_tools_window.cpp) ----------------------
+  // --- Commands across lists (list_tools.h) --------------------------------
+  ListTools& Lists() { return *listTools_; }
   void ApplyOrderFromClick();
   void ImportFromCsvClick();
-  // Tools > "Compare With File..." and "Import Transponders...".
   void CompareWithFileClick();
   void ImportTranspondersClick();
 
@@ -139,7 +142,7 @@ class TForm1 : public QMainWindow, public PageHost, public ReceiverHost, public 
   void FindDuplicates1Click();
   void CheckData1Click();
   // Shows the all-channel page with `ch` marked and in view.
-  void ShowListedChannel(const ListedChannel& ch);
+  void ShowListedChannel(const ListedChannel& ch) override;
 
   // --- Commands whose dialogs come with later work ------------------------
   void Options1Click();
@@ -189,10 +192,6 @@ class TForm1 : public QMainWindow, public PageHost, public ReceiverHost, public 
   void ShowBackupPath(const QString& path) override;
 
   void CreateListFileItems(QMenu* file);
-  // The list tools' steps (list_tools_window.cpp).
-  void ApplyOrderFromFile();
-  void ShowApplyOrderSummary(const ApplyOrderResult& result);
-  void ImportFromCsvFile();
   void CreateListToolItems(QMenu* tools, QAction* before);
 
   Ui& ui_;
@@ -203,6 +202,7 @@ class TForm1 : public QMainWindow, public PageHost, public ReceiverHost, public 
   bool documentOpen_ = false;
   RecoveryKeeper* recovery_;
   ReceiverWindowCommands* receiver_;
+  ListTools* listTools_;
 
   BrowserPage* browser_;
   AllChannelPage* allChannels_;
@@ -217,7 +217,6 @@ class TForm1 : public QMainWindow, public PageHost, public ReceiverHost, public 
   DeleteKindsDialog* deleteKinds_ = nullptr;
   DuplicatesDialog* duplicates_ = nullptr;
   CheckDialog* check_ = nullptr;
-  CompareDialog* compare_ = nullptr;
 
   // The frame's controls, under their designer names (their object names).
   struct Controls {

@@ -1,8 +1,4 @@
-// The window's commands across lists: File > "Apply Order From..." and
-// "Import From CSV...", Tools > "Compare With File..." and "Import
-// Transponders...". Each reads its file through the Ui's open dialog; the
-// edits run the core's named edit through the window's one edit path (one
-// undo step) and show what they did, the comparison changes nothing.
+#include "mainwindow/list_tools.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +13,7 @@
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/reference_list.h"
-#include "mainwindow/tform1.h"
-#include "mainwindow/widget_factory.h"
+#include "mainwindow/edit_date.h"
 #include "session/apply_order.h"
 #include "session/csv_import.h"
 #include "session/image_diff.h"
@@ -118,39 +113,27 @@ QStringList UnmatchedLines(const ListOrderSummary& s) {
 
 }  // namespace
 
-void TForm1::CreateListFileItems(QMenu* file) {
-  ui.ApplyOrderFrom1 = AddItem(file, "ApplyOrderFrom1", "Apply Or&der From...");
-  ui.ImportFromCsv1 = AddItem(file, "ImportFromCsv1", "&Import From CSV...");
-  connect(ui.ApplyOrderFrom1, &QAction::triggered, this, &TForm1::ApplyOrderFromClick);
-  connect(ui.ImportFromCsv1, &QAction::triggered, this, &TForm1::ImportFromCsvClick);
-}
-
-void TForm1::CreateListToolItems(QMenu* tools, QAction* before) {
-  ui.CompareWithFile1 = Named(new QAction("Co&mpare With File...", tools), "CompareWithFile1");
-  ui.ImportTransponders1 =
-      Named(new QAction("&Import Transponders...", tools), "ImportTransponders1");
-  tools->insertActions(before, {ui.CompareWithFile1, ui.ImportTransponders1});
-  tools->insertSeparator(before);
-  connect(ui.CompareWithFile1, &QAction::triggered, this, &TForm1::CompareWithFileClick);
-  connect(ui.ImportTransponders1, &QAction::triggered, this, &TForm1::ImportTranspondersClick);
-}
-
-void TForm1::ApplyOrderFromClick() {
-  ApplyOrderFromFile();
-}
+ListTools::ListTools(const DocumentSession& session, DialogHost& editPath, ListToolsHost& host,
+                     QWidget* window)
+    : QObject(window),
+      session_(session),
+      editPath_(editPath),
+      host_(host),
+      ui_(editPath.Asker()),
+      window_(window) {}
 
 // Ask for a reference file, read it (core), ask what becomes of the
 // channels it lacks, run the named edit (core), show what it did.
-void TForm1::ApplyOrderFromFile() {
-  if (!documentOpen_) return;
+void ListTools::ApplyOrderFromFile() {
+  if (!session_.IsOpen()) return;
   const std::optional<ChosenFile> file = AskAndReadFile(ui_, kReferenceFilter);
   if (!file) return;
   const ReferenceFileResult ref = ReadReferenceFile(Bytes(file->bytes));
   if (!ref.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(ref.error), file->path);
-  const std::optional<UnmatchedChannels> rule = AskUnmatchedRule(this, ui_);
+  const std::optional<UnmatchedChannels> rule = AskUnmatchedRule(window_, ui_);
   if (!rule) return;
   ApplyOrderResult result;
-  if (!Edit("Apply Order", [&](UserData& d) {
+  if (!editPath_.Edit("Apply Order", [&](UserData& d) {
         result = ApplyOrder(d, ref.reference, *rule);
         return result.ok;
       })) {
@@ -164,36 +147,32 @@ void TForm1::ApplyOrderFromFile() {
 
 // The lists' summaries in the status bar and a box, with the channels and
 // reference rows that found no partner below them.
-void TForm1::ShowApplyOrderSummary(const ApplyOrderResult& result) {
+void ListTools::ShowApplyOrderSummary(const ApplyOrderResult& result) {
   QStringList lines, names;
   for (const ListOrderSummary& s : result.lists) {
     lines << QString::fromStdString(s.Text());
     names << UnmatchedLines(s);
   }
-  ShowStatus(lines.join("; "));
+  host_.ShowStatus(lines.join("; "));
   if (names.isEmpty())
     ui_.ShowMessage(kProgramTitle, lines.join("\n"));
   else
     ui_.ShowMessage(kProgramTitle, lines.join("\n") + "\n\n" + names.join("\n"));
 }
 
-void TForm1::ImportFromCsvClick() {
-  ImportFromCsvFile();
-}
-
 // Ask for a CSV, read it (core), ask which list its rows name, run the
 // named edit (core), show its lines and summary.
-void TForm1::ImportFromCsvFile() {
-  if (!documentOpen_) return;
+void ListTools::ImportFromCsvFile() {
+  if (!session_.IsOpen()) return;
   const std::optional<ChosenFile> file = AskAndReadFile(ui_, kCsvFilter);
   if (!file) return;
   const CsvReadResult csv =
       ReadCsv(std::string_view(file->bytes.data(), size_t(file->bytes.size())));
   if (!csv.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(csv.error), file->path);
-  const std::optional<bool> isTv = AskCsvList(this, ui_);
+  const std::optional<bool> isTv = AskCsvList(window_, ui_);
   if (!isTv) return;
   CsvImportResult result;
-  const bool changed = Edit("Import From CSV", [&](UserData& d) {
+  const bool changed = editPath_.Edit("Import From CSV", [&](UserData& d) {
     result = ImportFromCsv(d, csv.table, *isTv);
     return result.ok;
   });
@@ -203,38 +182,36 @@ void TForm1::ImportFromCsvFile() {
   QStringList lines;
   for (const std::string& line : result.lines) lines << QString::fromStdString(line);
   const QString summary = QString::fromStdString(result.Summary());
-  if (changed) ShowStatus(summary);
+  if (changed) host_.ShowStatus(summary);
   lines << summary;
   ui_.ShowMessage(kProgramTitle, lines.join("\n"));
 }
 
 // What the chosen file (B) has against the open document (A), as vantor-cli
-// diff A B lists it; a double click on a channel's line shows that channel
-// while the list stays open.
-void TForm1::CompareWithFileClick() {
-  if (!documentOpen_) return;
+// diff A B lists it.
+void ListTools::CompareWithFile() {
+  if (!session_.IsOpen()) return;
   const std::optional<QString> path = ui_.OpenFileName(kUserDataFilter);
   if (!path) return;
   DocumentSession other;
-  const SessionResult opened = other.OpenFile(path->toStdString(), EditDate());
+  const SessionResult opened = other.OpenFile(path->toStdString(), TodayEditDate(ui_));
   if (!opened.ok)
     return ui_.ShowError(kProgramTitle, QString::fromStdString(opened.message),
                          QString::fromStdString(opened.RefusalDetail()));
-  const std::vector<DiffLine> lines = DiffDocuments(Data, other.Data());
-  if (!compare_) compare_ = new CompareDialog(this);
+  const std::vector<DiffLine> lines = DiffDocuments(session_.Data(), other.Data());
+  if (!compare_) compare_ = new CompareDialog(window_);
   compare_->ShowDifferences(ui_, lines, QFileInfo(*path).fileName(),
-                            [this](const ListedChannel& ch) { ShowListedChannel(ch); });
+                            [this](const ListedChannel& ch) { host_.ShowListedChannel(ch); });
 }
 
-// The transponders of one <sat> of a satellites.xml go to the satellite of
-// the first page's current antenna, as one undoable step.
-void TForm1::ImportTranspondersClick() {
-  if (!documentOpen_) return;
-  const int satellite = AntennaSatellite(Data.WorkingImage, Selection.CurrentAntenna);
+void ListTools::ImportTranspondersFromFile() {
+  if (!session_.IsOpen()) return;
+  const UserData& data = session_.Data();
+  const int satellite = AntennaSatellite(data.WorkingImage, host_.SharedSelection().CurrentAntenna);
   if (satellite >= layout::kSatelliteCount)
     return ui_.ShowError(kProgramTitle, "The current antenna has no satellite.",
                          "Choose an antenna with a satellite on the first page.");
-  const QString satelliteName = ShownText(SatelliteName(Data.WorkingImage, satellite)).trimmed();
+  const QString satelliteName = ShownText(SatelliteName(data.WorkingImage, satellite)).trimmed();
   const std::optional<ChosenFile> file = AskAndReadFile(ui_, kSatelliteListFilter);
   if (!file) return;
   const SatellitesXmlResult xml =
@@ -254,14 +231,14 @@ void TForm1::ImportTranspondersClick() {
     names << QString::fromStdString(satNames[i]);
   }
   const int start = int(BestNameMatch(satelliteName.toStdString(), sorted));
-  ChoiceDialog ask(this, "ImportTranspondersChoice", "Import Transponders");
+  ChoiceDialog ask(window_, "ImportTranspondersChoice", "Import Transponders");
   const std::optional<Choice> chosen =
       ask.Ask(ui_, "Transponders for satellite " + satelliteName + " from:", names,
               "Update symbol rates", start, true);
   if (!chosen) return;
   const XmlSatellite& from = xml.satellites[order[size_t(chosen->item)]];
   TransponderImportResult result;
-  Edit("Import Transponders", [&](UserData& d) {
+  editPath_.Edit("Import Transponders", [&](UserData& d) {
     result = ImportTransponders(d, satellite, from, chosen->ticked);
     return result.Changed();
   });
@@ -271,9 +248,9 @@ void TForm1::ImportTranspondersClick() {
       result.Changed()
           ? QString("Transponders: %1 added, %2 updated").arg(result.added).arg(result.updated)
           : QStringLiteral("No transponder added or updated.");
-  ShowStatus(summary);
+  host_.ShowStatus(summary);
   // A satellite has many transponders: the lines scroll under the summary.
-  LinesDialog report(this, "ImportTranspondersReport", "Import Transponders");
+  LinesDialog report(window_, "ImportTranspondersReport", "Import Transponders");
   report.ShowLines(ui_, summary, lines);
 }
 
