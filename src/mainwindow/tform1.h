@@ -113,8 +113,8 @@ class TForm1 : public QMainWindow, public PageHost {
   void AmendOpened(const std::function<void(UserData&)>& change) override;
   SelectionState& SharedSelection() override { return Selection; }
   Ui& Asker() override { return ui_; }
-  bool Edit(const QString& name, const std::function<bool(UserData&)>& edit) override;
-  bool ContinueEdit(const QString& name, const std::function<bool(UserData&)>& edit) override;
+  EditOutcome Edit(const NamedEdit& edit) override;
+  EditOutcome ContinueEdit(const NamedEdit& edit) override;
   void EditAntenna(int antenna) override;
   void EditSatelliteName(int antenna) override;
   void EditTransponder(int transponder) override;
@@ -201,7 +201,7 @@ class TForm1 : public QMainWindow, public PageHost {
   void ShowEditedDocument(const DocumentChanges& changed);
   void RefreshViews(const DocumentChanges& changed);
   void RefreshShownPage();
-  bool RunEdit(const QString& name, const std::function<bool(UserData&)>& edit, bool continues);
+  EditOutcome RunEdit(const NamedEdit& edit, bool continues, const QString& refusalDetail = {});
   void ShowStatus(const QString& text) override;
 
   // Receiver command steps.
@@ -224,7 +224,7 @@ class TForm1 : public QMainWindow, public PageHost {
   void CreateListFileItems(QMenu* file);
   // The list tools' steps (list_tools_window.cpp).
   void ApplyOrderFromFile();
-  void ShowApplyOrderSummary(const ApplyOrderResult& result);
+  void ShowApplyOrderSummary(const EditOutcome& applied, const ApplyOrderResult& result);
   void ImportFromCsvFile();
   void CreateListToolItems(QMenu* tools, QAction* before);
 
