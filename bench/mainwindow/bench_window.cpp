@@ -33,6 +33,7 @@
 #include "session/apply_order.h"
 #include "session/channel_kinds.h"
 #include "session/image_diff.h"
+#include "session/named_edits.h"
 #include "session/recovery_writer.h"
 
 namespace {
@@ -131,9 +132,7 @@ void BM_Baseline_ReadAndChecksum(benchmark::State& state) {
 // refilled views.
 void BM_UndoRedoRangeDelete(benchmark::State& state) {
   Window w;
-  w.form.Edit("Delete 100 Channels", [](vantor::UserData& d) {
-    return vantor::DeleteChannelRange(d, true, 101, 200) > 0;
-  });
+  w.form.Edit([](vantor::UserData& d) { return vantor::DeleteChannelsEdit(d, true, 101, 200); });
   for (auto _ : state) {
     w.form.Undo1Click();
     w.form.Redo1Click();
@@ -154,9 +153,9 @@ void BM_RenameOneChannel(benchmark::State& state) {
   const int c = w.form.Data.TvOrderList[0];
   bool flip = false;
   for (auto _ : state) {
-    w.form.Edit("Edit Channel", [&](vantor::UserData& d) {
+    w.form.Edit([&](vantor::UserData& d) {
       vantor::SetChannelName(d.WorkingImage, c, (flip = !flip) ? "Renamed" : "Channel");
-      return true;
+      return vantor::EditOutcome::Done("Edit Channel");
     });
     QApplication::processEvents();
   }
@@ -240,8 +239,7 @@ void BM_DeleteChannelsOfKinds(benchmark::State& state) {
   kinds.duplicates = true;
   const int before = w.form.Data.TvCount;
   for (auto _ : state) {
-    w.form.Edit("Delete Channels",
-                [&](vantor::UserData& d) { return vantor::DeleteChannelsOfKinds(d, kinds).ok; });
+    w.form.Edit([&](vantor::UserData& d) { return vantor::DeleteKindsEdit(d, kinds); });
     QApplication::processEvents();
     state.PauseTiming();
     state.counters["deleted"] = before - w.form.Data.TvCount;
@@ -288,12 +286,11 @@ void BM_ApplyOrderFullReference(benchmark::State& state) {
   const vantor::Reference ref = vantor::ReferenceFromDocument(*TurnedRound(w.form.Data));
   int matched = 0;
   for (auto _ : state) {
-    w.form.Edit("Apply Order", [&](vantor::UserData& d) {
-      const vantor::ApplyOrderResult r =
-          vantor::ApplyOrder(d, ref, vantor::UnmatchedChannels::Keep);
-      if (!r.lists.empty()) matched = r.lists.front().byProgram + r.lists.front().byName;
-      return r.ok;
+    vantor::ApplyOrderResult r;
+    w.form.Edit([&](vantor::UserData& d) {
+      return vantor::ApplyOrderEdit(d, ref, vantor::UnmatchedChannels::Keep, &r);
     });
+    if (!r.lists.empty()) matched = r.lists.front().byProgram + r.lists.front().byName;
     QApplication::processEvents();
     state.PauseTiming();
     w.form.Undo1Click();

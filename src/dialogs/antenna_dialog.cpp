@@ -6,6 +6,7 @@
 #include "image/field_texts.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
+#include "session/named_edits.h"
 #include "session/tuning_edits.h"
 
 namespace vantor {
@@ -102,7 +103,7 @@ void TForm2::SaveAntenna() {
   v.frequency1 = frequency1;
   v.frequency2 = frequency2;
   int a = antenna_;
-  host_.Edit("Edit Antenna", [&](UserData& d) { return StoreAntenna(d, a, v); });
+  host_.Edit([&](UserData& d) { return AntennaEdit(d, a, v); });
   accept();
 }
 
@@ -116,8 +117,7 @@ void EditSatelliteName(DialogHost& host, const UserData& data, int antenna) {
   // "NONE" stands for no satellite record: there is nothing to rename.
   if (name == offered || satellite >= layout::kSatelliteCount) return;
   std::string stored = ImageText(name);
-  host.Edit("Edit Satellite Name",
-            [&](UserData& d) { return RenameSatellite(d, satellite, stored); });
+  host.Edit([&](UserData& d) { return SatelliteNameEdit(d, satellite, stored); });
 }
 
 }  // namespace vantor

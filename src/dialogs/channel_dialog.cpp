@@ -10,6 +10,7 @@
 #include "image/image_version.h"
 #include "image/order_lists.h"
 #include "session/channel_edits.h"
+#include "session/named_edits.h"
 
 namespace vantor {
 
@@ -248,16 +249,11 @@ void TForm4::SaveChannel() {
 
   if (adding_) {
     bool tv = isTv_;
-    NamedEditResult added;
-    host_.Edit("Add Channel",
-               [&](UserData& d) { return bool(added = vantor::AddChannel(d, tv, v)); });
-    if (!added && !added.message.empty()) {
-      host_.Asker().ShowMessage(kProgramTitle, QString::fromStdString(added.message));
-      return;
-    }
+    // A refused add keeps the dialog open on what was typed.
+    if (host_.Edit([&](UserData& d) { return vantor::AddChannel(d, tv, v); }).Refused()) return;
   } else {
     int c = DialogChannelIndex;
-    host_.Edit("Edit Channel", [&](UserData& d) { return StoreChannel(d, c, v); });
+    host_.Edit([&](UserData& d) { return ChannelEdit(d, c, v); });
   }
   accept();
 }

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "image/consistency_check.h"
+#include "session/named_edits.h"
 
 namespace vantor {
 
@@ -69,15 +70,9 @@ void CheckDialog::Fix() {
   // The report of the fix itself: what was found, the repaired ones marked.
   // A fix that repaired nothing records no step.
   CheckReport report;
-  host_.Edit("Fix Data", [&](UserData& d) {
-    report = FixDocument(d);
-    return report.FixedCount() > 0;
-  });
+  const EditOutcome fixed = host_.Edit([&](UserData& d) { return FixDataEdit(d, &report); });
   ShowReport(report);
-  const int n = report.FixedCount();
-  FixLabel->setText(n == 0   ? QStringLiteral("Nothing here has one safe repair.")
-                    : n == 1 ? QStringLiteral("1 problem fixed.")
-                             : QString("%1 problems fixed.").arg(n));
+  FixLabel->setText(QString::fromStdString(fixed.summary.front()));
   FixButton->setEnabled(false);
 }
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "image/listed_channels.h"
-#include "session/step_names.h"
+#include "session/named_edits.h"
 
 namespace vantor {
 
@@ -121,8 +121,7 @@ void DeleteKindsDialog::Button1Click() {
   const ChannelKinds kinds = Kinds();
   const KindSelection chosen = ChannelsOfKinds(data_, kinds);
   if (!kinds.Any() || chosen.channels.empty()) return;
-  deleted_ = host_.Edit(QString::fromStdString(DeleteStepName(int(chosen.channels.size()))),
-                        [&](UserData& d) { return DeleteChannelsOfKinds(d, kinds).ok; });
+  deleted_ = host_.Edit([&](UserData& d) { return DeleteKindsEdit(d, kinds); }).changed;
   accept();
 }
 

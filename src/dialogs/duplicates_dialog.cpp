@@ -6,7 +6,7 @@
 #include "image/duplicates.h"
 #include "image/image_fields.h"
 #include "session/channel_kinds.h"
-#include "session/step_names.h"
+#include "session/named_edits.h"
 
 namespace vantor {
 
@@ -102,8 +102,7 @@ void DuplicatesDialog::DeleteLaterCopies() {
   if (copies == 0) return;
   ChannelKinds kinds;
   kinds.duplicates = true;
-  host_.Edit(QString::fromStdString(DeleteStepName(copies)),
-             [&](UserData& d) { return DeleteChannelsOfKinds(d, kinds).ok; });
+  host_.Edit([&](UserData& d) { return DeleteKindsEdit(d, kinds); });
   accept();
 }
 

@@ -4,7 +4,6 @@
 
 #include "image/image_version.h"
 #include "session/settings_edits.h"
-#include "session/step_names.h"
 
 namespace vantor {
 
@@ -122,17 +121,16 @@ void SetFlagsDialog::SetChosenFlags() {
     reject();
     return;
   }
-  NamedEditResult result;
-  changed_ =
-      host_.Edit(QString::fromStdString(SetFlagsStepName(last_ - first_ + 1)), [&](UserData& d) {
-        result = SetChannelFlags(d, isTv_, first_, last_, changes);
-        return result.ok;
-      });
-  if (!result.ok) {
-    RefusalLabel->setText(ShownText(result.message));
+  // A refusal is shown here rather than in a box.
+  const std::string refusal = SetChannelFlagsRefusal(data_, isTv_, first_, last_, changes);
+  if (!refusal.empty()) {
+    RefusalLabel->setText(ShownText(refusal));
     RefusalLabel->show();
     return;
   }
+  changed_ =
+      host_.Edit([&](UserData& d) { return SetChannelFlags(d, isTv_, first_, last_, changes); })
+          .changed;
   accept();
 }
 

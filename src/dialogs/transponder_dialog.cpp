@@ -5,6 +5,7 @@
 #include "dialogs/number_fields.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
+#include "session/named_edits.h"
 #include "session/tuning_edits.h"
 
 namespace vantor {
@@ -86,10 +87,9 @@ void TForm3::SaveTransponder() {
   v.horizontal = horizontal;
   if (adding_) {
     int antenna = antenna_;
-    host_.Edit("Add Transponder",
-               [&](UserData& d) { return vantor::AddTransponder(d, antenna, v).ok; });
+    host_.Edit([&](UserData& d) { return vantor::AddTransponder(d, antenna, v); });
   } else {
-    host_.Edit("Edit Transponder", [&](UserData& d) { return StoreTransponder(d, t, v); });
+    host_.Edit([&](UserData& d) { return TransponderEdit(d, t, v); });
   }
   accept();
 }

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "image/channel_deletes.h"
-#include "image/channel_moves.h"
 #include "image/channel_sorts.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
@@ -17,7 +15,7 @@
 #include "mainwindow/grid_texts.h"
 #include "mainwindow/remembered_settings.h"
 #include "mainwindow/widget_factory.h"
-#include "session/step_names.h"
+#include "session/named_edits.h"
 
 namespace vantor {
 
@@ -461,8 +459,7 @@ void AllChannelPage::DeleteThisChannelGrid3() {
   if (!host_.Asker().AskOkCancel(kProgramTitle, "Delete this channel?",
                                  ChannelsGoing(data_, tv, first, last)))
     return;
-  host_.Edit(QString::fromStdString(StepName("Delete", last - first + 1, "Channel")),
-             [&](UserData& d) { return DeleteChannelRange(d, tv, first, last) > 0; });
+  host_.Edit([&](UserData& d) { return DeleteChannelsEdit(d, tv, first, last); });
   PlaceSelectionAfterRangeDelete(first, state_.RangeTopRow);
 }
 
@@ -493,9 +490,8 @@ bool AllChannelPage::MoveBlock(int first, int last, int to) {
   int n = last - first + 1;
   to = std::min(to, count - n + 1);
   bool tv = ShowsTv();
-  bool moved = host_.Edit(QString::fromStdString(StepName("Move", n, "Channel")),
-                          [&](UserData& d) { return MoveChannelRange(d, tv, first, last, to); });
-  if (!moved) return false;
+  if (!host_.Edit([&](UserData& d) { return MoveChannelsEdit(d, tv, first, last, to); }).changed)
+    return false;
   ui.StringGrid4->SetRow(to);
   ui.StringGrid4->SetSelection(to, to + n - 1);
   return true;
@@ -586,8 +582,7 @@ void AllChannelPage::SortBy1Click() {
 
 void AllChannelPage::SortChannels(SortKey key) {
   const bool descending = state_.NameSortDescending;
-  host_.Edit(QString::fromStdString(SortStepName(key, descending)),
-             [&](UserData& d) { return vantor::SortChannels(d, key, descending); });
+  host_.Edit([&](UserData& d) { return SortEdit(d, key, descending); });
   // The sort changed the radio names' letters too: say so.
   if (SortCapitalisesRadioNames(data_, key))
     host_.ShowStatus("Sorted by name. Radio names are stored in capitals.");

@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "image/channel_deletes.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/image_version.h"
@@ -15,7 +14,7 @@
 #include "mainwindow/grid_cells.h"
 #include "mainwindow/grid_texts.h"
 #include "mainwindow/widget_factory.h"
-#include "session/step_names.h"
+#include "session/named_edits.h"
 
 namespace vantor {
 
@@ -407,8 +406,7 @@ void BrowserPage::DeleteShownChannel() {
   if (!host_.Asker().AskOkCancel(kProgramTitle, "Delete this channel?",
                                  ChannelsGoing(data_, tv, n, n)))
     return;
-  host_.Edit(QString::fromStdString(StepName("Delete", 1, "Channel")),
-             [&](UserData& d) { return DeleteChannelRange(d, tv, n, n) > 0; });
+  host_.Edit([&](UserData& d) { return DeleteChannelsEdit(d, tv, n, n); });
 }
 
 void BrowserPage::DeleteThisTrnasponderClick() {
@@ -422,10 +420,7 @@ void BrowserPage::DeleteShownTransponder() {
   if (!host_.Asker().AskOkCancel(kProgramTitle, "Confirm to delete this transponder",
                                  ChannelsOfTransponderGoing(data_, a, t)))
     return;
-  host_.Edit(QString::fromStdString(StepName("Delete", 1, "Transponder")), [&](UserData& d) {
-    DeleteTransponder(d, a, t);
-    return true;
-  });
+  host_.Edit([&](UserData& d) { return DeleteTransponderEdit(d, a, t); });
 }
 
 }  // namespace vantor

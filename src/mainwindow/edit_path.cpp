@@ -35,23 +35,29 @@ void Merge(DocumentChanges& into, const DocumentChanges& c) {
 
 }  // namespace
 
-bool TForm1::Edit(const QString& name, const std::function<bool(UserData&)>& edit) {
-  return RunEdit(name, edit, false);
+EditOutcome TForm1::Edit(const NamedEdit& edit) {
+  return RunEdit(edit, false);
 }
 
-bool TForm1::ContinueEdit(const QString& name, const std::function<bool(UserData&)>& edit) {
-  return RunEdit(name, edit, true);
+EditOutcome TForm1::ContinueEdit(const NamedEdit& edit) {
+  return RunEdit(edit, true);
 }
 
-bool TForm1::RunEdit(const QString& name, const std::function<bool(UserData&)>& edit,
-                     bool continues) {
-  if (!documentOpen_) return false;
-  const std::string step = name.toStdString();
-  const DocumentChanges changed =
-      continues ? session_.ContinueEdit(step, edit) : session_.Edit(step, edit);
-  if (!changed.Any()) return false;
-  ShowEditedDocument(changed);
-  return true;
+// A refusal is a message box; with a detail (what stayed as it was) an
+// error box that says so below it.
+EditOutcome TForm1::RunEdit(const NamedEdit& edit, bool continues) {
+  if (!documentOpen_) return {};
+  const AppliedEdit applied = continues ? session_.ContinueApply(edit) : session_.Apply(edit);
+  const EditOutcome& outcome = applied.outcome;
+  if (outcome.Refused()) {
+    const QString refusal = QString::fromStdString(outcome.refusal);
+    if (outcome.refusalDetail.empty())
+      ui_.ShowMessage(kProgramTitle, refusal);
+    else
+      ui_.ShowError(kProgramTitle, refusal, QString::fromStdString(outcome.refusalDetail));
+  }
+  if (outcome.changed) ShowEditedDocument(applied.changes);
+  return outcome;
 }
 
 void TForm1::Undo1Click() {

@@ -17,6 +17,7 @@
 #include "session/apply_order.h"
 #include "session/csv_import.h"
 #include "session/image_diff.h"
+#include "session/named_edits.h"
 #include "session/satellite_names.h"
 #include "session/satellites_xml.h"
 
@@ -84,6 +85,13 @@ std::optional<bool> AskCsvList(QWidget* parent, Ui& ui) {
   return list->item == 0;
 }
 
+// The lines an edit's outcome tells, as the window shows them.
+QStringList ShownLines(const std::vector<std::string>& lines) {
+  QStringList shown;
+  for (const std::string& line : lines) shown << QString::fromStdString(line);
+  return shown;
+}
+
 std::span<const uint8_t> Bytes(const QByteArray& bytes) {
   return {reinterpret_cast<const uint8_t*>(bytes.data()), size_t(bytes.size())};
 }
@@ -133,26 +141,17 @@ void ListTools::ApplyOrderFromFile() {
   const std::optional<UnmatchedChannels> rule = AskUnmatchedRule(window_, ui_);
   if (!rule) return;
   ApplyOrderResult result;
-  if (!editPath_.Edit("Apply Order", [&](UserData& d) {
-        result = ApplyOrder(d, ref.reference, *rule);
-        return result.ok;
-      })) {
-    if (!result.ok)
-      ui_.ShowError(kProgramTitle, QString::fromStdString(result.message),
-                    "The lists are as they were.");
-    return;
-  }
-  ShowApplyOrderSummary(result);
+  const EditOutcome applied =
+      editPath_.Edit([&](UserData& d) { return ApplyOrderEdit(d, ref.reference, *rule, &result); });
+  if (applied.changed) ShowApplyOrderSummary(applied, result);
 }
 
 // The lists' summaries in the status bar and a box, with the channels and
 // reference rows that found no partner below them.
-void ListTools::ShowApplyOrderSummary(const ApplyOrderResult& result) {
-  QStringList lines, names;
-  for (const ListOrderSummary& s : result.lists) {
-    lines << QString::fromStdString(s.Text());
-    names << UnmatchedLines(s);
-  }
+void ListTools::ShowApplyOrderSummary(const EditOutcome& applied, const ApplyOrderResult& result) {
+  const QStringList lines = ShownLines(applied.summary);
+  QStringList names;
+  for (const ListOrderSummary& s : result.lists) names << UnmatchedLines(s);
   host_.ShowStatus(lines.join("; "));
   if (names.isEmpty())
     ui_.ShowMessage(kProgramTitle, lines.join("\n"));
@@ -171,20 +170,12 @@ void ListTools::ImportFromCsvFile() {
   if (!csv.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(csv.error), file->path);
   const std::optional<bool> isTv = AskCsvList(window_, ui_);
   if (!isTv) return;
-  CsvImportResult result;
-  const bool changed = editPath_.Edit("Import From CSV", [&](UserData& d) {
-    result = ImportFromCsv(d, csv.table, *isTv);
-    return result.ok;
-  });
-  if (!result.ok)
-    return ui_.ShowError(kProgramTitle, QString::fromStdString(result.message),
-                         "The channels are as they were.");
-  QStringList lines;
-  for (const std::string& line : result.lines) lines << QString::fromStdString(line);
-  const QString summary = QString::fromStdString(result.Summary());
-  if (changed) host_.ShowStatus(summary);
-  lines << summary;
-  ui_.ShowMessage(kProgramTitle, lines.join("\n"));
+  const EditOutcome imported =
+      editPath_.Edit([&](UserData& d) { return CsvImportEdit(d, csv.table, *isTv); });
+  if (imported.Refused()) return;
+  const QStringList summary = ShownLines(imported.summary);
+  if (imported.changed) host_.ShowStatus(summary.join("; "));
+  ui_.ShowMessage(kProgramTitle, (ShownLines(imported.lines) + summary).join("\n"));
 }
 
 // What the chosen file (B) has against the open document (A), as vantor-cli
@@ -237,21 +228,13 @@ void ListTools::ImportTranspondersFromFile() {
               "Update symbol rates", start, true);
   if (!chosen) return;
   const XmlSatellite& from = xml.satellites[order[size_t(chosen->item)]];
-  TransponderImportResult result;
-  editPath_.Edit("Import Transponders", [&](UserData& d) {
-    result = ImportTransponders(d, satellite, from, chosen->ticked);
-    return result.Changed();
-  });
-  QStringList lines;
-  for (const std::string& line : result.lines) lines << QString::fromStdString(line);
-  const QString summary =
-      result.Changed()
-          ? QString("Transponders: %1 added, %2 updated").arg(result.added).arg(result.updated)
-          : QStringLiteral("No transponder added or updated.");
+  const EditOutcome imported = editPath_.Edit(
+      [&](UserData& d) { return TransponderImportEdit(d, satellite, from, chosen->ticked); });
+  const QString summary = ShownLines(imported.summary).join("; ");
   host_.ShowStatus(summary);
   // A satellite has many transponders: the lines scroll under the summary.
   LinesDialog report(window_, "ImportTranspondersReport", "Import Transponders");
-  report.ShowLines(ui_, summary, lines);
+  report.ShowLines(ui_, summary, ShownLines(imported.lines));
 }
 
 }  // namespace vantor

@@ -47,7 +47,7 @@ class ListTools : public QObject {
   void ImportTranspondersFromFile();
 
  private:
-  void ShowApplyOrderSummary(const ApplyOrderResult& result);
+  void ShowApplyOrderSummary(const EditOutcome& applied, const ApplyOrderResult& result);
 
   const DocumentSession& session_;
   DialogHost& editPath_;

@@ -14,9 +14,10 @@ namespace vantor {
 // dialog is given too: the Ui and the one edit path. Pages never reach the
 // window's other pages or its frame.
 //
-// The edit path (DialogHost::Edit) runs `edit` on the document as one
-// undoable step named `name` ("Delete 3 Channels"), then refreshes every
-// view from the document; a step that changed nothing is not recorded.
+// The edit path (DialogHost::Edit) runs a named edit of the core on the
+// document as one undoable step under the name its outcome gives ("Delete 3
+// Channels"), shows a refusal, then refreshes every view from the document;
+// a step that changed nothing is not recorded.
 class PageHost : public DialogHost {
  public:
   // The open document, read only: it changes through the edit path.
@@ -29,7 +30,7 @@ class PageHost : public DialogHost {
   // Edit for one of a run of changes of one control, such as the keys
   // typed into a box: the run is one undoable step, so this continues the
   // last step when that has the same name and nothing was undone since.
-  virtual bool ContinueEdit(const QString& name, const std::function<bool(UserData&)>& edit) = 0;
+  virtual EditOutcome ContinueEdit(const NamedEdit& edit) = 0;
 
   // Says in the status bar what a command did.
   virtual void ShowStatus(const QString& text) = 0;

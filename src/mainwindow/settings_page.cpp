@@ -9,6 +9,7 @@
 #include "image/image_fields.h"
 #include "image/image_version.h"
 #include "mainwindow/widget_factory.h"
+#include "session/named_edits.h"
 #include "session/settings_edits.h"
 #include "session/settings_texts.h"
 
@@ -198,13 +199,12 @@ void SettingsPage::ShowSettings() {
   ShowText(ui.Edit14, checkedPassword_);
 }
 
-void SettingsPage::Store(const QString& name, const std::function<bool(UserData&)>& edit,
-                         bool continues) {
+void SettingsPage::Store(const NamedEdit& edit, bool continues) {
   storing_ = true;
   if (continues)
-    host_.ContinueEdit(name, edit);
+    host_.ContinueEdit(edit);
   else
-    host_.Edit(name, edit);
+    host_.Edit(edit);
   storing_ = false;
 }
 
@@ -214,18 +214,13 @@ void SettingsPage::NameChange(const NameBox& box) {
   QString text = box.edit->text();
   bool continues = typedIn_ == box.edit;
   typedIn_ = box.edit;
-  Store(
-      QString("Change Fav%1 Name").arg(box.group),
-      [&](UserData& d) { return StoreFavouriteName(d, box.tv, box.group, ImageText(text)); },
-      continues);
+  Store([&](UserData& d) { return FavouriteNameEdit(d, box.tv, box.group, ImageText(text)); },
+        continues);
 }
 
 void SettingsPage::ListChange(const SettingListText& list, int index) {
   if (index < 0) return;
-  Store(QString("Change ") + list.label, [&](UserData& d) {
-    return list.isWord ? StoreSettingItem(d, list.word, uint16_t(index))
-                       : StoreSettingItem(d, list.byte, uint8_t(index));
-  });
+  Store([&](UserData& d) { return SettingListEdit(d, list, index); });
 }
 
 // The password is checked when the user leaves the box or presses Enter: a
@@ -237,7 +232,7 @@ void SettingsPage::Edit14Change() {
   checkedPassword_ = text;
   std::optional<int> password = CheckedNumber(host_.Asker(), text, "Password", 0xFFFF);
   if (!password) return;
-  Store("Change Password", [&](UserData& d) { return StorePassword(d, uint16_t(*password)); });
+  Store([&](UserData& d) { return PasswordEdit(d, uint16_t(*password)); });
 }
 
 }  // namespace vantor

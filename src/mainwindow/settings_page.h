@@ -46,8 +46,7 @@ class SettingsPage : public QWidget {
   void ListChange(const SettingListText& list, int index);
   void Edit14Change();
   // Runs `edit` on the edit path with the page left as the user has it.
-  void Store(const QString& name, const std::function<bool(UserData&)>& edit,
-             bool continues = false);
+  void Store(const NamedEdit& edit, bool continues = false);
   QString Label(const QLineEdit* edit) const;
 
   PageHost& host_;

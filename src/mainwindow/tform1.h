@@ -108,8 +108,8 @@ class TForm1 : public QMainWindow,
   void AmendOpened(const std::function<void(UserData&)>& change) override;
   SelectionState& SharedSelection() override { return Selection; }
   Ui& Asker() override { return ui_; }
-  bool Edit(const QString& name, const std::function<bool(UserData&)>& edit) override;
-  bool ContinueEdit(const QString& name, const std::function<bool(UserData&)>& edit) override;
+  EditOutcome Edit(const NamedEdit& edit) override;
+  EditOutcome ContinueEdit(const NamedEdit& edit) override;
   void EditAntenna(int antenna) override;
   void EditSatelliteName(int antenna) override;
   void EditTransponder(int transponder) override;
@@ -180,7 +180,7 @@ class TForm1 : public QMainWindow,
   void ShowEditedDocument(const DocumentChanges& changed);
   void RefreshViews(const DocumentChanges& changed);
   void RefreshShownPage();
-  bool RunEdit(const QString& name, const std::function<bool(UserData&)>& edit, bool continues);
+  EditOutcome RunEdit(const NamedEdit& edit, bool continues);
   void ShowStatus(const QString& text) override;
 
   // --- RecoveryHost -------------------------------------------------------

@@ -40,10 +40,11 @@ std::string AddChannelRefusal(const UserData& d) {
   return "";
 }
 
-NamedEditResult AddChannel(UserData& d, bool tv, const ChannelValues& v) {
-  if (std::string refusal = AddChannelRefusal(d); !refusal.empty()) return {false, refusal};
+EditOutcome AddChannel(UserData& d, bool tv, const ChannelValues& v) {
+  if (std::string refusal = AddChannelRefusal(d); !refusal.empty())
+    return EditOutcome::Refuse(refusal);
   const int c = FindFreeChannelSlot(d.WorkingImage);
-  if (c < 0) return {false, "Channel number full!"};
+  if (c < 0) return EditOutcome::Refuse("Channel number full!");
   ImageBuffer& img = d.WorkingImage;
   StoreChannel(d, c, v);
   ClearChannelSpareWords(img, c);
@@ -53,7 +54,9 @@ NamedEditResult AddChannel(UserData& d, bool tv, const ChannelValues& v) {
   // The new channel ends its list: its number is its position.
   OrderList(d, tv)[size_t(listCount)] = uint16_t(c);
   listCount += 1;
-  return {true, "", c};
+  EditOutcome added = EditOutcome::Done("Add Channel");
+  added.index = c;
+  return added;
 }
 
 }  // namespace vantor

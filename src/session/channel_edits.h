@@ -4,7 +4,7 @@
 #include <string>
 
 #include "image/user_data.h"
-#include "session/edit_refusal.h"
+#include "session/edit_outcome.h"
 
 namespace vantor {
 
@@ -33,8 +33,8 @@ bool StoreChannel(UserData& d, int c, const ChannelValues& v);
 // the lowest free record: its number is the list's new length. Refused with
 // "Channel number full!" when the document holds 4000 channels, and when
 // the files of the document's version hold no more (a "1.7" file holds
-// 2000). On success `index` is the record used.
-NamedEditResult AddChannel(UserData& d, bool tv, const ChannelValues& v);
+// 2000). The step is "Add Channel"; on success `index` is the record used.
+EditOutcome AddChannel(UserData& d, bool tv, const ChannelValues& v);
 
 // Why `d` takes no further channel ("Channel number full!", or that the
 // files of its version hold no more); empty when it takes one.

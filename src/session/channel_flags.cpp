@@ -5,6 +5,8 @@
 #include "image/image_fields.h"
 #include "image/image_version.h"
 #include "image/order_lists.h"
+#include "session/named_edits.h"
+#include "session/step_names.h"
 
 namespace vantor {
 
@@ -29,10 +31,6 @@ constexpr SingleFlag kSingleFlags[] = {
      SetChannelScrambled},
 };
 
-std::string RangeText(int first, int last) {
-  return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
-}
-
 // The state of a flag after one more channel whose flag is `on`; `first`
 // for the range's first channel.
 FlagState Joined(FlagState state, bool on, bool first) {
@@ -48,17 +46,21 @@ bool AnyChange(const ChannelFlagChanges& c) {
          std::any_of(std::begin(c.favourites), std::end(c.favourites), changes);
 }
 
-NamedEditResult SetChannelFlags(UserData& d, bool isTv, int first, int last,
-                                const ChannelFlagChanges& changes) {
-  const int count = OrderCount(d, isTv);
-  if (first < 1 || last > count || first > last)
-    return {false, "channels " + RangeText(first, last) + " are not in the " +
-                       (isTv ? "TV" : "radio") + " list (1.." + std::to_string(count) + ")"};
+std::string SetChannelFlagsRefusal(const UserData& d, bool isTv, int first, int last,
+                                   const ChannelFlagChanges& changes) {
+  if (std::string refusal = ChannelRangeRefusal(d, isTv, first, last); !refusal.empty())
+    return refusal;
   if (!HasSixFavourites(d.Variant))
     for (int g = kGroupsOfEveryVersion + 1; g <= kGroups; ++g)
       if (changes.favourites[g - 1] != FlagChange::Leave)
-        return {false,
-                "version " + VersionName(d.Variant.ImageVersion) + " has no favourite groups 4-6"};
+        return "version " + VersionName(d.Variant.ImageVersion) + " has no favourite groups 4-6";
+  return "";
+}
+
+EditOutcome SetChannelFlags(UserData& d, bool isTv, int first, int last,
+                            const ChannelFlagChanges& changes) {
+  if (std::string refusal = SetChannelFlagsRefusal(d, isTv, first, last, changes); !refusal.empty())
+    return EditOutcome::Refuse(refusal);
   ImageBuffer& img = d.WorkingImage;
   const ChannelOrderList& list = OrderList(d, isTv);
   for (int p = first; p <= last; ++p) {
@@ -71,7 +73,7 @@ NamedEditResult SetChannelFlags(UserData& d, bool isTv, int first, int last,
       if (changes.favourites[g - 1] != FlagChange::Leave)
         SetChannelFavourite(img, c, g, changes.favourites[g - 1] == FlagChange::Set);
   }
-  return {true, ""};
+  return EditOutcome::Done(SetFlagsStepName(last - first + 1));
 }
 
 ChannelFlagStates RangeFlagStates(const UserData& d, bool isTv, int first, int last) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "image/user_data.h"
-#include "session/edit_refusal.h"
+#include "session/edit_outcome.h"
 
 namespace vantor {
 
@@ -30,14 +30,20 @@ using ChannelFlagStates = EachChannelFlag<FlagState>;
 // True when some flag is set or cleared.
 bool AnyChange(const ChannelFlagChanges& changes);
 
-// Sets or clears the chosen flags of the channels numbered first..last of
-// the TV or radio list; the flags left alone, the spare bit and every other
-// byte stay as they are. Refused, changing nothing, when the range is not
-// inside the list ("channels 30-31 are not in the TV list (1..29)") and
-// when groups 4 to 6 are to change in a document whose version has none
-// ("version 1.4 has no favourite groups 4-6").
-NamedEditResult SetChannelFlags(UserData& d, bool isTv, int first, int last,
-                                const ChannelFlagChanges& changes);
+// Why the chosen flags of the channels numbered first..last of the TV or
+// radio list cannot be set: the range is not inside the list ("channels
+// 30-31 are not in the TV list (1..29)"), or groups 4 to 6 are to change in
+// a document whose version has none ("version 1.4 has no favourite groups
+// 4-6"). Empty when they can.
+std::string SetChannelFlagsRefusal(const UserData& d, bool isTv, int first, int last,
+                                   const ChannelFlagChanges& changes);
+
+// Sets or clears the chosen flags of those channels as the step "Set Flags
+// of 3 Channels"; the flags left alone, the spare bit and every other byte
+// stay as they are. Refused, changing nothing, for what
+// SetChannelFlagsRefusal names.
+EditOutcome SetChannelFlags(UserData& d, bool isTv, int first, int last,
+                            const ChannelFlagChanges& changes);
 
 // The flags of the channels numbered first..last of the TV or radio list,
 // as far as the range lies inside the list: Set when every channel has the

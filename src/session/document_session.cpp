@@ -99,30 +99,31 @@ void DocumentSession::AmendOpened(const std::function<void(UserData&)>& change) 
   if (unmodified) MarkSaved();
 }
 
-DocumentChanges DocumentSession::Edit(const std::string& name, const Change& change) {
-  return RunEdit(name, change, false);
+AppliedEdit DocumentSession::Apply(const NamedEdit& edit) {
+  return RunEdit(edit, false);
 }
 
-DocumentChanges DocumentSession::ContinueEdit(const std::string& name, const Change& change) {
-  return RunEdit(name, change, true);
+AppliedEdit DocumentSession::ContinueApply(const NamedEdit& edit) {
+  return RunEdit(edit, true);
 }
 
-DocumentChanges DocumentSession::RunEdit(const std::string& name, const Change& change,
-                                         bool continues) {
+AppliedEdit DocumentSession::RunEdit(const NamedEdit& edit, bool continues) {
   if (!open_) return {};
   DocumentSnapshot before = SnapshotOf(*data_);
-  if (!change(*data_)) {
-    // A declined edit leaves the document as it found it.
+  AppliedEdit applied{edit(*data_), {}};
+  if (applied.outcome.Refused()) {
+    // A refused edit leaves the document as it found it.
     Restore(*data_, before);
-    return {};
+    return applied;
   }
-  if (SameDocument(before, *data_)) return {};
-  DocumentChanges changed = ChangesBetween(before, *data_);
+  if (SameDocument(before, *data_)) return applied;
+  applied.changes = ChangesBetween(before, *data_);
+  applied.outcome.changed = true;
   if (continues)
-    history_.Continue(name, std::move(before));
+    history_.Continue(applied.outcome.step, std::move(before));
   else
-    history_.Record(name, std::move(before));
-  return changed;
+    history_.Record(applied.outcome.step, std::move(before));
+  return applied;
 }
 
 DocumentChanges DocumentSession::Undo() {

@@ -9,6 +9,7 @@
 #include "image/user_data.h"
 #include "session/document_changes.h"
 #include "session/edit_history.h"
+#include "session/edit_outcome.h"
 
 namespace vantor {
 
@@ -34,6 +35,17 @@ struct SessionResult {
   std::string RefusalDetail() const;
 };
 
+// A named edit of the document: it changes the document and says what it
+// did, or refuses and leaves it as it found it.
+using NamedEdit = std::function<EditOutcome(UserData&)>;
+
+// A named edit as the session ran it: its outcome, `changed` set, and the
+// parts of the document it changed (none when it made no step).
+struct AppliedEdit {
+  EditOutcome outcome;
+  DocumentChanges changes;
+};
+
 struct SaveResult : SessionResult {
   // Channels beyond what the document's version stores, left out of the
   // file: the document stays modified.
@@ -46,8 +58,6 @@ struct SaveResult : SessionResult {
 // accept and refuse the same files and write the same bytes.
 class DocumentSession {
  public:
-  using Change = std::function<bool(UserData&)>;
-
   DocumentSession();
 
   bool IsOpen() const { return open_; }
@@ -83,13 +93,13 @@ class DocumentSession {
   // document that was saved as opened stays so.
   void AmendOpened(const std::function<void(UserData&)>& change);
 
-  // Runs `change` on the document as one undo step named `name`. A change
-  // that returns false is taken back whole; one that changed nothing
-  // records no step. Returns what changed (nothing when no step was made).
-  DocumentChanges Edit(const std::string& name, const Change& change);
+  // Runs `edit` on the document as one undo step under the name its outcome
+  // gives. A refused edit is taken back whole; one that changed nothing
+  // records no step.
+  AppliedEdit Apply(const NamedEdit& edit);
   // The same, but a step that directly follows one of the same name (and no
   // undo) joins it: the keys typed into one box are one step.
-  DocumentChanges ContinueEdit(const std::string& name, const Change& change);
+  AppliedEdit ContinueApply(const NamedEdit& edit);
 
   DocumentChanges Undo();
   DocumentChanges Redo();
@@ -124,7 +134,7 @@ class DocumentSession {
   void Close();
 
  private:
-  DocumentChanges RunEdit(const std::string& name, const Change& change, bool continues);
+  AppliedEdit RunEdit(const NamedEdit& edit, bool continues);
   SaveResult Write(const std::string& path, const std::string& failure);
   void Opened(SourceKind source);
 

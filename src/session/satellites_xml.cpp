@@ -165,16 +165,15 @@ TransponderImportResult ImportTransponders(UserData& d, int satellite, const Xml
       continue;
     }
     const TransponderValues v{uint16_t(mhz), uint16_t(ksps), horizontal};
-    const NamedEditResult added =
-        full ? NamedEditResult{} : AddSatelliteTransponder(d, satellite, v);
-    if (!added) {
+    const int added = full ? -1 : AddSatelliteTransponder(d, satellite, v).index;
+    if (added < 0) {
       full = true;
       r.lines.push_back(at + "not added: " + Describe(mhz, horizontal, ksps) +
                         " (Transponder data full!)");
       continue;
     }
     ++r.added;
-    r.lines.push_back("added transponder " + std::to_string(added.index) + ": " +
+    r.lines.push_back("added transponder " + std::to_string(added) + ": " +
                       SatelliteName(img, satellite) + " " + Describe(mhz, horizontal, ksps));
   }
   return r;

@@ -36,20 +36,22 @@ int FreeTransponder(const ImageBuffer& img) {
   return -1;
 }
 
-NamedEditResult AddTransponder(UserData& d, int antenna, const TransponderValues& v) {
+EditOutcome AddTransponder(UserData& d, int antenna, const TransponderValues& v) {
   return AddSatelliteTransponder(d, AntennaSatellite(d.WorkingImage, antenna), v);
 }
 
-NamedEditResult AddSatelliteTransponder(UserData& d, int satellite, const TransponderValues& v) {
+EditOutcome AddSatelliteTransponder(UserData& d, int satellite, const TransponderValues& v) {
   ImageBuffer& img = d.WorkingImage;
   const int t = FreeTransponder(img);
-  if (t < 0) return {false, "Transponder data full!"};
+  if (t < 0) return EditOutcome::Refuse("Transponder data full!");
   // A new record starts with its first word whole: the satellite and the
   // polarity, every other bit clear.
   SetTransponderWord0(img, t, uint16_t((satellite & 0x3F) | (v.horizontal ? 0x1000 : 0)));
   SetTransponderFrequency(img, t, v.frequency);
   SetTransponderSymbolRate(img, t, v.symbolRate);
-  return {true, "", t};
+  EditOutcome added = EditOutcome::Done("Add Transponder");
+  added.index = t;
+  return added;
 }
 
 }  // namespace vantor

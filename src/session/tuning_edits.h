@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "image/user_data.h"
-#include "session/edit_refusal.h"
+#include "session/edit_outcome.h"
 
 namespace vantor {
 
@@ -41,10 +41,10 @@ bool StoreTransponder(UserData& d, int t, const TransponderValues& v);
 int FreeTransponder(const ImageBuffer& img);
 
 // Adds a transponder of antenna `antenna`'s satellite in the lowest free
-// record; refused with "Transponder data full!" when none is free. On
-// success `index` is the record used.
-NamedEditResult AddTransponder(UserData& d, int antenna, const TransponderValues& v);
+// record; refused with "Transponder data full!" when none is free. The step
+// is "Add Transponder"; on success `index` is the record used.
+EditOutcome AddTransponder(UserData& d, int antenna, const TransponderValues& v);
 // The same for satellite index `satellite` (its low 6 bits are stored).
-NamedEditResult AddSatelliteTransponder(UserData& d, int satellite, const TransponderValues& v);
+EditOutcome AddSatelliteTransponder(UserData& d, int satellite, const TransponderValues& v);
 
 }  // namespace vantor

@@ -272,10 +272,10 @@ TEST_F(Ordering, MoveToNumberCancelledAfterARefusedNumberMovesNothing) {
 
 TEST_F(Ordering, FlagSortsPutTheFlaggedChannelsFirstInTheirOrder) {
   // Only channels 2 and 4 in favourite group 1.
-  form->Edit("Favourites", [](UserData& d) {
+  form->Edit([](UserData& d) {
     for (int k = 0; k < d.TvCount; ++k)
       SetChannelFavourite(d.WorkingImage, d.TvOrderList[size_t(k)], 1, k == 1 || k == 3);
-    return true;
+    return EditOutcome::Done("Favourites");
   });
   before = Snapshot();
   QStringList names = Names();

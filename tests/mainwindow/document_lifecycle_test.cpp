@@ -350,15 +350,15 @@ TEST_F(Lifecycle, IsModifiedFollowsTheDocumentNotTheGrids) {
   EXPECT_FALSE(form->IsModified());
   auto swapFirstTwo = [](UserData& d) {
     std::swap(d.TvOrderList[0], d.TvOrderList[1]);
-    return true;
+    return EditOutcome::Done("Swap");
   };
-  form->Edit("Swap", swapFirstTwo);  // a move is
+  form->Edit(swapFirstTwo);  // a move is
   EXPECT_TRUE(form->IsModified());
-  form->Edit("Swap", swapFirstTwo);
+  form->Edit(swapFirstTwo);
   EXPECT_FALSE(form->IsModified());
-  form->Edit("Lock", [](UserData& d) {
+  form->Edit([](UserData& d) {
     SetChannelLock(d.WorkingImage, 0, !ChannelLock(d.WorkingImage, 0));
-    return true;
+    return EditOutcome::Done("Lock");
   });
   EXPECT_TRUE(form->IsModified());
   ui.Answers.push_back(BoxAnswer::No);

@@ -239,10 +239,10 @@ TEST_F(DialogTest, AnAddedChannelEndsItsListInTheFirstFreeRecord) {
   for (int r = 0; r < c; ++r) ASSERT_TRUE(ChannelInUse(form->Data.WorkingImage, r));
   // Whatever the free record held is not the new channel's.
   const size_t record = Channel(c);
-  form->Edit("Fill", [&](UserData& d) {
+  form->Edit([&](UserData& d) {
     d.WorkingImage.SetU8(record + 12, 0xFF);
     for (size_t off = 30; off < 36; off += 2) d.WorkingImage.SetU16(record + off, 0xBEEF);
-    return true;
+    return EditOutcome::Done("Fill");
   });
   ImageBuffer before = form->Data.WorkingImage;
 

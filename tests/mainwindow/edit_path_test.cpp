@@ -121,13 +121,18 @@ TEST_F(EditPath, CancelledOrEmptyEditsRecordNothing) {
   ui.Answers.push_back(BoxAnswer::Cancel);
   DeleteThisChannel1->trigger();
   EXPECT_FALSE(Undo1->isEnabled());
-  EXPECT_FALSE(form->Edit("Nothing", [](UserData&) { return true; }));
-  EXPECT_FALSE(form->Edit("Declined", [](UserData& d) {
+  EXPECT_FALSE(form->Edit([](UserData&) { return EditOutcome::Done("Nothing"); }).changed);
+  ui.Log.clear();
+  const EditOutcome refused = form->Edit([](UserData& d) {
     d.TvCount = 1;
-    return false;
-  }));
-  EXPECT_EQ(form->Data.TvCount, 29);  // a declined edit leaves nothing behind
+    return EditOutcome::Refuse("Channel number full!");
+  });
+  EXPECT_FALSE(refused.changed);
+  EXPECT_EQ(form->Data.TvCount, 29);  // a refused edit leaves nothing behind
   EXPECT_FALSE(Undo1->isEnabled());
+  // The refusal is told in a box.
+  ASSERT_EQ(ui.Log.size(), 1u);
+  EXPECT_EQ(ui.Log[0].text, "Channel number full!");
 }
 
 TEST_F(EditPath, KeyboardShortcutsUndoAndRedo) {

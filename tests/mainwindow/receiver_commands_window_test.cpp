@@ -174,8 +174,9 @@ TEST_F(ReceiverWindow, WriteUserDataSendsTheDocumentInTheReceiversVersionAfterAB
   EXPECT_TRUE(Find<QLabel>("BackupPanel")->text().contains(backup));
 }
 
-bool DeleteSecondChannel(UserData& d) {
-  return DeleteChannelRange(d, true, 2, 2) > 0;
+EditOutcome DeleteSecondChannel(UserData& d) {
+  DeleteChannelRange(d, true, 2, 2);
+  return EditOutcome::Done("Delete 1 Channel");
 }
 
 // A write, whole or broken off, sends the document but never replaces it:
@@ -198,7 +199,7 @@ class WriteKeepsTheDocument : public ReceiverWindow,
 TEST_P(WriteKeepsTheDocument, WithItsFileVersionHistoryAndUnsavedMark) {
   const KeptDocument& c = GetParam();
   const QString path = OpenDemo(kVersion15);
-  ASSERT_TRUE(form->Edit("Delete 1 Channel", DeleteSecondChannel));
+  ASSERT_TRUE(form->Edit(DeleteSecondChannel).changed);
   const std::vector<uint8_t> before = Working();
   form->Receiver().BackupBeforeWrite = false;
   std::vector<std::string> options = {"--info", "SA0704/1.7"};

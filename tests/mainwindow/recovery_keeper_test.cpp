@@ -13,9 +13,9 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "image/channel_deletes.h"
 #include "image/document.h"
 #include "session/document_session.h"
+#include "session/named_edits.h"
 #include "session/recovery_file.h"
 #include "window_fixture.h"
 
@@ -27,12 +27,12 @@ namespace {
 // Set in the environment of the editor the test kills: "FOLDER|FILE".
 constexpr char kChildVariable[] = "VANTOR_RECOVERY_CHILD";
 
-bool DeleteSecondAndThird(UserData& d) {
-  return DeleteChannelRange(d, true, 2, 3) > 0;
+EditOutcome DeleteSecondAndThird(UserData& d) {
+  return DeleteChannelsEdit(d, true, 2, 3);
 }
 
-bool DeleteFifth(UserData& d) {
-  return DeleteChannelRange(d, true, 5, 5) > 0;
+EditOutcome DeleteFifth(UserData& d) {
+  return DeleteChannelsEdit(d, true, 5, 5);
 }
 
 // The editor that is killed: it opens FILE and makes a burst of two edits
@@ -44,9 +44,9 @@ TEST_F(WindowTest, RecoveryChildEditsAndWaits) {
   ASSERT_EQ(parts.size(), 2);
   form->Recovery().SetFolder(parts[0]);
   ASSERT_TRUE(form->OpenFile(parts[1]));
-  ASSERT_TRUE(form->Edit("Delete 2 Channels", DeleteSecondAndThird));
+  ASSERT_TRUE(form->Edit(DeleteSecondAndThird).changed);
   QTest::qWait(500);
-  ASSERT_TRUE(form->Edit("Delete 1 Channel", DeleteFifth));
+  ASSERT_TRUE(form->Edit(DeleteFifth).changed);
   for (;;) QTest::qWait(50);
 }
 
@@ -77,8 +77,8 @@ TEST_F(Recovery, EditsOfAKilledEditorAreRecoveredAndSavedToTheOriginalFile) {
 
   // What an editor that was not killed writes after the same edit.
   ASSERT_TRUE(form->OpenFile(path));
-  ASSERT_TRUE(form->Edit("Delete 2 Channels", DeleteSecondAndThird));
-  ASSERT_TRUE(form->Edit("Delete 1 Channel", DeleteFifth));
+  ASSERT_TRUE(form->Edit(DeleteSecondAndThird).changed);
+  ASSERT_TRUE(form->Edit(DeleteFifth).changed);
   ui.FileNames.push_back(Scratch("expected.bin"));
   ASSERT_TRUE(form->SaveAs1Click());
   ASSERT_EQ(form->Close1Click(), CloseOutcome::Closed);
@@ -127,7 +127,7 @@ TEST_F(Recovery, DeclinedEditsAreKeptOrDiscardedAsAsked) {
   const QString folder = Scratch("recovery");
   DocumentSession left;
   ASSERT_TRUE(left.OpenFile(DemoFile(kVersion15).toStdString(), 0xFFFF).ok);
-  left.Edit("Delete 2 Channels", DeleteSecondAndThird);
+  left.Apply(DeleteSecondAndThird);
   const int ended = [] {
     pid_t child = fork();
     if (child == 0) _exit(0);

@@ -100,7 +100,7 @@ TEST(SetChannelFlags, ChangesOnlyTheChosenBitsOfTheRange) {
                  << "channels " << c.first << "-" << c.last << " version " << int(c.version));
     auto d = FlagDocument(c.version);
     auto before = std::make_unique<UserData>(*d);
-    ASSERT_TRUE(SetChannelFlags(*d, true, c.first, c.last, c.changes));
+    ASSERT_FALSE(SetChannelFlags(*d, true, c.first, c.last, c.changes).Refused());
     EXPECT_EQ(Flags(*d), c.flags);
     // Only the two flag bytes of the range's records changed, and within
     // them the spare bit and the satellite stayed.
@@ -155,9 +155,8 @@ TEST(SetChannelFlags, RefusesWithoutChangingAnything) {
     SCOPED_TRACE(c.message);
     auto d = FlagDocument(c.version);
     const auto before = std::make_unique<UserData>(*d);
-    const NamedEditResult r = SetChannelFlags(*d, c.isTv, c.first, c.last, c.changes);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, c.message);
+    const EditOutcome r = SetChannelFlags(*d, c.isTv, c.first, c.last, c.changes);
+    EXPECT_EQ(r.refusal, c.message);
     EXPECT_TRUE(SameDocument(*d, *before));
   }
 }

@@ -16,15 +16,15 @@
 #include "image/document.h"
 #include "image/image_fields.h"
 #include "image/image_version.h"
-#include "session/tuning_edits.h"
+#include "session/named_edits.h"
 
 namespace vantor::test {
 namespace {
 
 const uint16_t kDemoDate = EditDateFor(2026, 3, 14);
 
-bool RenameFirstSatellite(UserData& d, const char* name) {
-  return RenameSatellite(d, 0, name);
+EditOutcome RenameFirstSatellite(UserData& d, const char* name) {
+  return SatelliteNameEdit(d, 0, name);
 }
 
 TEST(SessionOpen, RefusesWhatTheEditorRefusesAndKeepsTheOpenDocument) {
@@ -59,7 +59,7 @@ TEST(SessionOpen, RefusesWhatTheEditorRefusesAndKeepsTheOpenDocument) {
   };
   DocumentSession session;
   ASSERT_TRUE(session.OpenFile(DemoPath("1.4"), kDemoDate).ok);
-  session.Edit("Edit Satellite Name", [](UserData& d) { return RenameFirstSatellite(d, "KEPT"); });
+  session.Apply([](UserData& d) { return RenameFirstSatellite(d, "KEPT"); });
   auto before = std::make_unique<UserData>(session.Data());
   for (const Case& c : cases) {
     const std::string path = dir + "/" + c.name;
@@ -116,7 +116,7 @@ TEST(SessionSave, AFailedWriteLeavesTheOldFileAndTheModifiedMark) {
   const std::string dir = ScratchDir("session-fail");
   DocumentSession session;
   ASSERT_TRUE(session.OpenFile(DemoPath("1.5"), kDemoDate).ok);
-  session.Edit("Edit Satellite Name", [](UserData& d) { return RenameFirstSatellite(d, "NEW"); });
+  session.Apply([](UserData& d) { return RenameFirstSatellite(d, "NEW"); });
   const std::string target = dir + "/no-folder/out.bin";
   SaveResult save = session.Save(target);
   EXPECT_FALSE(save.ok);
@@ -176,22 +176,26 @@ TEST(SessionSave, ADocumentWhoseFileLeavesOutChannelsStaysModified) {
 TEST(SessionEdit, DeclinedAndEmptyChangesLeaveNoStep) {
   DocumentSession session;
   EXPECT_FALSE(
-      session.Edit("Closed", [](UserData& d) { return RenameFirstSatellite(d, "X"); }).Any());
+      session.Apply([](UserData& d) { return RenameFirstSatellite(d, "X"); }).changes.Any());
   ASSERT_TRUE(session.OpenFile(DemoPath("1.5"), kDemoDate).ok);
   auto before = std::make_unique<UserData>(session.Data());
 
-  DocumentChanges declined = session.Edit("Declined", [](UserData& d) {
+  const AppliedEdit refused = session.Apply([](UserData& d) {
     RenameFirstSatellite(d, "GONE");
     d.TvCount = 0;
-    return false;
+    return EditOutcome::Refuse("refused");
   });
-  EXPECT_FALSE(declined.Any());
+  EXPECT_FALSE(refused.changes.Any());
+  EXPECT_FALSE(refused.outcome.changed);
+  EXPECT_EQ(refused.outcome.refusal, "refused");
   EXPECT_EQ(session.Data().WorkingImage, before->WorkingImage);
   EXPECT_EQ(session.Data().TvCount, before->TvCount);
 
   const std::string same = SatelliteName(before->WorkingImage, 0);
-  EXPECT_FALSE(
-      session.Edit("Same", [&](UserData& d) { return RenameSatellite(d, 0, same); }).Any());
+  const AppliedEdit unchanged =
+      session.Apply([&](UserData& d) { return SatelliteNameEdit(d, 0, same); });
+  EXPECT_FALSE(unchanged.changes.Any());
+  EXPECT_FALSE(unchanged.outcome.changed);
   EXPECT_FALSE(session.CanUndo());
   EXPECT_FALSE(session.IsModified());
 }
@@ -200,10 +204,16 @@ TEST(SessionEdit, UndoRedoWalkTheStepsAndTheSavedPoint) {
   DocumentSession session;
   ASSERT_TRUE(session.OpenFile(DemoPath("1.5"), kDemoDate).ok);
   const std::string first = SatelliteName(session.Data().WorkingImage, 0);
-  session.Edit("Edit Satellite Name", [](UserData& d) { return RenameFirstSatellite(d, "A"); });
+  session.Apply([](UserData& d) { return RenameFirstSatellite(d, "A"); });
   // Keys typed into one box are one step, until another step comes between.
-  session.ContinueEdit("Type", [](UserData& d) { return RenameFirstSatellite(d, "AB"); });
-  session.ContinueEdit("Type", [](UserData& d) { return RenameFirstSatellite(d, "ABC"); });
+  const auto typed = [](const char* name) {
+    return [name](UserData& d) {
+      RenameFirstSatellite(d, name);
+      return EditOutcome::Done("Type");
+    };
+  };
+  session.ContinueApply(typed("AB"));
+  session.ContinueApply(typed("ABC"));
   EXPECT_EQ(session.UndoName(), "Type");
 
   DocumentChanges undone = session.Undo();

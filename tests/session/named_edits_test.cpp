@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "demo_document.h"
@@ -17,6 +18,7 @@
 #include "image/order_lists.h"
 #include "session/channel_edits.h"
 #include "session/document_session.h"
+#include "session/named_edits.h"
 #include "session/settings_edits.h"
 #include "session/tuning_edits.h"
 
@@ -61,9 +63,16 @@ ChannelValues SomeChannel() {
   return v;
 }
 
+// The settings page's list of the OSD colour.
+const SettingListText& OsdColourList() {
+  for (const SettingListText& list : SettingLists())
+    if (!list.isWord && list.byte == SettingByte::OsdColour) return list;
+  throw std::logic_error("no OSD colour list");
+}
+
 struct EditCase {
   const char* name;
-  std::function<bool(UserData&)> edit;
+  NamedEdit edit;
   std::vector<Range> may;   // where bytes may change
   DocumentChanges changes;  // what the session reports
 };
@@ -73,45 +82,45 @@ TEST(NamedEdits, WriteOnlyTheirRecordsAndReportWhatTheyChanged) {
   AntennaValues antenna{1, 1, 2, 3, 4, 9750, 10600};
   const EditCase cases[] = {
       {"StoreAntenna",
-       [&](UserData& d) { return StoreAntenna(d, 5, antenna); },
+       [&](UserData& d) { return AntennaEdit(d, 5, antenna); },
        {{Antenna(5), kAntennaSize}},
        {.antennas = true}},
       {"RenameSatellite",
-       [](UserData& d) { return RenameSatellite(d, 2, "NEWSAT12345"); },
+       [](UserData& d) { return SatelliteNameEdit(d, 2, "NEWSAT12345"); },
        {{Satellite(2), kSatelliteNameWidth}},
        {.antennas = true}},
       {"StoreTransponder",
        [](UserData& d) {
-         return StoreTransponder(d, 3, {12345, 27500, true});
+         return TransponderEdit(d, 3, {12345, 27500, true});
        },
        {{Transponder(3), kTransponderSize}},
        {.transponders = true}},
       {"AddTransponder",
        [](UserData& d) {
-         return AddTransponder(d, 0, {11111, 22000, true}).ok;
+         return AddTransponder(d, 0, {11111, 22000, true});
        },
        {{Transponder(FreeTransponder(LoadedDemo(kVersion15, 0)->WorkingImage)), kTransponderSize}},
        {.transponders = true}},
       {"StoreChannel",
-       [](UserData& d) { return StoreChannel(d, 4, SomeChannel()); },
+       [](UserData& d) { return ChannelEdit(d, 4, SomeChannel()); },
        {{Channel(4), kChannelSize}, {kChannelProviderTable + 4, 1}},
        {.channelRecords = true}},
       {"AddChannel radio",
-       [](UserData& d) { return AddChannel(d, false, SomeChannel()).ok; },
+       [](UserData& d) { return AddChannel(d, false, SomeChannel()); },
        {{Channel(freeRecord), kChannelSize},
         {kChannelProviderTable + freeRecord, 1},
         {kChannelTypeTable + 2 * freeRecord, 2}},
        {.channelRecords = true, .radioList = true}},
       {"StoreSettingItem",
-       [](UserData& d) { return StoreSettingItem(d, SettingByte::OsdColour, 3); },
+       [](UserData& d) { return SettingListEdit(d, OsdColourList(), 3); },
        {{kSettingsMain + 49, 1}, {kSettingsSecond + 49, 1}},
        {.settings = true}},
       {"StorePassword",
-       [](UserData& d) { return StorePassword(d, 0xBEEF); },
+       [](UserData& d) { return PasswordEdit(d, 0xBEEF); },
        {{kSettingsMain + 26, 2}, {kSettingsSecond + 26, 2}},
        {.settings = true}},
       {"StoreFavouriteName",
-       [](UserData& d) { return StoreFavouriteName(d, false, 6, "News"); },
+       [](UserData& d) { return FavouriteNameEdit(d, false, 6, "News"); },
        {{kSettingsMain + kRadioFavouriteNames + 5 * kFavouriteNameWidth, kFavouriteNameWidth},
         {kSettingsSecond + kRadioFavouriteNames + 5 * kFavouriteNameWidth, kFavouriteNameWidth}},
        {.settings = true}},
@@ -120,7 +129,7 @@ TEST(NamedEdits, WriteOnlyTheirRecordsAndReportWhatTheyChanged) {
     DocumentSession session;
     ASSERT_TRUE(session.OpenFileImage(DemoFileImage(kVersion15), SourceKind::File, 0).ok);
     auto before = std::make_unique<UserData>(session.Data());
-    DocumentChanges changed = session.Edit(c.name, c.edit);
+    DocumentChanges changed = session.Apply(c.edit).changes;
     EXPECT_EQ(changed, c.changes) << c.name;
     std::vector<size_t> at = Differences(before->WorkingImage, session.Data().WorkingImage);
     EXPECT_FALSE(at.empty()) << c.name;
@@ -135,8 +144,8 @@ TEST(NamedEdits, WriteOnlyTheirRecordsAndReportWhatTheyChanged) {
 TEST(NamedEdits, ANewChannelRecordHoldsExactlyItsValues) {
   auto d = LoadedDemo(kVersion15, 0);
   const int tvBefore = d->TvCount;
-  NamedEditResult added = AddChannel(*d, true, SomeChannel());
-  ASSERT_TRUE(added.ok);
+  EditOutcome added = AddChannel(*d, true, SomeChannel());
+  ASSERT_FALSE(added.Refused());
   const int c = added.index;
   EXPECT_EQ(c, FindFreeChannelSlot(LoadedDemo(kVersion15, 0)->WorkingImage));
   const uint16_t number = uint16_t(tvBefore + 1);
@@ -207,7 +216,7 @@ TEST(NamedEdits, RefusedAddsSayWhyAndChangeNothing) {
     const char* name;
     std::function<void(UserData&)> fill;
     uint8_t version;
-    std::function<NamedEditResult(UserData&)> add;
+    NamedEdit add;
     std::string message;
   };
   const Case cases[] = {
@@ -232,17 +241,16 @@ TEST(NamedEdits, RefusedAddsSayWhyAndChangeNothing) {
     c.fill(*d);
     d->Variant.ImageVersion = c.version;
     auto before = std::make_unique<UserData>(*d);
-    NamedEditResult r = c.add(*d);
-    EXPECT_FALSE(r.ok) << c.name;
-    EXPECT_EQ(r.message, c.message) << c.name;
+    EditOutcome r = c.add(*d);
+    EXPECT_EQ(r.refusal, c.message) << c.name;
     EXPECT_EQ(d->WorkingImage, before->WorkingImage) << c.name;
     EXPECT_EQ(d->TvCount + d->RadioCount, before->TvCount + before->RadioCount) << c.name;
   }
   // Below its capacity a "1.7" document still takes channels.
   auto d = std::make_unique<UserData>();
   demo::BuildFullDocument(*d, kVersion17, 1999);
-  EXPECT_TRUE(AddChannel(*d, true, SomeChannel()).ok);
-  EXPECT_FALSE(AddChannel(*d, true, SomeChannel()).ok);
+  EXPECT_FALSE(AddChannel(*d, true, SomeChannel()).Refused());
+  EXPECT_TRUE(AddChannel(*d, true, SomeChannel()).Refused());
 }
 
 }  // namespace

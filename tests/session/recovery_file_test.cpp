@@ -14,8 +14,8 @@
 #include "files.h"
 #include "image/document.h"
 #include "image/image_fields.h"
+#include "session/named_edits.h"
 #include "session/recovery_writer.h"
-#include "session/tuning_edits.h"
 
 namespace vantor::test {
 namespace {
@@ -57,7 +57,7 @@ TEST(RecoveryFile, RoundTripsTheDocumentAsASaveWritesItAndItsSource) {
       ASSERT_TRUE(session.OpenFile(DemoPath("1.7"), kDemoDate).ok);
     else
       ASSERT_TRUE(session.OpenFileImage(DemoFileImage(kVersion17), source, kDemoDate).ok);
-    session.Edit("Edit Satellite Name", [](UserData& d) { return RenameSatellite(d, 1, "SAVED"); });
+    session.Apply([](UserData& d) { return SatelliteNameEdit(d, 1, "SAVED"); });
     ASSERT_TRUE(WriteRecoveryFile(folder, 4242, session).ok);
     EXPECT_TRUE(std::filesystem::exists(folder + "/vantor-4242.recovery"));
 
@@ -183,7 +183,7 @@ TEST(RecoveryWriter, WritesTheNewestSnapshotAndRemovesTheFileOnRequest) {
   {
     RecoveryWriter writer(dir, 11);
     for (const char* name : {"ONE", "TWO", "THREE"}) {
-      session.Edit("Edit Satellite Name", [&](UserData& d) { return RenameSatellite(d, 1, name); });
+      session.Apply([&](UserData& d) { return SatelliteNameEdit(d, 1, name); });
       writer.Submit(TakeRecoverySnapshot(session));
     }
     writer.Flush();
@@ -192,7 +192,7 @@ TEST(RecoveryWriter, WritesTheNewestSnapshotAndRemovesTheFileOnRequest) {
     writer.Remove();
     EXPECT_FALSE(std::filesystem::exists(RecoveryFilePath(dir, 11)));
 
-    session.Edit("Edit Satellite Name", [](UserData& d) { return RenameSatellite(d, 1, "LAST"); });
+    session.Apply([](UserData& d) { return SatelliteNameEdit(d, 1, "LAST"); });
     writer.Submit(TakeRecoverySnapshot(session));
   }
   EXPECT_EQ(nameInFile(), "LAST");

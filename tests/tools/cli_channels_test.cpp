@@ -52,7 +52,9 @@ TEST(CliChannels, EditVerbsSaveWhatTheNamedEditGives) {
     const char* listing;  // what comes before the saved line
   };
   const auto flags = [](bool isTv, int first, int last, ChannelFlagChanges changes) {
-    return [=](UserData& d) { ASSERT_TRUE(SetChannelFlags(d, isTv, first, last, changes)); };
+    return [=](UserData& d) {
+      ASSERT_FALSE(SetChannelFlags(d, isTv, first, last, changes).Refused());
+    };
   };
   const auto kinds = [](ChannelKinds k) {
     return [=](UserData& d) { ASSERT_TRUE(DeleteChannelsOfKinds(d, k).ok); };

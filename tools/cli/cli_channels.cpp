@@ -15,7 +15,7 @@
 #include "image/duplicates.h"
 #include "session/channel_flags.h"
 #include "session/channel_kinds.h"
-#include "session/step_names.h"
+#include "session/named_edits.h"
 
 namespace vantor::cli {
 
@@ -79,18 +79,14 @@ int RunDeleteByKind(Args args) {
     return UsageError(
         "--channels does not go with --scrambled, --satellite, --unnamed or --duplicates");
   if (args.size() != 2) return UsageError("delete takes IN and OUT");
-  KindDeletion deletion;
-  const auto session = OpenDocument(args[0], *date);
-  if (!session) return kExitFailure;
-  session->Edit("Delete", [&](UserData& d) {
-    deletion = DeleteChannelsOfKinds(d, *kinds);
-    return deletion.ok;
-  });
-  if (!deletion.ok) return Failure(deletion.message + "; nothing written");
-  for (const DeletedChannel& ch : deletion.deleted) std::cout << ch.Text() << "\n";
-  const size_t n = deletion.deleted.size();
-  std::cout << "deleted " << n << (n == 1 ? " channel\n" : " channels\n");
-  return SaveDocument(*session, args[1]);
+  return EditDocument(
+      args, *date, [&](UserData& d) { return DeleteKindsEdit(d, *kinds); },
+      [](const EditOutcome& deleted) {
+        for (const std::string& line : deleted.lines) std::cout << line << "\n";
+        const size_t n = deleted.lines.size();
+        std::cout << "deleted " << n << (n == 1 ? " channel\n" : " channels\n");
+        return kExitOk;
+      });
 }
 
 int RunSetFlags(Args args) {
@@ -109,10 +105,8 @@ int RunSetFlags(Args args) {
     return UsageError(
         "set-flags needs at least one of --lock, --skip, --scrambled, --fav1..--fav6");
   if (args.size() != 2) return UsageError("set-flags takes IN and OUT");
-  const int channels = o->range.last - o->range.first + 1;
-  return EditDocument(args, o->editDate, SetFlagsStepName(channels), [&](UserData& d) {
-    const NamedEditResult set = SetChannelFlags(d, o->isTv, o->range.first, o->range.last, changes);
-    return set ? kExitOk : Failure(set.message + "; nothing written");
+  return EditDocument(args, o->editDate, [&](UserData& d) {
+    return SetChannelFlags(d, o->isTv, o->range.first, o->range.last, changes);
   });
 }
 
@@ -143,11 +137,7 @@ int RunCheck(Args args) {
   if (out && report.remaining > 0) {
     // The repairs, as the window's Fix makes them: one step, saved only
     // when it repaired something.
-    session->Edit("Fix", [&](UserData& d) {
-      report = FixDocument(d);
-      return report.FixedCount() > 0;
-    });
-    if (report.FixedCount() > 0) {
+    if (session->Apply([&](UserData& d) { return FixDataEdit(d, &report); }).outcome.changed) {
       const SaveResult saved = session->Save(*out);
       if (!saved.ok)
         return Failure(saved.message + (saved.reason.empty() ? "" : ": " + saved.reason));

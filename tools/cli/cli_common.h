@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,18 +60,16 @@ std::unique_ptr<DocumentSession> OpenDocument(const std::string& path, uint16_t 
 // reason on stderr.
 int SaveDocument(DocumentSession& session, const std::string& path);
 
-// Opens args[0] (IN), runs `edit` on it as one edit named `name` and saves
-// args[1] (OUT, or `out` when given); `edit` returns an exit code, and
-// anything but 0 leaves OUT unwritten.
-template <class Edit>
-int EditDocument(const Args& args, uint16_t editDate, const std::string& name, Edit edit,
-                 const std::string* out = nullptr) {
-  const auto session = OpenDocument(args[0], editDate);
-  if (!session) return kExitFailure;
-  int rc = kExitOk;
-  session->Edit(name, [&](UserData& d) { return (rc = edit(d)) == kExitOk; });
-  if (rc != kExitOk) return rc;
-  return SaveDocument(*session, out ? *out : args[1]);
-}
+// What a verb prints of a done edit; it returns an exit code, and anything
+// but 0 leaves OUT unwritten.
+using ToldEdit = std::function<int(const EditOutcome&)>;
+
+// Opens args[0] (IN), runs the named edit on it as the window does, prints
+// what `told` prints and saves OUT (args[1], or `out` when given). A refusal
+// goes to stderr after `refusalPrefix` (the file the edit read) and with
+// "; nothing written", exit 1.
+int EditDocument(const Args& args, uint16_t editDate, const NamedEdit& edit,
+                 const ToldEdit& told = {}, const std::string* out = nullptr,
+                 const std::string& refusalPrefix = {});
 
 }  // namespace vantor::cli

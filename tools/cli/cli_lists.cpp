@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli_common.h"
 #include "image/csv_reader.h"
@@ -13,6 +14,7 @@
 #include "session/apply_order.h"
 #include "session/csv_import.h"
 #include "session/image_diff.h"
+#include "session/named_edits.h"
 #include "session/satellites_xml.h"
 
 namespace vantor::cli {
@@ -21,6 +23,21 @@ namespace {
 
 std::string_view Text(const FileResult& file) {
   return {reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()};
+}
+
+void Print(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) std::cout << line << "\n";
+}
+
+int PrintSummary(const EditOutcome& done) {
+  Print(done.summary);
+  return kExitOk;
+}
+
+int PrintLinesAndSummary(const EditOutcome& done) {
+  Print(done.lines);
+  Print(done.summary);
+  return kExitOk;
 }
 
 }  // namespace
@@ -52,14 +69,8 @@ int RunApplyOrder(Args args) {
     ref.reference.radio = std::move(radio.list);
   }
   return EditDocument(
-      args, *date, "Apply Order",
-      [&](UserData& d) {
-        const ApplyOrderResult r = ApplyOrder(d, ref.reference, unmatched);
-        if (!r.ok) return Failure(r.message + "; nothing written");
-        for (const ListOrderSummary& s : r.lists) std::cout << s.Text() << "\n";
-        return kExitOk;
-      },
-      &args[2]);
+      args, *date, [&](UserData& d) { return ApplyOrderEdit(d, ref.reference, unmatched); },
+      PrintSummary, &args[2]);
 }
 
 int RunImport(Args args) {
@@ -73,15 +84,8 @@ int RunImport(Args args) {
   const CsvReadResult csv = ReadCsv(Text(csvFile));
   if (!csv.ok) return Failure(args[1] + ": " + csv.error + "; nothing written");
   return EditDocument(
-      args, *date, "Import From CSV",
-      [&](UserData& d) {
-        const CsvImportResult r = ImportFromCsv(d, csv.table, isTv);
-        if (!r.ok) return Failure(args[1] + ": " + r.message + "; nothing written");
-        for (const std::string& line : r.lines) std::cout << line << "\n";
-        std::cout << r.Summary() << "\n";
-        return kExitOk;
-      },
-      &args[2]);
+      args, *date, [&](UserData& d) { return CsvImportEdit(d, csv.table, isTv); },
+      PrintLinesAndSummary, &args[2], args[1] + ": ");
 }
 
 int RunDiff(Args args) {
@@ -116,16 +120,16 @@ int RunImportTransponders(Args args) {
   const XmlSatellite* from = xml.Find(*sat);
   if (!from) return Failure(args[1] + " has no <sat> named \"" + *sat + "\"; nothing written");
   return EditDocument(
-      args, *date, "Import Transponders",
+      args, *date,
       [&](UserData& d) {
         const int s = FindSatellite(d.WorkingImage, *satellite);
-        if (s == -1)
-          return Failure("no satellite is named \"" + *satellite + "\"; nothing written");
-        if (s < 0)
-          return Failure("two satellites are named \"" + *satellite + "\"; nothing written");
-        const TransponderImportResult r = ImportTransponders(d, s, *from, updateSr);
-        for (const std::string& line : r.lines) std::cout << line << "\n";
-        if (!r.Changed()) return Failure("no transponder added or updated; nothing written");
+        if (s == -1) return EditOutcome::Refuse("no satellite is named \"" + *satellite + "\"");
+        if (s < 0) return EditOutcome::Refuse("two satellites are named \"" + *satellite + "\"");
+        return TransponderImportEdit(d, s, *from, updateSr);
+      },
+      [](const EditOutcome& imported) {
+        Print(imported.lines);
+        if (!imported.changed) return Failure("no transponder added or updated; nothing written");
         return kExitOk;
       },
       &args[2]);

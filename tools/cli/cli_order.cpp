@@ -10,11 +10,8 @@
 
 #include "cli_common.h"
 #include "cli_edits.h"
-#include "image/channel_deletes.h"
-#include "image/channel_moves.h"
 #include "image/channel_sorts.h"
-#include "image/image_version.h"
-#include "image/order_lists.h"
+#include "session/named_edits.h"
 
 namespace vantor::cli {
 
@@ -47,27 +44,6 @@ const SortChoice* FindSortChoice(const std::string& name) {
   return nullptr;
 }
 
-std::string ListName(bool isTv) {
-  return isTv ? "TV" : "radio";
-}
-
-std::string RangeText(ChannelRange r) {
-  return r.first == r.last ? std::to_string(r.first)
-                           : std::to_string(r.first) + "-" + std::to_string(r.last);
-}
-
-std::string ListExtent(const UserData& d, bool isTv) {
-  return "the " + ListName(isTv) + " list (1.." + std::to_string(OrderCount(d, isTv)) + ")";
-}
-
-// True when `r` lies inside the list; else a failure naming the list's extent.
-bool InsideList(const UserData& d, bool isTv, ChannelRange r, int& exitCode) {
-  if (r.first >= 1 && r.last <= OrderCount(d, isTv)) return true;
-  exitCode = Failure("channels " + RangeText(r) + " are not in " + ListExtent(d, isTv) +
-                     "; nothing written");
-  return false;
-}
-
 }  // namespace
 
 int RunSort(Args args) {
@@ -81,11 +57,8 @@ int RunSort(Args args) {
     return UsageError(
         "--by needs a key: name, name-desc, lock, fav1..fav6, antenna or transponder");
   if (args.size() != 2) return UsageError("sort takes IN and OUT");
-  return EditDocument(args, *date, "Sort", [key](UserData& d) {
-    if (SortChannels(d, key->key, key->descending)) return kExitOk;
-    return Failure("version " + VersionName(d.Variant.ImageVersion) +
-                   " has no favourite groups 4-6; nothing written");
-  });
+  return EditDocument(args, *date,
+                      [key](UserData& d) { return SortEdit(d, key->key, key->descending); });
 }
 
 int RunMove(Args args) {
@@ -97,11 +70,8 @@ int RunMove(Args args) {
   auto to = toText ? ParseNumber(*toText) : std::nullopt;
   if (!to) return UsageError("--to needs a channel number");
   if (args.size() != 2) return UsageError("move takes IN and OUT");
-  return EditDocument(args, o->editDate, "Move", [&](UserData& d) {
-    if (!InsideList(d, o->isTv, o->range, exitCode)) return exitCode;
-    if (MoveChannelRange(d, o->isTv, o->range.first, o->range.last, *to)) return kExitOk;
-    return Failure("channels " + RangeText(o->range) + " cannot start at " + std::to_string(*to) +
-                   " in " + ListExtent(d, o->isTv) + "; nothing written");
+  return EditDocument(args, o->editDate, [&](UserData& d) {
+    return MoveChannelsEdit(d, o->isTv, o->range.first, o->range.last, *to);
   });
 }
 
@@ -114,10 +84,8 @@ int RunDelete(Args args) {
   auto o = TakeListRangeOptions(args, "--channels", exitCode);
   if (!o) return exitCode;
   if (args.size() != 2) return UsageError("delete takes IN and OUT");
-  return EditDocument(args, o->editDate, "Delete", [&](UserData& d) {
-    if (!InsideList(d, o->isTv, o->range, exitCode)) return exitCode;
-    DeleteChannelRange(d, o->isTv, o->range.first, o->range.last);
-    return kExitOk;
+  return EditDocument(args, o->editDate, [&](UserData& d) {
+    return DeleteChannelsEdit(d, o->isTv, o->range.first, o->range.last);
   });
 }
 

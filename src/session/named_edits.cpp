@@ -1,0 +1,144 @@
+#include "session/named_edits.h"
+
+#include <utility>
+
+#include "image/channel_deletes.h"
+#include "image/channel_moves.h"
+#include "image/image_version.h"
+#include "image/order_lists.h"
+#include "image/transponder_removal.h"
+#include "session/settings_edits.h"
+#include "session/step_names.h"
+
+namespace vantor {
+
+namespace {
+
+std::string RangeText(int first, int last) {
+  return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
+}
+
+std::string ListExtent(const UserData& d, bool isTv) {
+  return std::string("the ") + (isTv ? "TV" : "radio") + " list (1.." +
+         std::to_string(OrderCount(d, isTv)) + ")";
+}
+
+std::string FixedText(int fixed) {
+  if (fixed == 0) return "Nothing here has one safe repair.";
+  if (fixed == 1) return "1 problem fixed.";
+  return std::to_string(fixed) + " problems fixed.";
+}
+
+}  // namespace
+
+EditOutcome ChannelEdit(UserData& d, int c, const ChannelValues& v) {
+  StoreChannel(d, c, v);
+  return EditOutcome::Done("Edit Channel");
+}
+
+EditOutcome TransponderEdit(UserData& d, int t, const TransponderValues& v) {
+  StoreTransponder(d, t, v);
+  return EditOutcome::Done("Edit Transponder");
+}
+
+EditOutcome AntennaEdit(UserData& d, int a, const AntennaValues& v) {
+  StoreAntenna(d, a, v);
+  return EditOutcome::Done("Edit Antenna");
+}
+
+EditOutcome SatelliteNameEdit(UserData& d, int s, std::string_view name) {
+  RenameSatellite(d, s, name);
+  return EditOutcome::Done("Edit Satellite Name");
+}
+
+std::string ChannelRangeRefusal(const UserData& d, bool isTv, int first, int last) {
+  if (first >= 1 && last <= OrderCount(d, isTv) && first <= last) return "";
+  return "channels " + RangeText(first, last) + " are not in " + ListExtent(d, isTv);
+}
+
+EditOutcome DeleteChannelsEdit(UserData& d, bool isTv, int first, int last) {
+  if (std::string refusal = ChannelRangeRefusal(d, isTv, first, last); !refusal.empty())
+    return EditOutcome::Refuse(refusal);
+  DeleteChannelRange(d, isTv, first, last);
+  return EditOutcome::Done(StepName("Delete", last - first + 1, "Channel"));
+}
+
+EditOutcome DeleteTransponderEdit(UserData& d, int antenna, int t) {
+  DeleteTransponder(d, antenna, t);
+  return EditOutcome::Done(StepName("Delete", 1, "Transponder"));
+}
+
+EditOutcome MoveChannelsEdit(UserData& d, bool isTv, int first, int last, int to) {
+  if (std::string refusal = ChannelRangeRefusal(d, isTv, first, last); !refusal.empty())
+    return EditOutcome::Refuse(refusal);
+  if (!MoveChannelRange(d, isTv, first, last, to))
+    return EditOutcome::Refuse("channels " + RangeText(first, last) + " cannot start at " +
+                               std::to_string(to) + " in " + ListExtent(d, isTv));
+  return EditOutcome::Done(StepName("Move", last - first + 1, "Channel"));
+}
+
+EditOutcome SortEdit(UserData& d, SortKey key, bool descending) {
+  if (!SortChannels(d, key, descending))
+    return EditOutcome::Refuse("version " + VersionName(d.Variant.ImageVersion) +
+                               " has no favourite groups 4-6");
+  return EditOutcome::Done(SortStepName(key, descending));
+}
+
+EditOutcome DeleteKindsEdit(UserData& d, const ChannelKinds& kinds) {
+  const KindDeletion deletion = DeleteChannelsOfKinds(d, kinds);
+  if (!deletion.ok) return EditOutcome::Refuse(deletion.message);
+  std::vector<std::string> lines;
+  for (const DeletedChannel& ch : deletion.deleted) lines.push_back(ch.Text());
+  return EditOutcome::Done(DeleteStepName(int(deletion.deleted.size())), {}, std::move(lines));
+}
+
+EditOutcome FixDataEdit(UserData& d, CheckReport* report) {
+  const CheckReport fixed = FixDocument(d);
+  if (report) *report = fixed;
+  return EditOutcome::Done("Fix Data", {FixedText(fixed.FixedCount())}, fixed.Lines());
+}
+
+EditOutcome ApplyOrderEdit(UserData& d, const Reference& ref, UnmatchedChannels unmatched,
+                           ApplyOrderResult* result) {
+  ApplyOrderResult r = ApplyOrder(d, ref, unmatched);
+  if (!r.ok) return EditOutcome::Refuse(r.message, "The lists are as they were.");
+  std::vector<std::string> summary;
+  for (const ListOrderSummary& s : r.lists) summary.push_back(s.Text());
+  if (result) *result = std::move(r);
+  return EditOutcome::Done("Apply Order", std::move(summary));
+}
+
+EditOutcome CsvImportEdit(UserData& d, const CsvTable& table, bool isTv) {
+  CsvImportResult r = ImportFromCsv(d, table, isTv);
+  if (!r.ok) return EditOutcome::Refuse(r.message, "The channels are as they were.");
+  return EditOutcome::Done("Import From CSV", {r.Summary()}, std::move(r.lines));
+}
+
+EditOutcome TransponderImportEdit(UserData& d, int satellite, const XmlSatellite& sat,
+                                  bool updateSymbolRate) {
+  TransponderImportResult r = ImportTransponders(d, satellite, sat, updateSymbolRate);
+  std::string summary = r.Changed() ? "Transponders: " + std::to_string(r.added) + " added, " +
+                                          std::to_string(r.updated) + " updated"
+                                    : "No transponder added or updated.";
+  return EditOutcome::Done("Import Transponders", {std::move(summary)}, std::move(r.lines));
+}
+
+EditOutcome FavouriteNameEdit(UserData& d, bool tv, int group, std::string_view name) {
+  StoreFavouriteName(d, tv, group, name);
+  return EditOutcome::Done("Change Fav" + std::to_string(group) + " Name");
+}
+
+EditOutcome SettingListEdit(UserData& d, const SettingListText& list, int index) {
+  if (list.isWord)
+    StoreSettingItem(d, list.word, uint16_t(index));
+  else
+    StoreSettingItem(d, list.byte, uint8_t(index));
+  return EditOutcome::Done(std::string("Change ") + list.label);
+}
+
+EditOutcome PasswordEdit(UserData& d, uint16_t password) {
+  StorePassword(d, password);
+  return EditOutcome::Done("Change Password");
+}
+
+}  // namespace vantor
