@@ -73,7 +73,7 @@ struct Window {
   vantor::TForm1 form{ui};
   Window() {
     form.show();
-    form.OpenFile(Full().path);
+    form.Files().OpenFile(Full().path);
     QApplication::processEvents();
   }
   vantor::StringGrid* Grid4() { return form.findChild<vantor::StringGrid*>("StringGrid4"); }
@@ -113,7 +113,7 @@ void BM_Baseline_QTableWidgetFill(benchmark::State& state) {
 void BM_OpenFullImage(benchmark::State& state) {
   Window w;
   for (auto _ : state) {
-    w.form.OpenFile(Full().path);
+    w.form.Files().OpenFile(Full().path);
     QApplication::processEvents();
   }
 }
@@ -337,7 +337,7 @@ void BM_OpenHidden(benchmark::State& state) {
   Window w;
   w.form.hide();
   for (auto _ : state) {
-    w.form.OpenFile(Full().path);
+    w.form.Files().OpenFile(Full().path);
     QApplication::processEvents();
   }
 }

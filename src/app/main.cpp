@@ -272,7 +272,7 @@ int main(int argc, char** argv) {
     form.Recovery().SetFolder(QString::fromStdString(vantor::DefaultRecoveryFolder()));
     if (!options.noRecovery) recovered = form.Recovery().Offer();
   }
-  if (!options.file.isEmpty() && !recovered) form.OpenFile(options.file);
+  if (!options.file.isEmpty() && !recovered) form.Files().OpenFile(options.file);
 
   if (shooting) {
     for (const QString& message : unattended.Messages())

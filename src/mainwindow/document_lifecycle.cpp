@@ -1,36 +1,16 @@
+// The frame's side of the document lifecycle: the designer-named entries
+// of the File commands, what the views show after an open, a save or a
+// close, and the window's own close and drop.
+
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QMimeData>
 
-#include "image/document.h"
-#include "image/image_version.h"
-#include "mainwindow/edit_date.h"
-#include "mainwindow/file_names.h"
-#include "mainwindow/receiver_texts.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/window_placement.h"
 
 namespace vantor {
-
-namespace {
-
-const QString kOpenFilter = QStringLiteral("Binary files (*.bin )|*.BIN");
-const QString kSaveFilter = QStringLiteral("Binary files (*.bin)|*.bin");
-const QString kModifiedQuestion =
-    QStringLiteral("This file has been modified .Do you want to save ?");
-
-QString NotFound(const QString& path) {
-  return "Opened file not found : " + path;
-}
-
-QString Text(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-}  // namespace
 
 void TForm1::FormCreate() {
   SetUpGrids();
@@ -41,62 +21,20 @@ bool TForm1::IsModified() const {
   return session_.IsModified();
 }
 
-uint16_t TForm1::EditDate() {
-  return TodayEditDate(ui_);
-}
-
-// Asks the Close question about unsaved edits before they would be lost;
-// false when the user cancelled or the save failed.
-bool TForm1::AskToKeepEdits() {
-  if (!IsModified()) return true;
-  BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, kModifiedQuestion);
-  if (answer == BoxAnswer::Cancel) return false;
-  return answer == BoxAnswer::No || Save();
-}
-
 void TForm1::Open1Click() {
-  Open();
+  files_.Open();
 }
 
-void TForm1::Open() {
-  if (!AskToKeepEdits()) return;
-  LoadUserData();
+bool TForm1::AskToKeepEdits() {
+  return files_.AskToKeepEdits();
 }
 
-bool TForm1::LoadUserData() {
-  std::optional<QString> chosen = ui_.OpenFileName(kOpenFilter);
-  // Cancelling the dialog keeps the open document and its unsaved edits.
-  if (!chosen || chosen->isEmpty()) return false;
-  return OpenFile(*chosen);
-}
-
-bool TForm1::OpenFile(const QString& path) {
-  if (!HasBinExtension(path)) {
-    ui_.ShowMessage(kProgramTitle,
-                    "The file " + path + " cannot be opened: only .bin files hold user data.");
-    return false;
-  }
-  const SessionResult opened = session_.OpenFile(path.toStdString(), EditDate());
-  if (!opened.ok) {
-    ui_.ShowError(kProgramTitle, Text(opened.message), Text(opened.RefusalDetail()));
-    return false;
-  }
-  ShowOpened(opened);
-  return true;
-}
-
-bool TForm1::OpenReceivedImage(const ImageBuffer& fileImage) {
-  const SessionResult opened = session_.OpenFileImage(fileImage, SourceKind::Received, EditDate());
-  if (!opened.ok) {
-    ui_.ShowError(kProgramTitle, Text(opened.message), Text(opened.detail));
-    return false;
-  }
-  ShowOpened(opened);
-  return true;
+void TForm1::ShowReceivedDocument(std::unique_ptr<UserData> received) {
+  files_.AdoptReceived(std::move(received));
 }
 
 void TForm1::ShowOpened(const SessionResult& opened) {
-  ShowStatus(Text(opened.message));
+  ShowStatus(QString::fromStdString(opened.message));
   ShowDocument();
 }
 
@@ -116,81 +54,15 @@ void TForm1::AmendOpened(const std::function<void(UserData&)>& change) {
 }
 
 void TForm1::Save1Click() {
-  Save();
-}
-
-bool TForm1::Save() {
-  if (session_.FromReceiver()) return SaveAs();
-  return WriteDocument(Text(session_.FileName()), false);
+  files_.Save();
 }
 
 bool TForm1::SaveAs1Click() {
-  return SaveAs();
-}
-
-bool TForm1::SaveAs() {
-  // The dialog starts at the document's own folder and name.
-  std::optional<QString> chosen = ui_.SaveFileName(kSaveFilter, Text(session_.FileName()));
-  if (!chosen || chosen->isEmpty()) return false;
-  QString name = WithBinExtension(*chosen);
-  if (QFileInfo::exists(name) &&
-      !ui_.AskOkCancel(kProgramTitle,
-                       "File " + name + " already exist.\nDo you want to overwrite it?"))
-    return false;
-  return WriteDocument(name, true);
-}
-
-bool TForm1::WriteDocument(const QString& path, bool saveAs) {
-  if (int notStored = ChannelsNotStored(Data);
-      notStored > 0 &&
-      !ui_.AskOkCancel(kProgramTitle, ChannelsNotStoredText(Data, notStored),
-                       "Press OK to save the channels that fit, Cancel to save nothing."))
-    return false;
-  // The session writes a temporary file that replaces the target only once
-  // every byte is written (or, where the folder takes no new file, writes
-  // the file in place), so a failure leaves the old file whole.
-  const SaveResult saved =
-      saveAs ? session_.SaveAs(path.toStdString()) : session_.Save(path.toStdString());
-  if (!saved.ok) {
-    // Below the refusal: why the system refused, and where to go from here.
-    QStringList detail;
-    if (!saved.reason.empty()) detail << Text(saved.reason) + '.';
-    detail << (saveAs ? QStringLiteral("Choose another folder or name.")
-                      : QStringLiteral("Save it elsewhere with Save As."));
-    ui_.ShowError(kProgramTitle, Text(saved.message), detail.join('\n'));
-    return false;
-  }
-  ui_.ShowMessage(kProgramTitle, Text(saved.message));
-  ShowStatus("Saved " + path);
-  DocumentChanged();
-  recovery_->Follow();
-  return true;
+  return files_.SaveAs();
 }
 
 CloseOutcome TForm1::Close1Click() {
-  return CloseDocument();
-}
-
-CloseOutcome TForm1::CloseDocument() {
-  const QString fileName = Text(session_.FileName());
-  if (session_.IsOpen() && !session_.FromReceiver() && !fileName.isEmpty()) {
-    if (!QFile(fileName).open(QIODevice::ReadOnly)) {
-      ui_.ShowMessage(kProgramTitle, NotFound(fileName));
-      return CloseOutcome::Failed;
-    }
-    if (IsModified()) {
-      BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, kModifiedQuestion);
-      if (answer == BoxAnswer::Cancel) return CloseOutcome::Cancelled;
-      if (answer == BoxAnswer::Yes && !WriteDocument(fileName, false)) return CloseOutcome::Failed;
-    }
-  }
-  session_.Close();
-  recovery_->Drop();
-  SetUpGrids();
-  ShowStatus(QString());
-  browser_->Clear();
-  DocumentChanged();
-  return CloseOutcome::Closed;
+  return files_.Close();
 }
 
 void TForm1::Exit1Click() {
@@ -200,13 +72,13 @@ void TForm1::Exit1Click() {
 void TForm1::Exit() {
   // Close asks nothing about data read from the receiver; leaving the
   // program must not drop them unasked.
-  if (session_.FromReceiver() && !AskToKeepEdits()) return;
-  if (CloseDocument() == CloseOutcome::Cancelled) return;
+  if (session_.FromReceiver() && !files_.AskToKeepEdits()) return;
+  if (files_.Close() == CloseOutcome::Cancelled) return;
   close();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (!AskToKeepEdits()) {
+  if (!files_.AskToKeepEdits()) {
     event->ignore();
     return;
   }
@@ -223,23 +95,22 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-  if (!event->mimeData() || !OpenDropped(*event->mimeData())) return;
+  if (!event->mimeData() || !files_.OpenDropped(*event->mimeData())) return;
   event->acceptProposedAction();
 }
 
-bool TForm1::OpenDropped(const QMimeData& mime) {
-  if (!mime.hasUrls() || mime.urls().isEmpty() || !mime.urls().front().isLocalFile()) return false;
-  if (!AskToKeepEdits()) return true;
-  OpenFile(mime.urls().front().toLocalFile());
-  return true;
+void TForm1::ShowSaved(const QString& path) {
+  ShowStatus("Saved " + path);
+  DocumentChanged();
+  recovery_->Follow();
 }
 
-// A receiver read has loaded what arrived into `received`: the session
-// takes it as it is, in the receiver's layout version.
-void TForm1::ShowReceivedDocument(std::unique_ptr<UserData> received) {
-  session_.Adopt(std::move(*received), SourceKind::Received);
-  ShowStatus("Got data from receiver");
-  ShowDocument();
+void TForm1::ShowClosed() {
+  recovery_->Drop();
+  SetUpGrids();
+  ShowStatus(QString());
+  browser_->Clear();
+  DocumentChanged();
 }
 
 }  // namespace vantor

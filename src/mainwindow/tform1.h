@@ -19,6 +19,7 @@
 #include "image/user_data.h"
 #include "mainwindow/all_channel_page.h"
 #include "mainwindow/browser_page.h"
+#include "mainwindow/document_files.h"
 #include "mainwindow/list_tools.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/page_host.h"
@@ -41,19 +42,19 @@ class DeleteKindsDialog;
 class DuplicatesDialog;
 class TForm5;
 
-// How Close ended: the document closed, the user cancelled, or it stays open
-// because its file could not be reached or written.
-enum class CloseOutcome { Closed, Cancelled, Failed };
-
-// The main window: frame, menus, tool bar, status bar, the document
-// lifecycle and the one edit path with undo and redo. The three pages own
-// their grids and handlers. Controls keep their designer names as object
-// names.
+// The main window: the frame (menus, tool bar, status bar, the three
+// pages) around a DocumentSession, with the one edit path and undo and
+// redo. Its parts, each given the session and a small host interface that
+// the frame implements: the document's files (DocumentFiles), the receiver
+// commands (ReceiverWindowCommands), the commands across lists (ListTools)
+// and the recovery file (RecoveryKeeper). The pages own their grids and
+// handlers. Controls keep their designer names as object names.
 class TForm1 : public QMainWindow,
                public PageHost,
                public ReceiverHost,
                public RecoveryHost,
-               public ListToolsHost {
+               public ListToolsHost,
+               public DocumentFilesHost {
   Q_OBJECT
 
   // The open document, its undo history, saved point and source; the
@@ -70,25 +71,11 @@ class TForm1 : public QMainWindow,
   const UserData& Data = session_.Data();
   SelectionState Selection;
 
-  // Opens `path` as Open does after the dialog (command line, dropped file),
-  // asking first about unsaved changes.
-  bool OpenFile(const QString& path);
-  // Opens the file dropped on the window; false when the drop holds none.
-  bool OpenDropped(const QMimeData& mime);
-  // Opens user data as they came from the receiver, with a file's checks.
-  bool OpenReceivedImage(const ImageBuffer& fileImage);
-
-  // --- Document lifecycle -------------------------------------------------
-  // The operations; the designer-named handlers below are their entries
-  // from the menu and the tool bar.
-  void Open();
-  bool Save();
-  bool SaveAs();
-  CloseOutcome CloseDocument();
+  // --- Document lifecycle (document_files.h) -------------------------------
+  DocumentFiles& Files() { return files_; }
   void Exit();
 
   void FormCreate();
-  bool LoadUserData();
   bool IsModified() const;
   void Open1Click();
   void Save1Click();
@@ -171,8 +158,6 @@ class TForm1 : public QMainWindow,
 
   // Document steps.
   void ShowDocument();
-  bool WriteDocument(const QString& path, bool saveAs);
-  uint16_t EditDate();
   void SetDocumentOpenState();
   // Every command's enabled state, from the session's state (command_state.cpp).
   void ShowCommandState();
@@ -183,8 +168,10 @@ class TForm1 : public QMainWindow,
   EditOutcome RunEdit(const NamedEdit& edit, bool continues);
   void ShowStatus(const QString& text) override;
 
-  // --- RecoveryHost -------------------------------------------------------
+  // --- DocumentFilesHost, RecoveryHost -------------------------------------
   void ShowOpened(const SessionResult& opened) override;
+  void ShowSaved(const QString& path) override;
+  void ShowClosed() override;
 
   // --- ReceiverHost -------------------------------------------------------
   bool AskToKeepEdits() override;
@@ -195,6 +182,7 @@ class TForm1 : public QMainWindow,
   void CreateListToolItems(QMenu* tools, QAction* before);
 
   Ui& ui_;
+  DocumentFiles files_{session_, *this};
   // Pages whose data changed while another page was shown; each refreshes
   // when it is shown.
   DocumentChanges hiddenChanges_[3];

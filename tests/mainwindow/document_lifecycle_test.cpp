@@ -314,7 +314,7 @@ TEST_F(Lifecycle, ReceivedDataAsksForAFileOnEverySave) {
   QString path = OpenDemo(kVersion16);
   // What a read from the receiver leaves behind before it loads.
   ImageBuffer received = OverlayFileBytes(ImageBuffer(0), FileBytes(DemoFile(kVersion15)));
-  ASSERT_TRUE(form->OpenReceivedImage(received));
+  ASSERT_TRUE(form->Files().OpenReceivedImage(received));
   EXPECT_EQ(StatusPanel1->text(), "Got data from receiver");
   EXPECT_EQ(StringGrid3->ColCount(), 16);
 
@@ -370,7 +370,7 @@ TEST_F(Lifecycle, ADroppedFileOpensAsOpenWould) {
   auto drop = [&](const QString& path) {
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(path)});
-    EXPECT_TRUE(form->OpenDropped(mime));
+    EXPECT_TRUE(form->Files().OpenDropped(mime));
   };
   QString path = Scratch("dropped.bin");
   WriteBytes(path, FileBytes(DemoFile(kVersion17)));

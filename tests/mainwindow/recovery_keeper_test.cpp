@@ -43,7 +43,7 @@ TEST_F(WindowTest, RecoveryChildEditsAndWaits) {
   const QStringList parts = QString(setting).split('|');
   ASSERT_EQ(parts.size(), 2);
   form->Recovery().SetFolder(parts[0]);
-  ASSERT_TRUE(form->OpenFile(parts[1]));
+  ASSERT_TRUE(form->Files().OpenFile(parts[1]));
   ASSERT_TRUE(form->Edit(DeleteSecondAndThird).changed);
   QTest::qWait(500);
   ASSERT_TRUE(form->Edit(DeleteFifth).changed);
@@ -76,7 +76,7 @@ TEST_F(Recovery, EditsOfAKilledEditorAreRecoveredAndSavedToTheOriginalFile) {
   QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 
   // What an editor that was not killed writes after the same edit.
-  ASSERT_TRUE(form->OpenFile(path));
+  ASSERT_TRUE(form->Files().OpenFile(path));
   ASSERT_TRUE(form->Edit(DeleteSecondAndThird).changed);
   ASSERT_TRUE(form->Edit(DeleteFifth).changed);
   ui.FileNames.push_back(Scratch("expected.bin"));

@@ -402,7 +402,7 @@ TEST_P(ReplacingAModifiedDocument, AsksTheCloseQuestionFirst) {
   } else {
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(other)});
-    form->OpenDropped(mime);
+    form->Files().OpenDropped(mime);
   }
   ASSERT_FALSE(ui.Log.empty());
   EXPECT_EQ(ui.Log.front().text, kModified);
@@ -422,8 +422,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, ReplacingAModifiedDocument,
 
 TEST_F(WindowUse, ExitAsksBeforeDroppingEditedReceiverData) {
   // What a read from the receiver leaves behind before it loads.
-  ASSERT_TRUE(
-      form->OpenReceivedImage(OverlayFileBytes(ImageBuffer(0), FileBytes(DemoFile(kVersion15)))));
+  ASSERT_TRUE(form->Files().OpenReceivedImage(
+      OverlayFileBytes(ImageBuffer(0), FileBytes(DemoFile(kVersion15)))));
   EXPECT_EQ(form->windowTitle(), "Receiver data[*] \u2014 Vantor");
   DeleteFirstTvChannel();
   ui.Log.clear();

@@ -1,0 +1,157 @@
+#include "mainwindow/document_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "image/document.h"
+#include "mainwindow/edit_date.h"
+#include "mainwindow/file_names.h"
+#include "mainwindow/receiver_texts.h"
+
+namespace vantor {
+
+namespace {
+
+const QString kOpenFilter = QStringLiteral("Binary files (*.bin )|*.BIN");
+const QString kSaveFilter = QStringLiteral("Binary files (*.bin)|*.bin");
+const QString kModifiedQuestion =
+    QStringLiteral("This file has been modified .Do you want to save ?");
+
+QString NotFound(const QString& path) {
+  return "Opened file not found : " + path;
+}
+
+QString Text(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+}  // namespace
+
+DocumentFiles::DocumentFiles(DocumentSession& session, DocumentFilesHost& host)
+    : session_(session), host_(host), ui_(host.Asker()) {}
+
+bool DocumentFiles::AskToKeepEdits() {
+  if (!session_.IsModified()) return true;
+  BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, kModifiedQuestion);
+  if (answer == BoxAnswer::Cancel) return false;
+  return answer == BoxAnswer::No || Save();
+}
+
+void DocumentFiles::Open() {
+  if (!AskToKeepEdits()) return;
+  AskAndOpen();
+}
+
+bool DocumentFiles::AskAndOpen() {
+  std::optional<QString> chosen = ui_.OpenFileName(kOpenFilter);
+  // Cancelling the dialog keeps the open document and its unsaved edits.
+  if (!chosen || chosen->isEmpty()) return false;
+  return OpenFile(*chosen);
+}
+
+bool DocumentFiles::OpenFile(const QString& path) {
+  if (!HasBinExtension(path)) {
+    ui_.ShowMessage(kProgramTitle,
+                    "The file " + path + " cannot be opened: only .bin files hold user data.");
+    return false;
+  }
+  const SessionResult opened = session_.OpenFile(path.toStdString(), TodayEditDate(ui_));
+  if (!opened.ok) {
+    ui_.ShowError(kProgramTitle, Text(opened.message), Text(opened.RefusalDetail()));
+    return false;
+  }
+  host_.ShowOpened(opened);
+  return true;
+}
+
+bool DocumentFiles::OpenReceivedImage(const ImageBuffer& fileImage) {
+  const SessionResult opened =
+      session_.OpenFileImage(fileImage, SourceKind::Received, TodayEditDate(ui_));
+  if (!opened.ok) {
+    ui_.ShowError(kProgramTitle, Text(opened.message), Text(opened.detail));
+    return false;
+  }
+  host_.ShowOpened(opened);
+  return true;
+}
+
+bool DocumentFiles::OpenDropped(const QMimeData& mime) {
+  if (!mime.hasUrls() || mime.urls().isEmpty() || !mime.urls().front().isLocalFile()) return false;
+  if (!AskToKeepEdits()) return true;
+  OpenFile(mime.urls().front().toLocalFile());
+  return true;
+}
+
+// A receiver read has loaded what arrived into `received`: the session
+// takes it as it is, in the receiver's layout version.
+void DocumentFiles::AdoptReceived(std::unique_ptr<UserData> received) {
+  session_.Adopt(std::move(*received), SourceKind::Received);
+  SessionResult adopted;
+  adopted.ok = true;
+  adopted.message = "Got data from receiver";
+  host_.ShowOpened(adopted);
+}
+
+bool DocumentFiles::Save() {
+  if (session_.FromReceiver()) return SaveAs();
+  return WriteDocument(Text(session_.FileName()), false);
+}
+
+bool DocumentFiles::SaveAs() {
+  // The dialog starts at the document's own folder and name.
+  std::optional<QString> chosen = ui_.SaveFileName(kSaveFilter, Text(session_.FileName()));
+  if (!chosen || chosen->isEmpty()) return false;
+  QString name = WithBinExtension(*chosen);
+  if (QFileInfo::exists(name) &&
+      !ui_.AskOkCancel(kProgramTitle,
+                       "File " + name + " already exist.\nDo you want to overwrite it?"))
+    return false;
+  return WriteDocument(name, true);
+}
+
+bool DocumentFiles::WriteDocument(const QString& path, bool saveAs) {
+  const UserData& data = session_.Data();
+  if (int notStored = ChannelsNotStored(data);
+      notStored > 0 &&
+      !ui_.AskOkCancel(kProgramTitle, ChannelsNotStoredText(data, notStored),
+                       "Press OK to save the channels that fit, Cancel to save nothing."))
+    return false;
+  // The session writes a temporary file that replaces the target only once
+  // every byte is written (or, where the folder takes no new file, writes
+  // the file in place), so a failure leaves the old file whole.
+  const SaveResult saved =
+      saveAs ? session_.SaveAs(path.toStdString()) : session_.Save(path.toStdString());
+  if (!saved.ok) {
+    // Below the refusal: why the system refused, and where to go from here.
+    QStringList detail;
+    if (!saved.reason.empty()) detail << Text(saved.reason) + '.';
+    detail << (saveAs ? QStringLiteral("Choose another folder or name.")
+                      : QStringLiteral("Save it elsewhere with Save As."));
+    ui_.ShowError(kProgramTitle, Text(saved.message), detail.join('\n'));
+    return false;
+  }
+  ui_.ShowMessage(kProgramTitle, Text(saved.message));
+  host_.ShowSaved(path);
+  return true;
+}
+
+CloseOutcome DocumentFiles::Close() {
+  const QString fileName = Text(session_.FileName());
+  if (session_.IsOpen() && !session_.FromReceiver() && !fileName.isEmpty()) {
+    if (!QFile(fileName).open(QIODevice::ReadOnly)) {
+      ui_.ShowMessage(kProgramTitle, NotFound(fileName));
+      return CloseOutcome::Failed;
+    }
+    if (session_.IsModified()) {
+      BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, kModifiedQuestion);
+      if (answer == BoxAnswer::Cancel) return CloseOutcome::Cancelled;
+      if (answer == BoxAnswer::Yes && !WriteDocument(fileName, false)) return CloseOutcome::Failed;
+    }
+  }
+  session_.Close();
+  host_.ShowClosed();
+  return CloseOutcome::Closed;
+}
+
+}  // namespace vantor

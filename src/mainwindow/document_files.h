@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QMimeData>
+#include <QString>
+#include <memory>
+
+#include "image/image_buffer.h"
+#include "platform/ui.h"
+#include "session/document_session.h"
+
+namespace vantor {
+
+// How Close ended: the document closed, the user cancelled, or it stays open
+// because its file could not be reached or written.
+enum class CloseOutcome { Closed, Cancelled, Failed };
+
+// What the document's files are given by the window: the Ui, the status
+// bar, and the views, which show what the session now holds.
+class DocumentFilesHost {
+ public:
+  virtual ~DocumentFilesHost() = default;
+
+  virtual Ui& Asker() = 0;
+  virtual void ShowStatus(const QString& text) = 0;
+  // The session opened a document: every view shows it.
+  virtual void ShowOpened(const SessionResult& opened) = 0;
+  // The session was saved to `path`: the title and the commands follow.
+  virtual void ShowSaved(const QString& path) = 0;
+  // The session closed its document: the views show none.
+  virtual void ShowClosed() = 0;
+};
+
+// The document lifecycle of the window: open (the file dialog, the command
+// line, a dropped file, what a receiver read brought), save, save as and
+// close, with the questions about unsaved edits before they would be lost.
+// All of it goes through the session.
+class DocumentFiles {
+ public:
+  DocumentFiles(DocumentSession& session, DocumentFilesHost& host);
+
+  // Asks the Close question about unsaved edits before they would be lost;
+  // false when the user cancelled or the save failed.
+  bool AskToKeepEdits();
+  void Open();
+  // Opens `path` as Open does after the dialog.
+  bool OpenFile(const QString& path);
+  // Opens the file dropped on the window, asking first about unsaved
+  // changes; false when the drop holds none.
+  bool OpenDropped(const QMimeData& mime);
+  // Opens user data as they came from the receiver, with a file's checks.
+  bool OpenReceivedImage(const ImageBuffer& fileImage);
+  // Takes what a receiver read loaded as the open document.
+  void AdoptReceived(std::unique_ptr<UserData> received);
+  bool Save();
+  bool SaveAs();
+  CloseOutcome Close();
+
+ private:
+  bool AskAndOpen();
+  bool WriteDocument(const QString& path, bool saveAs);
+
+  DocumentSession& session_;
+  DocumentFilesHost& host_;
+  Ui& ui_;
+};
+
+}  // namespace vantor
