@@ -9,10 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include "cli_cases.h"
 #include "cli_runner.h"
 #include "demo_images.h"
 #include "files.h"
 #include "image/document.h"
+#include "image/image_fields.h"
 #include "image/image_version.h"
 #include "simulator_process.h"
 
@@ -260,6 +262,35 @@ TEST(LinkVerbs, WithoutAPortListTheSerialPortsAndExitWithTwo) {
     EXPECT_TRUE(run.err.find("Serial ports on this machine:\n  /dev/") != std::string::npos ||
                 run.err.find("No serial port was found on this machine.") != std::string::npos)
         << run.err;
+  }
+}
+
+// The data check before a write: each problem a warning on stderr and the
+// write goes on; with --strict nothing is sent.
+TEST(WriteUserOverPty, TheDataCheckWarnsAndStrictSendsNothing) {
+  const fs::path dir = ScratchDir("write-user-check");
+  auto d = LoadedFile(DemoPath("1.5"));
+  SetChannelPidWord(d->WorkingImage, int(d->TvOrderList[1]), ChannelPid::Audio, 9000);
+  const std::string planted = (dir / "planted.bin").string();
+  WriteBytes(planted, SavedFile(*d));
+  const std::string warning = "warning: TV 2 BR Fernsehen: audio pid 9000 above 8191\n";
+  for (const char* verb : {"write-user", "write-default"}) {
+    SCOPED_TRACE(verb);
+    const fs::path rx = dir / verb;
+    fs::create_directories(rx);
+    Simulator sim(rx, {"--info", "SA0704/1.5"});
+    ASSERT_TRUE(sim.Running());
+    const CliResult strict =
+        RunCli(std::string(verb) + " --strict --port " + sim.Port() + " " + planted);
+    EXPECT_EQ(strict.exitCode, 1);
+    EXPECT_EQ(strict.err, warning + "--strict: 1 problem found; nothing was sent\n");
+    EXPECT_FALSE(fs::exists(rx / "user.bin"));
+    EXPECT_FALSE(fs::exists(rx / "default.bin"));
+
+    const CliResult warned = RunCli(std::string(verb) + " --port " + sim.Port() + " " + planted);
+    EXPECT_EQ(warned.exitCode, 0) << warned.err;
+    EXPECT_EQ(warned.err, warning);
+    EXPECT_EQ(warned.out, "Data write OK\n");
   }
 }
 

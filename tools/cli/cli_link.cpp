@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli_common.h"
+#include "image/consistency_check.h"
 #include "image/default_data.h"
 #include "image/document.h"
 #include "image/image_version.h"
@@ -156,7 +157,19 @@ int Written(LinkRun& run, const WriteRun& written) {
   return kExitOk;
 }
 
-// write-user and write-default: IN is opened and sent; with --backup DIR
+// The data check before a write: each problem as a warning, and with
+// --strict no write at all while there is one.
+bool CheckedBeforeWrite(const UserData& d, bool strict) {
+  const CheckReport report = CheckDocument(d);
+  for (const CheckProblem& problem : report.problems)
+    std::cerr << "warning: " << problem.text << "\n";
+  if (!strict || report.problems.empty()) return true;
+  std::cerr << "--strict: " << ProblemCountText(int(report.problems.size()))
+            << " found; nothing was sent\n";
+  return false;
+}
+
+// write-user and write-default: IN is opened, checked and sent; with --backup DIR
 // what the receiver held is read into DIR first, with --verify the data
 // are read back and compared.
 int RunWrite(const std::string& verb, Args args, ReceiverData kind) {
@@ -177,9 +190,11 @@ int RunWrite(const std::string& verb, Args args, ReceiverData kind) {
     std::cerr << "The receiver's data could not be backed up: " << why << "\n";
     return false;
   };
+  const bool strict = TakeFlag(args, "--strict");
   if (args.size() != 1) return UsageError(verb + " takes exactly one IN file");
   const auto session = OpenDocument(args[0], EditDateToday());
   if (!session) return kExitFailure;
+  if (!CheckedBeforeWrite(session->Data(), strict)) return kExitFailure;
   auto run = std::make_unique<LinkRun>(*options);
   run->link.confirmWrite = WarnOfChannelsNotSent;
   return Written(*run, WriteToReceiver(run->link, session->Data(), steps));

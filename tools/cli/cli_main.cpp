@@ -106,18 +106,20 @@ const Verb kVerbs[] = {
      "read-user --port P [--trace] OUT.bin\n"
      "                            read the user data from the receiver into OUT.bin"},
     {"write-user", RunWriteUser,
-     "write-user --port P [--trace] [--backup DIR] [--verify] IN.bin\n"
+     "write-user --port P [--trace] [--backup DIR] [--verify] [--strict] IN.bin\n"
      "                            write IN.bin to the receiver in the version it reports\n"
      "                            (--backup: read what it holds into DIR first;\n"
-     "                            --verify: read it back and compare)"},
+     "                            --verify: read it back and compare;\n"
+     "                            --strict: send nothing when the data check finds problems)"},
     {"read-default", RunReadDefault,
      "read-default --port P [--trace] [--raw] OUT.bin\n"
      "                            read the default data and save them as user data (--raw: as "
      "received)"},
     {"write-default", RunWriteDefault,
-     "write-default --port P [--trace] [--backup DIR] [--verify] IN.bin\n"
+     "write-default --port P [--trace] [--backup DIR] [--verify] [--strict] IN.bin\n"
      "                            write IN.bin to the receiver as its default data\n"
-     "                            (--verify: read them back and compare)"},
+     "                            (--verify: read them back and compare;\n"
+     "                            --strict: send nothing when the data check finds problems)"},
 };
 
 int Help() {
