@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "image/count_texts.h"
+
 namespace vantor {
 
 namespace {
@@ -17,16 +19,6 @@ bool IsTextByte(uint8_t b) {
 }
 
 }  // namespace
-
-std::string GroupedNumber(uint64_t n) {
-  const std::string digits = std::to_string(n);
-  std::string grouped;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
-}
 
 std::string DescribeUnknownFile(std::span<const uint8_t> start, uint64_t size) {
   if (size == 0 || start.empty()) return "The file is empty.";

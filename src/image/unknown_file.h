@@ -12,7 +12,4 @@ namespace vantor {
 // file's beginning as it was read, `size` the whole file's size.
 std::string DescribeUnknownFile(std::span<const uint8_t> start, uint64_t size);
 
-// `n` with a comma between each group of three digits: "12,345".
-std::string GroupedNumber(uint64_t n);
-
 }  // namespace vantor

@@ -36,13 +36,5 @@ TEST(DescribeUnknownFile, SaysWhatAFileWithoutAVersionHolds) {
     EXPECT_EQ(DescribeUnknownFile(c.start, c.size), c.description) << c.name;
 }
 
-TEST(GroupedNumber, PutsACommaBetweenGroupsOfThree) {
-  EXPECT_EQ(GroupedNumber(0), "0");
-  EXPECT_EQ(GroupedNumber(999), "999");
-  EXPECT_EQ(GroupedNumber(1000), "1,000");
-  EXPECT_EQ(GroupedNumber(180224), "180,224");
-  EXPECT_EQ(GroupedNumber(18446744073709551615u), "18,446,744,073,709,551,615");
-}
-
 }  // namespace
 }  // namespace vantor::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "demo_images.h"
 #include "files.h"
 #include "image/block_crc32.h"
+#include "image/count_texts.h"
 #include "image/document.h"
 #include "image/image_buffer.h"
 #include "uncompressible_document.h"
@@ -29,6 +31,15 @@ TEST(CliDefault, PackThenUnpackGivesTheSavedFile) {
     auto r = RunCli("pack-default " + DemoPath(version) + " " + packed + " --date 2024-03-09");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ReadBytes(packed).size(), 0x10000u);
+    // The second line says how full the packed data are, from the first's
+    // channel count and code size.
+    int channels = 0;
+    size_t code = 0;
+    ASSERT_EQ(
+        std::sscanf(r.out.c_str(), "packed %*s (version %*s %d channels, %zu of", &channels, &code),
+        2)
+        << r.out;
+    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), DefaultDataRoomText(channels, code) + "\n");
     r = RunCli("unpack-default " + packed + " " + unpacked);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(RunCli("convert " + DemoPath(version) + " " + saved + " --date 2024-03-09").exitCode,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli_common.h"
+#include "image/count_texts.h"
 #include "image/default_data.h"
 #include "image/document.h"
 #include "image/image_version.h"
@@ -80,7 +81,8 @@ int RunPackDefault(Args args) {
   if (int rc = WriteOut(args[1], image.data(), image.size()); rc != kExitOk) return rc;
   std::cout << "packed " << args[1] << " (version " << VersionName(d->Variant.ImageVersion) << ", "
             << d->TvCount + d->RadioCount << " channels, " << r.codeSize << " of "
-            << kDefaultDataCodeLimit << " code bytes)\n";
+            << kDefaultDataCodeLimit << " code bytes)\n"
+            << DefaultDataRoomText(d->TvCount + d->RadioCount, r.codeSize) << "\n";
   return kExitOk;
 }
 

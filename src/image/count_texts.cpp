@@ -1,0 +1,48 @@
+#include "image/count_texts.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "image/default_data.h"
+#include "image/image_fields.h"
+#include "image/image_layout.h"
+#include "image/image_version.h"
+
+namespace vantor {
+
+std::string GroupedNumber(uint64_t n) {
+  const std::string digits = std::to_string(n);
+  std::string grouped;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+std::string ListCountsText(const UserData& d) {
+  const int capacity = StoredChannelCapacity(d.Variant.ImageVersion);
+  const int free = std::max(0, capacity - d.TvCount - d.RadioCount);
+  return "TV " + GroupedNumber(uint64_t(d.TvCount)) + " \u00b7 Radio " +
+         GroupedNumber(uint64_t(d.RadioCount)) + " \u00b7 " + GroupedNumber(uint64_t(free)) +
+         " free";
+}
+
+std::string TransponderCountText(const UserData& d) {
+  int used = 0;
+  for (int t = 0; t < layout::kTransponderCount; ++t)
+    if (TransponderSatellite(d.WorkingImage, t) != layout::kNoSatellite) ++used;
+  return std::to_string(used) + " of " + std::to_string(layout::kTransponderCount) +
+         " transponders";
+}
+
+std::string DefaultDataRoomText(int channels, size_t codeSize) {
+  const size_t used = kDefaultDataCode + codeSize + (kDefaultDataSize - kDefaultDataChecksum);
+  char kib[32];
+  std::snprintf(kib, sizeof kib, "%.1f", double(used) / 1024.0);
+  return GroupedNumber(uint64_t(std::max(channels, 0))) +
+         (channels == 1 ? " channel in " : " channels in ") + kib + " of " +
+         std::to_string(kDefaultDataSize / 1024) + " KiB";
+}
+
+}  // namespace vantor

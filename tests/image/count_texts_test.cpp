@@ -1,0 +1,64 @@
+#include "image/count_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "image/default_data.h"
+#include "image/image_fields.h"
+#include "image/image_layout.h"
+#include "image/image_version.h"
+
+namespace vantor::test {
+namespace {
+
+TEST(GroupedNumber, PutsACommaBetweenGroupsOfThree) {
+  EXPECT_EQ(GroupedNumber(0), "0");
+  EXPECT_EQ(GroupedNumber(999), "999");
+  EXPECT_EQ(GroupedNumber(1000), "1,000");
+  EXPECT_EQ(GroupedNumber(180224), "180,224");
+  EXPECT_EQ(GroupedNumber(18446744073709551615u), "18,446,744,073,709,551,615");
+}
+
+// The room left counts against what the version stores: 4000 channels in
+// TV and radio together, 2000 for a "1.7" document; never below 0.
+TEST(ListCountsText, CountsAgainstTheVersionsRoom) {
+  struct Case {
+    uint8_t version;
+    int tv;
+    int radio;
+    const char* text;
+  };
+  const Case cases[] = {
+      {kVersion15, 1234, 56, "TV 1,234 \u00b7 Radio 56 \u00b7 2,710 free"},
+      {kVersion14, 0, 0, "TV 0 \u00b7 Radio 0 \u00b7 4,000 free"},
+      {kVersion17, 1500, 100, "TV 1,500 \u00b7 Radio 100 \u00b7 400 free"},
+      {kVersion17, 2100, 0, "TV 2,100 \u00b7 Radio 0 \u00b7 0 free"},
+  };
+  for (const Case& c : cases) {
+    auto d = std::make_unique<UserData>();
+    d->Variant.ImageVersion = c.version;
+    d->TvCount = c.tv;
+    d->RadioCount = c.radio;
+    EXPECT_EQ(ListCountsText(*d), c.text) << int(c.version) << " " << c.tv;
+  }
+}
+
+TEST(TransponderCountText, CountsTheRecordsOfASatellite) {
+  auto d = std::make_unique<UserData>();
+  for (int t = 0; t < layout::kTransponderCount; ++t)
+    SetTransponderSatellite(d->WorkingImage, t, layout::kNoSatellite);
+  EXPECT_EQ(TransponderCountText(*d), "0 of 1024 transponders");
+  for (int t : {0, 5, 1023}) SetTransponderSatellite(d->WorkingImage, t, 2);
+  EXPECT_EQ(TransponderCountText(*d), "3 of 1024 transponders");
+}
+
+// The header, the code and the checksum word, in KiB with one decimal.
+TEST(DefaultDataRoomText, SaysTheBytesTakenOfTheWhole) {
+  EXPECT_EQ(DefaultDataRoomText(3102, 62771), "3,102 channels in 61.3 of 64 KiB");
+  EXPECT_EQ(DefaultDataRoomText(1, 0), "1 channel in 0.0 of 64 KiB");
+  EXPECT_EQ(DefaultDataRoomText(4000, kDefaultDataCodeLimit), "4,000 channels in 64.0 of 64 KiB");
+}
+
+}  // namespace
+}  // namespace vantor::test
