@@ -24,15 +24,6 @@ bool Shows(Page page, const DocumentChanges& c) {
   return false;
 }
 
-void Merge(DocumentChanges& into, const DocumentChanges& c) {
-  into.channelRecords |= c.channelRecords;
-  into.tvList |= c.tvList;
-  into.radioList |= c.radioList;
-  into.transponders |= c.transponders;
-  into.antennas |= c.antennas;
-  into.settings |= c.settings;
-}
-
 }  // namespace
 
 bool TForm1::Edit(const QString& name, const std::function<bool(UserData&)>& edit) {
@@ -82,7 +73,7 @@ void TForm1::ShowEditedDocument(const DocumentChanges& changed) {
 // refreshes when it is shown.
 void TForm1::RefreshViews(const DocumentChanges& changed) {
   for (Page page : {kBrowserPage, kAllChannelPage, kSettingsPage})
-    if (Shows(page, changed)) Merge(hiddenChanges_[page], changed);
+    if (Shows(page, changed)) hiddenChanges_[page].Merge(changed);
   RefreshShownPage();
 }
 
