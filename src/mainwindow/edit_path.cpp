@@ -79,6 +79,8 @@ void TForm1::RefreshViews(const DocumentChanges& changed) {
 
 void TForm1::RefreshShownPage() {
   const int shown = ui.PageControl1->currentIndex();
+  // A document loaded while the all-channel page was hidden is shown whole.
+  if (shown == kAllChannelPage && allChannels_->ShowPendingDocument()) hiddenChanges_[shown] = {};
   if (shown < 0 || shown > kSettingsPage || !hiddenChanges_[shown].Any()) return;
   const DocumentChanges changed = std::exchange(hiddenChanges_[shown], {});
   switch (shown) {
