@@ -354,17 +354,17 @@ bool AllChannelPage::ShowMovedRows() {
 void AllChannelPage::RefillChangedRows(const DocumentChanges& changed) {
   const ExtraChannelColumns extra = ShownColumns();
   const bool providerNames = changed.providerNames && extra.provider;
-  if (!providerNames && !changed.changedChannels.Any() && !changed.changedSatellites.Any() &&
-      !changed.changedTransponders.Any())
-    return;
+  const bool satellites = changed.changedSatellites.Any();
+  const bool transponders = changed.changedTransponders.Any();
+  if (!providerNames && !satellites && !transponders && !changed.changedChannels.Any()) return;
   const ImageBuffer& img = data_.WorkingImage;
   const int n = std::min(int(shownRecords_.size()), ui.StringGrid4->RowCount() - 1);
   StringGrid::Update update(*ui.StringGrid4);
   for (int r = 1; r <= n; ++r) {
     const int c = shownRecords_[size_t(r - 1)];
     if (providerNames || changed.changedChannels.Has(c) ||
-        changed.changedSatellites.Has(ChannelSatellite(img, c)) ||
-        changed.changedTransponders.Has(ChannelTransponder(img, c)))
+        (satellites && changed.changedSatellites.Has(ChannelSatellite(img, c))) ||
+        (transponders && changed.changedTransponders.Has(ChannelTransponder(img, c))))
       ui.StringGrid4->SetRowTexts(r, AllChannelRowTexts(img, r, c, six_, extra));
   }
 }

@@ -59,11 +59,19 @@ void AddChangedRecords(ChangedRecords& into, const ImageBuffer& a, const ImageBu
 }
 
 void AddChangedChannels(DocumentChanges& c, const ImageBuffer& a, const ImageBuffer& b) {
-  // The records, the provider entries and the type entries, one after the other.
-  const size_t tablesEnd = kChannelTypeTable + 2 * size_t(kChannelCount);
-  if (!SameBytes(a, b, kChannelBase, tablesEnd - kChannelBase))
-    for (int ch = 0; ch < kChannelCount; ++ch)
-      if (!SameChannelFields(a, b, ch)) c.changedChannels.Add(ch);
+  const bool records = !SameBytes(a, b, kChannelBase, kChannelSize * size_t(kChannelCount));
+  const bool providers = !SameBytes(a, b, kChannelProviderTable, size_t(kChannelCount));
+  const bool types = !SameBytes(a, b, kChannelTypeTable, 2 * size_t(kChannelCount));
+  if (records || providers || types) {
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+      // One compare per table that changed; the fields apart from the number
+      // only for a channel whose bytes differ.
+      const bool differs = (records && !SameBytes(a, b, Channel(ch), kChannelSize)) ||
+                           (providers && !SameBytes(a, b, kChannelProviderTable + size_t(ch), 1)) ||
+                           (types && !SameBytes(a, b, kChannelTypeTable + 2 * size_t(ch), 2));
+      if (differs && !SameChannelFields(a, b, ch)) c.changedChannels.Add(ch);
+    }
+  }
   c.providerNames =
       !SameBytes(a, b, kProviderCount,
                  kProviderTable - kProviderCount + size_t(kProviderCapacity) * kProviderNameSize);
