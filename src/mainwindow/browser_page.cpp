@@ -206,9 +206,34 @@ void BrowserPage::ShowDocument() {
   SelectAntennaRow(1);
 }
 
-void BrowserPage::Refresh() {
-  FillAntennaGrid();
-  SelectAntennaRow(selection_.AntennaGridRow);
+void BrowserPage::Refresh(const DocumentChanges& changed) {
+  // The antenna grid's rows are the 64 records, so its highlighted row stays.
+  if (changed.antennas) FillAntennaGrid();
+  const int a = AntennaOfGridRow();
+  // The transponder box's title names the antenna's satellite.
+  const bool transponders = changed.changedAntennas.Has(a) || changed.changedSatellites.Any() ||
+                            ShowsChangedTransponder(changed);
+  if (!transponders && !changed.channelRecords && !changed.tvList && !changed.radioList) return;
+  if (transponders)
+    SelectAntennaRow(selection_.AntennaGridRow);
+  else
+    ShowChannelsOfTransponder();
+}
+
+// A changed transponder of the shown satellite, or one the grid showed
+// before the edit.
+bool BrowserPage::ShowsChangedTransponder(const DocumentChanges& changed) const {
+  if (!changed.changedTransponders.Any()) return false;
+  const int a = AntennaOfGridRow();
+  if (a < 0 || a >= layout::kAntennaCount) return false;
+  const uint8_t satellite = AntennaSatellite(data_.WorkingImage, a);
+  for (int t = 0; t < layout::kTransponderCount; ++t)
+    if (changed.changedTransponders.Has(t) &&
+        TransponderSatellite(data_.WorkingImage, t) == satellite)
+      return true;
+  for (int r = 1; r < ui.StringGrid2->RowCount(); ++r)
+    if (changed.changedTransponders.Has(TransponderOfGridRow(r))) return true;
+  return false;
 }
 
 void BrowserPage::ShowPopup(QMenu* menu, StringGrid* grid, int x, int y) {

@@ -7,6 +7,7 @@
 
 #include "mainwindow/page_host.h"
 #include "platform/string_grid.h"
+#include "session/document_changes.h"
 
 namespace vantor {
 
@@ -24,9 +25,10 @@ class BrowserPage : public QWidget {
   void SetUpGrids(bool sixFavourites);
   // Shows a newly loaded document from its first antenna and transponder.
   void ShowDocument();
-  // Shows the document again after an edit, keeping the selected rows
-  // where they still exist.
-  void Refresh();
+  // Shows the document again after an edit that changed `changed`: only
+  // the grids whose data changed are filled again, and every grid keeps its
+  // highlighted row where it still exists.
+  void Refresh(const DocumentChanges& changed);
   void Clear();
 
   void FillAntennaGrid();
@@ -66,6 +68,7 @@ class BrowserPage : public QWidget {
   int TransponderOfGridRow(int row) const;
   void SelectAntennaRow(int row);
   void SelectTransponderRow(int row);
+  bool ShowsChangedTransponder(const DocumentChanges& changed) const;
   void TakeChannelOfHighlightedRow();
   void ShowPopup(QMenu* menu, StringGrid* grid, int x, int y);
 

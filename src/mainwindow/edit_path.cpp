@@ -85,7 +85,7 @@ void TForm1::RefreshShownPage() {
   const DocumentChanges changed = std::exchange(hiddenChanges_[shown], {});
   switch (shown) {
     case kBrowserPage:
-      browser_->Refresh();
+      browser_->Refresh(changed);
       break;
     case kAllChannelPage:
       allChannels_->Refresh(changed);
