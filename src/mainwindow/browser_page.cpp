@@ -55,6 +55,7 @@ BrowserPage::BrowserPage(PageHost& host, QWidget* parent)
   setObjectName("TabSheet1");
   CreateControls();
   ConnectControls();
+  EnableGrids(false);  // no document yet
 }
 
 void BrowserPage::CreateControls() {
@@ -181,13 +182,19 @@ void BrowserPage::SetUpGrids(bool sixFavourites) {
   ResetGrid(*ui.StringGrid1, AntennaGridTitles(), 20);
   ResetGrid(*ui.StringGrid2, TransponderGridTitles(), 20);
   ResetGrid(*ui.StringGrid3, ChannelGridTitles(sixFavourites), 20);
-  for (QWidget* w : std::initializer_list<QWidget*>{ui.StringGrid1, ui.StringGrid2, ui.StringGrid3,
-                                                    ui.RadioButton1, ui.RadioButton2})
-    w->setEnabled(false);
 }
 
 void BrowserPage::Clear() {
   ui.GroupBox2->setTitle(" Transponder ");
+  EnableGrids(false);
+}
+
+// The grids and the switch take input while a document is open; they are
+// switched only when that changes, as each switch restyles them whole.
+void BrowserPage::EnableGrids(bool on) {
+  for (QWidget* w : std::initializer_list<QWidget*>{ui.StringGrid1, ui.StringGrid2, ui.StringGrid3,
+                                                    ui.RadioButton1, ui.RadioButton2})
+    w->setEnabled(on);
 }
 
 bool BrowserPage::HasSixFavouriteColumns() const {
@@ -198,9 +205,7 @@ bool BrowserPage::HasSixFavouriteColumns() const {
 
 void BrowserPage::ShowDocument() {
   FillAntennaGrid();
-  for (QWidget* w : std::initializer_list<QWidget*>{ui.StringGrid1, ui.StringGrid2, ui.StringGrid3,
-                                                    ui.RadioButton1, ui.RadioButton2})
-    w->setEnabled(true);
+  EnableGrids(true);
   // Another document starts at its first antenna and transponder.
   selection_.CurrentTransponderRow = 1;
   SelectAntennaRow(1);

@@ -21,7 +21,7 @@ class BrowserPage : public QWidget {
  public:
   explicit BrowserPage(PageHost& host, QWidget* parent = nullptr);
 
-  // Lays out the grids for the variant and empties them (no document).
+  // Lays out the grids for the variant and empties them.
   void SetUpGrids(bool sixFavourites);
   // Shows a newly loaded document from its first antenna and transponder.
   void ShowDocument();
@@ -29,6 +29,7 @@ class BrowserPage : public QWidget {
   // the grids whose data changed are filled again, and every grid keeps its
   // highlighted row where it still exists.
   void Refresh(const DocumentChanges& changed);
+  // No document: the grids take no input.
   void Clear();
 
   void FillAntennaGrid();
@@ -64,6 +65,7 @@ class BrowserPage : public QWidget {
  private:
   void CreateControls();
   void ConnectControls();
+  void EnableGrids(bool on);
   int AntennaOfGridRow() const;
   int TransponderOfGridRow(int row) const;
   void SelectAntennaRow(int row);
