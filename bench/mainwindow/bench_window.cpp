@@ -95,6 +95,7 @@ void BM_FillAllChannelGrid(benchmark::State& state) {
 
 void BM_Baseline_QTableWidgetFill(benchmark::State& state) {
   Window w;
+  w.ShowAllChannelPage();  // the list is filled when its page is shown
   vantor::StringGrid* grid = w.Grid4();
   const int rows = grid->RowCount(), cols = grid->ColCount();
   QTableWidget table;

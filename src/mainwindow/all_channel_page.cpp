@@ -4,7 +4,6 @@
 #include <QKeySequence>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstring>
 
 #include "image/channel_sorts.h"
 #include "image/image_fields.h"
@@ -216,7 +215,10 @@ void AllChannelPage::AddCommandsTo(QMenu* menu) {
   menu->addSeparator();
   menu->addMenu(ui.Sort1);
   // The delete item names what it deletes, as it does when the popup opens.
-  connect(menu, &QMenu::aboutToShow, this, &AllChannelPage::NameDeleteItem);
+  connect(menu, &QMenu::aboutToShow, this, [this] {
+    ShowPendingDocument();
+    NameDeleteItem();
+  });
 }
 
 void AllChannelPage::NameDeleteItem() {
@@ -267,11 +269,26 @@ void AllChannelPage::ShowDocument() {
   // The page's switch must name the list it shows: deletes act on the list
   // the switch selects.
   ui.RadioButton3->setChecked(true);
+  SetPopupMenu4Normal();
+  ShowNameSortDirection();
+  // Thousands of rows nobody sees yet are filled when the page is shown.
+  documentPending_ = !isVisibleTo(window());
+  if (documentPending_) {
+    SetCountLabels();
+    return;
+  }
   RadioButton3Click();
   ui.StringGrid4->SetRow(1);
   ui.StringGrid4->SetTopRow(1);
-  SetPopupMenu4Normal();
-  ShowNameSortDirection();
+}
+
+bool AllChannelPage::ShowPendingDocument() {
+  if (!documentPending_) return false;
+  documentPending_ = false;
+  RadioButton3Click();
+  ui.StringGrid4->SetRow(1);
+  ui.StringGrid4->SetTopRow(1);
+  return true;
 }
 
 void AllChannelPage::Refresh() {
@@ -291,13 +308,14 @@ void AllChannelPage::Refresh() {
 }
 
 void AllChannelPage::Refresh(const DocumentChanges& changed) {
-  const bool shownListChanged = ShowsTv() ? changed.tvList : changed.radioList;
-  if (changed.transponders || changed.antennas || (shownListChanged && !ShowMovedRows())) {
+  if (documentPending_) return;
+  const ChangedRange& shownList = ShowsTv() ? changed.tvRange : changed.radioRange;
+  if (shownList.Any() && !ShowMovedRows()) {
     Refresh();
     return;
   }
   if (changed.tvList || changed.radioList) SetCountLabels();
-  if (changed.channelRecords) RefillChangedRecords();
+  RefillChangedRows(changed);
 }
 
 // A list whose channels only moved (a drag, Move Here, Move To Number):
@@ -326,29 +344,27 @@ bool AllChannelPage::ShowMovedRows() {
     std::rotate(old + first, middle, end);
   }
   for (int r = 1; r <= n; ++r) ui.StringGrid4->SetCells(0, r, RowNumberText(r));
-  RefillChangedRecords();
   return true;
 }
 
-// A channel's row shows its record's fields, its type entry and its
-// provider's name; a change of the provider names fills every row again.
-void AllChannelPage::RefillChangedRecords() {
-  const ImageBuffer& img = data_.WorkingImage;
-  if (std::memcmp(img.data() + layout::kProviderCount, shownImage_.data() + layout::kProviderCount,
-                  layout::kProviderTable - layout::kProviderCount +
-                      layout::kProviderCapacity * layout::kProviderNameSize) != 0) {
-    Refresh();
-    return;
-  }
+// A channel's row shows its record's fields, its type entry, its
+// satellite's name, its transponder's tuning and its provider's name.
+void AllChannelPage::RefillChangedRows(const DocumentChanges& changed) {
   const ExtraChannelColumns extra = ShownColumns();
+  const bool providerNames = changed.providerNames && extra.provider;
+  const bool satellites = changed.changedSatellites.Any();
+  const bool transponders = changed.changedTransponders.Any();
+  if (!providerNames && !satellites && !transponders && !changed.changedChannels.Any()) return;
+  const ImageBuffer& img = data_.WorkingImage;
   const int n = std::min(int(shownRecords_.size()), ui.StringGrid4->RowCount() - 1);
   StringGrid::Update update(*ui.StringGrid4);
   for (int r = 1; r <= n; ++r) {
     const int c = shownRecords_[size_t(r - 1)];
-    if (!SameChannelFields(img, shownImage_, c))
+    if (providerNames || changed.changedChannels.Has(c) ||
+        (satellites && changed.changedSatellites.Has(ChannelSatellite(img, c))) ||
+        (transponders && changed.changedTransponders.Has(ChannelTransponder(img, c))))
       ui.StringGrid4->SetRowTexts(r, AllChannelRowTexts(img, r, c, six_, extra));
   }
-  shownImage_ = img;
 }
 
 void AllChannelPage::FillAllChannelGrid(bool isTv) {
@@ -372,7 +388,7 @@ void AllChannelPage::FillAllChannelGrid(bool isTv) {
       for (int col = 0; col < ui.StringGrid4->ColCount(); ++col)
         ui.StringGrid4->SetCells(col, 1, " ");
   }
-  shownImage_ = data_.WorkingImage;
+  documentPending_ = false;
   SetCountLabels();
 }
 

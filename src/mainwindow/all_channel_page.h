@@ -40,14 +40,18 @@ class AllChannelPage : public QWidget {
   explicit AllChannelPage(PageHost& host, QWidget* parent = nullptr);
 
   void SetUpGrids(bool sixFavourites);
-  // Shows a newly loaded document: the TV list from its top.
+  // Shows a newly loaded document: the TV list from its top. While the page
+  // is hidden, the list is filled when it is shown (ShowPendingDocument).
   void ShowDocument();
+  // Fills the list of a document loaded while the page was hidden; false
+  // when it shows the document already.
+  bool ShowPendingDocument();
   // Shows the list again after an edit, keeping the place where it can.
   // Shows the document again, keeping the highlighted rows.
   void Refresh();
-  // The same after an edit that changed `changed`: only what the page shows
-  // of it is filled again (after a change of channel records alone, only
-  // the rows whose records changed).
+  // The same after an edit that changed `changed`: only the rows that show
+  // what changed are filled again (rows that only moved move with their
+  // texts), unless the shown list changed otherwise.
   void Refresh(const DocumentChanges& changed);
   void SetPopupMenu4Normal();
   // Puts the popup menu's commands and sorts into `menu` as well (the
@@ -113,7 +117,7 @@ class AllChannelPage : public QWidget {
   bool ShowsTv() const { return ui.RadioButton3->isChecked(); }
   int ShownCount() const;
   int HighlightedChannel() const;
-  void RefillChangedRecords();
+  void RefillChangedRows(const DocumentChanges& changed);
   bool ShowMovedRows();
   void NameDeleteItem();
   void PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTopRow);
@@ -125,9 +129,6 @@ class AllChannelPage : public QWidget {
 
   PageHost& host_;
   const UserData& data_;
-  // The document as the grid last showed it, to find the rows an edit of
-  // channel records changed.
-  ImageBuffer shownImage_{0xFF};
   // The records of the rows as last shown (row r shows shownRecords_[r - 1]).
   std::vector<uint16_t> shownRecords_;
   AllChannelPageState state_;
@@ -172,6 +173,7 @@ class AllChannelPage : public QWidget {
   ExtraChannelColumns chosenColumns_;
 
   bool pageShown_ = false;
+  bool documentPending_ = false;  // a document was loaded while the page was hidden
   SetFlagsDialog* setFlags_ = nullptr;
 };
 

@@ -101,6 +101,7 @@ void AllChannelPage::ShowFound(int number) {
 }
 
 void AllChannelPage::ShowChannel(bool isTv, int number) {
+  ShowPendingDocument();
   if (ShowsTv() != isTv) {
     (isTv ? ui.RadioButton3 : ui.RadioButton4)->setChecked(true);
     if (isTv)

@@ -54,6 +54,7 @@ BrowserPage::BrowserPage(PageHost& host, QWidget* parent)
   setObjectName("TabSheet1");
   CreateControls();
   ConnectControls();
+  EnableGrids(false);  // no document yet
 }
 
 void BrowserPage::CreateControls() {
@@ -180,13 +181,19 @@ void BrowserPage::SetUpGrids(bool sixFavourites) {
   ResetGrid(*ui.StringGrid1, AntennaGridTitles(), 20);
   ResetGrid(*ui.StringGrid2, TransponderGridTitles(), 20);
   ResetGrid(*ui.StringGrid3, ChannelGridTitles(sixFavourites), 20);
-  for (QWidget* w : std::initializer_list<QWidget*>{ui.StringGrid1, ui.StringGrid2, ui.StringGrid3,
-                                                    ui.RadioButton1, ui.RadioButton2})
-    w->setEnabled(false);
 }
 
 void BrowserPage::Clear() {
   ui.GroupBox2->setTitle(" Transponder ");
+  EnableGrids(false);
+}
+
+// The grids and the switch take input while a document is open; they are
+// switched only when that changes, as each switch restyles them whole.
+void BrowserPage::EnableGrids(bool on) {
+  for (QWidget* w : std::initializer_list<QWidget*>{ui.StringGrid1, ui.StringGrid2, ui.StringGrid3,
+                                                    ui.RadioButton1, ui.RadioButton2})
+    w->setEnabled(on);
 }
 
 bool BrowserPage::HasSixFavouriteColumns() const {
@@ -197,17 +204,40 @@ bool BrowserPage::HasSixFavouriteColumns() const {
 
 void BrowserPage::ShowDocument() {
   FillAntennaGrid();
-  for (QWidget* w : std::initializer_list<QWidget*>{ui.StringGrid1, ui.StringGrid2, ui.StringGrid3,
-                                                    ui.RadioButton1, ui.RadioButton2})
-    w->setEnabled(true);
+  EnableGrids(true);
   // Another document starts at its first antenna and transponder.
   selection_.CurrentTransponderRow = 1;
   SelectAntennaRow(1);
 }
 
-void BrowserPage::Refresh() {
-  FillAntennaGrid();
-  SelectAntennaRow(selection_.AntennaGridRow);
+void BrowserPage::Refresh(const DocumentChanges& changed) {
+  // The antenna grid's rows are the 64 records, so its highlighted row stays.
+  if (changed.antennas) FillAntennaGrid();
+  const int a = AntennaOfGridRow();
+  // The transponder box's title names the antenna's satellite.
+  const bool transponders = changed.changedAntennas.Has(a) || changed.changedSatellites.Any() ||
+                            ShowsChangedTransponder(changed);
+  if (!transponders && !changed.channelRecords && !changed.tvList && !changed.radioList) return;
+  if (transponders)
+    SelectAntennaRow(selection_.AntennaGridRow);
+  else
+    ShowChannelsOfTransponder();
+}
+
+// A changed transponder of the shown satellite, or one the grid showed
+// before the edit.
+bool BrowserPage::ShowsChangedTransponder(const DocumentChanges& changed) const {
+  if (!changed.changedTransponders.Any()) return false;
+  const int a = AntennaOfGridRow();
+  if (a < 0 || a >= layout::kAntennaCount) return false;
+  const uint8_t satellite = AntennaSatellite(data_.WorkingImage, a);
+  for (int t = 0; t < layout::kTransponderCount; ++t)
+    if (changed.changedTransponders.Has(t) &&
+        TransponderSatellite(data_.WorkingImage, t) == satellite)
+      return true;
+  for (int r = 1; r < ui.StringGrid2->RowCount(); ++r)
+    if (changed.changedTransponders.Has(TransponderOfGridRow(r))) return true;
+  return false;
 }
 
 void BrowserPage::ShowPopup(QMenu* menu, StringGrid* grid, int x, int y) {

@@ -7,6 +7,7 @@
 
 #include "mainwindow/page_host.h"
 #include "platform/string_grid.h"
+#include "session/document_changes.h"
 
 namespace vantor {
 
@@ -20,13 +21,15 @@ class BrowserPage : public QWidget {
  public:
   explicit BrowserPage(PageHost& host, QWidget* parent = nullptr);
 
-  // Lays out the grids for the variant and empties them (no document).
+  // Lays out the grids for the variant and empties them.
   void SetUpGrids(bool sixFavourites);
   // Shows a newly loaded document from its first antenna and transponder.
   void ShowDocument();
-  // Shows the document again after an edit, keeping the selected rows
-  // where they still exist.
-  void Refresh();
+  // Shows the document again after an edit that changed `changed`: only
+  // the grids whose data changed are filled again, and every grid keeps its
+  // highlighted row where it still exists.
+  void Refresh(const DocumentChanges& changed);
+  // No document: the grids take no input.
   void Clear();
 
   void FillAntennaGrid();
@@ -62,10 +65,12 @@ class BrowserPage : public QWidget {
  private:
   void CreateControls();
   void ConnectControls();
+  void EnableGrids(bool on);
   int AntennaOfGridRow() const;
   int TransponderOfGridRow(int row) const;
   void SelectAntennaRow(int row);
   void SelectTransponderRow(int row);
+  bool ShowsChangedTransponder(const DocumentChanges& changed) const;
   void TakeChannelOfHighlightedRow();
   void ShowPopup(QMenu* menu, StringGrid* grid, int x, int y);
 

@@ -24,15 +24,6 @@ bool Shows(Page page, const DocumentChanges& c) {
   return false;
 }
 
-void Merge(DocumentChanges& into, const DocumentChanges& c) {
-  into.channelRecords |= c.channelRecords;
-  into.tvList |= c.tvList;
-  into.radioList |= c.radioList;
-  into.transponders |= c.transponders;
-  into.antennas |= c.antennas;
-  into.settings |= c.settings;
-}
-
 }  // namespace
 
 EditOutcome TForm1::Edit(const NamedEdit& edit) {
@@ -88,17 +79,19 @@ void TForm1::ShowEditedDocument(const DocumentChanges& changed) {
 // refreshes when it is shown.
 void TForm1::RefreshViews(const DocumentChanges& changed) {
   for (Page page : {kBrowserPage, kAllChannelPage, kSettingsPage})
-    if (Shows(page, changed)) Merge(hiddenChanges_[page], changed);
+    if (Shows(page, changed)) hiddenChanges_[page].Merge(changed);
   RefreshShownPage();
 }
 
 void TForm1::RefreshShownPage() {
   const int shown = ui.PageControl1->currentIndex();
+  // A document loaded while the all-channel page was hidden is shown whole.
+  if (shown == kAllChannelPage && allChannels_->ShowPendingDocument()) hiddenChanges_[shown] = {};
   if (shown < 0 || shown > kSettingsPage || !hiddenChanges_[shown].Any()) return;
   const DocumentChanges changed = std::exchange(hiddenChanges_[shown], {});
   switch (shown) {
     case kBrowserPage:
-      browser_->Refresh();
+      browser_->Refresh(changed);
       break;
     case kAllChannelPage:
       allChannels_->Refresh(changed);

@@ -5,10 +5,13 @@
 
 #include "../platform/grid_mouse.h"
 #include "demo_document.h"
+#include "image/channel_moves.h"
 #include "image/document.h"
 #include "image/image_fields.h"
 #include "image/image_version.h"
 #include "image/transponder_removal.h"
+#include "mainwindow/browser_page.h"
+#include "session/tuning_edits.h"
 #include "window_fixture.h"
 
 namespace vantor::test {
@@ -48,6 +51,54 @@ TEST_F(Browser, AntennaThenTransponderThenChannels) {
 
   Click(StringGrid2, 1, 5);
   EXPECT_EQ(ChannelNames(), (QStringList{"Bayern 3", "hr3", "NDR 2", "WDR 2"}));
+}
+
+// After an edit the grids show what showing the document again shows, and
+// keep their highlighted rows.
+TEST_F(Browser, GridsFollowTheRecordsAnEditChangedAndKeepTheirRows) {
+  struct Case {
+    const char* name;
+    std::function<bool(UserData&)> edit;
+  };
+  const Case cases[] = {
+      {"Edit Satellite Name", [](UserData& d) { return RenameSatellite(d, 0, "OTHERSAT"); }},
+      {"Edit Antenna",
+       [](UserData& d) {
+         return StoreAntenna(d, 0, {0, 0, 1, 0, 0, 9750, 10600});
+       }},
+      {"Edit Transponder",
+       [](UserData& d) {
+         return StoreTransponder(d, 1, {12000, 22000, false});
+       }},
+      {"Edit Channel",
+       [](UserData& d) {
+         SetChannelName(d.WorkingImage, d.TvOrderList[6], "Renamed");
+         return true;
+       }},
+      {"Move Channel", [](UserData& d) { return MoveChannelRange(d, true, 1, 1, 9); }},
+  };
+  auto* page = form->findChild<BrowserPage*>("TabSheet1");
+  auto grids = [this] {
+    std::vector<QStringList> rows;
+    for (StringGrid* g : {StringGrid1, StringGrid2, StringGrid3})
+      for (int r = 0; r < g->RowCount(); ++r) rows.push_back(Row(g, r));
+    rows.push_back({GroupBox2->title()});
+    return rows;
+  };
+  for (const Case& c : cases) {
+    Click(StringGrid2, 1, 2);
+    Click(StringGrid3, 1, 3);
+    ASSERT_TRUE(EditStep(c.name, c.edit)) << c.name;
+    EXPECT_EQ(StringGrid1->Row(), 1) << c.name;
+    EXPECT_EQ(StringGrid2->Row(), 2) << c.name;
+    EXPECT_EQ(StringGrid3->Row(), 3) << c.name;
+    const std::vector<QStringList> refreshed = grids();
+    // Filled again as a click on the antenna shows them.
+    page->FillAntennaGrid();
+    Click(StringGrid1, 1, 1);
+    EXPECT_EQ(refreshed, grids()) << c.name;
+    Undo1->trigger();
+  }
 }
 
 TEST_F(Browser, SwitchingAntennasKeepsTheTransponderRowWithinTheList) {

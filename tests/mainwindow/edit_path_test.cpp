@@ -6,7 +6,12 @@
 #include "../platform/grid_mouse.h"
 #include "demo_document.h"
 #include "files.h"
+#include "image/channel_deletes.h"
+#include "image/channel_moves.h"
+#include "image/image_fields.h"
 #include "image/image_version.h"
+#include "mainwindow/all_channel_page.h"
+#include "session/tuning_edits.h"
 #include "window_fixture.h"
 
 namespace vantor::test {
@@ -68,6 +73,57 @@ TEST_F(EditPath, UndoAndRedoOfARangeDeleteAreByteExact) {
   EXPECT_TRUE(ListsOf(form->Data) == deleted);
   EXPECT_TRUE(form->IsModified());
   EXPECT_EQ(StringGrid4->RowCount(), 27);
+}
+
+// The all-channel grid refreshed by what an edit changed shows what a whole
+// refill shows, on the page shown and on a page shown later, and keeps the
+// highlighted rows.
+TEST_F(EditPath, AllChannelRowsFollowTheRecordsAnEditChanged) {
+  Find<QAction>("ProviderColumn1")->setChecked(true);
+  struct Case {
+    const char* name;
+    std::function<bool(UserData&)> edit;
+  };
+  const Case cases[] = {
+      {"Edit Satellite Name", [](UserData& d) { return RenameSatellite(d, 0, "OTHERSAT"); }},
+      {"Edit Transponder",
+       [](UserData& d) {
+         return StoreTransponder(d, 0, {12000, 22000, false});
+       }},
+      {"Edit Provider",
+       [](UserData& d) {
+         SetProviderName(d.WorkingImage, 0, "Renamed");
+         return true;
+       }},
+      {"Edit Channel",
+       [](UserData& d) {
+         SetChannelName(d.WorkingImage, d.TvOrderList[4], "Renamed");
+         return true;
+       }},
+      {"Move 2 Channels", [](UserData& d) { return MoveChannelRange(d, true, 2, 3, 9); }},
+      {"Delete 2 Channels", [](UserData& d) { return DeleteChannelRange(d, true, 6, 7) > 0; }},
+  };
+  auto* page = form->findChild<AllChannelPage*>("TabSheet2");
+  auto rows = [this] {
+    std::vector<QStringList> all;
+    for (int r = 0; r < StringGrid4->RowCount(); ++r) all.push_back(Row(StringGrid4, r));
+    return all;
+  };
+  for (const bool shown : {true, false}) {
+    for (const Case& c : cases) {
+      ShowPage(shown ? 1 : 0);
+      Press(StringGrid4, 3, 2);
+      Release(StringGrid4, 3, 4);
+      ASSERT_TRUE(EditStep(c.name, c.edit)) << c.name;
+      ShowPage(1);
+      const std::vector<QStringList> refreshed = rows();
+      EXPECT_EQ(page->RangeStart(), 2) << c.name;
+      EXPECT_EQ(page->RangeEnd(), 4) << c.name;
+      page->Refresh();
+      EXPECT_EQ(refreshed, rows()) << c.name << (shown ? "" : ", page hidden");
+      Undo1->trigger();
+    }
+  }
 }
 
 TEST_F(EditPath, StepsOfBothPagesUndoInTurn) {

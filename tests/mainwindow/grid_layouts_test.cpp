@@ -24,6 +24,7 @@ TEST_P(GridLayouts, ColumnsAndTitlesFollowTheVersion) {
   const LayoutCase& c = GetParam();
   OpenDemo(c.version);
   ASSERT_TRUE(ui.Messages().empty());
+  ShowPage(1);
   StringGrid* g3 = StringGrid3;
   StringGrid* g4 = StringGrid4;
   EXPECT_EQ(g3->ColCount(), c.channelColumns);
@@ -125,6 +126,7 @@ TEST_F(WindowTest, DemoCellsKeepTheirExactBlanks) {
   EXPECT_EQ(Row(StringGrid3, 1),
             (QStringList{"1", "Das Erste", "28106", "101", "102", "101", "104", " N", "    Y", " N",
                          " N", " N", " N", " N", "1", ""}));
+  ShowPage(1);
   QStringList first = Row(StringGrid4, 1);
   EXPECT_EQ(first.mid(0, 2), (QStringList{"1", "Das Erste"}));
   EXPECT_EQ(first.mid(14), (QStringList{"1", "ASTRA 19E", "0", "11836", "27500", " H", ""}));

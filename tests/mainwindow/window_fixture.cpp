@@ -64,6 +64,11 @@ void WriteBytes(const QString& path, const std::vector<uint8_t>& bytes) {
   f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
 }
 
+bool WindowTest::EditStep(const char* name, const std::function<bool(UserData&)>& edit) {
+  return form->Edit([&](UserData& d) { return edit(d) ? EditOutcome::Done(name) : EditOutcome(); })
+      .changed;
+}
+
 void WindowTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   refusedConnections.clear();

@@ -35,6 +35,10 @@ class WindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // Runs `edit` through the window's edit path as a step named `name`
+  // (nothing when it returns false); true when the document changed.
+  bool EditStep(const char* name, const std::function<bool(UserData&)>& edit);
+
   // What the channel dialog shows when `open` opens it (it is cancelled
   // then): its caption, the channel number (Edit1) and the name (Edit2);
   // all empty when no channel dialog opened.

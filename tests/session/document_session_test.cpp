@@ -217,7 +217,9 @@ TEST(SessionEdit, UndoRedoWalkTheStepsAndTheSavedPoint) {
   EXPECT_EQ(session.UndoName(), "Type");
 
   DocumentChanges undone = session.Undo();
-  EXPECT_EQ(undone, (DocumentChanges{.antennas = true}));
+  DocumentChanges renamed{.antennas = true};
+  renamed.changedSatellites.Add(0);
+  EXPECT_EQ(undone, renamed);
   EXPECT_EQ(SatelliteName(session.Data().WorkingImage, 0), "A");
   EXPECT_EQ(session.UndoName(), "Edit Satellite Name");
   EXPECT_EQ(session.RedoName(), "Type");

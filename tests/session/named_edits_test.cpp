@@ -44,6 +44,16 @@ Bytes Slice(const ImageBuffer& img, size_t off, size_t n) {
   return Bytes(img.data() + off, img.data() + off + n);
 }
 
+// The parts of the document a change names, without its records and ranges.
+DocumentChanges PartsOf(const DocumentChanges& c) {
+  return {.channelRecords = c.channelRecords,
+          .tvList = c.tvList,
+          .radioList = c.radioList,
+          .transponders = c.transponders,
+          .antennas = c.antennas,
+          .settings = c.settings};
+}
+
 ChannelValues SomeChannel() {
   ChannelValues v;
   v.antenna = 2;
@@ -130,7 +140,7 @@ TEST(NamedEdits, WriteOnlyTheirRecordsAndReportWhatTheyChanged) {
     ASSERT_TRUE(session.OpenFileImage(DemoFileImage(kVersion15), SourceKind::File, 0).ok);
     auto before = std::make_unique<UserData>(session.Data());
     DocumentChanges changed = session.Apply(c.edit).changes;
-    EXPECT_EQ(changed, c.changes) << c.name;
+    EXPECT_EQ(PartsOf(changed), c.changes) << c.name;
     std::vector<size_t> at = Differences(before->WorkingImage, session.Data().WorkingImage);
     EXPECT_FALSE(at.empty()) << c.name;
     for (size_t off : at) {
