@@ -17,13 +17,20 @@ namespace vantor {
 
 namespace {
 
-const QString kOpenFilter = QStringLiteral("Binary files (*.bin )|*.BIN");
-const QString kSaveFilter = QStringLiteral("Binary files (*.bin)|*.bin");
-const QString kModifiedQuestion =
-    QStringLiteral("This file has been modified .Do you want to save ?");
+// The filters' descriptions are translated, their patterns are not.
+QString OpenFilter() {
+  return TForm1::tr("Binary files") + QStringLiteral(" (*.bin )|*.BIN");
+}
+QString SaveFilter() {
+  return TForm1::tr("Binary files") + QStringLiteral(" (*.bin)|*.bin");
+}
+
+QString ModifiedQuestion() {
+  return TForm1::tr("This file has been modified .Do you want to save ?");
+}
 
 QString NotFound(const QString& path) {
-  return "Opened file not found : " + path;
+  return TForm1::tr("Opened file not found : %1").arg(path);
 }
 
 QString Text(const std::string& s) {
@@ -49,7 +56,7 @@ uint16_t TForm1::EditDate() {
 // false when the user cancelled or the save failed.
 bool TForm1::AskToKeepEdits() {
   if (!IsModified()) return true;
-  BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, kModifiedQuestion);
+  BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, ModifiedQuestion());
   if (answer == BoxAnswer::Cancel) return false;
   return answer == BoxAnswer::No || Save();
 }
@@ -64,7 +71,7 @@ void TForm1::Open() {
 }
 
 bool TForm1::LoadUserData() {
-  std::optional<QString> chosen = ui_.OpenFileName(kOpenFilter);
+  std::optional<QString> chosen = ui_.OpenFileName(OpenFilter());
   // Cancelling the dialog keeps the open document and its unsaved edits.
   if (!chosen || chosen->isEmpty()) return false;
   return OpenFile(*chosen);
@@ -73,7 +80,7 @@ bool TForm1::LoadUserData() {
 bool TForm1::OpenFile(const QString& path) {
   if (!HasBinExtension(path)) {
     ui_.ShowMessage(kProgramTitle,
-                    "The file " + path + " cannot be opened: only .bin files hold user data.");
+                    tr("The file %1 cannot be opened: only .bin files hold user data.").arg(path));
     return false;
   }
   const SessionResult opened = session_.OpenFile(path.toStdString(), EditDate());
@@ -130,12 +137,12 @@ bool TForm1::SaveAs1Click() {
 
 bool TForm1::SaveAs() {
   // The dialog starts at the document's own folder and name.
-  std::optional<QString> chosen = ui_.SaveFileName(kSaveFilter, Text(session_.FileName()));
+  std::optional<QString> chosen = ui_.SaveFileName(SaveFilter(), Text(session_.FileName()));
   if (!chosen || chosen->isEmpty()) return false;
   QString name = WithBinExtension(*chosen);
   if (QFileInfo::exists(name) &&
       !ui_.AskOkCancel(kProgramTitle,
-                       "File " + name + " already exist.\nDo you want to overwrite it?"))
+                       tr("File %1 already exist.\nDo you want to overwrite it?").arg(name)))
     return false;
   return WriteDocument(name, true);
 }
@@ -144,7 +151,7 @@ bool TForm1::WriteDocument(const QString& path, bool saveAs) {
   if (int notStored = ChannelsNotStored(Data);
       notStored > 0 &&
       !ui_.AskOkCancel(kProgramTitle, ChannelsNotStoredText(Data, notStored),
-                       "Press OK to save the channels that fit, Cancel to save nothing."))
+                       tr("Press OK to save the channels that fit, Cancel to save nothing.")))
     return false;
   // The session writes a temporary file that replaces the target only once
   // every byte is written (or, where the folder takes no new file, writes
@@ -155,13 +162,13 @@ bool TForm1::WriteDocument(const QString& path, bool saveAs) {
     // Below the refusal: why the system refused, and where to go from here.
     QStringList detail;
     if (!saved.reason.empty()) detail << Text(saved.reason) + '.';
-    detail << (saveAs ? QStringLiteral("Choose another folder or name.")
-                      : QStringLiteral("Save it elsewhere with Save As."));
+    detail << (saveAs ? tr("Choose another folder or name.")
+                      : tr("Save it elsewhere with Save As."));
     ui_.ShowError(kProgramTitle, Text(saved.message), detail.join('\n'));
     return false;
   }
   ui_.ShowMessage(kProgramTitle, Text(saved.message));
-  ShowStatus("Saved " + path);
+  ShowStatus(tr("Saved %1").arg(path));
   DocumentChanged();
   recovery_->Follow();
   return true;
@@ -179,7 +186,7 @@ CloseOutcome TForm1::CloseDocument() {
       return CloseOutcome::Failed;
     }
     if (IsModified()) {
-      BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, kModifiedQuestion);
+      BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, ModifiedQuestion());
       if (answer == BoxAnswer::Cancel) return CloseOutcome::Cancelled;
       if (answer == BoxAnswer::Yes && !WriteDocument(fileName, false)) return CloseOutcome::Failed;
     }
@@ -238,7 +245,7 @@ bool TForm1::OpenDropped(const QMimeData& mime) {
 // takes it as it is, in the receiver's layout version.
 void TForm1::ShowReceivedDocument(std::unique_ptr<UserData> received) {
   session_.Adopt(std::move(*received), SourceKind::Received);
-  ShowStatus("Got data from receiver");
+  ShowStatus(tr("Got data from receiver"));
   ShowDocument();
 }
 
