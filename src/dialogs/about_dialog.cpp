@@ -57,18 +57,18 @@ QPixmap DishPicture(int width, int height) {
   return picture;
 }
 
-TForm6::TForm6(QWidget* parent) : ToolDialog(parent, "Form6", "About Vantor") {
+TForm6::TForm6(QWidget* parent) : ToolDialog(parent, "Form6", tr("About Vantor")) {
   ui.Image1 = Named(new QLabel(this), "Image1");
   ui.Image1->setPixmap(DishPicture(kPictureWidth, kPictureHeight));
   ui.Image1->setFixedSize(kPictureWidth, kPictureHeight);
-  ui.Label1 = Named(new QLabel("Vantor", this), "Label1");
+  ui.Label1 = Named(new QLabel(QStringLiteral("Vantor"), this), "Label1");
   QFont title = ui.Label1->font();
   title.setPixelSize(48);
   title.setBold(true);
   ui.Label1->setFont(title);
-  ui.Label3 = Named(new QLabel("Version 1.3", this), "Label3");
-  ui.Label4 = Named(new QLabel("For IRD Sattilite Data Editor", this), "Label4");
-  ui.Button1 = Named(new QPushButton("OK", this), "Button1");
+  ui.Label3 = Named(new QLabel(tr("Version 1.3"), this), "Label3");
+  ui.Label4 = Named(new QLabel(tr("For IRD Sattilite Data Editor"), this), "Label4");
+  ui.Button1 = Named(new QPushButton(tr("OK"), this), "Button1");
   ui.Button1->setDefault(true);
   connect(ui.Button1, &QPushButton::clicked, this, &QDialog::accept);
 

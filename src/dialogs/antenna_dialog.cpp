@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/number_fields.h"
+#include "dialogs/shown_core_texts.h"
 #include "image/field_texts.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
@@ -19,10 +20,10 @@ constexpr int kSatelliteNameLength = 9;
 }  // namespace
 
 TForm2::TForm2(DialogHost& host, const UserData& data, QWidget* parent)
-    : ToolDialog(parent, "Form2", "Antenna Edit"), host_(host), data_(data) {
+    : ToolDialog(parent, "Form2", tr("Antenna Edit")), host_(host), data_(data) {
   auto combo = [this](const char* name, const std::vector<std::string>& items) {
     auto* box = Named(new QComboBox(this), name);
-    for (const std::string& item : items) box->addItem(QString::fromStdString(item));
+    box->addItems(ShownFieldItems(items));
     return box;
   };
   ui.Edit3 = Named(new QLineEdit(this), "Edit3");
@@ -38,14 +39,14 @@ TForm2::TForm2(DialogHost& host, const UserData& data, QWidget* parent)
   ui.ComboBox6 = combo("ComboBox6", DiseqcPortItems());
 
   auto* fields = new QGridLayout;
-  AddRow(fields, 0, "Antenna No", ui.Edit3);
-  AddRow(fields, 1, "Ant Type", ui.ComboBox2);
-  AddRow(fields, 2, "Satelite", ui.ComboBox3);
-  AddRow(fields, 3, "LNB Tpye", ui.ComboBox4);
-  AddRow(fields, 4, "LNB Frequency 1", ui.Edit1);
-  AddRow(fields, 5, "LNB Frequency 2", ui.Edit2);
-  AddRow(fields, 6, "22KHz Tone", ui.ComboBox5);
-  AddRow(fields, 7, "DiSEqC", ui.ComboBox6);
+  AddRow(fields, 0, tr("Antenna No"), ui.Edit3);
+  AddRow(fields, 1, tr("Ant Type"), ui.ComboBox2);
+  AddRow(fields, 2, tr("Satelite"), ui.ComboBox3);
+  AddRow(fields, 3, tr("LNB Tpye"), ui.ComboBox4);
+  AddRow(fields, 4, tr("LNB Frequency 1"), ui.Edit1);
+  AddRow(fields, 5, tr("LNB Frequency 2"), ui.Edit2);
+  AddRow(fields, 6, tr("22KHz Tone"), ui.ComboBox5);
+  AddRow(fields, 7, tr("DiSEqC"), ui.ComboBox6);
   auto* page = new QVBoxLayout(this);
   page->addLayout(fields);
   page->addLayout(MakeButtons(ui));
@@ -89,8 +90,8 @@ void TForm2::ApplyLnbType() {
 }
 
 void TForm2::SaveAntenna() {
-  auto numbers = CheckedNumbers(host_.Asker(), {{ui.Edit1, "LNB Frequency 1", 0xFFFF},
-                                                {ui.Edit2, "LNB Frequency 2", 0xFFFF}});
+  auto numbers = CheckedNumbers(host_.Asker(), {{ui.Edit1, tr("LNB Frequency 1"), 0xFFFF},
+                                                {ui.Edit2, tr("LNB Frequency 2"), 0xFFFF}});
   if (!numbers) return;
   uint16_t frequency1 = uint16_t((*numbers)[0]);
   uint16_t frequency2 = uint16_t((*numbers)[1]);
@@ -110,8 +111,8 @@ void TForm2::SaveAntenna() {
 void EditSatelliteName(DialogHost& host, const UserData& data, int antenna) {
   int satellite = AntennaSatellite(data.WorkingImage, antenna);
   QString offered = ShownText(SatelliteName(data.WorkingImage, satellite));
-  std::optional<QString> answer =
-      host.Asker().InputText("Edit Satellite Name", "Satellite name", offered);
+  std::optional<QString> answer = host.Asker().InputText(TForm2::tr("Edit Satellite Name"),
+                                                         TForm2::tr("Satellite name"), offered);
   if (!answer) return;
   QString name = answer->trimmed().left(kSatelliteNameLength);
   // "NONE" stands for no satellite record: there is nothing to rename.

@@ -21,7 +21,7 @@ constexpr int kPidMax = 0x1FFF;
 }  // namespace
 
 TForm4::TForm4(DialogHost& host, const UserData& data, QWidget* parent)
-    : ToolDialog(parent, "Form4", "Edit Channel"), host_(host), data_(data) {
+    : ToolDialog(parent, "Form4", tr("Edit Channel")), host_(host), data_(data) {
   CreateControls();
 }
 
@@ -51,28 +51,28 @@ void TForm4::CreateControls() {
   auto check = [this](const char* name, const QString& caption) {
     return Named(new QCheckBox(caption, this), name);
   };
-  ui.CheckBox1 = check("CheckBox1", "Lock");
-  ui.CheckBox2 = check("CheckBox2", "Skip");
+  ui.CheckBox1 = check("CheckBox1", tr("Lock"));
+  ui.CheckBox2 = check("CheckBox2", tr("Skip"));
   ui.CheckBox6 = check("CheckBox6", QString());
-  ui.CheckBox3 = check("CheckBox3", "Fav 1");
-  ui.CheckBox4 = check("CheckBox4", "Fav 2");
-  ui.CheckBox5 = check("CheckBox5", "Fav 3");
-  ui.CheckBox7 = check("CheckBox7", "Fav 4");
-  ui.CheckBox8 = check("CheckBox8", "Fav 5");
-  ui.CheckBox9 = check("CheckBox9", "Fav 6");
+  ui.CheckBox3 = check("CheckBox3", tr("Fav 1"));
+  ui.CheckBox4 = check("CheckBox4", tr("Fav 2"));
+  ui.CheckBox5 = check("CheckBox5", tr("Fav 3"));
+  ui.CheckBox7 = check("CheckBox7", tr("Fav 4"));
+  ui.CheckBox8 = check("CheckBox8", tr("Fav 5"));
+  ui.CheckBox9 = check("CheckBox9", tr("Fav 6"));
 
   auto* numbers = new QGridLayout;
-  AddRow(numbers, 0, "Channel No", ui.Edit1);
-  AddRow(numbers, 1, "Channel Name", ui.Edit2);
-  AddRow(numbers, 2, "Program Number", ui.Edit3);
-  AddRow(numbers, 3, "Video PID", ui.Edit4);
-  AddRow(numbers, 4, "Audio PID", ui.Edit5);
-  AddRow(numbers, 5, "PCR PID", ui.Edit6);
-  AddRow(numbers, 6, "Teletext PID", ui.Edit7);
-  AddRow(numbers, 0, " Antenna ID", ui.ComboBox3, 2);
-  AddRow(numbers, 1, " Satelite Name", ui.ComboBox1, 2);
-  AddRow(numbers, 2, " Transpoder ID", ui.ComboBox2, 2);
-  ui.ProviderLabel = AddRow(numbers, 3, " Provider Name", ui.ComboBox4, 2);
+  AddRow(numbers, 0, tr("Channel No"), ui.Edit1);
+  AddRow(numbers, 1, tr("Channel Name"), ui.Edit2);
+  AddRow(numbers, 2, tr("Program Number"), ui.Edit3);
+  AddRow(numbers, 3, tr("Video PID"), ui.Edit4);
+  AddRow(numbers, 4, tr("Audio PID"), ui.Edit5);
+  AddRow(numbers, 5, tr("PCR PID"), ui.Edit6);
+  AddRow(numbers, 6, tr("Teletext PID"), ui.Edit7);
+  AddRow(numbers, 0, tr(" Antenna ID"), ui.ComboBox3, 2);
+  AddRow(numbers, 1, tr(" Satelite Name"), ui.ComboBox1, 2);
+  AddRow(numbers, 2, tr(" Transpoder ID"), ui.ComboBox2, 2);
+  ui.ProviderLabel = AddRow(numbers, 3, tr(" Provider Name"), ui.ComboBox4, 2);
   numbers->setColumnMinimumWidth(3, 130);
 
   auto* flags = new QGridLayout;
@@ -81,7 +81,7 @@ void TForm4::CreateControls() {
   flags->addWidget(ui.CheckBox2, 0, 1);
   auto* scramble = new QHBoxLayout;
   scramble->addWidget(ui.CheckBox6);
-  auto* scrambleLabel = new QLabel("Scramble", this);
+  auto* scrambleLabel = new QLabel(tr("Scramble"), this);
   scrambleLabel->setBuddy(ui.CheckBox6);
   scramble->addWidget(scrambleLabel);
   scramble->addStretch(1);
@@ -133,12 +133,12 @@ bool TForm4::ShowChannel() {
       ui.ComboBox4->addItem(ShownText(ProviderName(img, p)));
 
   if (adding_) {
-    setWindowTitle("Add Channel");
+    setWindowTitle(tr("Add Channel"));
     DialogChannelIndex = FindFreeChannelSlot(img);
     if (DialogChannelIndex < 0) return false;
     ShowNewRecord();
   } else {
-    setWindowTitle("Edit Channel");
+    setWindowTitle(tr("Edit Channel"));
     DialogChannelIndex = -1;
     if (channelNumber_ >= 1 && channelNumber_ <= layout::kChannelCount) {
       uint16_t entry = OrderList(data_, isTv_)[size_t(channelNumber_ - 1)];
@@ -199,7 +199,7 @@ void TForm4::FillTransponders(int satellite, bool formatted) {
     transponders_.push_back(t);
     QString k = QString::number(transponders_.size());
     if (formatted)
-      ui.ComboBox2->addItem(QString("TP%1 / %2 / %3")
+      ui.ComboBox2->addItem(tr("TP%1 / %2 / %3")
                                 .arg(k)
                                 .arg(TransponderFrequency(img, t))
                                 .arg(TransponderHorizontal(img, t) ? 'H' : 'V'));
@@ -219,11 +219,11 @@ void TForm4::ShowTranspondersOfAntenna() {
 }
 
 void TForm4::SaveChannel() {
-  auto numbers = CheckedNumbers(host_.Asker(), {{ui.Edit3, "Program Number", 0xFFFF},
-                                                {ui.Edit4, "Video PID", kPidMax},
-                                                {ui.Edit5, "Audio PID", kPidMax},
-                                                {ui.Edit6, "PCR PID", kPidMax},
-                                                {ui.Edit7, "Teletext PID", kPidMax}});
+  auto numbers = CheckedNumbers(host_.Asker(), {{ui.Edit3, tr("Program Number"), 0xFFFF},
+                                                {ui.Edit4, tr("Video PID"), kPidMax},
+                                                {ui.Edit5, tr("Audio PID"), kPidMax},
+                                                {ui.Edit6, tr("PCR PID"), kPidMax},
+                                                {ui.Edit7, tr("Teletext PID"), kPidMax}});
   if (!numbers) return;
   const std::vector<int>& n = *numbers;
   ChannelValues v{};

@@ -15,17 +15,17 @@ constexpr int kNumberRole = Qt::UserRole + 1;
 }  // namespace
 
 CheckDialog::CheckDialog(DialogHost& host, const UserData& data, QWidget* parent)
-    : ToolDialog(parent, "CheckDialog", "Check Data"), host_(host), data_(data) {
+    : ToolDialog(parent, "CheckDialog", tr("Check Data")), host_(host), data_(data) {
   auto* page = new QVBoxLayout(this);
   CheckList = Named(new QListWidget(this), "CheckList");
   CheckList->setMinimumSize(460, 260);
   page->addWidget(CheckList, 1);
   FixLabel = Named(new QLabel(this), "FixLabel");
   page->addWidget(FixLabel);
-  FixButton = Named(new QPushButton("Fix", this), "FixButton");
+  FixButton = Named(new QPushButton(tr("Fix"), this), "FixButton");
   FixButton->setToolTip(
-      "Cuts PIDs above 8191 to 13 bits and clears provider numbers beyond the "
-      "document's providers");
+      tr("Cuts PIDs above 8191 to 13 bits and clears provider numbers beyond the "
+         "document's providers"));
   Button2 = MakeCloseButton();
   page->addLayout(ButtonRow({FixButton, Button2}));
   connect(FixButton, &QPushButton::clicked, this, &CheckDialog::Fix);

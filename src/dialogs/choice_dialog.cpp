@@ -48,7 +48,8 @@ std::optional<Choice> ChoiceDialog::Ask(Ui& asker, const QString& prompt, const 
 void ChoiceDialog::Button1Click() {
   if (ChosenItem(*ChoiceList) >= 0) return accept();
   if (asker_)
-    asker_->ShowMessage(windowTitle(), "\"" + ChoiceList->currentText() + "\" is not in the list.");
+    asker_->ShowMessage(windowTitle(),
+                        tr("\"%1\" is not in the list.").arg(ChoiceList->currentText()));
 }
 
 }  // namespace vantor

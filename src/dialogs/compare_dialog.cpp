@@ -47,15 +47,16 @@ bool Shown(const DiffLine& line, int filter) {
 }  // namespace
 
 CompareDialog::CompareDialog(QWidget* parent)
-    : ToolDialog(parent, "CompareDialog", "Compare With File") {
+    : ToolDialog(parent, "CompareDialog", tr("Compare With File")) {
   auto* page = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   CountLabel = Named(new QLabel(this), "CountLabel");
   KindFilter = Named(new QComboBox(this), "KindFilter");
-  KindFilter->addItems({"All changes", "Added", "Deleted", "Moved", "Renamed", "Changed",
-                        "Channels", "Transponders", "Satellites and antennas", "Settings"});
+  KindFilter->addItems({tr("All changes"), tr("Added"), tr("Deleted"), tr("Moved"), tr("Renamed"),
+                        tr("Changed"), tr("Channels"), tr("Transponders"),
+                        tr("Satellites and antennas"), tr("Settings")});
   top->addWidget(CountLabel, 1);
-  top->addWidget(new QLabel("Show:", this));
+  top->addWidget(new QLabel(tr("Show:"), this));
   top->addWidget(KindFilter);
   page->addLayout(top);
   DiffList = Named(new QListWidget(this), "DiffList");
@@ -86,7 +87,7 @@ void CompareDialog::ShowDifferences(Ui& asker, const std::vector<DiffLine>& line
                                     const QString& fileName, GoToChannel goTo) {
   lines_ = lines;
   goTo_ = std::move(goTo);
-  setWindowTitle("Compare With " + fileName);
+  setWindowTitle(tr("Compare With %1").arg(fileName));
   KindFilter->setCurrentIndex(All);
   Fill();
   Run(asker);
@@ -107,12 +108,11 @@ void CompareDialog::Fill() {
   }
   const size_t total = lines_.size();
   if (total == 0)
-    CountLabel->setText("No differences.");
+    CountLabel->setText(tr("No differences."));
   else if (filter == All)
-    CountLabel->setText(total == 1 ? QStringLiteral("1 difference")
-                                   : QString("%1 differences").arg(total));
+    CountLabel->setText(total == 1 ? tr("1 difference") : tr("%1 differences").arg(total));
   else
-    CountLabel->setText(QString("%1 of %2 differences").arg(shown).arg(total));
+    CountLabel->setText(tr("%1 of %2 differences").arg(shown).arg(total));
 }
 
 void CompareDialog::GoTo(QListWidgetItem* item) {

@@ -18,26 +18,26 @@ QCheckBox* MakeBox(QWidget* parent, const char* name, const QString& caption) {
 }  // namespace
 
 DeleteKindsDialog::DeleteKindsDialog(DialogHost& host, const UserData& data, QWidget* parent)
-    : ToolDialog(parent, "DeleteKindsDialog", "Delete Channels"), host_(host), data_(data) {
+    : ToolDialog(parent, "DeleteKindsDialog", tr("Delete Channels")), host_(host), data_(data) {
   auto* page = new QVBoxLayout(this);
 
-  auto* lists = Named(new QGroupBox("Lists", this), "ListsBox");
+  auto* lists = Named(new QGroupBox(tr("Lists"), this), "ListsBox");
   auto* listRow = new QHBoxLayout(lists);
-  CheckTv = MakeBox(lists, "CheckTv", "TV");
-  CheckRadio = MakeBox(lists, "CheckRadio", "Radio");
+  CheckTv = MakeBox(lists, "CheckTv", tr("TV"));
+  CheckRadio = MakeBox(lists, "CheckRadio", tr("Radio"));
   listRow->addWidget(CheckTv);
   listRow->addWidget(CheckRadio);
   listRow->addStretch(1);
   page->addWidget(lists);
 
-  auto* kinds = Named(new QGroupBox("Channels that go", this), "KindsBox");
+  auto* kinds = Named(new QGroupBox(tr("Channels that go"), this), "KindsBox");
   auto* kindRows = new QVBoxLayout(kinds);
-  CheckScrambled = MakeBox(kinds, "CheckScrambled", "Scrambled");
-  CheckSatellite = MakeBox(kinds, "CheckSatellite", "On satellite");
+  CheckScrambled = MakeBox(kinds, "CheckScrambled", tr("Scrambled"));
+  CheckSatellite = MakeBox(kinds, "CheckSatellite", tr("On satellite"));
   SatelliteList = Named(new QListWidget(kinds), "SatelliteList");
   SatelliteList->setMaximumHeight(90);
-  CheckUnnamed = MakeBox(kinds, "CheckUnnamed", "Without a name");
-  CheckDuplicates = MakeBox(kinds, "CheckDuplicates", "Duplicates (later copies)");
+  CheckUnnamed = MakeBox(kinds, "CheckUnnamed", tr("Without a name"));
+  CheckDuplicates = MakeBox(kinds, "CheckDuplicates", tr("Duplicates (later copies)"));
   kindRows->addWidget(CheckScrambled);
   kindRows->addWidget(CheckSatellite);
   kindRows->addWidget(SatelliteList);
@@ -107,13 +107,13 @@ void DeleteKindsDialog::ShowChosen() {
   std::vector<ListedChannel> chosen;
   if (kinds.Any() && (kinds.tv || kinds.radio)) chosen = ChannelsOfKinds(data_, kinds).channels;
   const int n = int(chosen.size());
-  CountLabel->setText(n == 0   ? QStringLiteral("No channel would go.")
-                      : n == 1 ? QStringLiteral("1 channel would go:")
-                               : QString("%1 channels would go:").arg(n));
+  CountLabel->setText(n == 0   ? tr("No channel would go.")
+                      : n == 1 ? tr("1 channel would go:")
+                               : tr("%1 channels would go:").arg(n));
   ChosenList->clear();
   for (int i = 0; i < n && i < kNamesShown; ++i)
     ChosenList->addItem(ShownText(ListedChannelText(data_, chosen[size_t(i)])));
-  if (n > kNamesShown) ChosenList->addItem(QString("... and %1 more").arg(n - kNamesShown));
+  if (n > kNamesShown) ChosenList->addItem(tr("... and %1 more").arg(n - kNamesShown));
   buttons_.Button1->setEnabled(n > 0);
 }
 

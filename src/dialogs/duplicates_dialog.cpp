@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "dialogs/shown_core_texts.h"
 #include "image/duplicates.h"
 #include "image/image_fields.h"
 #include "session/channel_kinds.h"
@@ -19,11 +20,11 @@ QStringList ChannelTexts(const UserData& d, const ListedChannel& ch) {
   const ImageBuffer& img = d.WorkingImage;
   const int c = ch.record;
   const int t = ChannelTransponder(img, c);
-  return {QString("%1 %2").arg(ListLabel(ch.isTv)).arg(ch.number),
+  return {QString("%1 %2").arg(ShownFieldText(ListLabel(ch.isTv))).arg(ch.number),
           ShownText(ChannelName(img, c)),
           ShownText(SatelliteName(img, ChannelSatellite(img, c))),
           QString::number(TransponderFrequency(img, t)),
-          TransponderHorizontal(img, t) ? QStringLiteral("H") : QStringLiteral("V"),
+          TransponderHorizontal(img, t) ? DuplicatesDialog::tr("H") : DuplicatesDialog::tr("V"),
           QString::number(ChannelProgramNumber(img, c))};
 }
 
@@ -37,19 +38,20 @@ QTreeWidgetItem* ChannelItem(const UserData& d, const ListedChannel& ch) {
 }  // namespace
 
 DuplicatesDialog::DuplicatesDialog(DialogHost& host, const UserData& data, QWidget* parent)
-    : ToolDialog(parent, "DuplicatesDialog", "Find Duplicates"), host_(host), data_(data) {
+    : ToolDialog(parent, "DuplicatesDialog", tr("Find Duplicates")), host_(host), data_(data) {
   auto* page = new QVBoxLayout(this);
   CountLabel = Named(new QLabel(this), "CountLabel");
   page->addWidget(CountLabel);
   DuplicateList = Named(new QTreeWidget(this), "DuplicateList");
-  DuplicateList->setHeaderLabels(
-      {"No.", "Program Name", "Satellite", "Freq.", "Polar.", "Program No"});
+  DuplicateList->setHeaderLabels({tr("No."), tr("Program Name"), tr("Satellite"), tr("Freq."),
+                                  tr("Polar."), tr("Program No")});
   DuplicateList->setRootIsDecorated(true);
   DuplicateList->setUniformRowHeights(true);
   DuplicateList->setMinimumSize(520, 280);
   page->addWidget(DuplicateList, 1);
 
-  DeleteCopiesButton = Named(new QPushButton("Delete Later Copies", this), "DeleteCopiesButton");
+  DeleteCopiesButton =
+      Named(new QPushButton(tr("Delete Later Copies"), this), "DeleteCopiesButton");
   Button2 = MakeCloseButton();
   page->addLayout(ButtonRow({DeleteCopiesButton, Button2}));
 
@@ -79,12 +81,14 @@ void DuplicatesDialog::Fill() {
   DuplicateList->expandAll();
   for (int col = 0; col < DuplicateList->columnCount(); ++col)
     DuplicateList->resizeColumnToContents(col);
-  CountLabel->setText(groups.empty() ? QStringLiteral("No duplicates.")
-                                     : QString("%1 %2, %3 later %4")
-                                           .arg(groups.size())
-                                           .arg(groups.size() == 1 ? "group" : "groups")
-                                           .arg(copies)
-                                           .arg(copies == 1 ? "copy" : "copies"));
+  if (groups.empty()) {
+    CountLabel->setText(tr("No duplicates."));
+  } else {
+    const QString groupCount =
+        groups.size() == 1 ? tr("1 group") : tr("%1 groups").arg(groups.size());
+    const QString copyCount = copies == 1 ? tr("1 later copy") : tr("%1 later copies").arg(copies);
+    CountLabel->setText(tr("%1, %2").arg(groupCount, copyCount));
+  }
   DeleteCopiesButton->setEnabled(copies > 0);
 }
 

@@ -1,13 +1,17 @@
 #include "dialogs/number_fields.h"
 
+#include <QCoreApplication>
+
 namespace vantor {
 
 QString NotAnIntegerText(const QString& text) {
-  return QString("'%1' is not a valid integer value").arg(text);
+  return QCoreApplication::translate("NumberFields", "'%1' is not a valid integer value").arg(text);
 }
 
 QString OutOfRangeText(const QString& text, int max) {
-  return QString("'%1' is out of range: 0 to %2").arg(text).arg(max);
+  return QCoreApplication::translate("NumberFields", "'%1' is out of range: 0 to %2")
+      .arg(text)
+      .arg(max);
 }
 
 std::optional<int> CheckedNumber(Ui& ui, const QString& text, const QString& field, int max) {

@@ -5,9 +5,9 @@
 
 namespace vantor {
 
-TForm7::TForm7(QWidget* parent) : ToolDialog(parent, "Form7", "Options") {
-  ui.GroupBox1 = Named(new QGroupBox("COM Port", this), "GroupBox1");
-  ui.Label1 = Named(new QLabel("Select COM Port", ui.GroupBox1), "Label1");
+TForm7::TForm7(QWidget* parent) : ToolDialog(parent, "Form7", tr("Options")) {
+  ui.GroupBox1 = Named(new QGroupBox(tr("COM Port"), this), "GroupBox1");
+  ui.Label1 = Named(new QLabel(tr("Select COM Port"), ui.GroupBox1), "Label1");
   ui.ComboBox1 = Named(new QComboBox(ui.GroupBox1), "ComboBox1");
   ui.ComboBox1->setEditable(true);
   ui.ComboBox1->setInsertPolicy(QComboBox::NoInsert);
@@ -15,17 +15,18 @@ TForm7::TForm7(QWidget* parent) : ToolDialog(parent, "Form7", "Options") {
   auto* box = new QVBoxLayout(ui.GroupBox1);
   box->addWidget(ui.Label1);
   box->addWidget(ui.ComboBox1);
-  ui.BackupCheckBox = Named(new QCheckBox("Back up the receiver's data before writing to it", this),
-                            "BackupCheckBox");
+  ui.BackupCheckBox =
+      Named(new QCheckBox(tr("Back up the receiver's data before writing to it"), this),
+            "BackupCheckBox");
   ui.BackupCheckBox->setChecked(true);
-  ui.VerifyCheckBox =
-      Named(new QCheckBox("Read the data back after writing and compare", this), "VerifyCheckBox");
+  ui.VerifyCheckBox = Named(new QCheckBox(tr("Read the data back after writing and compare"), this),
+                            "VerifyCheckBox");
   ui.VerifyCheckBox->setChecked(true);
   auto* page = new QVBoxLayout(this);
   page->addWidget(ui.GroupBox1);
   page->addWidget(ui.BackupCheckBox);
   page->addWidget(ui.VerifyCheckBox);
-  page->addLayout(MakeButtons(ui, "CANCEL"));
+  page->addLayout(MakeButtons(ui, tr("CANCEL")));
 }
 
 bool TForm7::ChoosePort(Ui& asker, PortChoice& choice) {
@@ -39,7 +40,7 @@ bool TForm7::ChoosePort(Ui& asker, PortChoice& choice) {
 // description, each item holding the device path it opens.
 void TForm7::ShowPorts(const PortChoice& choice) {
   ui.ComboBox1->clear();
-  for (int i = 0; i < 4; ++i) ui.ComboBox1->addItem(QString("COM%1").arg(i + 1), ComPortPath(i));
+  for (int i = 0; i < 4; ++i) ui.ComboBox1->addItem(tr("COM%1").arg(i + 1), ComPortPath(i));
   for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) {
     QString path = port.systemLocation();
     if (PortChoiceForPath(path).ComPortIndex >= 0) continue;

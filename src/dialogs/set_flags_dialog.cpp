@@ -37,7 +37,7 @@ QCheckBox* MakeFlagBox(QWidget* parent, const QString& name, const QString& capt
 // "FAV 2 News"; "FAV 2" for a group without a name.
 QString GroupCaption(const ImageBuffer& img, bool tv, int group) {
   const QString name = ShownText(ShownFavouriteName(img, tv, group)).trimmed();
-  QString caption = QString("FAV %1").arg(group);
+  QString caption = SetFlagsDialog::tr("FAV %1").arg(group);
   if (!name.isEmpty()) caption += " " + QString(name).replace('&', "&&");
   return caption;
 }
@@ -45,25 +45,25 @@ QString GroupCaption(const ImageBuffer& img, bool tv, int group) {
 }  // namespace
 
 SetFlagsDialog::SetFlagsDialog(DialogHost& host, const UserData& data, QWidget* parent)
-    : ToolDialog(parent, "SetFlagsDialog", "Set Flags"), host_(host), data_(data) {
+    : ToolDialog(parent, "SetFlagsDialog", tr("Set Flags")), host_(host), data_(data) {
   auto* page = new QVBoxLayout(this);
   RangeLabel = Named(new QLabel(this), "RangeLabel");
   page->addWidget(RangeLabel);
   // The channel's own flags in the first column, groups 1-3 and 4-6 beside them.
   auto* boxes = new QGridLayout;
-  CheckLock = MakeFlagBox(this, "CheckLock", "Lock");
-  CheckSkip = MakeFlagBox(this, "CheckSkip", "Skip");
-  CheckScrambled = MakeFlagBox(this, "CheckScrambled", "Scrambled");
+  CheckLock = MakeFlagBox(this, "CheckLock", tr("Lock"));
+  CheckSkip = MakeFlagBox(this, "CheckSkip", tr("Skip"));
+  CheckScrambled = MakeFlagBox(this, "CheckScrambled", tr("Scrambled"));
   boxes->addWidget(CheckLock, 0, 0);
   boxes->addWidget(CheckSkip, 1, 0);
   boxes->addWidget(CheckScrambled, 2, 0);
   for (int g = 1; g <= 6; ++g) {
-    CheckFav[g - 1] = MakeFlagBox(this, QString("CheckFav%1").arg(g), QString("FAV %1").arg(g));
+    CheckFav[g - 1] = MakeFlagBox(this, QString("CheckFav%1").arg(g), tr("FAV %1").arg(g));
     boxes->addWidget(CheckFav[g - 1], (g - 1) % 3, g <= 3 ? 1 : 2);
   }
   page->addLayout(boxes);
   auto* hint =
-      new QLabel("Filled: left as it is on each channel. Checked: set. Empty: clear.", this);
+      new QLabel(tr("Filled: left as it is on each channel. Checked: set. Empty: clear."), this);
   hint->setEnabled(false);
   page->addWidget(hint);
   RefusalLabel = Named(new QLabel(this), "RefusalLabel");
@@ -78,11 +78,14 @@ bool SetFlagsDialog::SetFlags(bool isTv, int first, int last) {
   first_ = first;
   last_ = last;
   const int n = last - first + 1;
-  RangeLabel->setText(
-      QString("%1 %2 %3")
-          .arg(n == 1 ? "Channel" : "Channels")
-          .arg(n == 1 ? QString::number(first) : QString("%1 to %2").arg(first).arg(last))
-          .arg(isTv ? "of the TV list" : "of the radio list"));
+  if (n == 1)
+    RangeLabel->setText(
+        (isTv ? tr("Channel %1 of the TV list") : tr("Channel %1 of the radio list")).arg(first));
+  else
+    RangeLabel->setText(
+        (isTv ? tr("Channels %1 to %2 of the TV list") : tr("Channels %1 to %2 of the radio list"))
+            .arg(first)
+            .arg(last));
   // Every box starts from the channels as they are, whatever was chosen last time.
   start_ = RangeFlagStates(data_, isTv, first, last);
   CheckLock->setCheckState(BoxState(start_.lock));

@@ -12,8 +12,9 @@ ToolDialog::ToolDialog(QWidget* parent, const char* name, const QString& caption
 }
 
 QLayout* ToolDialog::MakeButtons(DialogButtons& buttons, const QString& cancelCaption) {
-  buttons.Button1 = Named(new QPushButton("OK", this), "Button1");
-  buttons.Button2 = Named(new QPushButton(cancelCaption, this), "Button2");
+  buttons.Button1 = Named(new QPushButton(tr("OK"), this), "Button1");
+  buttons.Button2 = Named(
+      new QPushButton(cancelCaption.isEmpty() ? tr("Cancel") : cancelCaption, this), "Button2");
   buttons.Button1->setDefault(true);
   connect(buttons.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(buttons.Button2, &QPushButton::clicked, this, &QDialog::reject);
@@ -21,7 +22,7 @@ QLayout* ToolDialog::MakeButtons(DialogButtons& buttons, const QString& cancelCa
 }
 
 QPushButton* ToolDialog::MakeCloseButton() {
-  auto* close = Named(new QPushButton("Close", this), "Button2");
+  auto* close = Named(new QPushButton(tr("Close"), this), "Button2");
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   return close;
 }

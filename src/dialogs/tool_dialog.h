@@ -20,8 +20,9 @@ struct DialogButtons {
 };
 
 // A modal tool window of the main window with an "OK" button (`Button1`)
-// and a cancel button (`Button2`). It is shown through the Ui, centred over
-// the window that owns it.
+// and a cancel button (`Button2`, "Cancel" unless a dialog names it
+// otherwise). It is shown through the Ui, centred over the window that owns
+// it.
 class ToolDialog : public QDialog {
   Q_OBJECT
 
@@ -33,8 +34,7 @@ class ToolDialog : public QDialog {
   bool Run(Ui& asker);
   // Makes `buttons` and the row that holds them at the foot of the dialog;
   // "OK" runs Button1Click.
-  QLayout* MakeButtons(DialogButtons& buttons,
-                       const QString& cancelCaption = QStringLiteral("Cancel"));
+  QLayout* MakeButtons(DialogButtons& buttons, const QString& cancelCaption = QString());
   virtual void Button1Click() { accept(); }
   // The "Close" button (`Button2`) of a dialog that only shows something.
   QPushButton* MakeCloseButton();

@@ -17,19 +17,19 @@ constexpr int kHorizontal = 1;
 }  // namespace
 
 TForm3::TForm3(DialogHost& host, const UserData& data, QWidget* parent)
-    : ToolDialog(parent, "Form3", "Edit Transponder"), host_(host), data_(data) {
+    : ToolDialog(parent, "Form3", tr("Edit Transponder")), host_(host), data_(data) {
   ui.Edit3 = Named(new QLineEdit(this), "Edit3");
   ui.Edit4 = Named(new QLineEdit(this), "Edit4");
   ui.Edit3->setMaxLength(5);
   ui.Edit4->setMaxLength(5);
   ui.ComboBox7 = Named(new QComboBox(this), "ComboBox7");
-  ui.ComboBox7->addItems({"Ver", "Hor"});
+  ui.ComboBox7->addItems({tr("Ver"), tr("Hor")});
   ui.ComboBox7->setCurrentIndex(-1);
 
   auto* fields = new QGridLayout;
-  AddRow(fields, 0, "Frequency", ui.Edit3);
-  AddRow(fields, 1, "Symbol Rate", ui.Edit4);
-  AddRow(fields, 2, "Polarity", ui.ComboBox7);
+  AddRow(fields, 0, tr("Frequency"), ui.Edit3);
+  AddRow(fields, 1, tr("Symbol Rate"), ui.Edit4);
+  AddRow(fields, 2, tr("Polarity"), ui.ComboBox7);
   auto* page = new QVBoxLayout(this);
   page->addLayout(fields);
   page->addLayout(MakeButtons(ui));
@@ -52,13 +52,13 @@ bool TForm3::AddTransponder(int antenna) {
 void TForm3::ShowTransponder() {
   const ImageBuffer& img = data_.WorkingImage;
   if (adding_) {
-    setWindowTitle("Add Transponder");
+    setWindowTitle(tr("Add Transponder"));
     ui.Edit3->clear();
     ui.Edit4->clear();
     // An add proposes the polarity last shown or chosen here.
     if (ui.ComboBox7->currentIndex() < 0) ui.ComboBox7->setCurrentIndex(0);
   } else {
-    setWindowTitle("Edit Transponder");
+    setWindowTitle(tr("Edit Transponder"));
     ui.Edit3->setText(QString::number(TransponderFrequency(img, transponder_)));
     ui.Edit4->setText(QString::number(TransponderSymbolRate(img, transponder_)));
     ui.ComboBox7->setCurrentIndex(TransponderHorizontal(img, transponder_) ? kHorizontal : 0);
@@ -74,12 +74,12 @@ void TForm3::SaveTransponder() {
   if (adding_) {
     t = FreeTransponder(data_.WorkingImage);
     if (t < 0) {
-      asker.ShowMessage(kProgramTitle, "Transponder data full!");
+      asker.ShowMessage(kProgramTitle, tr("Transponder data full!"));
       return;
     }
   }
-  auto numbers =
-      CheckedNumbers(asker, {{ui.Edit3, "Frequency", 0xFFFF}, {ui.Edit4, "Symbol Rate", 0xFFFF}});
+  auto numbers = CheckedNumbers(
+      asker, {{ui.Edit3, tr("Frequency"), 0xFFFF}, {ui.Edit4, tr("Symbol Rate"), 0xFFFF}});
   if (!numbers) return;
   TransponderValues v;
   v.frequency = uint16_t((*numbers)[0]);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "image/image_buffer.h"
+#include "image/text_marker.h"
 #include "image/user_data.h"
 
 namespace vantor {
@@ -26,7 +27,7 @@ using DefaultDataImage = std::span<uint8_t, kDefaultDataSize>;
 using ConstDefaultDataImage = std::span<const uint8_t, kDefaultDataSize>;
 
 // The caller shows a failure's message in a box with this title.
-inline constexpr char kDefaultDataMessageTitle[] = "Message";
+inline constexpr char kDefaultDataMessageTitle[] = QT_TRANSLATE_NOOP("ReceiverTexts", "Message");
 inline constexpr char kDefaultDataDamagedMessage[] = "CRC Error,Default Data has been damaged.";
 inline constexpr char kDefaultDataOldVersionMessage[] =
     "Old Version of Default Data,\nPlease use userdata to update the default data.";

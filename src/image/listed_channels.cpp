@@ -4,6 +4,7 @@
 
 #include "image/image_fields.h"
 #include "image/order_lists.h"
+#include "image/text_marker.h"
 
 namespace vantor {
 
@@ -18,7 +19,7 @@ std::vector<ListedChannel> ListedChannels(const UserData& d, bool isTv) {
 }
 
 const char* ListLabel(bool isTv) {
-  return isTv ? "TV" : "Radio";
+  return isTv ? QT_TRANSLATE_NOOP("FieldTexts", "TV") : QT_TRANSLATE_NOOP("FieldTexts", "Radio");
 }
 
 std::string ListedChannelText(const UserData& d, const ListedChannel& ch) {

@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "image/text_marker.h"
 #include "link/packets.h"
 
 namespace vantor {
@@ -199,15 +200,15 @@ void AskForTheBlockAgain(LinkState& link, LinkHost& host, PacketResult result, i
 std::string TransferCaption(TransferKind transferType) {
   switch (transferType) {
     case TransferKind::ReadDefault:
-      return "Read default from receiver";
+      return QT_TRANSLATE_NOOP("TransferTexts", "Read default from receiver");
     case TransferKind::ReadUser:
-      return "Read user data from receiver";
+      return QT_TRANSLATE_NOOP("TransferTexts", "Read user data from receiver");
     case TransferKind::WriteDefault:
-      return "Write default to receiver";
+      return QT_TRANSLATE_NOOP("TransferTexts", "Write default to receiver");
     case TransferKind::WriteUser:
-      return "Write user data to receiver";
+      return QT_TRANSLATE_NOOP("TransferTexts", "Write user data to receiver");
     case TransferKind::ReadVersion:
-      return "Read software version from receiver";
+      return QT_TRANSLATE_NOOP("TransferTexts", "Read software version from receiver");
   }
   return "";
 }

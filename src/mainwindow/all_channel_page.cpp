@@ -20,8 +20,9 @@ namespace vantor {
 
 namespace {
 
-const QString kChannelHint =
-    "Mouse Right Button for Edit Menu,Left button double click for Edit Service";
+const char* const kChannelHint =
+    QT_TRANSLATE_NOOP("vantor::AllChannelPage",
+                      "Mouse Right Button for Edit Menu,Left button double click for Edit Service");
 
 }  // namespace
 
@@ -37,8 +38,8 @@ AllChannelPage::AllChannelPage(PageHost& host, QWidget* parent)
 }
 
 void AllChannelPage::CreateControls() {
-  ui.RadioButton3 = MakeRadio(this, "RadioButton3", "TV");
-  ui.RadioButton4 = MakeRadio(this, "RadioButton4", "Radio");
+  ui.RadioButton3 = MakeRadio(this, "RadioButton3", tr("TV"));
+  ui.RadioButton4 = MakeRadio(this, "RadioButton4", tr("Radio"));
   ui.RadioButton3->setChecked(true);
   auto* totals = new QHBoxLayout;
   totals->setContentsMargins(12, 0, 0, 0);
@@ -52,13 +53,13 @@ void AllChannelPage::CreateControls() {
     totals->addWidget(value);
     return value;
   };
-  ui.Label34 = addCount("Label31", "Total TV :", "Label34");
-  ui.Label35 = addCount("Label32", "Total Radio :", "Label35");
-  ui.Label36 = addCount("Label33", "All Channel :", "Label36");
+  ui.Label34 = addCount("Label31", tr("Total TV :"), "Label34");
+  ui.Label35 = addCount("Label32", tr("Total Radio :"), "Label35");
+  ui.Label36 = addCount("Label33", tr("All Channel :"), "Label36");
   totals->addStretch(1);
 
   ui.StringGrid4 =
-      MakeGrid(this, "StringGrid4", kChannelHint,
+      MakeGrid(this, "StringGrid4", tr(kChannelHint),
                {38, 101, 61, 44, 45, 47, 46, 37, 37, 39, 38, 38, 33, 75, 35, 47, 49, 42});
   ui.StringGrid4->SetRangeSelect(true);
   ui.StringGrid4->SetRowMoving(true);
@@ -70,24 +71,24 @@ void AllChannelPage::CreateControls() {
   page->addWidget(ui.StringGrid4, 1);
 
   ui.PopupMenu4 = Named(new QMenu(this), "PopupMenu4");
-  ui.EditThisChannel2 = AddItem(ui.PopupMenu4, "EditThisChannel2", "&Edit This Channel");
-  ui.AddNewCha1 = AddItem(ui.PopupMenu4, "AddNewCha1", "&Add a New Channel");
-  ui.DeleteThisChannel1 = AddItem(ui.PopupMenu4, "DeleteThisChannel1", "&Delete This Channel");
-  ui.MoveMark1 = AddItem(ui.PopupMenu4, "MoveMark1", "Move &Mark");
-  ui.MoveCancel1 = AddItem(ui.PopupMenu4, "MoveCancel1", "Move &Cancel");
-  ui.MoveTo1 = AddItem(ui.PopupMenu4, "MoveTo1", "Move &Here");
-  ui.MoveToNumber1 = AddItem(ui.PopupMenu4, "MoveToNumber1", "Move To &Number...");
+  ui.EditThisChannel2 = AddItem(ui.PopupMenu4, "EditThisChannel2", tr("&Edit This Channel"));
+  ui.AddNewCha1 = AddItem(ui.PopupMenu4, "AddNewCha1", tr("&Add a New Channel"));
+  ui.DeleteThisChannel1 = AddItem(ui.PopupMenu4, "DeleteThisChannel1", tr("&Delete This Channel"));
+  ui.MoveMark1 = AddItem(ui.PopupMenu4, "MoveMark1", tr("Move &Mark"));
+  ui.MoveCancel1 = AddItem(ui.PopupMenu4, "MoveCancel1", tr("Move &Cancel"));
+  ui.MoveTo1 = AddItem(ui.PopupMenu4, "MoveTo1", tr("Move &Here"));
+  ui.MoveToNumber1 = AddItem(ui.PopupMenu4, "MoveToNumber1", tr("Move To &Number..."));
   ui.MoveToNumber1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   ui.MoveToNumber1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   addAction(ui.MoveToNumber1);  // the keys work on the page, menu closed
-  ui.SetFlags1 = AddItem(ui.PopupMenu4, "SetFlags1", "Set F&lags...");
+  ui.SetFlags1 = AddItem(ui.PopupMenu4, "SetFlags1", tr("Set F&lags..."));
   ui.SetFlags1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   ui.SetFlags1->setShortcutContext(Qt::WindowShortcut);
   addAction(ui.SetFlags1);
-  ui.Sort1 = Named(ui.PopupMenu4->addMenu("&Sort"), "Sort1");
+  ui.Sort1 = Named(ui.PopupMenu4->addMenu(tr("&Sort")), "Sort1");
 
-  QAction* az = AddItem(ui.Sort1, "ByProgramNameAZ1", "By Program Name(A-Z)");
-  QAction* za = AddItem(ui.Sort1, "SortBy1", "By Program Name(Z-A)");
+  QAction* az = AddItem(ui.Sort1, "ByProgramNameAZ1", tr("By Program Name(A-Z)"));
+  QAction* za = AddItem(ui.Sort1, "SortBy1", tr("By Program Name(Z-A)"));
   connect(az, &QAction::triggered, this, &AllChannelPage::ByProgramNameAZ1Click);
   connect(za, &QAction::triggered, this, &AllChannelPage::SortBy1Click);
   struct SortItem {
@@ -96,14 +97,18 @@ void AllChannelPage::CreateControls() {
     SortKey key;
   };
   static const SortItem kSortItems[] = {
-      {"SortByFav11", "By Fav1", SortKey::Fav1},  {"SortByFav21", "By Fav2", SortKey::Fav2},
-      {"SortByFav31", "By Fav3", SortKey::Fav3},  {"SortByFav41", "By Fav4", SortKey::Fav4},
-      {"SortByFav51", "By Fav5", SortKey::Fav5},  {"SortByFav61", "By Fav6", SortKey::Fav6},
-      {"SortByAnt1", "By Ant", SortKey::Antenna}, {"SortByTp1", "By Tp", SortKey::Transponder},
-      {"SortByLock1", "By Lock", SortKey::Lock},
+      {"SortByFav11", QT_TR_NOOP("By Fav1"), SortKey::Fav1},
+      {"SortByFav21", QT_TR_NOOP("By Fav2"), SortKey::Fav2},
+      {"SortByFav31", QT_TR_NOOP("By Fav3"), SortKey::Fav3},
+      {"SortByFav41", QT_TR_NOOP("By Fav4"), SortKey::Fav4},
+      {"SortByFav51", QT_TR_NOOP("By Fav5"), SortKey::Fav5},
+      {"SortByFav61", QT_TR_NOOP("By Fav6"), SortKey::Fav6},
+      {"SortByAnt1", QT_TR_NOOP("By Ant"), SortKey::Antenna},
+      {"SortByTp1", QT_TR_NOOP("By Tp"), SortKey::Transponder},
+      {"SortByLock1", QT_TR_NOOP("By Lock"), SortKey::Lock},
   };
   for (const SortItem& item : kSortItems) {
-    QAction* a = AddItem(ui.Sort1, item.name, item.caption);
+    QAction* a = AddItem(ui.Sort1, item.name, tr(item.caption));
     connect(a, &QAction::triggered, this, [this, key = item.key] { SortChannels(key); });
   }
   ui.SortByFav41 = ui.Sort1->findChild<QAction*>("SortByFav41");
@@ -114,7 +119,7 @@ void AllChannelPage::CreateControls() {
 
 // The header's popup: the optional columns, each a check item.
 void AllChannelPage::CreateColumnsMenu() {
-  ui.ColumnsMenu4 = Named(new QMenu("C&olumns", this), "ColumnsMenu4");
+  ui.ColumnsMenu4 = Named(new QMenu(tr("C&olumns"), this), "ColumnsMenu4");
   auto add = [this](const char* name, const QString& caption, bool on) {
     QAction* a = AddItem(ui.ColumnsMenu4, name, caption);
     a->setCheckable(true);
@@ -122,9 +127,9 @@ void AllChannelPage::CreateColumnsMenu() {
     connect(a, &QAction::toggled, this, &AllChannelPage::ShowChosenColumns);
     return a;
   };
-  ui.SkipColumn1 = add("SkipColumn1", "Skip", chosenColumns_.skip);
-  ui.ScrambledColumn1 = add("ScrambledColumn1", "Scrambled", chosenColumns_.scrambled);
-  ui.ProviderColumn1 = add("ProviderColumn1", "Provider", chosenColumns_.provider);
+  ui.SkipColumn1 = add("SkipColumn1", tr("Skip"), chosenColumns_.skip);
+  ui.ScrambledColumn1 = add("ScrambledColumn1", tr("Scrambled"), chosenColumns_.scrambled);
+  ui.ProviderColumn1 = add("ProviderColumn1", tr("Provider"), chosenColumns_.provider);
 }
 
 void AllChannelPage::ConnectControls() {
@@ -222,8 +227,8 @@ void AllChannelPage::AddCommandsTo(QMenu* menu) {
 }
 
 void AllChannelPage::NameDeleteItem() {
-  ui.DeleteThisChannel1->setText(RangeStart() == RangeEnd() ? "&Delete This Channel"
-                                                            : "&Delete Those Channel");
+  ui.DeleteThisChannel1->setText(RangeStart() == RangeEnd() ? tr("&Delete This Channel")
+                                                            : tr("&Delete Those Channel"));
 }
 
 void AllChannelPage::SetPopupMenu4Normal() {
@@ -472,7 +477,7 @@ void AllChannelPage::DeleteThisChannelGrid3() {
   int last = std::min(RangeEnd(), ShownCount());
   if (CellNumber(*ui.StringGrid4, 0, first, 0) == 0 || first > last) return;
   const bool tv = ShowsTv();
-  if (!host_.Asker().AskOkCancel(kProgramTitle, "Delete this channel?",
+  if (!host_.Asker().AskOkCancel(kProgramTitle, tr("Delete this channel?"),
                                  ChannelsGoing(data_, tv, first, last)))
     return;
   host_.Edit([&](UserData& d) { return DeleteChannelsEdit(d, tv, first, last); });
@@ -566,13 +571,13 @@ void AllChannelPage::MoveMarkedToTypedNumber() {
   int last = std::min(RangeEnd(), ShownCount());
   int count = ShownCount();
   if (InMoveMode() || CellNumber(*ui.StringGrid4, 0, first, 0) == 0 || first > last) return;
-  QString range = QString("1 to %1").arg(count);
+  QString range = tr("1 to %1").arg(count);
   // After a refused number the box opens again on what was typed, so a typo
   // is corrected rather than typed again; Cancel ends the command.
   QString shown = QString::number(first);
   for (;;) {
-    std::optional<QString> typed =
-        host_.Asker().InputText(kProgramTitle, "Move to channel number (" + range + "):", shown);
+    std::optional<QString> typed = host_.Asker().InputText(
+        kProgramTitle, tr("Move to channel number (%1):").arg(range), shown);
     if (!typed) return;
     bool ok = false;
     int to = typed->trimmed().toInt(&ok);
@@ -581,7 +586,7 @@ void AllChannelPage::MoveMarkedToTypedNumber() {
       return;
     }
     host_.Asker().ShowMessage(
-        kProgramTitle, "'" + typed->trimmed() + "' is not a channel number from " + range + ".");
+        kProgramTitle, tr("'%1' is not a channel number from %2.").arg(typed->trimmed(), range));
     shown = *typed;
   }
 }
@@ -601,7 +606,7 @@ void AllChannelPage::SortChannels(SortKey key) {
   host_.Edit([&](UserData& d) { return SortEdit(d, key, descending); });
   // The sort changed the radio names' letters too: say so.
   if (SortCapitalisesRadioNames(data_, key))
-    host_.ShowStatus("Sorted by name. Radio names are stored in capitals.");
+    host_.ShowStatus(tr("Sorted by name. Radio names are stored in capitals."));
   if (key == SortKey::Name) {
     state_.NameSortDescending = !descending;
     ShowNameSortDirection();
@@ -612,8 +617,8 @@ void AllChannelPage::SortChannels(SortKey key) {
 
 // The name column's title names the direction the next name sort takes.
 void AllChannelPage::ShowNameSortDirection() {
-  ui.StringGrid4->SetCells(1, 0,
-                           state_.NameSortDescending ? "Program Name(Z/A)" : "Program Name(A/Z)");
+  ui.StringGrid4->SetCells(
+      1, 0, state_.NameSortDescending ? tr("Program Name(Z/A)") : tr("Program Name(A/Z)"));
 }
 
 }  // namespace vantor

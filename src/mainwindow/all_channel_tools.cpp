@@ -18,16 +18,16 @@ QWidget* AllChannelPage::CreateFindBar() {
   ui.FindBar = Named(new QWidget(this), "FindBar");
   auto* row = new QHBoxLayout(ui.FindBar);
   row->setContentsMargins(12, 0, 0, 0);
-  auto* caption = MakeLabel(ui.FindBar, "FindCaption", "Find:");
+  auto* caption = MakeLabel(ui.FindBar, "FindCaption", tr("Find:"));
   ui.FindEdit = Named(new QLineEdit(ui.FindBar), "FindEdit");
   ui.FindEdit->setToolTip(
-      "Name or channel number; Enter or F3: next, Shift+F3: previous, Esc: close");
+      tr("Name or channel number; Enter or F3: next, Shift+F3: previous, Esc: close"));
   ui.FindEdit->setMaximumWidth(220);
   caption->setBuddy(ui.FindEdit);
   ui.FindLabel = MakeLabel(ui.FindBar, "FindLabel", QString());
   auto* close = Named(new QToolButton(ui.FindBar), "FindClose");
   close->setText("x");
-  close->setToolTip("Close (Esc)");
+  close->setToolTip(tr("Close (Esc)"));
   close->setAutoRaise(true);
   row->addWidget(caption);
   row->addWidget(ui.FindEdit);
@@ -37,8 +37,8 @@ QWidget* AllChannelPage::CreateFindBar() {
   ui.FindBar->hide();
 
   // F3 and Shift+F3 work anywhere on the page, the bar open or not.
-  ui.FindNext1 = Named(new QAction("Find Next", this), "FindNext1");
-  ui.FindPrevious1 = Named(new QAction("Find Previous", this), "FindPrevious1");
+  ui.FindNext1 = Named(new QAction(tr("Find Next"), this), "FindNext1");
+  ui.FindPrevious1 = Named(new QAction(tr("Find Previous"), this), "FindPrevious1");
   ui.FindNext1->setShortcut(QKeySequence(Qt::Key_F3));
   ui.FindPrevious1->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
   for (QAction* a : {ui.FindNext1, ui.FindPrevious1}) {
@@ -89,7 +89,7 @@ void AllChannelPage::FindChannelText(FindStep step) {
   else
     palette = QPalette();
   ui.FindEdit->setPalette(palette);
-  ui.FindLabel->setText(found == 0 && !text.empty() ? "Not found" : QString());
+  ui.FindLabel->setText(found == 0 && !text.empty() ? tr("Not found") : QString());
   if (found != 0) ShowFound(found);
 }
 

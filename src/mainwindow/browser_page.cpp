@@ -20,12 +20,15 @@ namespace vantor {
 
 namespace {
 
-const QString kAntennaHint =
-    "Mouse Right Button for Edit Menu,Left button double click for Edit Attena";
-const QString kTransponderHint =
-    "Mouse Right Button for Edit Menu,Left button double click for Edit Transponder";
-const QString kChannelHint =
-    "Mouse Right Button for Edit Menu,Left button double click for Edit Service";
+const char* const kAntennaHint =
+    QT_TRANSLATE_NOOP("vantor::BrowserPage",
+                      "Mouse Right Button for Edit Menu,Left button double click for Edit Attena");
+const char* const kTransponderHint = QT_TRANSLATE_NOOP(
+    "vantor::BrowserPage",
+    "Mouse Right Button for Edit Menu,Left button double click for Edit Transponder");
+const char* const kChannelHint =
+    QT_TRANSLATE_NOOP("vantor::BrowserPage",
+                      "Mouse Right Button for Edit Menu,Left button double click for Edit Service");
 
 // A satellite index that names no satellite: its transponder records are free.
 constexpr uint8_t kNoSatellite = 63;
@@ -60,18 +63,19 @@ BrowserPage::BrowserPage(PageHost& host, QWidget* parent)
 void BrowserPage::CreateControls() {
   QFont groupFont = font();
   groupFont.setPointSize(10);
-  ui.GroupBox1 = Named(new QGroupBox(" Antenna ", this), "GroupBox1");
+  ui.GroupBox1 = Named(new QGroupBox(tr(" Antenna "), this), "GroupBox1");
   ui.GroupBox1->setFont(groupFont);
   ui.StringGrid1 =
-      MakeGrid(ui.GroupBox1, "StringGrid1", kAntennaHint, {25, 72, 58, 68, 31, 45, 75});
+      MakeGrid(ui.GroupBox1, "StringGrid1", tr(kAntennaHint), {25, 72, 58, 68, 31, 45, 75});
   ui.StringGrid1->SetTextFitColumns({1});  // satellite names
-  ui.GroupBox2 = Named(new QGroupBox(" Transponder ", this), "GroupBox2");
+  ui.GroupBox2 = Named(new QGroupBox(tr(" Transponder "), this), "GroupBox2");
   ui.GroupBox2->setFont(groupFont);
-  ui.StringGrid2 = MakeGrid(ui.GroupBox2, "StringGrid2", kTransponderHint, {26, 44, 47, 43, 45});
-  ui.RadioButton1 = MakeRadio(this, "RadioButton1", "TV");
-  ui.RadioButton2 = MakeRadio(this, "RadioButton2", "Radio");
+  ui.StringGrid2 =
+      MakeGrid(ui.GroupBox2, "StringGrid2", tr(kTransponderHint), {26, 44, 47, 43, 45});
+  ui.RadioButton1 = MakeRadio(this, "RadioButton1", tr("TV"));
+  ui.RadioButton2 = MakeRadio(this, "RadioButton2", tr("Radio"));
   ui.RadioButton1->setChecked(true);
-  ui.StringGrid3 = MakeGrid(this, "StringGrid3", kChannelHint,
+  ui.StringGrid3 = MakeGrid(this, "StringGrid3", tr(kChannelHint),
                             {25, 103, 61, 44, 45, 47, 46, 37, 37, 39, 38, 38});
 
   // The grids grow with the window; at the designed size they stand where
@@ -103,19 +107,22 @@ void BrowserPage::CreateControls() {
   page->addLayout(channels, 213);
 
   ui.PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
-  ui.EditAntennaData1 = AddItem(ui.PopupMenu1, "EditAntennaData1", "Edit Antenna Data");
-  ui.EditSatelliteName1 = AddItem(ui.PopupMenu1, "EditSatelliteName1", "Edit Satellite Name");
-  ui.AddANewTransponder1 = AddItem(ui.PopupMenu1, "AddANewTransponder1", "Add a new transponder");
+  ui.EditAntennaData1 = AddItem(ui.PopupMenu1, "EditAntennaData1", tr("Edit Antenna Data"));
+  ui.EditSatelliteName1 = AddItem(ui.PopupMenu1, "EditSatelliteName1", tr("Edit Satellite Name"));
+  ui.AddANewTransponder1 =
+      AddItem(ui.PopupMenu1, "AddANewTransponder1", tr("Add a new transponder"));
   ui.PopupMenu2 = Named(new QMenu(this), "PopupMenu2");
-  ui.EditThisTransponder = AddItem(ui.PopupMenu2, "EditThisTransponder", "Edit this transponder");
-  ui.AddANewTransponder2 = AddItem(ui.PopupMenu2, "AddANewTransponder2", "Add a new transponder");
+  ui.EditThisTransponder =
+      AddItem(ui.PopupMenu2, "EditThisTransponder", tr("Edit this transponder"));
+  ui.AddANewTransponder2 =
+      AddItem(ui.PopupMenu2, "AddANewTransponder2", tr("Add a new transponder"));
   ui.DeleteThisTrnasponder =
-      AddItem(ui.PopupMenu2, "DeleteThisTrnasponder", "Detete this transponder");
-  ui.AddANewChannel = AddItem(ui.PopupMenu2, "AddANewChannel", "Add a new channel");
+      AddItem(ui.PopupMenu2, "DeleteThisTrnasponder", tr("Detete this transponder"));
+  ui.AddANewChannel = AddItem(ui.PopupMenu2, "AddANewChannel", tr("Add a new channel"));
   ui.PopupMenu3 = Named(new QMenu(this), "PopupMenu3");
-  ui.EditThisChannel1 = AddItem(ui.PopupMenu3, "EditThisChannel1", "Edit This Channel");
-  ui.AddNewChannel = AddItem(ui.PopupMenu3, "AddNewChannel", "Add New Channel");
-  ui.DeleteThisChannel = AddItem(ui.PopupMenu3, "DeleteThisChannel", "Delete This Channel");
+  ui.EditThisChannel1 = AddItem(ui.PopupMenu3, "EditThisChannel1", tr("Edit This Channel"));
+  ui.AddNewChannel = AddItem(ui.PopupMenu3, "AddNewChannel", tr("Add New Channel"));
+  ui.DeleteThisChannel = AddItem(ui.PopupMenu3, "DeleteThisChannel", tr("Delete This Channel"));
 }
 
 void BrowserPage::ConnectControls() {
@@ -184,7 +191,7 @@ void BrowserPage::SetUpGrids(bool sixFavourites) {
 }
 
 void BrowserPage::Clear() {
-  ui.GroupBox2->setTitle(" Transponder ");
+  ui.GroupBox2->setTitle(tr(" Transponder "));
   EnableGrids(false);
 }
 
@@ -296,8 +303,8 @@ void BrowserPage::ShowTranspondersOfAntenna() {
   if (a < 0 || a >= layout::kAntennaCount) return;
   selection_.CurrentAntenna = a;
   uint8_t satellite = AntennaSatellite(data_.WorkingImage, a);
-  ui.GroupBox2->setTitle("Transponder [ " + ui.StringGrid1->Cells(1, selection_.AntennaGridRow) +
-                         " ] ");
+  ui.GroupBox2->setTitle(
+      tr("Transponder [ %1 ] ").arg(ui.StringGrid1->Cells(1, selection_.AntennaGridRow)));
   FillTransponderGrid(satellite);
   // The transponder row stays where it was, within the new list.
   SelectTransponderRow(selection_.CurrentTransponderRow);
@@ -433,7 +440,7 @@ void BrowserPage::DeleteShownChannel() {
   int n = selection_.SelectedChannelNumber;
   if (n == 0) return;
   bool tv = selection_.ChannelIsTv = ui.RadioButton1->isChecked();
-  if (!host_.Asker().AskOkCancel(kProgramTitle, "Delete this channel?",
+  if (!host_.Asker().AskOkCancel(kProgramTitle, tr("Delete this channel?"),
                                  ChannelsGoing(data_, tv, n, n)))
     return;
   host_.Edit([&](UserData& d) { return DeleteChannelsEdit(d, tv, n, n); });
@@ -447,7 +454,7 @@ void BrowserPage::DeleteShownTransponder() {
   int t = selection_.CurrentTransponder;
   if (t < 0) return;
   int a = selection_.CurrentAntenna;
-  if (!host_.Asker().AskOkCancel(kProgramTitle, "Confirm to delete this transponder",
+  if (!host_.Asker().AskOkCancel(kProgramTitle, tr("Confirm to delete this transponder"),
                                  ChannelsOfTransponderGoing(data_, a, t)))
     return;
   host_.Edit([&](UserData& d) { return DeleteTransponderEdit(d, a, t); });

@@ -3,6 +3,7 @@
 // undone and redone. The tool buttons are the menu commands' actions, so
 // they follow them.
 
+#include "dialogs/shown_core_texts.h"
 #include "mainwindow/tform1.h"
 
 namespace vantor {
@@ -31,8 +32,8 @@ void TForm1::ShowCommandState() {
   const bool canRedo = session_.CanRedo();
   ui.Undo1->setEnabled(canUndo);
   ui.Redo1->setEnabled(canRedo);
-  ui.Undo1->setText(canUndo ? "&Undo " + QString::fromStdString(session_.UndoName()) : "&Undo");
-  ui.Redo1->setText(canRedo ? "&Redo " + QString::fromStdString(session_.RedoName()) : "&Redo");
+  ui.Undo1->setText(canUndo ? tr("&Undo %1").arg(ShownStepName(session_.UndoName())) : tr("&Undo"));
+  ui.Redo1->setText(canRedo ? tr("&Redo %1").arg(ShownStepName(session_.RedoName())) : tr("&Redo"));
 }
 
 }  // namespace vantor

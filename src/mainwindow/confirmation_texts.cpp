@@ -1,5 +1,6 @@
 #include "mainwindow/confirmation_texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -14,7 +15,8 @@ namespace {
 constexpr int kNamesShown = 5;
 
 QString Channels(int n) {
-  return n == 1 ? QStringLiteral("1 channel") : QString::number(n) + " channels";
+  return n == 1 ? QCoreApplication::translate("ConfirmationTexts", "1 channel")
+                : QCoreApplication::translate("ConfirmationTexts", "%1 channels").arg(n);
 }
 
 }  // namespace
@@ -30,16 +32,21 @@ QString ChannelsGoing(const UserData& d, bool isTv, int first, int last) {
     if (names.size() < kNamesShown && c < layout::kChannelCount)
       names << QString::fromStdString(ChannelName(d.WorkingImage, c));
   }
-  QString text = Channels(n) + ": " + names.join(", ");
-  if (n > names.size()) text += QString(" and %1 more").arg(n - names.size());
+  QString text = QCoreApplication::translate("ConfirmationTexts", "%1: %2")
+                     .arg(Channels(n), names.join(QStringLiteral(", ")));
+  if (n > names.size())
+    text += QCoreApplication::translate("ConfirmationTexts", " and %1 more").arg(n - names.size());
   return text;
 }
 
 QString ChannelsOfTransponderGoing(const UserData& d, int antenna, int transponder) {
   int n = int(ChannelsOfTransponder(d, antenna, transponder, true).size() +
               ChannelsOfTransponder(d, antenna, transponder, false).size());
-  if (n == 0) return "No channel of this antenna uses this transponder.";
-  return Channels(n) + " of this antenna go with it.";
+  if (n == 0)
+    return QCoreApplication::translate("ConfirmationTexts",
+                                       "No channel of this antenna uses this transponder.");
+  return QCoreApplication::translate("ConfirmationTexts", "%1 of this antenna go with it.")
+      .arg(Channels(n));
 }
 
 }  // namespace vantor

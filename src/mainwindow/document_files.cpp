@@ -13,13 +13,20 @@ namespace vantor {
 
 namespace {
 
-const QString kOpenFilter = QStringLiteral("Binary files (*.bin )|*.BIN");
-const QString kSaveFilter = QStringLiteral("Binary files (*.bin)|*.bin");
-const QString kModifiedQuestion =
-    QStringLiteral("This file has been modified .Do you want to save ?");
+// The filters' descriptions are translated, their patterns are not.
+QString OpenFilter() {
+  return DocumentFiles::tr("Binary files") + QStringLiteral(" (*.bin )|*.BIN");
+}
+QString SaveFilter() {
+  return DocumentFiles::tr("Binary files") + QStringLiteral(" (*.bin)|*.bin");
+}
+
+QString ModifiedQuestion() {
+  return DocumentFiles::tr("This file has been modified .Do you want to save ?");
+}
 
 QString NotFound(const QString& path) {
-  return "Opened file not found : " + path;
+  return DocumentFiles::tr("Opened file not found : %1").arg(path);
 }
 
 QString Text(const std::string& s) {
@@ -33,7 +40,7 @@ DocumentFiles::DocumentFiles(DocumentSession& session, DocumentFilesHost& host)
 
 bool DocumentFiles::AskToKeepEdits() {
   if (!session_.IsModified()) return true;
-  BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, kModifiedQuestion);
+  BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, ModifiedQuestion());
   if (answer == BoxAnswer::Cancel) return false;
   return answer == BoxAnswer::No || Save();
 }
@@ -44,7 +51,7 @@ void DocumentFiles::Open() {
 }
 
 bool DocumentFiles::AskAndOpen() {
-  std::optional<QString> chosen = ui_.OpenFileName(kOpenFilter);
+  std::optional<QString> chosen = ui_.OpenFileName(OpenFilter());
   // Cancelling the dialog keeps the open document and its unsaved edits.
   if (!chosen || chosen->isEmpty()) return false;
   return OpenFile(*chosen);
@@ -53,7 +60,7 @@ bool DocumentFiles::AskAndOpen() {
 bool DocumentFiles::OpenFile(const QString& path) {
   if (!HasBinExtension(path)) {
     ui_.ShowMessage(kProgramTitle,
-                    "The file " + path + " cannot be opened: only .bin files hold user data.");
+                    tr("The file %1 cannot be opened: only .bin files hold user data.").arg(path));
     return false;
   }
   const SessionResult opened = session_.OpenFile(path.toStdString(), TodayEditDate(ui_));
@@ -89,7 +96,7 @@ void DocumentFiles::AdoptReceived(std::unique_ptr<UserData> received) {
   session_.Adopt(std::move(*received), SourceKind::Received);
   SessionResult adopted;
   adopted.ok = true;
-  adopted.message = "Got data from receiver";
+  adopted.message = tr("Got data from receiver").toStdString();
   host_.ShowOpened(adopted);
 }
 
@@ -100,12 +107,12 @@ bool DocumentFiles::Save() {
 
 bool DocumentFiles::SaveAs() {
   // The dialog starts at the document's own folder and name.
-  std::optional<QString> chosen = ui_.SaveFileName(kSaveFilter, Text(session_.FileName()));
+  std::optional<QString> chosen = ui_.SaveFileName(SaveFilter(), Text(session_.FileName()));
   if (!chosen || chosen->isEmpty()) return false;
   QString name = WithBinExtension(*chosen);
   if (QFileInfo::exists(name) &&
       !ui_.AskOkCancel(kProgramTitle,
-                       "File " + name + " already exist.\nDo you want to overwrite it?"))
+                       tr("File %1 already exist.\nDo you want to overwrite it?").arg(name)))
     return false;
   return WriteDocument(name, true);
 }
@@ -115,7 +122,7 @@ bool DocumentFiles::WriteDocument(const QString& path, bool saveAs) {
   if (int notStored = ChannelsNotStored(data);
       notStored > 0 &&
       !ui_.AskOkCancel(kProgramTitle, ChannelsNotStoredText(data, notStored),
-                       "Press OK to save the channels that fit, Cancel to save nothing."))
+                       tr("Press OK to save the channels that fit, Cancel to save nothing.")))
     return false;
   // The session writes a temporary file that replaces the target only once
   // every byte is written (or, where the folder takes no new file, writes
@@ -126,8 +133,8 @@ bool DocumentFiles::WriteDocument(const QString& path, bool saveAs) {
     // Below the refusal: why the system refused, and where to go from here.
     QStringList detail;
     if (!saved.reason.empty()) detail << Text(saved.reason) + '.';
-    detail << (saveAs ? QStringLiteral("Choose another folder or name.")
-                      : QStringLiteral("Save it elsewhere with Save As."));
+    detail << (saveAs ? tr("Choose another folder or name.")
+                      : tr("Save it elsewhere with Save As."));
     ui_.ShowError(kProgramTitle, Text(saved.message), detail.join('\n'));
     return false;
   }
@@ -144,7 +151,7 @@ CloseOutcome DocumentFiles::Close() {
       return CloseOutcome::Failed;
     }
     if (session_.IsModified()) {
-      BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, kModifiedQuestion);
+      BoxAnswer answer = ui_.AskYesNoCancel(kProgramTitle, ModifiedQuestion());
       if (answer == BoxAnswer::Cancel) return CloseOutcome::Cancelled;
       if (answer == BoxAnswer::Yes && !WriteDocument(fileName, false)) return CloseOutcome::Failed;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QString>
 #include <memory>
@@ -35,6 +36,8 @@ class DocumentFilesHost {
 // close, with the questions about unsaved edits before they would be lost.
 // All of it goes through the session.
 class DocumentFiles {
+  Q_DECLARE_TR_FUNCTIONS(DocumentFiles)
+
  public:
   DocumentFiles(DocumentSession& session, DocumentFilesHost& host);
 

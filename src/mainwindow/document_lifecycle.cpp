@@ -100,7 +100,7 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 void TForm1::ShowSaved(const QString& path) {
-  ShowStatus("Saved " + path);
+  ShowStatus(tr("Saved %1").arg(path));
   DocumentChanged();
   recovery_->Follow();
 }

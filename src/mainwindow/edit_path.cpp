@@ -1,6 +1,7 @@
 #include <QFileInfo>
 #include <utility>
 
+#include "dialogs/shown_core_texts.h"
 #include "image/image_version.h"
 #include "mainwindow/tform1.h"
 
@@ -41,11 +42,11 @@ EditOutcome TForm1::RunEdit(const NamedEdit& edit, bool continues) {
   const AppliedEdit applied = continues ? session_.ContinueApply(edit) : session_.Apply(edit);
   const EditOutcome& outcome = applied.outcome;
   if (outcome.Refused()) {
-    const QString refusal = QString::fromStdString(outcome.refusal);
+    const QString refusal = ShownRefusal(outcome.refusal);
     if (outcome.refusalDetail.empty())
       ui_.ShowMessage(kProgramTitle, refusal);
     else
-      ui_.ShowError(kProgramTitle, refusal, QString::fromStdString(outcome.refusalDetail));
+      ui_.ShowError(kProgramTitle, refusal, ShownRefusal(outcome.refusalDetail));
   }
   if (outcome.changed) ShowEditedDocument(applied.changes);
   return outcome;
@@ -110,16 +111,16 @@ void TForm1::DocumentChanged() {
   QString title = kProgramTitle;
   if (session_.IsOpen()) {
     QString name = session_.FromReceiver()
-                       ? QStringLiteral("Receiver data")
+                       ? tr("Receiver data")
                        : QFileInfo(QString::fromStdString(session_.FileName())).fileName();
     title = name + "[*] \u2014 " + kProgramTitle;
   }
   setWindowTitle(title);
   setWindowModified(IsModified());
-  ui.StatusPanel2->setText(session_.IsOpen()
-                               ? "Version " +
-                                     QString::fromStdString(VersionName(Data.Variant.ImageVersion))
-                               : QString());
+  ui.StatusPanel2->setText(
+      session_.IsOpen()
+          ? tr("Version %1").arg(QString::fromStdString(VersionName(Data.Variant.ImageVersion)))
+          : QString());
 }
 
 void TForm1::ShowStatus(const QString& text) {

@@ -1,13 +1,20 @@
 #include "mainwindow/grid_texts.h"
 
+#include <QCoreApplication>
 #include <vector>
 
+#include "dialogs/shown_core_texts.h"
 #include "image/field_texts.h"
 #include "image/image_fields.h"
 
 namespace vantor {
 
 namespace {
+
+// The context under which the grids' column titles are translated.
+class GridTexts {
+  Q_DECLARE_TR_FUNCTIONS(GridTexts)
+};
 
 // Grid cells repeat the same numbers (PIDs, frequencies, symbol rates,
 // row numbers) thousands of times: one shared text per 16-bit value makes a
@@ -53,59 +60,53 @@ void AppendChannelFields(QStringList& cells, const ImageBuffer& img, int c, bool
 }
 
 QStringList CommonChannelTitles(bool six) {
-  QStringList t{"Program No", " V. Pid", " A. Pid", "Pcr Pid", "TTX Pid",
-                "Lock",       "FAV 1",   "FAV 2",   "FAV 3"};
-  if (six)
-    t << "FAV 4"
-      << "FAV 5"
-      << "FAV 6";
+  QStringList t{GridTexts::tr("Program No"), GridTexts::tr(" V. Pid"), GridTexts::tr(" A. Pid"),
+                GridTexts::tr("Pcr Pid"),    GridTexts::tr("TTX Pid"), GridTexts::tr("Lock"),
+                GridTexts::tr("FAV 1"),      GridTexts::tr("FAV 2"),   GridTexts::tr("FAV 3")};
+  if (six) t << GridTexts::tr("FAV 4") << GridTexts::tr("FAV 5") << GridTexts::tr("FAV 6");
   return t;
-}
-
-QString Text(const std::string& s) {
-  return QString::fromStdString(s);
 }
 
 }  // namespace
 
 QStringList AntennaGridTitles() {
-  return {"No.", "Satellite Name", "LNB Type", "LNB Freq 1/2", "22K", "DiSEqC", "Antenna Type"};
+  return {GridTexts::tr("No."),         GridTexts::tr("Satellite Name"),
+          GridTexts::tr("LNB Type"),    GridTexts::tr("LNB Freq 1/2"),
+          GridTexts::tr("22K"),         GridTexts::tr("DiSEqC"),
+          GridTexts::tr("Antenna Type")};
 }
 
 QStringList TransponderGridTitles() {
-  return {"No.", " Freq.", " SR", " Polar", " TP Id"};
+  return {GridTexts::tr("No."), GridTexts::tr(" Freq."), GridTexts::tr(" SR"),
+          GridTexts::tr(" Polar"), GridTexts::tr(" TP Id")};
 }
 
 QStringList ChannelGridTitles(bool six) {
-  QStringList t{"No.", "Program Name"};
-  t << CommonChannelTitles(six) << "CH No."
-    << "";
+  QStringList t{GridTexts::tr("No."), GridTexts::tr("Program Name")};
+  t << CommonChannelTitles(six) << GridTexts::tr("CH No.") << QString();
   return t;
 }
 
 QStringList AllChannelGridTitles(bool six, const ExtraChannelColumns& extra) {
-  QStringList t{"CH No", "Program Name(A/Z)"};
-  t << CommonChannelTitles(six) << " Ant."
-    << "  Satellite"
-    << "TP Id"
-    << "Freq."
-    << " SR"
-    << "Polar.";
-  if (extra.skip) t << "Skip";
-  if (extra.scrambled) t << "Scrambled";
-  if (extra.provider) t << "Provider";
-  t << "";
+  QStringList t{GridTexts::tr("CH No"), GridTexts::tr("Program Name(A/Z)")};
+  t << CommonChannelTitles(six) << GridTexts::tr(" Ant.") << GridTexts::tr("  Satellite")
+    << GridTexts::tr("TP Id") << GridTexts::tr("Freq.") << GridTexts::tr(" SR")
+    << GridTexts::tr("Polar.");
+  if (extra.skip) t << GridTexts::tr("Skip");
+  if (extra.scrambled) t << GridTexts::tr("Scrambled");
+  if (extra.provider) t << GridTexts::tr("Provider");
+  t << QString();
   return t;
 }
 
 QStringList AntennaRowTexts(const ImageBuffer& img, int a) {
   return {Integer(a + 1),
           SatelliteText(img, AntennaSatellite(img, a)),
-          Text(ItemText(LnbTypeItems(), AntennaLnbUniversal(img, a))),
+          ShownFieldText(ItemText(LnbTypeItems(), AntennaLnbUniversal(img, a))),
           Unsigned(AntennaLnbFrequency1(img, a)) + "/" + Unsigned(AntennaLnbFrequency2(img, a)),
-          Text(ToneGridText(AntennaTone(img, a))),
-          Text(DiseqcPortGridText(AntennaDiseqcPort(img, a))),
-          Text(ItemText(AntennaTypeItems(), AntennaIsDiseqc12(img, a)))};
+          ShownFieldText(ToneGridText(AntennaTone(img, a))),
+          ShownFieldText(DiseqcPortGridText(AntennaDiseqcPort(img, a))),
+          ShownFieldText(ItemText(AntennaTypeItems(), AntennaIsDiseqc12(img, a)))};
 }
 
 QStringList TransponderRowTexts(const ImageBuffer& img, int row, int t) {

@@ -28,12 +28,21 @@ namespace {
 // The most unmatched names a summary lists; the rest are counted.
 constexpr size_t kListedNames = 20;
 
-// The open dialogs' filters, as the Ui writes them.
-const QString kReferenceFilter = QStringLiteral(
-    "Channel lists (*.bin *.csv)|*.bin *.csv|User data (*.bin)|*.bin|CSV files (*.csv)|*.csv");
-const QString kCsvFilter = QStringLiteral("CSV files (*.csv)|*.csv");
-const QString kUserDataFilter = QStringLiteral("User data (*.bin)|*.bin");
-const QString kSatelliteListFilter = QStringLiteral("Satellite lists (*.xml)|*.xml");
+// The open dialogs' filters, as the Ui writes them; their descriptions are
+// translated, their patterns are not.
+QString CsvFilter() {
+  return ListTools::tr("CSV files") + QStringLiteral(" (*.csv)|*.csv");
+}
+QString UserDataFilter() {
+  return ListTools::tr("User data") + QStringLiteral(" (*.bin)|*.bin");
+}
+QString ReferenceFilter() {
+  return ListTools::tr("Channel lists") + QStringLiteral(" (*.bin *.csv)|*.bin *.csv|") +
+         UserDataFilter() + '|' + CsvFilter();
+}
+QString SatelliteListFilter() {
+  return ListTools::tr("Satellite lists") + QStringLiteral(" (*.xml)|*.xml");
+}
 
 std::optional<QByteArray> ReadWholeFile(const QString& path, QString& error) {
   QFile file(path);
@@ -58,7 +67,7 @@ std::optional<ChosenFile> AskAndReadFile(Ui& ui, const QString& filter) {
   QString error;
   std::optional<QByteArray> bytes = ReadWholeFile(*path, error);
   if (!bytes) {
-    ui.ShowError(kProgramTitle, "Cannot read " + *path, error);
+    ui.ShowError(kProgramTitle, ListTools::tr("Cannot read %1").arg(*path), error);
     return std::nullopt;
   }
   return ChosenFile{*path, std::move(*bytes)};
@@ -67,10 +76,10 @@ std::optional<ChosenFile> AskAndReadFile(Ui& ui, const QString& filter) {
 // What becomes of the channels a reference lacks. Keeping them is the
 // first choice, so that a hurried OK loses nothing.
 std::optional<UnmatchedChannels> AskUnmatchedRule(QWidget* parent, Ui& ui) {
-  ChoiceDialog ask(parent, "ApplyOrderChoice", "Apply Order From");
-  const std::optional<Choice> unmatched =
-      ask.Ask(ui, "Channels that are not in the reference:",
-              {"Keep them after the matched channels", "Delete them"});
+  ChoiceDialog ask(parent, "ApplyOrderChoice", ListTools::tr("Apply Order From"));
+  const std::optional<Choice> unmatched = ask.Ask(
+      ui, ListTools::tr("Channels that are not in the reference:"),
+      {ListTools::tr("Keep them after the matched channels"), ListTools::tr("Delete them")});
   if (!unmatched) return std::nullopt;
   return unmatched->item == 1 ? UnmatchedChannels::Delete : UnmatchedChannels::Keep;
 }
@@ -78,9 +87,10 @@ std::optional<UnmatchedChannels> AskUnmatchedRule(QWidget* parent, Ui& ui) {
 // Which list the rows of a CSV name: the TV list first, as vantor-cli
 // import's without --radio.
 std::optional<bool> AskCsvList(QWidget* parent, Ui& ui) {
-  ChoiceDialog ask(parent, "ImportCsvChoice", "Import From CSV");
+  ChoiceDialog ask(parent, "ImportCsvChoice", ListTools::tr("Import From CSV"));
   const std::optional<Choice> list =
-      ask.Ask(ui, "The rows of the CSV name channels of:", {"The TV list", "The radio list"});
+      ask.Ask(ui, ListTools::tr("The rows of the CSV name channels of:"),
+              {ListTools::tr("The TV list"), ListTools::tr("The radio list")});
   if (!list) return std::nullopt;
   return list->item == 0;
 }
@@ -101,21 +111,27 @@ QString NameList(const std::vector<std::string>& names) {
   QStringList shown;
   for (size_t i = 0; i < names.size() && i < kListedNames; ++i)
     shown << QString::fromStdString(names[i]).trimmed();
-  QString text = shown.join(", ");
-  if (names.size() > kListedNames) text += QString(" and %1 more").arg(names.size() - kListedNames);
+  QString text = shown.join(QStringLiteral(", "));
+  if (names.size() > kListedNames)
+    text += ListTools::tr(" and %1 more").arg(names.size() - kListedNames);
   return text;
 }
 
 // The lines below the summary of one list: its channels the reference
 // lacks, and the reference's rows that found no channel.
 QStringList UnmatchedLines(const ListOrderSummary& s) {
-  const QString list = s.isTv ? "TV" : "Radio";
   QStringList lines;
-  if (!s.unmatchedNames.empty())
-    lines << list + (s.deleted ? " deleted: " : " not in the reference: ") +
-                 NameList(s.unmatchedNames);
+  if (!s.unmatchedNames.empty()) {
+    const QString line = s.isTv ? (s.deleted ? ListTools::tr("TV deleted: %1")
+                                             : ListTools::tr("TV not in the reference: %1"))
+                                : (s.deleted ? ListTools::tr("Radio deleted: %1")
+                                             : ListTools::tr("Radio not in the reference: %1"));
+    lines << line.arg(NameList(s.unmatchedNames));
+  }
   if (!s.unusedEntries.empty())
-    lines << list + " reference rows that matched no channel: " + NameList(s.unusedEntries);
+    lines << (s.isTv ? ListTools::tr("TV reference rows that matched no channel: %1")
+                     : ListTools::tr("Radio reference rows that matched no channel: %1"))
+                 .arg(NameList(s.unusedEntries));
   return lines;
 }
 
@@ -134,7 +150,7 @@ ListTools::ListTools(const DocumentSession& session, DialogHost& editPath, ListT
 // channels it lacks, run the named edit (core), show what it did.
 void ListTools::ApplyOrderFromFile() {
   if (!session_.IsOpen()) return;
-  const std::optional<ChosenFile> file = AskAndReadFile(ui_, kReferenceFilter);
+  const std::optional<ChosenFile> file = AskAndReadFile(ui_, ReferenceFilter());
   if (!file) return;
   const ReferenceFileResult ref = ReadReferenceFile(Bytes(file->bytes));
   if (!ref.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(ref.error), file->path);
@@ -163,7 +179,7 @@ void ListTools::ShowApplyOrderSummary(const EditOutcome& applied, const ApplyOrd
 // named edit (core), show its lines and summary.
 void ListTools::ImportFromCsvFile() {
   if (!session_.IsOpen()) return;
-  const std::optional<ChosenFile> file = AskAndReadFile(ui_, kCsvFilter);
+  const std::optional<ChosenFile> file = AskAndReadFile(ui_, CsvFilter());
   if (!file) return;
   const CsvReadResult csv =
       ReadCsv(std::string_view(file->bytes.data(), size_t(file->bytes.size())));
@@ -182,7 +198,7 @@ void ListTools::ImportFromCsvFile() {
 // diff A B lists it.
 void ListTools::CompareWithFile() {
   if (!session_.IsOpen()) return;
-  const std::optional<QString> path = ui_.OpenFileName(kUserDataFilter);
+  const std::optional<QString> path = ui_.OpenFileName(UserDataFilter());
   if (!path) return;
   DocumentSession other;
   const SessionResult opened = other.OpenFile(path->toStdString(), TodayEditDate(ui_));
@@ -200,16 +216,16 @@ void ListTools::ImportTranspondersFromFile() {
   const UserData& data = session_.Data();
   const int satellite = AntennaSatellite(data.WorkingImage, host_.SharedSelection().CurrentAntenna);
   if (satellite >= layout::kSatelliteCount)
-    return ui_.ShowError(kProgramTitle, "The current antenna has no satellite.",
-                         "Choose an antenna with a satellite on the first page.");
+    return ui_.ShowError(kProgramTitle, tr("The current antenna has no satellite."),
+                         tr("Choose an antenna with a satellite on the first page."));
   const QString satelliteName = ShownText(SatelliteName(data.WorkingImage, satellite)).trimmed();
-  const std::optional<ChosenFile> file = AskAndReadFile(ui_, kSatelliteListFilter);
+  const std::optional<ChosenFile> file = AskAndReadFile(ui_, SatelliteListFilter());
   if (!file) return;
   const SatellitesXmlResult xml =
       ReadSatellitesXml(std::string_view(file->bytes.data(), size_t(file->bytes.size())));
   if (!xml.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(xml.error), file->path);
   if (xml.satellites.empty())
-    return ui_.ShowError(kProgramTitle, "The file has no <sat>.", file->path);
+    return ui_.ShowError(kProgramTitle, tr("The file has no <sat>."), file->path);
   // The <sat>s by name, starting on the one whose name is nearest the
   // satellite's; typing finds the others.
   std::vector<std::string> satNames;
@@ -222,10 +238,10 @@ void ListTools::ImportTranspondersFromFile() {
     names << QString::fromStdString(satNames[i]);
   }
   const int start = int(BestNameMatch(satelliteName.toStdString(), sorted));
-  ChoiceDialog ask(window_, "ImportTranspondersChoice", "Import Transponders");
+  ChoiceDialog ask(window_, "ImportTranspondersChoice", tr("Import Transponders"));
   const std::optional<Choice> chosen =
-      ask.Ask(ui_, "Transponders for satellite " + satelliteName + " from:", names,
-              "Update symbol rates", start, true);
+      ask.Ask(ui_, tr("Transponders for satellite %1 from:").arg(satelliteName), names,
+              tr("Update symbol rates"), start, true);
   if (!chosen) return;
   const XmlSatellite& from = xml.satellites[order[size_t(chosen->item)]];
   const EditOutcome imported = editPath_.Edit(
@@ -233,7 +249,7 @@ void ListTools::ImportTranspondersFromFile() {
   const QString summary = ShownLines(imported.summary).join("; ");
   host_.ShowStatus(summary);
   // A satellite has many transponders: the lines scroll under the summary.
-  LinesDialog report(window_, "ImportTranspondersReport", "Import Transponders");
+  LinesDialog report(window_, "ImportTranspondersReport", tr("Import Transponders"));
   report.ShowLines(ui_, summary, ShownLines(imported.lines));
 }
 

@@ -43,15 +43,15 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
 TForm1::~TForm1() = default;
 
 void TForm1::CreateMenus() {
-  QMenu* file = Named(menuBar()->addMenu("&File"), "File1");
-  ui.Open1 = AddItem(file, "Open1", "&Open ...");
-  ui.Save1 = AddItem(file, "Save1", "&Save ...");
-  ui.SaveAs1 = AddItem(file, "SaveAs1", "Save &As ...");
-  ui.Close1 = AddItem(file, "Close1", "&Close ...");
+  QMenu* file = Named(menuBar()->addMenu(tr("&File")), "File1");
+  ui.Open1 = AddItem(file, "Open1", tr("&Open ..."));
+  ui.Save1 = AddItem(file, "Save1", tr("&Save ..."));
+  ui.SaveAs1 = AddItem(file, "SaveAs1", tr("Save &As ..."));
+  ui.Close1 = AddItem(file, "Close1", tr("&Close ..."));
   file->addSeparator();
   CreateListFileItems(file);
   file->addSeparator();
-  ui.Exit1 = AddItem(file, "Exit1", "E&xit");
+  ui.Exit1 = AddItem(file, "Exit1", tr("E&xit"));
   ui.Open1->setShortcut(QKeySequence::Open);
   ui.Save1->setShortcut(QKeySequence::Save);
   ui.SaveAs1->setShortcut(QKeySequence::SaveAs);
@@ -59,20 +59,20 @@ void TForm1::CreateMenus() {
   ui.Exit1->setShortcut(QKeySequence::Quit);
 
   CreateEditMenu();
-  ui.Channel1 = Named(menuBar()->addMenu("&Channel"), "Channel1");
+  ui.Channel1 = Named(menuBar()->addMenu(tr("&Channel")), "Channel1");
 
-  QMenu* actions = Named(menuBar()->addMenu("&Actions"), "Actions1");
-  ui.R1 = Named(actions->addMenu("&Read From Receiver"), "R1");
-  ui.ReadDefaultData = AddItem(ui.R1, "ReadDefaultData", "&Default Data");
-  ui.ReadUserData = AddItem(ui.R1, "ReadUserData", "&User Data");
-  ui.W1 = Named(actions->addMenu("&Write To Receiver"), "W1");
-  ui.WriteDefaultData = AddItem(ui.W1, "WriteDefaultData", "&Default Data");
-  ui.WriteUserData = AddItem(ui.W1, "WriteUserData", "&User Data");
+  QMenu* actions = Named(menuBar()->addMenu(tr("&Actions")), "Actions1");
+  ui.R1 = Named(actions->addMenu(tr("&Read From Receiver")), "R1");
+  ui.ReadDefaultData = AddItem(ui.R1, "ReadDefaultData", tr("&Default Data"));
+  ui.ReadUserData = AddItem(ui.R1, "ReadUserData", tr("&User Data"));
+  ui.W1 = Named(actions->addMenu(tr("&Write To Receiver")), "W1");
+  ui.WriteDefaultData = AddItem(ui.W1, "WriteDefaultData", tr("&Default Data"));
+  ui.WriteUserData = AddItem(ui.W1, "WriteUserData", tr("&User Data"));
   ui.RestoreFromBackup = AddItem(actions, "RestoreFromBackup", tr("Restore From &Backup..."));
-  QMenu* tools = Named(menuBar()->addMenu("&Tools"), "Tools1");
-  ui.Options1 = AddItem(tools, "Options1", "&Options");
-  QMenu* help = Named(menuBar()->addMenu("&Help"), "Help1");
-  ui.About1 = AddItem(help, "About1", "&About");
+  QMenu* tools = Named(menuBar()->addMenu(tr("&Tools")), "Tools1");
+  ui.Options1 = AddItem(tools, "Options1", tr("&Options"));
+  QMenu* help = Named(menuBar()->addMenu(tr("&Help")), "Help1");
+  ui.About1 = AddItem(help, "About1", tr("&About"));
 
   connect(ui.Open1, &QAction::triggered, this, &TForm1::Open1Click);
   connect(ui.Save1, &QAction::triggered, this, &TForm1::Save1Click);
@@ -89,16 +89,16 @@ void TForm1::CreateMenus() {
 }
 
 void TForm1::CreateListFileItems(QMenu* file) {
-  ui.ApplyOrderFrom1 = AddItem(file, "ApplyOrderFrom1", "Apply Or&der From...");
-  ui.ImportFromCsv1 = AddItem(file, "ImportFromCsv1", "&Import From CSV...");
+  ui.ApplyOrderFrom1 = AddItem(file, "ApplyOrderFrom1", tr("Apply Or&der From..."));
+  ui.ImportFromCsv1 = AddItem(file, "ImportFromCsv1", tr("&Import From CSV..."));
   connect(ui.ApplyOrderFrom1, &QAction::triggered, this, &TForm1::ApplyOrderFromClick);
   connect(ui.ImportFromCsv1, &QAction::triggered, this, &TForm1::ImportFromCsvClick);
 }
 
 void TForm1::CreateListToolItems(QMenu* tools, QAction* before) {
-  ui.CompareWithFile1 = Named(new QAction("Co&mpare With File...", tools), "CompareWithFile1");
+  ui.CompareWithFile1 = Named(new QAction(tr("Co&mpare With File..."), tools), "CompareWithFile1");
   ui.ImportTransponders1 =
-      Named(new QAction("&Import Transponders...", tools), "ImportTransponders1");
+      Named(new QAction(tr("&Import Transponders..."), tools), "ImportTransponders1");
   tools->insertActions(before, {ui.CompareWithFile1, ui.ImportTransponders1});
   tools->insertSeparator(before);
   connect(ui.CompareWithFile1, &QAction::triggered, this, &TForm1::CompareWithFileClick);
@@ -106,9 +106,9 @@ void TForm1::CreateListToolItems(QMenu* tools, QAction* before) {
 }
 
 void TForm1::CreateEditMenu() {
-  QMenu* edit = Named(menuBar()->addMenu("&Edit"), "Edit1");
-  ui.Undo1 = AddItem(edit, "Undo1", "&Undo");
-  ui.Redo1 = AddItem(edit, "Redo1", "&Redo");
+  QMenu* edit = Named(menuBar()->addMenu(tr("&Edit")), "Edit1");
+  ui.Undo1 = AddItem(edit, "Undo1", tr("&Undo"));
+  ui.Redo1 = AddItem(edit, "Redo1", tr("&Redo"));
   ui.Undo1->setShortcut(QKeySequence::Undo);
   ui.Redo1->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -140,22 +140,23 @@ void TForm1::CreateToolBar() {
     ui.ToolBar1->addWidget(b);
     return b;
   };
-  ui.ToolButton1 = button("ToolButton1", ui.Open1, "Open ...", QStyle::SP_DialogOpenButton);
-  ui.ToolButton3 = button("ToolButton3", ui.Close1, "Close ...", QStyle::SP_DialogCloseButton);
-  ui.ToolButton2 = button("ToolButton2", ui.Save1, "Save ...", QStyle::SP_DialogSaveButton);
-  ui.ToolButton5 = button("ToolButton5", ui.SaveAs1, "Save As ...", QStyle::SP_DriveFDIcon);
+  ui.ToolButton1 = button("ToolButton1", ui.Open1, tr("Open ..."), QStyle::SP_DialogOpenButton);
+  ui.ToolButton3 = button("ToolButton3", ui.Close1, tr("Close ..."), QStyle::SP_DialogCloseButton);
+  ui.ToolButton2 = button("ToolButton2", ui.Save1, tr("Save ..."), QStyle::SP_DialogSaveButton);
+  ui.ToolButton5 = button("ToolButton5", ui.SaveAs1, tr("Save As ..."), QStyle::SP_DriveFDIcon);
   ui.ToolBar1->addSeparator();
-  ui.ToolButton7 = button("ToolButton7", ui.ReadDefaultData, "Read Default Data From Reciver",
+  ui.ToolButton7 = button("ToolButton7", ui.ReadDefaultData, tr("Read Default Data From Reciver"),
                           QStyle::SP_ArrowDown);
-  ui.ToolButton10 = button("ToolButton10", ui.WriteDefaultData, "Write Default Data To Receiver",
-                           QStyle::SP_ArrowUp);
-  ui.ToolButton8 =
-      button("ToolButton8", ui.ReadUserData, "Read User Data From Receiver", QStyle::SP_ArrowBack);
-  ui.ToolButton9 = button("ToolButton9", ui.WriteUserData, "Write User Data To Reciver",
+  ui.ToolButton10 = button("ToolButton10", ui.WriteDefaultData,
+                           tr("Write Default Data To Receiver"), QStyle::SP_ArrowUp);
+  ui.ToolButton8 = button("ToolButton8", ui.ReadUserData, tr("Read User Data From Receiver"),
+                          QStyle::SP_ArrowBack);
+  ui.ToolButton9 = button("ToolButton9", ui.WriteUserData, tr("Write User Data To Reciver"),
                           QStyle::SP_ArrowForward);
   ui.ToolBar1->addSeparator();
-  ui.ToolButton6 = button("ToolButton6", ui.Options1, "Option", QStyle::SP_FileDialogDetailedView);
-  ui.ToolButton4 = button("ToolButton4", ui.About1, "About", QStyle::SP_MessageBoxInformation);
+  ui.ToolButton6 =
+      button("ToolButton6", ui.Options1, tr("Option"), QStyle::SP_FileDialogDetailedView);
+  ui.ToolButton4 = button("ToolButton4", ui.About1, tr("About"), QStyle::SP_MessageBoxInformation);
 }
 
 void TForm1::CreatePages() {
@@ -168,9 +169,9 @@ void TForm1::CreatePages() {
   browser_ = new BrowserPage(*this);
   allChannels_ = new AllChannelPage(*this);
   settings_ = new SettingsPage(*this);
-  ui.PageControl1->addTab(browser_, "Antenna+TP+Channel");
-  ui.PageControl1->addTab(allChannels_, "All Channel Edit");
-  ui.PageControl1->addTab(settings_, "System Setting");
+  ui.PageControl1->addTab(browser_, tr("Antenna+TP+Channel"));
+  ui.PageControl1->addTab(allChannels_, tr("All Channel Edit"));
+  ui.PageControl1->addTab(settings_, tr("System Setting"));
   allChannels_->AddCommandsTo(ui.Channel1);
   connect(ui.PageControl1, &QTabWidget::currentChanged, this, [this] {
     RefreshShownPage();

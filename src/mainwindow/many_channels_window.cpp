@@ -18,14 +18,14 @@ void TForm1::CreateManyChannelCommands() {
   auto* edit = findChild<QMenu*>("Edit1");
   auto* tools = findChild<QMenu*>("Tools1");
   edit->addSeparator();
-  ui.Find1 = AddItem(edit, "Find1", "&Find...");
+  ui.Find1 = AddItem(edit, "Find1", tr("&Find..."));
   ui.Find1->setShortcut(QKeySequence::Find);
   edit->addAction(allChannels_->SetFlagsAction());
-  ui.DeleteChannels1 = AddItem(edit, "DeleteChannels1", "&Delete Channels...");
+  ui.DeleteChannels1 = AddItem(edit, "DeleteChannels1", tr("&Delete Channels..."));
 
   QAction* options = tools->actions().value(0);
-  ui.FindDuplicates1 = Named(new QAction("Find &Duplicates", tools), "FindDuplicates1");
-  ui.CheckData1 = Named(new QAction("&Check Data", tools), "CheckData1");
+  ui.FindDuplicates1 = Named(new QAction(tr("Find &Duplicates"), tools), "FindDuplicates1");
+  ui.CheckData1 = Named(new QAction(tr("&Check Data"), tools), "CheckData1");
   tools->insertActions(options, {ui.FindDuplicates1, ui.CheckData1});
   tools->insertSeparator(options);
   CreateListToolItems(tools, options);

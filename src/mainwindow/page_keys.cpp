@@ -11,11 +11,11 @@
 namespace vantor {
 
 void TForm1::CreatePageKeys() {
-  auto* next = new QAction("Next Page", this);
+  auto* next = new QAction(tr("Next Page"), this);
   next->setObjectName("NextPage1");
   next->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
-  auto* previous = new QAction("Previous Page", this);
+  auto* previous = new QAction(tr("Previous Page"), this);
   previous->setObjectName("PreviousPage1");
   previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_PageUp),
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),

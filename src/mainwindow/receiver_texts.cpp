@@ -1,5 +1,6 @@
 #include "mainwindow/receiver_texts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "image/image_version.h"
@@ -14,12 +15,15 @@ QString PortAccessHint(const QString& device) {
 QString PortLostText(const QString& portName, const QString& device, const QString& reason) {
   const QString what =
       device.isEmpty() || device == portName ? portName : portName + " (" + device + ")";
-  return "The serial port " + what + " is gone: " + reason;
+  return QCoreApplication::translate("ReceiverTexts", "The serial port %1 is gone: %2")
+      .arg(what, reason);
 }
 
 QString ChannelsNotStoredText(const UserData& d, int notStored) {
   const uint8_t version = d.Variant.ImageVersion;
-  return QString("Version %1 stores %2 channels; %3 channels of this document are not written.")
+  return QCoreApplication::translate(
+             "ReceiverTexts",
+             "Version %1 stores %2 channels; %3 channels of this document are not written.")
       .arg(QString::fromStdString(VersionName(version)))
       .arg(StoredChannelCapacity(version))
       .arg(notStored);

@@ -2,6 +2,7 @@
 // over the serial component, with every transfer inside the transfer dialog,
 // and shows what it brought.
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -97,20 +98,21 @@ void ReceiverWindowCommands::ReportReceiverResult(const ReceiverResult& result) 
       return;
     case ReceiverOutcome::Cancelled:
       if (rx.lostReason.isEmpty()) {
-        host_.ShowStatus("Cancelled.");
+        host_.ShowStatus(tr("Cancelled."));
         return;
       }
-      host_.ShowStatus("Stopped: the serial port went away.");
+      host_.ShowStatus(tr("Stopped: the serial port went away."));
       ui_.ShowError(kProgramTitle,
                     PortLostText(QString::fromStdString(rx.session.CommName), rx.port.DevicePath(),
                                  rx.lostReason),
-                    "The transfer was stopped; the document is as it was.");
+                    tr("The transfer was stopped; the document is as it was."));
       return;
     case ReceiverOutcome::DefaultDataRefused:
-      ui_.ShowMessage(kDefaultDataMessageTitle, message);
+      ui_.ShowMessage(QCoreApplication::translate("ReceiverTexts", kDefaultDataMessageTitle),
+                      message);
       return;
     case ReceiverOutcome::NotLoaded:
-      ui_.ShowError(kProgramTitle, message, "the receiver");
+      ui_.ShowError(kProgramTitle, message, tr("the receiver"));
       return;
     case ReceiverOutcome::NoVersion:
     case ReceiverOutcome::NotPrepared:
@@ -124,7 +126,7 @@ bool ReceiverWindowCommands::ConfirmChannelsNotSent(const UserData& prepared) {
   channelsLeftOut_ = std::max(lost, 0);
   if (lost <= 0) return true;
   return ui_.AskOkCancel(kProgramTitle, ChannelsNotStoredText(prepared, lost),
-                         "Press OK to write the channels that fit, Cancel to write nothing.");
+                         tr("Press OK to write the channels that fit, Cancel to write nothing."));
 }
 
 void ReceiverWindowCommands::ReadFromReceiver(const DocumentCommand& read) {
@@ -179,7 +181,7 @@ void ReceiverWindowCommands::ReportWrite(const WriteRun& run, ReceiverData kind)
     return;
   }
   QString status =
-      tr("Written to the receiver: ") + QString::fromStdString(WrittenSummary(*run.asSent));
+      tr("Written to the receiver: %1").arg(QString::fromStdString(WrittenSummary(*run.asSent)));
   if (channelsLeftOut_ > 0) status += tr("; %1 channels left out").arg(channelsLeftOut_);
   host_.ShowStatus(status);
   const QString written = QString::fromStdString(run.write.transferMessage);
@@ -202,7 +204,7 @@ QString ReceiverWindowCommands::ReadBackText(const ReceiverResult& readBack,
     return tr("The read-back was cancelled; the written data were not checked.");
   const std::string why =
       !readBack.transferMessage.empty() ? readBack.transferMessage : readBack.message;
-  return tr("The written data could not be read back: ") + QString::fromStdString(why);
+  return tr("The written data could not be read back: %1").arg(QString::fromStdString(why));
 }
 
 // What to do after a read-back that did not confirm the write.

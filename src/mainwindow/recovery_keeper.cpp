@@ -83,11 +83,11 @@ bool RecoveryKeeper::Offer() {
     if (!found.ok) continue;
     const QString name = found.source == SourceKind::File
                              ? QFileInfo(QString::fromStdString(found.fileName)).fileName()
-                             : QStringLiteral("Receiver data");
+                             : tr("Receiver data");
     const QString when =
         QFileInfo(QString::fromStdString(left.path)).lastModified().toString("yyyy-MM-dd HH:mm");
-    if (host_.Asker().AskYesNo(
-            kProgramTitle, QString("Recover the unsaved changes to %1 from %2?").arg(name, when)) ==
+    if (host_.Asker().AskYesNo(kProgramTitle,
+                               tr("Recover the unsaved changes to %1 from %2?").arg(name, when)) ==
         BoxAnswer::Yes) {
       // The file becomes this editor's, so that no other editor takes it.
       if (!TakeRecoveryFile(writer_->Folder(), left, OwnPid())) continue;
@@ -100,7 +100,7 @@ bool RecoveryKeeper::Offer() {
       host_.ShowOpened(recovered);
       return true;
     }
-    if (host_.Asker().AskYesNo(kProgramTitle, "Discard the unsaved changes to " + name + "?") ==
+    if (host_.Asker().AskYesNo(kProgramTitle, tr("Discard the unsaved changes to %1?").arg(name)) ==
         BoxAnswer::Yes)
       QFile::remove(QString::fromStdString(left.path));
   }

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/number_fields.h"
+#include "dialogs/shown_core_texts.h"
 #include "dialogs/tool_dialog.h"
 #include "image/image_fields.h"
 #include "image/image_version.h"
@@ -47,14 +48,14 @@ void SettingsPage::CreateControls() {
   auto* panel = Named(new QWidget(this), "VersionPanel");
   auto* version = new QHBoxLayout(panel);
   version->setContentsMargins(4, 2, 4, 2);
-  version->addWidget(new QLabel("Data Version :", panel));
+  version->addWidget(new QLabel(tr("Data Version :"), panel));
   ui.Label2 = MakeLabel(panel, "VersionLabel", QString());
   version->addWidget(ui.Label2);
   version->addStretch(1);
 
   for (const SettingListText& l : SettingLists()) {
     auto* box = Named(new QComboBox(this), l.control);
-    for (const std::string& item : l.items) box->addItem(QString::fromStdString(item));
+    for (const std::string& item : l.items) box->addItem(ShownSettingText(item));
     box->setEnabled(l.changeable);
     lists_.push_back(box);
     if (l.changeable)
@@ -69,36 +70,36 @@ void SettingsPage::CreateControls() {
   ui.Edit14 = Named(new QLineEdit(this), "Edit14");
   connect(ui.Edit14, &QLineEdit::editingFinished, this, &SettingsPage::Edit14Change);
 
-  auto* system = CreateListGroup("System Setting", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  auto* system = CreateListGroup(tr("System Setting"), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
   auto* systemGrid = static_cast<QGridLayout*>(system->layout());
   systemGrid->addWidget(ui.Edit11, 10, 2);
-  systemGrid->addWidget(new QLabel("UHF Channel", system), 12, 0);
+  systemGrid->addWidget(new QLabel(tr("UHF Channel"), system), 12, 0);
   systemGrid->addWidget(ui.Edit7, 12, 1);
 
-  auto* status = Named(new QGroupBox("Status", this), "StatusGroup");
+  auto* status = Named(new QGroupBox(tr("Status"), this), "StatusGroup");
   auto* statusGrid = new QGridLayout(status);
   int row = 0;
   auto addRow = [](QGridLayout* grid, int& r, const QString& caption, QWidget* control) {
     grid->addWidget(new QLabel(caption), r, 0);
     grid->addWidget(control, r++, 1);
   };
-  addRow(statusGrid, row, "Current TV CH", ui.Edit8);
-  addRow(statusGrid, row, "Current Radio CH", ui.Edit9);
-  addRow(statusGrid, row, "Total Channel", ui.Edit10);
-  addRow(statusGrid, row, "Service Type", lists_[12]);
-  addRow(statusGrid, row, "Volume", ui.Edit13);
-  addRow(statusGrid, row, "Stand By", lists_[13]);
+  addRow(statusGrid, row, tr("Current TV CH"), ui.Edit8);
+  addRow(statusGrid, row, tr("Current Radio CH"), ui.Edit9);
+  addRow(statusGrid, row, tr("Total Channel"), ui.Edit10);
+  addRow(statusGrid, row, tr("Service Type"), lists_[12]);
+  addRow(statusGrid, row, tr("Volume"), ui.Edit13);
+  addRow(statusGrid, row, tr("Stand By"), lists_[13]);
 
-  auto* secret = Named(new QGroupBox("Secret", this), "SecretGroup");
+  auto* secret = Named(new QGroupBox(tr("Secret"), this), "SecretGroup");
   auto* secretGrid = new QGridLayout(secret);
   row = 0;
-  addRow(secretGrid, row, "Password", ui.Edit14);
-  addRow(secretGrid, row, "Parent Lock", lists_[14]);
-  addRow(secretGrid, row, "Install Lock", lists_[15]);
+  addRow(secretGrid, row, tr("Password"), ui.Edit14);
+  addRow(secretGrid, row, tr("Parent Lock"), lists_[14]);
+  addRow(secretGrid, row, tr("Install Lock"), lists_[15]);
 
   auto* names = new QHBoxLayout;
-  names->addWidget(CreateNameGroup("TV Group Name", true));
-  names->addWidget(CreateNameGroup("Radio Group Name", false));
+  names->addWidget(CreateNameGroup(tr("TV Group Name"), true));
+  names->addWidget(CreateNameGroup(tr("Radio Group Name"), false));
   auto* right = new QVBoxLayout;
   right->addWidget(status);
   right->addWidget(secret);
@@ -125,7 +126,7 @@ QGroupBox* SettingsPage::CreateNameGroup(const QString& title, bool tv) {
     auto* edit = Named(new QLineEdit(group), (tv ? kTvBoxes : kRadioBoxes)[n - 1]);
     // The first three boxes hold what the field holds and a character more.
     if (n <= 3) edit->setMaxLength(kFavouriteNameLength + 1);
-    auto* label = new QLabel(QString("Fav%1 Name").arg(n), group);
+    auto* label = new QLabel(tr("Fav%1 Name").arg(n), group);
     grid->addWidget(label, n - 1, 0);
     grid->addWidget(edit, n - 1, 1);
     if (n > 3) sixFavouriteRows_.insert(sixFavouriteRows_.end(), {label, edit});
@@ -145,7 +146,7 @@ QGroupBox* SettingsPage::CreateListGroup(const QString& title, const std::vector
   grid->setVerticalSpacing(2);
   int row = 0;
   for (int i : lists) {
-    grid->addWidget(new QLabel(SettingLists()[size_t(i)].label, group), row, 0);
+    grid->addWidget(new QLabel(ShownSettingText(SettingLists()[size_t(i)].label), group), row, 0);
     grid->addWidget(lists_[size_t(i)], row++, 1);
   }
   return group;
@@ -230,7 +231,7 @@ void SettingsPage::Edit14Change() {
   QString text = ui.Edit14->text();
   if (text == checkedPassword_) return;
   checkedPassword_ = text;
-  std::optional<int> password = CheckedNumber(host_.Asker(), text, "Password", 0xFFFF);
+  std::optional<int> password = CheckedNumber(host_.Asker(), text, tr("Password"), 0xFFFF);
   if (!password) return;
   Store([&](UserData& d) { return PasswordEdit(d, uint16_t(*password)); });
 }

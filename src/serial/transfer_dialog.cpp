@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 namespace vantor {
 
@@ -26,11 +27,11 @@ TForm5::TForm5(QtLinkHost& host, LinkSession& session, QWidget* parent)
   ui.Label1->setObjectName("Label1");
   ui.Label1->setGeometry(20, 68, 243, 16);
   ui.Label1->setAlignment(Qt::AlignCenter);
-  ui.Button1 = new QPushButton("START", this);
+  ui.Button1 = new QPushButton(tr("START"), this);
   ui.Button1->setObjectName("Button1");
   ui.Button1->setGeometry(96, 72, 85, 25);
   ui.Button1->setVisible(false);
-  ui.Button2 = new QPushButton("Cancel", this);
+  ui.Button2 = new QPushButton(tr("Cancel"), this);
   ui.Button2->setObjectName("Button2");
   ui.Button2->setGeometry(99, 90, 85, 25);
   ui.Button2->setAutoDefault(false);
@@ -57,7 +58,9 @@ void TForm5::showEvent(QShowEvent* event) {
 }
 
 void TForm5::PrepareTransfer() {
-  setWindowTitle(QString::fromStdString(TransferCaption(session_.Transfer.TransferType)));
+  // The caption is a core text, marked under "TransferTexts".
+  setWindowTitle(QCoreApplication::translate(
+      "TransferTexts", TransferCaption(session_.Transfer.TransferType).c_str()));
   ui.CGauge1->setValue(0);
   session_.Transfer.BytesDone = 0;
   session_.Transfer.BytesTotal = 0;
@@ -113,9 +116,9 @@ void TForm5::ShowProgress() {
 }
 
 QString TransferProgressText(int32_t done, int32_t total, int32_t baud) {
-  const QString speed = QString::number(baud) + " baud";
+  const QString speed = TForm5::tr("%1 baud").arg(baud);
   if (total <= 0) return speed;
-  return QString("%1 of %2 bytes, %3").arg(done).arg(total).arg(speed);
+  return TForm5::tr("%1 of %2 bytes, %3").arg(done).arg(total).arg(speed);
 }
 
 }  // namespace vantor

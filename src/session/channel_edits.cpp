@@ -4,6 +4,8 @@
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "image/order_lists.h"
+#include "image/text_marker.h"
+#include "session/step_names.h"
 
 namespace vantor {
 
@@ -44,7 +46,7 @@ EditOutcome AddChannel(UserData& d, bool tv, const ChannelValues& v) {
   if (std::string refusal = AddChannelRefusal(d); !refusal.empty())
     return EditOutcome::Refuse(refusal);
   const int c = FindFreeChannelSlot(d.WorkingImage);
-  if (c < 0) return EditOutcome::Refuse("Channel number full!");
+  if (c < 0) return EditOutcome::Refuse(QT_TRANSLATE_NOOP("Refusals", "Channel number full!"));
   ImageBuffer& img = d.WorkingImage;
   StoreChannel(d, c, v);
   ClearChannelSpareWords(img, c);
@@ -54,7 +56,7 @@ EditOutcome AddChannel(UserData& d, bool tv, const ChannelValues& v) {
   // The new channel ends its list: its number is its position.
   OrderList(d, tv)[size_t(listCount)] = uint16_t(c);
   listCount += 1;
-  EditOutcome added = EditOutcome::Done("Add Channel");
+  EditOutcome added = EditOutcome::Done(kAddChannelStep);
   added.index = c;
   return added;
 }

@@ -33,22 +33,22 @@ std::string FixedText(int fixed) {
 
 EditOutcome ChannelEdit(UserData& d, int c, const ChannelValues& v) {
   StoreChannel(d, c, v);
-  return EditOutcome::Done("Edit Channel");
+  return EditOutcome::Done(kEditChannelStep);
 }
 
 EditOutcome TransponderEdit(UserData& d, int t, const TransponderValues& v) {
   StoreTransponder(d, t, v);
-  return EditOutcome::Done("Edit Transponder");
+  return EditOutcome::Done(kEditTransponderStep);
 }
 
 EditOutcome AntennaEdit(UserData& d, int a, const AntennaValues& v) {
   StoreAntenna(d, a, v);
-  return EditOutcome::Done("Edit Antenna");
+  return EditOutcome::Done(kEditAntennaStep);
 }
 
 EditOutcome SatelliteNameEdit(UserData& d, int s, std::string_view name) {
   RenameSatellite(d, s, name);
-  return EditOutcome::Done("Edit Satellite Name");
+  return EditOutcome::Done(kEditSatelliteNameStep);
 }
 
 std::string ChannelRangeRefusal(const UserData& d, bool isTv, int first, int last) {
@@ -95,23 +95,27 @@ EditOutcome DeleteKindsEdit(UserData& d, const ChannelKinds& kinds) {
 EditOutcome FixDataEdit(UserData& d, CheckReport* report) {
   const CheckReport fixed = FixDocument(d);
   if (report) *report = fixed;
-  return EditOutcome::Done("Fix Data", {FixedText(fixed.FixedCount())}, fixed.Lines());
+  return EditOutcome::Done(kFixDataStep, {FixedText(fixed.FixedCount())}, fixed.Lines());
 }
 
 EditOutcome ApplyOrderEdit(UserData& d, const Reference& ref, UnmatchedChannels unmatched,
                            ApplyOrderResult* result) {
   ApplyOrderResult r = ApplyOrder(d, ref, unmatched);
-  if (!r.ok) return EditOutcome::Refuse(r.message, "The lists are as they were.");
+  if (!r.ok)
+    return EditOutcome::Refuse(r.message,
+                               QT_TRANSLATE_NOOP("Refusals", "The lists are as they were."));
   std::vector<std::string> summary;
   for (const ListOrderSummary& s : r.lists) summary.push_back(s.Text());
   if (result) *result = std::move(r);
-  return EditOutcome::Done("Apply Order", std::move(summary));
+  return EditOutcome::Done(kApplyOrderStep, std::move(summary));
 }
 
 EditOutcome CsvImportEdit(UserData& d, const CsvTable& table, bool isTv) {
   CsvImportResult r = ImportFromCsv(d, table, isTv);
-  if (!r.ok) return EditOutcome::Refuse(r.message, "The channels are as they were.");
-  return EditOutcome::Done("Import From CSV", {r.Summary()}, std::move(r.lines));
+  if (!r.ok)
+    return EditOutcome::Refuse(r.message,
+                               QT_TRANSLATE_NOOP("Refusals", "The channels are as they were."));
+  return EditOutcome::Done(kImportCsvStep, {r.Summary()}, std::move(r.lines));
 }
 
 EditOutcome TransponderImportEdit(UserData& d, int satellite, const XmlSatellite& sat,
@@ -120,12 +124,12 @@ EditOutcome TransponderImportEdit(UserData& d, int satellite, const XmlSatellite
   std::string summary = r.Changed() ? "Transponders: " + std::to_string(r.added) + " added, " +
                                           std::to_string(r.updated) + " updated"
                                     : "No transponder added or updated.";
-  return EditOutcome::Done("Import Transponders", {std::move(summary)}, std::move(r.lines));
+  return EditOutcome::Done(kImportTranspondersStep, {std::move(summary)}, std::move(r.lines));
 }
 
 EditOutcome FavouriteNameEdit(UserData& d, bool tv, int group, std::string_view name) {
   StoreFavouriteName(d, tv, group, name);
-  return EditOutcome::Done("Change Fav" + std::to_string(group) + " Name");
+  return EditOutcome::Done(FavouriteNameStepName(group));
 }
 
 EditOutcome SettingListEdit(UserData& d, const SettingListText& list, int index) {
@@ -133,12 +137,12 @@ EditOutcome SettingListEdit(UserData& d, const SettingListText& list, int index)
     StoreSettingItem(d, list.word, uint16_t(index));
   else
     StoreSettingItem(d, list.byte, uint8_t(index));
-  return EditOutcome::Done(std::string("Change ") + list.label);
+  return EditOutcome::Done(SettingStepName(list.label));
 }
 
 EditOutcome PasswordEdit(UserData& d, uint16_t password) {
   StorePassword(d, password);
-  return EditOutcome::Done("Change Password");
+  return EditOutcome::Done(kChangePasswordStep);
 }
 
 }  // namespace vantor

@@ -2,6 +2,8 @@
 
 #include "image/image_fields.h"
 #include "image/image_layout.h"
+#include "image/text_marker.h"
+#include "session/step_names.h"
 
 namespace vantor {
 
@@ -43,13 +45,13 @@ EditOutcome AddTransponder(UserData& d, int antenna, const TransponderValues& v)
 EditOutcome AddSatelliteTransponder(UserData& d, int satellite, const TransponderValues& v) {
   ImageBuffer& img = d.WorkingImage;
   const int t = FreeTransponder(img);
-  if (t < 0) return EditOutcome::Refuse("Transponder data full!");
+  if (t < 0) return EditOutcome::Refuse(QT_TRANSLATE_NOOP("Refusals", "Transponder data full!"));
   // A new record starts with its first word whole: the satellite and the
   // polarity, every other bit clear.
   SetTransponderWord0(img, t, uint16_t((satellite & 0x3F) | (v.horizontal ? 0x1000 : 0)));
   SetTransponderFrequency(img, t, v.frequency);
   SetTransponderSymbolRate(img, t, v.symbolRate);
-  EditOutcome added = EditOutcome::Done("Add Transponder");
+  EditOutcome added = EditOutcome::Done(kAddTransponderStep);
   added.index = t;
   return added;
 }

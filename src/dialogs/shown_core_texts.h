@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+namespace vantor {
+
+// The texts the core makes, as the window shows them: each kind is
+// translated under the scope the core marks it with, so that one language
+// file holds them beside the window's own texts. vantor-cli prints the
+// English texts as the core makes them.
+
+// A field value's word ("Universal", "NONE", "Port A", "TV").
+QString ShownFieldText(const std::string& text);
+// Items of a field's list, in order (the index is the stored value).
+QStringList ShownFieldItems(const std::vector<std::string>& items);
+// A settings list's label or item ("OSD Language", "Germam").
+QString ShownSettingText(const std::string& text);
+// An undo step's name ("Delete 3 Channels"), its pattern translated and
+// filled again with its number or its settings list's label.
+QString ShownStepName(const std::string& name);
+// The text of an edit's refusal, or the line below it.
+QString ShownRefusal(const std::string& text);
+
+}  // namespace vantor
