@@ -17,38 +17,38 @@ constexpr int kNumberRole = Qt::UserRole + 1;
 CheckDialog::CheckDialog(DialogHost& host, const UserData& data, QWidget* parent)
     : ToolDialog(parent, "CheckDialog", tr("Check Data")), host_(host), data_(data) {
   auto* page = new QVBoxLayout(this);
-  CheckList = Named(new QListWidget(this), "CheckList");
-  CheckList->setMinimumSize(460, 260);
-  page->addWidget(CheckList, 1);
-  FixLabel = Named(new QLabel(this), "FixLabel");
-  page->addWidget(FixLabel);
-  FixButton = Named(new QPushButton(tr("Fix"), this), "FixButton");
-  FixButton->setToolTip(
+  ui.CheckList = Named(new QListWidget(this), "CheckList");
+  ui.CheckList->setMinimumSize(460, 260);
+  page->addWidget(ui.CheckList, 1);
+  ui.FixLabel = Named(new QLabel(this), "FixLabel");
+  page->addWidget(ui.FixLabel);
+  ui.FixButton = Named(new QPushButton(tr("Fix"), this), "FixButton");
+  ui.FixButton->setToolTip(
       tr("Cuts PIDs above 8191 to 13 bits and clears provider numbers beyond the "
          "document's providers"));
-  Button2 = MakeCloseButton();
-  page->addLayout(ButtonRow({FixButton, Button2}));
-  connect(FixButton, &QPushButton::clicked, this, &CheckDialog::Fix);
-  connect(CheckList, &QListWidget::itemDoubleClicked, this,
+  ui.Button2 = MakeCloseButton();
+  page->addLayout(ButtonRow({ui.FixButton, ui.Button2}));
+  connect(ui.FixButton, &QPushButton::clicked, this, &CheckDialog::Fix);
+  connect(ui.CheckList, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { GoTo(item); });
 }
 
 std::optional<ListedChannel> CheckDialog::CheckData() {
   const CheckReport report = CheckDocument(data_);
   ShowReport(report);
-  FixLabel->clear();
-  FixButton->setEnabled(report.remaining > 0);
+  ui.FixLabel->clear();
+  ui.FixButton->setEnabled(report.remaining > 0);
   goTo_.reset();
   Run(host_.Asker());
   return goTo_;
 }
 
 void CheckDialog::ShowReport(const CheckReport& report) {
-  CheckList->clear();
+  ui.CheckList->clear();
   // The lines are the problems' in their order, then the count.
   const std::vector<std::string> lines = report.Lines();
   for (size_t i = 0; i < lines.size(); ++i) {
-    auto* item = new QListWidgetItem(ShownText(lines[i]), CheckList);
+    auto* item = new QListWidgetItem(ShownText(lines[i]), ui.CheckList);
     if (i < report.problems.size() && report.problems[i].channel) {
       const ListedChannel& ch = *report.problems[i].channel;
       item->setData(kIsTvRole, ch.isTv);
@@ -72,8 +72,8 @@ void CheckDialog::Fix() {
   CheckReport report;
   const EditOutcome fixed = host_.Edit([&](UserData& d) { return FixDataEdit(d, &report); });
   ShowReport(report);
-  FixLabel->setText(QString::fromStdString(fixed.summary.front()));
-  FixButton->setEnabled(false);
+  ui.FixLabel->setText(QString::fromStdString(fixed.summary.front()));
+  ui.FixButton->setEnabled(false);
 }
 
 }  // namespace vantor

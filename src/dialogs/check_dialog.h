@@ -34,10 +34,13 @@ class CheckDialog : public ToolDialog {
   const UserData& data_;
   std::optional<ListedChannel> goTo_;
 
-  QListWidget* CheckList;
-  QLabel* FixLabel;
-  QPushButton* FixButton;
-  QPushButton* Button2 = nullptr;  // Close
+  // The dialog's controls, under the names the tests find them by.
+  struct Controls {
+    QListWidget* CheckList = nullptr;
+    QLabel* FixLabel = nullptr;
+    QPushButton* FixButton = nullptr;
+    QPushButton* Button2 = nullptr;  // Close
+  } ui;
 };
 
 }  // namespace vantor

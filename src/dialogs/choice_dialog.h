@@ -33,10 +33,12 @@ class ChoiceDialog : public ToolDialog {
   void Button1Click() override;
 
   Ui* asker_ = nullptr;
-  QLabel* PromptLabel;
-  QComboBox* ChoiceList;
-  QCheckBox* CheckOption;
-  DialogButtons buttons_;
+  // The dialog's controls, under the names the tests find them by.
+  struct Controls : DialogButtons {
+    QLabel* PromptLabel = nullptr;
+    QComboBox* ChoiceList = nullptr;
+    QCheckBox* CheckOption = nullptr;
+  } ui;
 };
 
 }  // namespace vantor

@@ -50,25 +50,25 @@ CompareDialog::CompareDialog(QWidget* parent)
     : ToolDialog(parent, "CompareDialog", tr("Compare With File")) {
   auto* page = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  CountLabel = Named(new QLabel(this), "CountLabel");
-  KindFilter = Named(new QComboBox(this), "KindFilter");
-  KindFilter->addItems({tr("All changes"), tr("Added"), tr("Deleted"), tr("Moved"), tr("Renamed"),
-                        tr("Changed"), tr("Channels"), tr("Transponders"),
-                        tr("Satellites and antennas"), tr("Settings")});
-  top->addWidget(CountLabel, 1);
+  ui.CountLabel = Named(new QLabel(this), "CountLabel");
+  ui.KindFilter = Named(new QComboBox(this), "KindFilter");
+  ui.KindFilter->addItems({tr("All changes"), tr("Added"), tr("Deleted"), tr("Moved"),
+                           tr("Renamed"), tr("Changed"), tr("Channels"), tr("Transponders"),
+                           tr("Satellites and antennas"), tr("Settings")});
+  top->addWidget(ui.CountLabel, 1);
   top->addWidget(new QLabel(tr("Show:"), this));
-  top->addWidget(KindFilter);
+  top->addWidget(ui.KindFilter);
   page->addLayout(top);
-  DiffList = Named(new QListWidget(this), "DiffList");
-  DiffList->setUniformItemSizes(true);
-  DiffList->setMinimumSize(560, 320);
-  page->addWidget(DiffList, 1);
+  ui.DiffList = Named(new QListWidget(this), "DiffList");
+  ui.DiffList->setUniformItemSizes(true);
+  ui.DiffList->setMinimumSize(560, 320);
+  page->addWidget(ui.DiffList, 1);
 
-  Button2 = MakeCloseButton();
-  page->addLayout(ButtonRow({Button2}));
+  ui.Button2 = MakeCloseButton();
+  page->addLayout(ButtonRow({ui.Button2}));
 
-  connect(KindFilter, &QComboBox::currentIndexChanged, this, [this] { Fill(); });
-  connect(DiffList, &QListWidget::itemDoubleClicked, this,
+  connect(ui.KindFilter, &QComboBox::currentIndexChanged, this, [this] { Fill(); });
+  connect(ui.DiffList, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { GoTo(item); });
 }
 
@@ -88,31 +88,31 @@ void CompareDialog::ShowDifferences(Ui& asker, const std::vector<DiffLine>& line
   lines_ = lines;
   goTo_ = std::move(goTo);
   setWindowTitle(tr("Compare With %1").arg(fileName));
-  KindFilter->setCurrentIndex(All);
+  ui.KindFilter->setCurrentIndex(All);
   Fill();
   Run(asker);
   goTo_ = nullptr;
 }
 
 void CompareDialog::Fill() {
-  DiffList->clear();
-  const int filter = KindFilter->currentIndex();
+  ui.DiffList->clear();
+  const int filter = ui.KindFilter->currentIndex();
   int shown = 0;
   for (size_t i = 0; i < lines_.size(); ++i) {
     const DiffLine& line = lines_[i];
     if (!Shown(line, filter)) continue;
-    auto* item = new QListWidgetItem(ShownText(line.text), DiffList);
+    auto* item = new QListWidgetItem(ShownText(line.text), ui.DiffList);
     item->setForeground(KindColour(line.kind));
     item->setData(kLineRole, int(i));
     ++shown;
   }
   const size_t total = lines_.size();
   if (total == 0)
-    CountLabel->setText(tr("No differences."));
+    ui.CountLabel->setText(tr("No differences."));
   else if (filter == All)
-    CountLabel->setText(total == 1 ? tr("1 difference") : tr("%1 differences").arg(total));
+    ui.CountLabel->setText(total == 1 ? tr("1 difference") : tr("%1 differences").arg(total));
   else
-    CountLabel->setText(tr("%1 of %2 differences").arg(shown).arg(total));
+    ui.CountLabel->setText(tr("%1 of %2 differences").arg(shown).arg(total));
 }
 
 void CompareDialog::GoTo(QListWidgetItem* item) {

@@ -53,10 +53,13 @@ class CompareDialog : public ToolDialog {
   std::vector<DiffLine> lines_;
   GoToChannel goTo_;
 
-  QLabel* CountLabel;
-  QComboBox* KindFilter;
-  QListWidget* DiffList;
-  QPushButton* Button2 = nullptr;  // Close
+  // The dialog's controls, under the names the tests find them by.
+  struct Controls {
+    QLabel* CountLabel = nullptr;
+    QComboBox* KindFilter = nullptr;
+    QListWidget* DiffList = nullptr;
+    QPushButton* Button2 = nullptr;  // Close
+  } ui;
 };
 
 }  // namespace vantor

@@ -37,16 +37,18 @@ class DeleteKindsDialog : public ToolDialog {
   const UserData& data_;
   bool deleted_ = false;
 
-  QCheckBox* CheckTv;
-  QCheckBox* CheckRadio;
-  QCheckBox* CheckScrambled;
-  QCheckBox* CheckSatellite;
-  QListWidget* SatelliteList;
-  QCheckBox* CheckUnnamed;
-  QCheckBox* CheckDuplicates;
-  QLabel* CountLabel;
-  QListWidget* ChosenList;
-  DialogButtons buttons_;  // OK (Button1) and Cancel (Button2)
+  // The dialog's controls, under the names the tests find them by.
+  struct Controls : DialogButtons {
+    QCheckBox* CheckTv = nullptr;
+    QCheckBox* CheckRadio = nullptr;
+    QCheckBox* CheckScrambled = nullptr;
+    QCheckBox* CheckSatellite = nullptr;
+    QListWidget* SatelliteList = nullptr;
+    QCheckBox* CheckUnnamed = nullptr;
+    QCheckBox* CheckDuplicates = nullptr;
+    QLabel* CountLabel = nullptr;
+    QListWidget* ChosenList = nullptr;
+  } ui;
 };
 
 }  // namespace vantor

@@ -40,23 +40,23 @@ QTreeWidgetItem* ChannelItem(const UserData& d, const ListedChannel& ch) {
 DuplicatesDialog::DuplicatesDialog(DialogHost& host, const UserData& data, QWidget* parent)
     : ToolDialog(parent, "DuplicatesDialog", tr("Find Duplicates")), host_(host), data_(data) {
   auto* page = new QVBoxLayout(this);
-  CountLabel = Named(new QLabel(this), "CountLabel");
-  page->addWidget(CountLabel);
-  DuplicateList = Named(new QTreeWidget(this), "DuplicateList");
-  DuplicateList->setHeaderLabels({tr("No."), tr("Program Name"), tr("Satellite"), tr("Freq."),
-                                  tr("Polar."), tr("Program No")});
-  DuplicateList->setRootIsDecorated(true);
-  DuplicateList->setUniformRowHeights(true);
-  DuplicateList->setMinimumSize(520, 280);
-  page->addWidget(DuplicateList, 1);
+  ui.CountLabel = Named(new QLabel(this), "CountLabel");
+  page->addWidget(ui.CountLabel);
+  ui.DuplicateList = Named(new QTreeWidget(this), "DuplicateList");
+  ui.DuplicateList->setHeaderLabels({tr("No."), tr("Program Name"), tr("Satellite"), tr("Freq."),
+                                     tr("Polar."), tr("Program No")});
+  ui.DuplicateList->setRootIsDecorated(true);
+  ui.DuplicateList->setUniformRowHeights(true);
+  ui.DuplicateList->setMinimumSize(520, 280);
+  page->addWidget(ui.DuplicateList, 1);
 
-  DeleteCopiesButton =
+  ui.DeleteCopiesButton =
       Named(new QPushButton(tr("Delete Later Copies"), this), "DeleteCopiesButton");
-  Button2 = MakeCloseButton();
-  page->addLayout(ButtonRow({DeleteCopiesButton, Button2}));
+  ui.Button2 = MakeCloseButton();
+  page->addLayout(ButtonRow({ui.DeleteCopiesButton, ui.Button2}));
 
-  connect(DeleteCopiesButton, &QPushButton::clicked, this, &DuplicatesDialog::DeleteLaterCopies);
-  connect(DuplicateList, &QTreeWidget::itemDoubleClicked, this,
+  connect(ui.DeleteCopiesButton, &QPushButton::clicked, this, &DuplicatesDialog::DeleteLaterCopies);
+  connect(ui.DuplicateList, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { GoTo(item); });
 }
 
@@ -68,7 +68,7 @@ std::optional<ListedChannel> DuplicatesDialog::ShowDuplicates() {
 }
 
 void DuplicatesDialog::Fill() {
-  DuplicateList->clear();
+  ui.DuplicateList->clear();
   const std::vector<DuplicateGroup> groups = FindDuplicates(data_);
   int copies = 0;
   for (const DuplicateGroup& group : groups) {
@@ -76,20 +76,20 @@ void DuplicatesDialog::Fill() {
     QTreeWidgetItem* original = ChannelItem(data_, group.channels.front());
     for (size_t i = 1; i < group.channels.size(); ++i, ++copies)
       original->addChild(ChannelItem(data_, group.channels[i]));
-    DuplicateList->addTopLevelItem(original);
+    ui.DuplicateList->addTopLevelItem(original);
   }
-  DuplicateList->expandAll();
-  for (int col = 0; col < DuplicateList->columnCount(); ++col)
-    DuplicateList->resizeColumnToContents(col);
+  ui.DuplicateList->expandAll();
+  for (int col = 0; col < ui.DuplicateList->columnCount(); ++col)
+    ui.DuplicateList->resizeColumnToContents(col);
   if (groups.empty()) {
-    CountLabel->setText(tr("No duplicates."));
+    ui.CountLabel->setText(tr("No duplicates."));
   } else {
     const QString groupCount =
         groups.size() == 1 ? tr("1 group") : tr("%1 groups").arg(groups.size());
     const QString copyCount = copies == 1 ? tr("1 later copy") : tr("%1 later copies").arg(copies);
-    CountLabel->setText(tr("%1, %2").arg(groupCount, copyCount));
+    ui.CountLabel->setText(tr("%1, %2").arg(groupCount, copyCount));
   }
-  DeleteCopiesButton->setEnabled(copies > 0);
+  ui.DeleteCopiesButton->setEnabled(copies > 0);
 }
 
 void DuplicatesDialog::GoTo(QTreeWidgetItem* item) {

@@ -34,10 +34,13 @@ class DuplicatesDialog : public ToolDialog {
   const UserData& data_;
   std::optional<ListedChannel> goTo_;
 
-  QLabel* CountLabel;
-  QTreeWidget* DuplicateList;
-  QPushButton* DeleteCopiesButton;
-  QPushButton* Button2 = nullptr;  // Close
+  // The dialog's controls, under the names the tests find them by.
+  struct Controls {
+    QLabel* CountLabel = nullptr;
+    QTreeWidget* DuplicateList = nullptr;
+    QPushButton* DeleteCopiesButton = nullptr;
+    QPushButton* Button2 = nullptr;  // Close
+  } ui;
 };
 
 }  // namespace vantor

@@ -7,25 +7,25 @@ namespace vantor {
 LinesDialog::LinesDialog(QWidget* parent, const char* name, const QString& caption)
     : ToolDialog(parent, name, caption) {
   auto* page = new QVBoxLayout(this);
-  SummaryLabel = Named(new QLabel(this), "SummaryLabel");
-  SummaryLabel->setWordWrap(true);
-  page->addWidget(SummaryLabel);
-  LineList = Named(new QListWidget(this), "LineList");
-  LineList->setUniformItemSizes(true);
+  ui.SummaryLabel = Named(new QLabel(this), "SummaryLabel");
+  ui.SummaryLabel->setWordWrap(true);
+  page->addWidget(ui.SummaryLabel);
+  ui.LineList = Named(new QListWidget(this), "LineList");
+  ui.LineList->setUniformItemSizes(true);
   // A few lines show at once whatever the count; the rest scroll.
-  LineList->setMinimumSize(460, 160);
-  LineList->setMaximumHeight(360);
-  page->addWidget(LineList, 1);
-  Button2 = MakeCloseButton();
-  Button2->setDefault(true);
-  page->addLayout(ButtonRow({Button2}));
+  ui.LineList->setMinimumSize(460, 160);
+  ui.LineList->setMaximumHeight(360);
+  page->addWidget(ui.LineList, 1);
+  ui.Button2 = MakeCloseButton();
+  ui.Button2->setDefault(true);
+  page->addLayout(ButtonRow({ui.Button2}));
 }
 
 void LinesDialog::ShowLines(Ui& asker, const QString& summary, const QStringList& lines) {
-  SummaryLabel->setText(summary);
-  LineList->clear();
-  LineList->addItems(lines);
-  LineList->setVisible(!lines.isEmpty());
+  ui.SummaryLabel->setText(summary);
+  ui.LineList->clear();
+  ui.LineList->addItems(lines);
+  ui.LineList->setVisible(!lines.isEmpty());
   Run(asker);
 }
 

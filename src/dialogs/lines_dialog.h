@@ -17,9 +17,12 @@ class LinesDialog : public ToolDialog {
   void ShowLines(Ui& asker, const QString& summary, const QStringList& lines);
 
  private:
-  QLabel* SummaryLabel;
-  QListWidget* LineList;
-  QPushButton* Button2 = nullptr;  // Close
+  // The dialog's controls, under the names the tests find them by.
+  struct Controls {
+    QLabel* SummaryLabel = nullptr;
+    QListWidget* LineList = nullptr;
+    QPushButton* Button2 = nullptr;  // Close
+  } ui;
 };
 
 }  // namespace vantor

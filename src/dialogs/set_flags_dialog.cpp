@@ -47,30 +47,30 @@ QString GroupCaption(const ImageBuffer& img, bool tv, int group) {
 SetFlagsDialog::SetFlagsDialog(DialogHost& host, const UserData& data, QWidget* parent)
     : ToolDialog(parent, "SetFlagsDialog", tr("Set Flags")), host_(host), data_(data) {
   auto* page = new QVBoxLayout(this);
-  RangeLabel = Named(new QLabel(this), "RangeLabel");
-  page->addWidget(RangeLabel);
+  ui.RangeLabel = Named(new QLabel(this), "RangeLabel");
+  page->addWidget(ui.RangeLabel);
   // The channel's own flags in the first column, groups 1-3 and 4-6 beside them.
   auto* boxes = new QGridLayout;
-  CheckLock = MakeFlagBox(this, "CheckLock", tr("Lock"));
-  CheckSkip = MakeFlagBox(this, "CheckSkip", tr("Skip"));
-  CheckScrambled = MakeFlagBox(this, "CheckScrambled", tr("Scrambled"));
-  boxes->addWidget(CheckLock, 0, 0);
-  boxes->addWidget(CheckSkip, 1, 0);
-  boxes->addWidget(CheckScrambled, 2, 0);
+  ui.CheckLock = MakeFlagBox(this, "CheckLock", tr("Lock"));
+  ui.CheckSkip = MakeFlagBox(this, "CheckSkip", tr("Skip"));
+  ui.CheckScrambled = MakeFlagBox(this, "CheckScrambled", tr("Scrambled"));
+  boxes->addWidget(ui.CheckLock, 0, 0);
+  boxes->addWidget(ui.CheckSkip, 1, 0);
+  boxes->addWidget(ui.CheckScrambled, 2, 0);
   for (int g = 1; g <= 6; ++g) {
-    CheckFav[g - 1] = MakeFlagBox(this, QString("CheckFav%1").arg(g), tr("FAV %1").arg(g));
-    boxes->addWidget(CheckFav[g - 1], (g - 1) % 3, g <= 3 ? 1 : 2);
+    ui.CheckFav[g - 1] = MakeFlagBox(this, QString("CheckFav%1").arg(g), tr("FAV %1").arg(g));
+    boxes->addWidget(ui.CheckFav[g - 1], (g - 1) % 3, g <= 3 ? 1 : 2);
   }
   page->addLayout(boxes);
   auto* hint =
       new QLabel(tr("Filled: left as it is on each channel. Checked: set. Empty: clear."), this);
   hint->setEnabled(false);
   page->addWidget(hint);
-  RefusalLabel = Named(new QLabel(this), "RefusalLabel");
-  RefusalLabel->setStyleSheet("color: #b00000");
-  RefusalLabel->hide();
-  page->addWidget(RefusalLabel);
-  page->addLayout(MakeButtons(buttons_));
+  ui.RefusalLabel = Named(new QLabel(this), "RefusalLabel");
+  ui.RefusalLabel->setStyleSheet("color: #b00000");
+  ui.RefusalLabel->hide();
+  page->addWidget(ui.RefusalLabel);
+  page->addLayout(MakeButtons(ui));
 }
 
 bool SetFlagsDialog::SetFlags(bool isTv, int first, int last) {
@@ -79,35 +79,35 @@ bool SetFlagsDialog::SetFlags(bool isTv, int first, int last) {
   last_ = last;
   const int n = last - first + 1;
   if (n == 1)
-    RangeLabel->setText(
+    ui.RangeLabel->setText(
         (isTv ? tr("Channel %1 of the TV list") : tr("Channel %1 of the radio list")).arg(first));
   else
-    RangeLabel->setText(
+    ui.RangeLabel->setText(
         (isTv ? tr("Channels %1 to %2 of the TV list") : tr("Channels %1 to %2 of the radio list"))
             .arg(first)
             .arg(last));
   // Every box starts from the channels as they are, whatever was chosen last time.
   start_ = RangeFlagStates(data_, isTv, first, last);
-  CheckLock->setCheckState(BoxState(start_.lock));
-  CheckSkip->setCheckState(BoxState(start_.skip));
-  CheckScrambled->setCheckState(BoxState(start_.scrambled));
+  ui.CheckLock->setCheckState(BoxState(start_.lock));
+  ui.CheckSkip->setCheckState(BoxState(start_.skip));
+  ui.CheckScrambled->setCheckState(BoxState(start_.scrambled));
   const bool six = HasSixFavourites(data_.Variant);
   for (int g = 1; g <= 6; ++g) {
-    CheckFav[g - 1]->setText(GroupCaption(data_.WorkingImage, isTv, g));
-    CheckFav[g - 1]->setCheckState(BoxState(start_.favourites[g - 1]));
-    CheckFav[g - 1]->setVisible(g <= 3 || six);
+    ui.CheckFav[g - 1]->setText(GroupCaption(data_.WorkingImage, isTv, g));
+    ui.CheckFav[g - 1]->setCheckState(BoxState(start_.favourites[g - 1]));
+    ui.CheckFav[g - 1]->setVisible(g <= 3 || six);
   }
-  RefusalLabel->hide();
+  ui.RefusalLabel->hide();
   changed_ = false;
   return Run(host_.Asker()) && changed_;
 }
 
 ChannelFlagChanges SetFlagsDialog::Changes() const {
   ChannelFlagChanges c;
-  c.lock = ChangeOf(*CheckLock, start_.lock);
-  c.skip = ChangeOf(*CheckSkip, start_.skip);
-  c.scrambled = ChangeOf(*CheckScrambled, start_.scrambled);
-  for (int g = 0; g < 6; ++g) c.favourites[g] = ChangeOf(*CheckFav[g], start_.favourites[g]);
+  c.lock = ChangeOf(*ui.CheckLock, start_.lock);
+  c.skip = ChangeOf(*ui.CheckSkip, start_.skip);
+  c.scrambled = ChangeOf(*ui.CheckScrambled, start_.scrambled);
+  for (int g = 0; g < 6; ++g) c.favourites[g] = ChangeOf(*ui.CheckFav[g], start_.favourites[g]);
   return c;
 }
 
@@ -127,8 +127,8 @@ void SetFlagsDialog::SetChosenFlags() {
   // A refusal is shown here rather than in a box.
   const std::string refusal = SetChannelFlagsRefusal(data_, isTv_, first_, last_, changes);
   if (!refusal.empty()) {
-    RefusalLabel->setText(ShownText(refusal));
-    RefusalLabel->show();
+    ui.RefusalLabel->setText(ShownText(refusal));
+    ui.RefusalLabel->show();
     return;
   }
   changed_ =

@@ -43,13 +43,15 @@ class SetFlagsDialog : public ToolDialog {
   // What the boxes started from.
   ChannelFlagStates start_;
 
-  QLabel* RangeLabel;
-  QCheckBox* CheckLock;
-  QCheckBox* CheckSkip;
-  QCheckBox* CheckScrambled;
-  QCheckBox* CheckFav[6];
-  QLabel* RefusalLabel;
-  DialogButtons buttons_;  // OK (Button1) and Cancel (Button2)
+  // The dialog's controls, under the names the tests find them by.
+  struct Controls : DialogButtons {
+    QLabel* RangeLabel = nullptr;
+    QCheckBox* CheckLock = nullptr;
+    QCheckBox* CheckSkip = nullptr;
+    QCheckBox* CheckScrambled = nullptr;
+    QCheckBox* CheckFav[6] = {};
+    QLabel* RefusalLabel = nullptr;
+  } ui;
 };
 
 }  // namespace vantor
