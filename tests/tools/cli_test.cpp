@@ -185,8 +185,9 @@ TEST(CliUsage, MistakesExitWithTwo) {
   EXPECT_NE(help.out.find("convert IN OUT"), std::string::npos);
 }
 
-// The bytes each verb writes, as the editor wrote them before its document
-// moved into the session layer: every path keeps its bytes.
+// The bytes each verb writes, as earlier versions of the editor wrote them
+// (before the document moved into the session layer, and before every edit
+// returned one outcome): every path keeps its bytes.
 TEST(CliKnownAnswers, EveryVerbWritesTheBytesItWroteBefore) {
   struct Case {
     const char* args;  // OUT is the output; every case has --date 2026-12-12
@@ -209,12 +210,47 @@ TEST(CliKnownAnswers, EveryVerbWritesTheBytesItWroteBefore) {
       {"delete demo-1.7.bin OUT --channels 1 --radio", 0x8f11268b630af04dull},
       {"pack-default demo-1.5.bin OUT", 0x671b0dcecd188633ull},
       {"pack-default demo-1.7.bin OUT", 0x417fcf7aa5b952b0ull},
+      {"set-flags demo-1.5.bin OUT --channels 2-4 --lock on --fav2 on", 0xb2d0e959f354ed64ull},
+      {"set-flags demo-1.7.bin OUT --channels 1 --radio --skip on --scrambled off",
+       0xf51ca8a242b86da9ull},
+      {"delete demo-1.5.bin OUT --scrambled", 0xb8020327c1c4c986ull},
+      {"delete demo-1.6.bin OUT --satellite HOTBIRD --radio", 0xc2e24915522ac5feull},
+      {"apply-order demo-1.5.bin demo-1.4.bin OUT --unmatched keep", 0x5a2bcb5cfa5ff271ull},
+      {"apply-order demo-1.6.bin demo-1.5.bin OUT --unmatched delete", 0xfedf59d0b9bd999dull},
+      {"apply-order demo-1.5.bin tv.csv OUT --radio-ref radio.csv", 0x5a2bcb5cfa5ff271ull},
+      {"import demo-1.5.bin tv.csv OUT", 0x5f07d5bb22a47ba5ull},
+      {"import demo-1.7.bin radio.csv OUT --radio", 0x9b2e3e91f5be2249ull},
+      {"import-transponders demo-1.5.bin sats.xml OUT --satellite 'ASTRA 19E' "
+       "--sat 'Astra 19.2E' --update-sr",
+       0x04bbb0f941d4aafeull},
   };
   const std::string dir = ScratchDir("known");
+  // The other lists the verbs read: the "1.4" demo's lists as CSV, and
+  // three transponders of its first satellite, one of them new.
+  const auto WriteText = [](const std::string& path, const std::string& text) {
+    WriteBytes(path, Bytes(text.begin(), text.end()));
+  };
+  const std::string demo14 = std::string(VANTOR_DEMO_DIR) + "/demo-1.4.bin";
+  WriteText(dir + "/tv.csv", RunCli("export " + demo14).out);
+  WriteText(dir + "/radio.csv", RunCli("export --radio " + demo14).out);
+  WriteText(dir + "/sats.xml",
+            "<satellites>\n  <sat name=\"Astra 19.2E\" position=\"192\">\n"
+            "    <transponder frequency=\"11836000\" symbol_rate=\"27500000\" "
+            "polarization=\"0\"/>\n"
+            "    <transponder frequency=\"12188000\" symbol_rate=\"27500000\" "
+            "polarization=\"0\"/>\n"
+            "    <transponder frequency=\"10744000\" symbol_rate=\"22000000\" "
+            "polarization=\"0\"/>\n"
+            "  </sat>\n</satellites>\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     std::string args = c.args;
-    args.replace(args.find("demo-"), 0, std::string(VANTOR_DEMO_DIR) + "/");
+    const std::string demoDir = std::string(VANTOR_DEMO_DIR) + "/";
+    for (size_t at = args.find("demo-"); at != std::string::npos;
+         at = args.find("demo-", at + demoDir.size() + 5))
+      args.replace(at, 0, demoDir);
+    for (const char* input : {"tv.csv", "radio.csv", "sats.xml"})
+      if (size_t at = args.find(input); at != std::string::npos) args.replace(at, 0, dir + "/");
     args.replace(args.find("OUT"), 3, dir + "/out.bin");
     const auto r = RunCli(args + " --date 2026-12-12");
     ASSERT_EQ(r.exitCode, 0) << r.err;
