@@ -99,16 +99,34 @@ Pairing PairChannels(std::span<const MatchKey> channels, std::span<const MatchKe
   return p;
 }
 
+MatchKey ChannelMatchKey(const ImageBuffer& img, int c) {
+  const int t = ChannelTransponder(img, c);
+  return {ChannelName(img, c),          SatelliteName(img, ChannelSatellite(img, c)),
+          TransponderFrequency(img, t), TransponderHorizontal(img, t),
+          ChannelProgramNumber(img, c), true};
+}
+
 std::vector<MatchKey> ListMatchKeys(const UserData& d, bool isTv) {
-  const ImageBuffer& img = d.WorkingImage;
   std::vector<MatchKey> keys;
-  for (uint16_t c : ListedRecords(d, isTv)) {
-    const int t = ChannelTransponder(img, c);
-    keys.push_back({ChannelName(img, c), SatelliteName(img, ChannelSatellite(img, c)),
-                    TransponderFrequency(img, t), TransponderHorizontal(img, t),
-                    ChannelProgramNumber(img, c), true});
-  }
+  for (uint16_t c : ListedRecords(d, isTv)) keys.push_back(ChannelMatchKey(d.WorkingImage, c));
   return keys;
+}
+
+ProgramMatchSet::ProgramMatchSet(std::span<const MatchKey> channels) {
+  keys_.reserve(channels.size());
+  for (const MatchKey& k : channels) Add(k);
+}
+
+void ProgramMatchSet::Add(const MatchKey& k) {
+  if (k.tuned) keys_.insert(ProgramKey(k, k.frequency));
+}
+
+bool ProgramMatchSet::Matches(const MatchKey& k) const {
+  if (!k.tuned) return false;
+  for (int f = int(k.frequency) - kFrequencyTolerance; f <= int(k.frequency) + kFrequencyTolerance;
+       ++f)
+    if (keys_.contains(ProgramKey(k, f))) return true;
+  return false;
 }
 
 }  // namespace vantor

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "image/listed_channels.h"
@@ -60,7 +61,22 @@ struct Pairing {
 Pairing PairChannels(std::span<const MatchKey> channels, std::span<const MatchKey> entries,
                      bool byProgram = true);
 
+// The key of channel record `c`.
+MatchKey ChannelMatchKey(const ImageBuffer& img, int c);
 // The keys of the channels of the TV or radio list, in list order.
 std::vector<MatchKey> ListMatchKeys(const UserData& d, bool isTv);
+
+// Whether a channel matches one of a set by rule 1 (as PairChannels' first
+// pass, without pairing: one channel may match many). Hashed, so asking for
+// n channels against m costs O(n + m) expected time.
+class ProgramMatchSet {
+ public:
+  explicit ProgramMatchSet(std::span<const MatchKey> channels);
+  void Add(const MatchKey& k);
+  bool Matches(const MatchKey& k) const;
+
+ private:
+  std::unordered_set<std::string> keys_;
+};
 
 }  // namespace vantor

@@ -19,6 +19,10 @@ std::string DeleteStepName(int channels) {
   return "Delete " + Channels(channels);
 }
 
+std::string CopyStepName(int channels) {
+  return "Copy " + Channels(channels);
+}
+
 std::string SetFlagsStepName(int channels) {
   return "Set Flags of " + Channels(channels);
 }
