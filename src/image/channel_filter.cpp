@@ -28,6 +28,13 @@ std::optional<int> DigitsNumber(std::string_view text) {
   return n;
 }
 
+bool HasSatelliteNamed(const ImageBuffer& img, const std::string& name) {
+  const std::string wanted = SatelliteMatchKey(name);
+  for (int s = 0; s < layout::kSatelliteCount; ++s)
+    if (SatelliteMatchKey(SatelliteName(img, s)) == wanted) return true;
+  return false;
+}
+
 }  // namespace
 
 bool ChannelFilter::IsEmpty() const {
@@ -40,6 +47,8 @@ std::string ChannelFilterRefusal(const UserData& d, const ChannelFilter& filter)
     return "there is no favourite group " + std::to_string(filter.favourite);
   if (filter.favourite > FavouriteGroups(d))
     return "version " + VersionName(d.Variant.ImageVersion) + " has no favourite groups 4-6";
+  if (!filter.satellite.empty() && !HasSatelliteNamed(d.WorkingImage, filter.satellite))
+    return "no satellite is named '" + filter.satellite + "'";
   return "";
 }
 

@@ -31,7 +31,8 @@ struct ChannelFilter {
 };
 
 // Why `filter` cannot be applied to `d` (a favourite group it has not, as 4-6
-// outside a "1.5" document); empty when it can.
+// outside a "1.5" document, or a satellite name none of its satellites
+// has); empty when it can.
 std::string ChannelFilterRefusal(const UserData& d, const ChannelFilter& filter);
 
 // A filter prepared for one document: what it needs of the document is

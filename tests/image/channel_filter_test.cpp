@@ -72,7 +72,6 @@ TEST(ChannelFilter, EachOptionAloneAndCombined) {
       {"a number beyond the list", Named("9"), {}},
       {"every satellite of the name", OnSatellite(" Astra 19E"), {1, 2, 4, 6}},
       {"another satellite", OnSatellite("hotbird"), {3, 5}},
-      {"a satellite the document lacks", OnSatellite("THOR"), {}},
       {"free", {.scrambling = S::Free}, {1, 4, 5, 6}},
       {"scrambled", {.scrambling = S::Scrambled}, {2, 3}},
       {"locked", {.locked = true}, {2, 4}},
@@ -95,11 +94,13 @@ TEST(ChannelFilter, EachOptionAloneAndCombined) {
   EXPECT_FALSE(Named("x").IsEmpty());
 }
 
-TEST(ChannelFilter, GroupsFourToSixBelongToA15Document) {
+TEST(ChannelFilter, RefusesGroupsAndSatellitesTheDocumentLacks) {
   const auto d = FilterDocument(kVersion14);
   EXPECT_EQ(ChannelFilterRefusal(*d, {.favourite = 4}), "version 1.4 has no favourite groups 4-6");
   EXPECT_EQ(ChannelFilterRefusal(*d, {.favourite = 7}), "there is no favourite group 7");
   EXPECT_EQ(ChannelFilterRefusal(*d, {.favourite = 3}), "");
+  EXPECT_EQ(ChannelFilterRefusal(*d, OnSatellite("THOR")), "no satellite is named 'THOR'");
+  EXPECT_EQ(FilteredChannels(*d, true, OnSatellite("THOR")), std::vector<int>{});
   EXPECT_EQ(FilteredChannels(*d, true, {.favourite = 4}), std::vector<int>{});
   // Channel 3 is in group 4 only, which a "1.4" document does not show.
   EXPECT_EQ(FilteredChannels(*d, true, {.noFavourite = true}), (std::vector<int>{2, 3, 5}));
