@@ -108,6 +108,7 @@ MatchKey ChannelMatchKey(const ImageBuffer& img, int c) {
 
 std::vector<MatchKey> ListMatchKeys(const UserData& d, bool isTv) {
   std::vector<MatchKey> keys;
+  keys.reserve(size_t(OrderCount(d, isTv)));
   for (uint16_t c : ListedRecords(d, isTv)) keys.push_back(ChannelMatchKey(d.WorkingImage, c));
   return keys;
 }
@@ -117,15 +118,26 @@ ProgramMatchSet::ProgramMatchSet(std::span<const MatchKey> channels) {
   for (const MatchKey& k : channels) Add(k);
 }
 
+uint64_t ProgramMatchSet::Key(uint64_t satellite, int frequency, bool horizontal,
+                              uint16_t program) {
+  return satellite << 40 | uint64_t(uint32_t(frequency)) << 17 | uint64_t(horizontal) << 16 |
+         program;
+}
+
 void ProgramMatchSet::Add(const MatchKey& k) {
-  if (k.tuned) keys_.insert(ProgramKey(k, k.frequency));
+  if (!k.tuned) return;
+  const auto [it, added] =
+      satellites_.emplace(SatelliteMatchKey(k.satellite), uint64_t(satellites_.size()));
+  keys_.insert(Key(it->second, k.frequency, k.horizontal, k.programNumber));
 }
 
 bool ProgramMatchSet::Matches(const MatchKey& k) const {
   if (!k.tuned) return false;
-  for (int f = int(k.frequency) - kFrequencyTolerance; f <= int(k.frequency) + kFrequencyTolerance;
-       ++f)
-    if (keys_.contains(ProgramKey(k, f))) return true;
+  const auto satellite = satellites_.find(SatelliteMatchKey(k.satellite));
+  if (satellite == satellites_.end()) return false;
+  for (int f = std::max(int(k.frequency) - kFrequencyTolerance, 0);
+       f <= int(k.frequency) + kFrequencyTolerance; ++f)
+    if (keys_.contains(Key(satellite->second, f, k.horizontal, k.programNumber))) return true;
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -76,7 +77,11 @@ class ProgramMatchSet {
   bool Matches(const MatchKey& k) const;
 
  private:
-  std::unordered_set<std::string> keys_;
+  // A key packs the satellite's number among the names seen, the
+  // frequency, the polarity and the program number into one integer.
+  static uint64_t Key(uint64_t satellite, int frequency, bool horizontal, uint16_t program);
+  std::unordered_map<std::string, uint64_t> satellites_;
+  std::unordered_set<uint64_t> keys_;
 };
 
 }  // namespace vantor
