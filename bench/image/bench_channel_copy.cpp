@@ -7,11 +7,10 @@
 
 #include <memory>
 
-#include "demo_document.h"
 #include "image/channel_filter.h"
-#include "image/listed_channels.h"
 #include "session/channel_copy.h"
 #include "session/named_edits.h"
+#include "varied_document.h"
 
 namespace {
 
@@ -24,8 +23,7 @@ std::unique_ptr<UserData> Varied(int channels) {
 }
 
 const UserData& FullDocument() {
-  static const std::unique_ptr<UserData> d = Varied(4000);
-  return *d;
+  return vantor::bench::VariedFullDocument();
 }
 
 // The full document without its channels: its satellites, antennas and
@@ -42,10 +40,7 @@ const UserData& EmptiedDocument() {
 }
 
 void BM_Baseline_ChannelTexts(benchmark::State& state) {
-  for (auto _ : state)
-    for (bool isTv : {true, false})
-      for (const vantor::ListedChannel& ch : vantor::ListedChannels(FullDocument(), isTv))
-        benchmark::DoNotOptimize(vantor::ListedChannelText(FullDocument(), ch));
+  for (auto _ : state) vantor::bench::ChannelTexts(FullDocument());
 }
 
 // Every channel of the full document copied as missing into the emptied one
