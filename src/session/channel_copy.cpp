@@ -106,11 +106,7 @@ class ChannelCopier {
     const std::string satelliteName = Quoted(SatelliteName(img, s));
     const int a = antennaOf_[size_t(s)];
     if (a < 0) return Skip(skipped + "no antenna for " + satelliteName);
-    if (!AddChannelRefusal(d_).empty()) {
-      listFull_ = true;
-      return Skip(skipped + "channel list full");
-    }
-    const int c = FindFreeChannelSlot(img, nextRecord_);
+    const int c = AddChannelRefusal(d_).empty() ? FindFreeChannelSlot(img, nextRecord_) : -1;
     if (c < 0) {
       listFull_ = true;
       return Skip(skipped + "channel list full");
@@ -123,9 +119,7 @@ class ChannelCopier {
     SetChannelAntenna(img, c, uint8_t(a));
     SetChannelSatellite(img, c, uint8_t(s));
     SetChannelTypeWord(img, c, ChannelTypeWord(src_, from));
-    const auto provider = providers_.find(ChannelProviderName(src_, from));
-    SetChannelProvider(img, c,
-                       provider == providers_.end() ? kNoProvider : uint8_t(provider->second));
+    SetChannelProvider(img, c, Provider(from));
     int32_t& count = OrderCount(d_, isTv_);
     SetChannelNumber(img, c, uint16_t(count + 1));
     OrderList(d_, isTv_)[size_t(count)] = uint16_t(c);
@@ -158,6 +152,14 @@ class ChannelCopier {
     lines_.push_back(std::move(line));
     ++skipped_;
     return -1;
+  }
+
+  // The document's provider of the name of source channel `from`'s; a
+  // channel without one, or with a blank name, gets none.
+  uint8_t Provider(int from) const {
+    const std::string name = ChannelProviderName(src_, from);
+    const auto it = name.empty() ? providers_.end() : providers_.find(name);
+    return it == providers_.end() ? kNoProvider : uint8_t(it->second);
   }
 
   // The document's transponder of satellite `s` for source transponder

@@ -196,16 +196,17 @@ TEST(ChannelCopy, TheProviderIsTheDocumentsOfTheSameName) {
       {"a name of another case is another provider", 3, 3, 0xFF},
       {"a name the document lacks", 4, 4, 0xFF},
       {"a name beyond the document's count", 5, 5, 0xFF},
-      {"none in the source", 5, 0, 0xFF},
+      {"none in the source, though the document has a blank name", 5, 0, 0xFF},
       {"a number beyond the source's count", 1, 2, 0xFF},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto d = Target();
-    SetProviderCount(d->WorkingImage, 2);
+    SetProviderCount(d->WorkingImage, 3);
     SetProviderName(d->WorkingImage, 0, "ARD");
     SetProviderName(d->WorkingImage, 1, "Sky");
-    SetProviderName(d->WorkingImage, 2, "Canal+");
+    SetProviderName(d->WorkingImage, 2, "");
+    SetProviderName(d->WorkingImage, 3, "Canal+");
     auto src = Document({{"Ch", 11954, true, 5}});
     ImageBuffer& s = src->WorkingImage;
     SetProviderCount(s, uint8_t(c.srcCount));
