@@ -7,23 +7,18 @@
 
 #include <memory>
 
-#include "demo_document.h"
 #include "image/channel_search.h"
 #include "image/consistency_check.h"
 #include "image/duplicates.h"
 #include "session/channel_kinds.h"
+#include "varied_document.h"
 
 namespace {
 
 using vantor::UserData;
 
 const UserData& FullDocument() {
-  static const std::unique_ptr<UserData> d = [] {
-    auto full = std::make_unique<UserData>();
-    vantor::demo::BuildVariedDocument(*full, vantor::kVersion15, 4000);
-    return full;
-  }();
-  return *d;
+  return vantor::bench::VariedFullDocument();
 }
 
 void BM_Baseline_CopyDocument(benchmark::State& state) {
@@ -37,10 +32,7 @@ void BM_Baseline_CopyDocument(benchmark::State& state) {
 // What a refill of the all-channel list costs at the least: every channel's
 // number and name as text.
 void BM_Baseline_ChannelTexts(benchmark::State& state) {
-  for (auto _ : state)
-    for (bool isTv : {true, false})
-      for (const vantor::ListedChannel& ch : vantor::ListedChannels(FullDocument(), isTv))
-        benchmark::DoNotOptimize(vantor::ListedChannelText(FullDocument(), ch));
+  for (auto _ : state) vantor::bench::ChannelTexts(FullDocument());
 }
 
 void BM_CheckDocument(benchmark::State& state) {

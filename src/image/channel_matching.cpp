@@ -99,16 +99,46 @@ Pairing PairChannels(std::span<const MatchKey> channels, std::span<const MatchKe
   return p;
 }
 
+MatchKey ChannelMatchKey(const ImageBuffer& img, int c) {
+  const int t = ChannelTransponder(img, c);
+  return {ChannelName(img, c),          SatelliteName(img, ChannelSatellite(img, c)),
+          TransponderFrequency(img, t), TransponderHorizontal(img, t),
+          ChannelProgramNumber(img, c), true};
+}
+
 std::vector<MatchKey> ListMatchKeys(const UserData& d, bool isTv) {
-  const ImageBuffer& img = d.WorkingImage;
   std::vector<MatchKey> keys;
-  for (uint16_t c : ListedRecords(d, isTv)) {
-    const int t = ChannelTransponder(img, c);
-    keys.push_back({ChannelName(img, c), SatelliteName(img, ChannelSatellite(img, c)),
-                    TransponderFrequency(img, t), TransponderHorizontal(img, t),
-                    ChannelProgramNumber(img, c), true});
-  }
+  keys.reserve(size_t(OrderCount(d, isTv)));
+  for (uint16_t c : ListedRecords(d, isTv)) keys.push_back(ChannelMatchKey(d.WorkingImage, c));
   return keys;
+}
+
+ProgramMatchSet::ProgramMatchSet(std::span<const MatchKey> channels) {
+  keys_.reserve(channels.size());
+  for (const MatchKey& k : channels) Add(k);
+}
+
+uint64_t ProgramMatchSet::Key(uint64_t satellite, int frequency, bool horizontal,
+                              uint16_t program) {
+  return satellite << 40 | uint64_t(uint32_t(frequency)) << 17 | uint64_t(horizontal) << 16 |
+         program;
+}
+
+void ProgramMatchSet::Add(const MatchKey& k) {
+  if (!k.tuned) return;
+  const auto [it, added] =
+      satellites_.emplace(SatelliteMatchKey(k.satellite), uint64_t(satellites_.size()));
+  keys_.insert(Key(it->second, k.frequency, k.horizontal, k.programNumber));
+}
+
+bool ProgramMatchSet::Matches(const MatchKey& k) const {
+  if (!k.tuned) return false;
+  const auto satellite = satellites_.find(SatelliteMatchKey(k.satellite));
+  if (satellite == satellites_.end()) return false;
+  for (int f = std::max(int(k.frequency) - kFrequencyTolerance, 0);
+       f <= int(k.frequency) + kFrequencyTolerance; ++f)
+    if (keys_.contains(Key(satellite->second, f, k.horizontal, k.programNumber))) return true;
+  return false;
 }
 
 }  // namespace vantor

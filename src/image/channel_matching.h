@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "image/listed_channels.h"
@@ -60,7 +62,26 @@ struct Pairing {
 Pairing PairChannels(std::span<const MatchKey> channels, std::span<const MatchKey> entries,
                      bool byProgram = true);
 
+// The key of channel record `c`.
+MatchKey ChannelMatchKey(const ImageBuffer& img, int c);
 // The keys of the channels of the TV or radio list, in list order.
 std::vector<MatchKey> ListMatchKeys(const UserData& d, bool isTv);
+
+// Whether a channel matches one of a set by rule 1 (as PairChannels' first
+// pass, without pairing: one channel may match many). Hashed, so asking for
+// n channels against m costs O(n + m) expected time.
+class ProgramMatchSet {
+ public:
+  explicit ProgramMatchSet(std::span<const MatchKey> channels);
+  void Add(const MatchKey& k);
+  bool Matches(const MatchKey& k) const;
+
+ private:
+  // A key packs the satellite's number among the names seen, the
+  // frequency, the polarity and the program number into one integer.
+  static uint64_t Key(uint64_t satellite, int frequency, bool horizontal, uint16_t program);
+  std::unordered_map<std::string, uint64_t> satellites_;
+  std::unordered_set<uint64_t> keys_;
+};
 
 }  // namespace vantor

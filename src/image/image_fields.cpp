@@ -267,6 +267,9 @@ bool ChannelInUse(const ImageBuffer& img, int c) {
 void ClearChannelSpareWords(ImageBuffer& img, int c) {
   img.Fill(Channel(c) + kChannelSpareWords, 6, 0);
 }
+void CopyChannelRecord(ImageBuffer& img, int c, const ImageBuffer& src, int from) {
+  std::memcpy(img.data() + Channel(c), src.data() + Channel(from), kChannelSize);
+}
 
 bool ChannelIsRadio(const ImageBuffer& img, int c) {
   return ChannelTypeWord(img, c) & 0x00C0;

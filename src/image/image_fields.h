@@ -124,6 +124,9 @@ bool ChannelInUse(const ImageBuffer& img, int c);  // channel number 1..4000
 bool SameChannelFields(const ImageBuffer& a, const ImageBuffer& b, int c);
 // The three words at +30, +32 and +34, which a new channel starts with as 0.
 void ClearChannelSpareWords(ImageBuffer& img, int c);
+// Copies the 36 bytes of record `from` of `src` (another document's image)
+// into record `c`; the type and provider tables are not touched.
+void CopyChannelRecord(ImageBuffer& img, int c, const ImageBuffer& src, int from);
 
 // ChannelTypeTable: both type bits clear = TV, otherwise radio.
 bool ChannelIsRadio(const ImageBuffer& img, int c);

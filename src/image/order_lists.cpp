@@ -132,8 +132,8 @@ void CompactOrderLists(UserData& d) {
   d.RadioCount = CompactOrderList(d.WorkingImage, d.RadioOrderList, d.RadioCount);
 }
 
-int FindFreeChannelSlot(const ImageBuffer& img) {
-  for (int c = 0; c < kChannelCount; ++c)
+int FindFreeChannelSlot(const ImageBuffer& img, int from) {
+  for (int c = std::max(from, 0); c < kChannelCount; ++c)
     if (!ChannelInUse(img, c)) return c;
   return -1;
 }

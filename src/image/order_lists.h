@@ -55,8 +55,8 @@ void ClearChannel(UserData& d, bool isTv, int position);
 // Closes the gaps ClearChannel leaves and renumbers the channels that move.
 void CompactOrderLists(UserData& d);
 
-// The lowest channel record index whose channel number is 0 or above 4000,
-// or -1 when every record is in use.
-int FindFreeChannelSlot(const ImageBuffer& img);
+// The lowest channel record index from `from` on whose channel number is 0
+// or above 4000, or -1 when every such record is in use.
+int FindFreeChannelSlot(const ImageBuffer& img, int from = 0);
 
 }  // namespace vantor

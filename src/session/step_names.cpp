@@ -39,6 +39,10 @@ std::string DeleteStepName(int channels) {
   return Counted(kDeleteOne, kDeleteMany, channels);
 }
 
+std::string CopyStepName(int channels) {
+  return "Copy " + Channels(channels);
+}
+
 std::string SetFlagsStepName(int channels) {
   return Counted(kSetFlagsOne, kSetFlagsMany, channels);
 }

@@ -17,6 +17,8 @@ TEST(StepNames, NameTheEditAndHowManyItChanged) {
       {StepName("Delete", 1, "Transponder"), "Delete Transponder"},
       {DeleteStepName(1), "Delete 1 Channel"},
       {DeleteStepName(57), "Delete 57 Channels"},
+      {CopyStepName(1), "Copy 1 Channel"},
+      {CopyStepName(12), "Copy 12 Channels"},
       {SetFlagsStepName(20), "Set Flags of 20 Channels"},
       {SortStepName(SortKey::Name, false), "Sort By Name (A-Z)"},
       {SortStepName(SortKey::Name, true), "Sort By Name (Z-A)"},

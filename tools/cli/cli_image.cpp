@@ -2,10 +2,12 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "cli_common.h"
+#include "image/channel_filter.h"
 #include "image/document.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
@@ -90,16 +92,55 @@ int RunConvert(Args args) {
   return rc;
 }
 
+namespace {
+
+// The channel filter of export: --name TEXT, --satellite NAME, --free or
+// --scrambled, --locked, --fav N, --no-fav; nullopt after a usage error
+// (whose exit code is left in `exitCode`).
+std::optional<ChannelFilter> TakeFilterOptions(Args& args, int& exitCode) {
+  ChannelFilter f;
+  bool noValue = false;
+  auto fail = [&](const std::string& message) {
+    exitCode = UsageError(message);
+    return std::nullopt;
+  };
+  f.name = TakeOption(args, "--name", noValue).value_or("");
+  if (noValue) return fail("--name needs a text");
+  f.satellite = TakeOption(args, "--satellite", noValue).value_or("");
+  if (noValue) return fail("--satellite needs a satellite name");
+  const bool free = TakeFlag(args, "--free");
+  const bool scrambled = TakeFlag(args, "--scrambled");
+  if (free && scrambled) return fail("--free and --scrambled exclude each other");
+  f.scrambling = free        ? ChannelFilter::Scrambling::Free
+                 : scrambled ? ChannelFilter::Scrambling::Scrambled
+                             : ChannelFilter::Scrambling::Any;
+  f.locked = TakeFlag(args, "--locked");
+  const auto group = TakeOption(args, "--fav", noValue);
+  if (noValue || (group && (group->size() != 1 || (*group)[0] < '1' || (*group)[0] > '6')))
+    return fail("--fav needs a favourite group 1..6");
+  if (group) f.favourite = (*group)[0] - '0';
+  f.noFavourite = TakeFlag(args, "--no-fav");
+  return f;
+}
+
+}  // namespace
+
 int RunExport(Args args) {
   const bool radio = TakeFlag(args, "--radio");
+  int exitCode = kExitOk;
+  const auto filter = TakeFilterOptions(args, exitCode);
+  if (!filter) return exitCode;
   if (args.size() != 1) return UsageError("export takes exactly one FILE");
   const auto session = OpenDocument(args[0], EditDateToday());
   if (!session) return kExitFailure;
   const UserData* d = &session->Data();
+  if (std::string refusal = ChannelFilterRefusal(*d, *filter); !refusal.empty())
+    return Failure(args[0] + ": " + refusal);
   const ImageBuffer& img = d->WorkingImage;
   const int groups = HasSixFavourites(d->Variant) ? 6 : 3;
   const ChannelOrderList& list = radio ? d->RadioOrderList : d->TvOrderList;
   const int count = radio ? d->RadioCount : d->TvCount;
+  const ChannelFilterMatch match(*d, *filter);
 
   std::ostringstream out;
   out << "number,name,program_number,video_pid,audio_pid,pcr_pid,teletext_pid,lock,skip,"
@@ -107,6 +148,7 @@ int RunExport(Args args) {
   for (int k = 0; k < count; ++k) {
     int c = list[k];
     if (c >= layout::kChannelCount) break;
+    if (!match.Matches(k + 1, c)) continue;
     std::string favourites;
     for (int g = 1; g <= groups; ++g) {
       if (!ChannelFavourite(img, c, g)) continue;

@@ -16,6 +16,7 @@ int RunMove(Args args);
 int RunDelete(Args args);
 int RunApplyOrder(Args args);
 int RunImport(Args args);
+int RunCopyChannels(Args args);
 int RunDiff(Args args);
 int RunImportTransponders(Args args);
 int RunSetFlags(Args args);
@@ -45,7 +46,13 @@ const Verb kVerbs[] = {
     {"convert", RunConvert,
      "convert IN OUT [--to 1.4|1.5|1.6|1.7] [--date YYYY-MM-DD]\n"
      "                            save IN as OUT as Save does, optionally in another version"},
-    {"export", RunExport, "export IN [--radio]       the TV (or radio) list as CSV"},
+    {"export", RunExport,
+     "export IN [--radio] [--name TEXT] [--satellite NAME] [--free|--scrambled] [--locked]\n"
+     "          [--fav N] [--no-fav]\n"
+     "                            the TV (or radio) list as CSV; the options keep only the\n"
+     "                            channels that match them all (names containing TEXT or\n"
+     "                            numbered TEXT, on satellite NAME, free or scrambled, locked,\n"
+     "                            in favourite group N, in no favourite group)"},
     {"sort", RunSort,
      "sort IN OUT --by KEY [--date YYYY-MM-DD]\n"
      "                            sort both lists as the Sort menu does; KEY: name, name-desc,\n"
@@ -83,6 +90,12 @@ const Verb kVerbs[] = {
      "                            give the TV (or radio) channels the CSV matches its names, "
      "lock,\n"
      "                            skip and favourites"},
+    {"copy-channels", RunCopyChannels,
+     "copy-channels IN SRC OUT [--radio] (--channels LIST | --missing) [--at K]\n"
+     "              [--date YYYY-MM-DD]\n"
+     "                            copy TV (or radio) channels of SRC with their transponders\n"
+     "                            into IN's list at position K (default: the end); LIST: SRC\n"
+     "                            numbers such as 3,7-9,12; --missing: every channel IN lacks"},
     {"diff", RunDiff,
      "diff A B                  what B has against A, one change a line (exit 1 when any)"},
     {"import-transponders", RunImportTransponders,
