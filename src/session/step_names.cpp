@@ -6,6 +6,8 @@ namespace {
 
 constexpr char kDeleteOne[] = QT_TRANSLATE_NOOP("StepNames", "Delete %1 Channel");
 constexpr char kDeleteMany[] = QT_TRANSLATE_NOOP("StepNames", "Delete %1 Channels");
+constexpr char kCopyOne[] = QT_TRANSLATE_NOOP("StepNames", "Copy %1 Channel");
+constexpr char kCopyMany[] = QT_TRANSLATE_NOOP("StepNames", "Copy %1 Channels");
 constexpr char kSetFlagsOne[] = QT_TRANSLATE_NOOP("StepNames", "Set Flags of %1 Channel");
 constexpr char kSetFlagsMany[] = QT_TRANSLATE_NOOP("StepNames", "Set Flags of %1 Channels");
 constexpr char kSortNameUp[] = QT_TRANSLATE_NOOP("StepNames", "Sort By Name (A-Z)");
@@ -40,7 +42,7 @@ std::string DeleteStepName(int channels) {
 }
 
 std::string CopyStepName(int channels) {
-  return "Copy " + Channels(channels);
+  return Counted(kCopyOne, kCopyMany, channels);
 }
 
 std::string SetFlagsStepName(int channels) {
@@ -97,6 +99,8 @@ const std::vector<std::string_view>& StepNamePatterns() {
       QT_TRANSLATE_NOOP("StepNames", "Move %1 Channels"),
       kDeleteOne,
       kDeleteMany,
+      kCopyOne,
+      kCopyMany,
       kSetFlagsOne,
       kSetFlagsMany,
       kSortByFav,
