@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <memory>
 
 #include "image/user_data.h"
@@ -13,6 +15,25 @@
 
 namespace vantor::test {
 namespace {
+
+// The menus (and the menu bar) of `window` in which two items share an
+// access key, each as "menu: key".
+QStringList SharedAccessKeys(const QWidget& window) {
+  QStringList shared;
+  for (const QWidget* menu : window.findChildren<QWidget*>()) {
+    if (!qobject_cast<const QMenu*>(menu) && !qobject_cast<const QMenuBar*>(menu)) continue;
+    QString keys;
+    for (const QAction* action : menu->actions()) {
+      const QString text = action->text();
+      const qsizetype amp = text.indexOf('&');
+      if (amp < 0 || amp + 1 >= text.size()) continue;
+      const QChar key = text[amp + 1].toLower();
+      if (keys.contains(key)) shared << menu->objectName() + ": " + key;
+      keys += key;
+    }
+  }
+  return shared;
+}
 
 // The window made on a German desktop: the translation is installed before
 // the window exists, as the program does at start.
@@ -28,6 +49,13 @@ class GermanWindow : public WindowTest {
   }
   std::unique_ptr<WindowLanguage> german;
 };
+
+TEST_F(WindowTest, EachMenuItemHasItsOwnAccessKey) {
+  EXPECT_EQ(SharedAccessKeys(*form), QStringList());
+  const WindowLanguage german(QLocale("de_DE"));
+  form = std::make_unique<TForm1>(ui);
+  EXPECT_EQ(SharedAccessKeys(*form), QStringList());
+}
 
 TEST_F(GermanWindow, MenusDialogsAndMessagesSpeakGerman) {
   ASSERT_EQ(german->Language(), "de");
