@@ -24,6 +24,7 @@ run: build
 test: deps
 	$(MAKE) --no-print-directory format-check
 	scripts/check-core-includes
+	scripts/check-translations
 	$(MAKE) --no-print-directory test-main
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory test-package

@@ -23,6 +23,7 @@
 #include "platform/qt_ui.h"
 #include "platform/screen_fit.h"
 #include "platform/scripted_ui.h"
+#include "platform/window_language.h"
 #include "session/recovery_file.h"
 
 namespace {
@@ -239,6 +240,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(ApplicationIcon());
   Options options = ParseOptions(app);
   TakeOverEarlierSettings();
+  // Before the window exists, so that every text it makes is translated.
+  const vantor::WindowLanguage language(vantor::LocaleForLanguage(vantor::RememberedLanguage()));
 
   // A screenshot runs unattended (often under Xvfb): nothing may wait for an
   // answer, so boxes are written to standard error instead of shown.

@@ -2,6 +2,9 @@
 
 #include <QSerialPortInfo>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/window_language.h"
 
 namespace vantor {
 
@@ -26,7 +29,34 @@ TForm7::TForm7(QWidget* parent) : ToolDialog(parent, "Form7", tr("Options")) {
   page->addWidget(ui.GroupBox1);
   page->addWidget(ui.BackupCheckBox);
   page->addWidget(ui.VerifyCheckBox);
+  AddLanguageBox();
+  page->addWidget(ui.LanguageGroup);
   page->addLayout(MakeButtons(ui, tr("CANCEL")));
+}
+
+// The language is read once, at start, so a new choice waits for the next
+// start; the note says so rather than leave the user wondering.
+void TForm7::AddLanguageBox() {
+  ui.LanguageGroup = Named(new QGroupBox(tr("Language"), this), "LanguageGroup");
+  ui.LanguageBox = Named(new QComboBox(ui.LanguageGroup), "LanguageBox");
+  ui.LanguageBox->addItem(tr("System"), QString());
+  // Each language in its own name, so that a user finds theirs whatever
+  // language the window speaks now.
+  ui.LanguageBox->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  for (const QString& code : TranslatedLanguages())
+    ui.LanguageBox->addItem(OwnLanguageName(code), code);
+  ui.LanguageNote =
+      Named(new QLabel(tr("A new language is used from the next start."), ui.LanguageGroup),
+            "LanguageNote");
+  ui.LanguageNote->setWordWrap(true);
+  auto* box = new QVBoxLayout(ui.LanguageGroup);
+  box->addWidget(ui.LanguageBox);
+  box->addWidget(ui.LanguageNote);
+}
+
+// A code without a translation (one removed since) shows as "System".
+void TForm7::SetLanguage(const QString& code) {
+  ui.LanguageBox->setCurrentIndex(std::max(0, ui.LanguageBox->findData(code)));
 }
 
 bool TForm7::ChoosePort(Ui& asker, PortChoice& choice) {

@@ -12,7 +12,7 @@ namespace vantor {
 
 // The Options dialog: chooses the serial port of the receiver commands from
 // "COM1" to "COM4", the serial ports found on this machine, or a device
-// path typed into the box.
+// path typed into the box; the steps around a write; the window's language.
 class TForm7 : public ToolDialog {
   Q_OBJECT
 
@@ -27,6 +27,9 @@ class TForm7 : public ToolDialog {
   // The "read back and compare" box, likewise.
   void SetVerifyAfterWrite(bool on) { ui.VerifyCheckBox->setChecked(on); }
   bool VerifyAfterWrite() const { return ui.VerifyCheckBox->isChecked(); }
+  // The "Language" box, likewise: a language code, empty for "System".
+  void SetLanguage(const QString& code);
+  QString Language() const { return ui.LanguageBox->currentData().toString(); }
 
  private:
   // The controls, by the names the dialog's layout gives them.
@@ -36,9 +39,13 @@ class TForm7 : public ToolDialog {
     QComboBox* ComboBox1 = nullptr;  // the port: an item or a typed device path
     QCheckBox* BackupCheckBox = nullptr;
     QCheckBox* VerifyCheckBox = nullptr;
+    QGroupBox* LanguageGroup = nullptr;
+    QComboBox* LanguageBox = nullptr;  // "System", "English", each translation in its own name
+    QLabel* LanguageNote = nullptr;
   };
 
   void ShowPorts(const PortChoice& choice);
+  void AddLanguageBox();
   PortChoice Chosen(const PortChoice& before) const;
 
   Controls ui;

@@ -53,18 +53,21 @@ void TForm1::Options1Click() {
   ChooseOptions();
 }
 
-// Options: the port and the write steps, remembered for the next run.
+// Options: the port, the write steps and the language, remembered for the
+// next run.
 void TForm1::ChooseOptions() {
   TForm7& options = Made(Form7, this);
   ReceiverWindowCommands& rx = *receiver_;
   options.SetBackupBeforeWrite(rx.BackupBeforeWrite);
   options.SetVerifyAfterWrite(rx.VerifyAfterWrite);
+  options.SetLanguage(RememberedLanguage());
   if (!options.ChoosePort(ui_, rx.Port)) return;
   RememberPortChoice(rx.Port);
   rx.BackupBeforeWrite = options.BackupBeforeWrite();
   RememberBackupBeforeWrite(rx.BackupBeforeWrite);
   rx.VerifyAfterWrite = options.VerifyAfterWrite();
   RememberVerifyAfterWrite(rx.VerifyAfterWrite);
+  RememberLanguage(options.Language());
 }
 
 void TForm1::About1Click() {

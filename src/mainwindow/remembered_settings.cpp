@@ -13,6 +13,7 @@ const QString kVerifyKey = QStringLiteral("receiver/verifyAfterWrite");
 const QString kSkipColumnKey = QStringLiteral("allChannels/skipColumn");
 const QString kScrambledColumnKey = QStringLiteral("allChannels/scrambledColumn");
 const QString kProviderColumnKey = QStringLiteral("allChannels/providerColumn");
+const QString kLanguageKey = QStringLiteral("window/language");
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kMaximizedKey = QStringLiteral("window/maximized");
 
@@ -55,6 +56,14 @@ void RememberExtraColumns(const ExtraChannelColumns& columns) {
   settings.setValue(kSkipColumnKey, columns.skip);
   settings.setValue(kScrambledColumnKey, columns.scrambled);
   settings.setValue(kProviderColumnKey, columns.provider);
+}
+
+QString RememberedLanguage() {
+  return QSettings().value(kLanguageKey).toString();
+}
+
+void RememberLanguage(const QString& code) {
+  QSettings().setValue(kLanguageKey, code);
 }
 
 std::optional<WindowPlacement> RememberedWindowPlacement() {

@@ -30,6 +30,11 @@ void RememberVerifyAfterWrite(bool on);
 ExtraChannelColumns RememberedExtraColumns();
 void RememberExtraColumns(const ExtraChannelColumns& columns);
 
+// The language the window speaks from the next start: a code ("de",
+// "en"), or empty to follow the desktop (the default).
+QString RememberedLanguage();
+void RememberLanguage(const QString& code);
+
 // The main window's normal geometry and whether it was maximised; nothing
 // before the window was first closed.
 struct WindowPlacement {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QSettings>
 #include <cstdlib>
 
@@ -87,6 +88,36 @@ TEST_F(OptionsTest, TheReceiverWriteBoxesAreOnUntilTurnedOffAndRemembered) {
     setBox(true, true);
     EXPECT_FALSE(shownBackup);
   }
+}
+
+TEST_F(OptionsTest, TheLanguageIsOfferedInItsOwnNameAndRememberedForTheNextStart) {
+  QStringList languages;
+  QString note;
+  auto chooseLanguage = [&](const QString& language, bool ok) {
+    ui.Dialogs.push_back([&, language, ok](QDialog& dialog) {
+      auto* box = dialog.findChild<QComboBox*>("LanguageBox");
+      shown = box->currentText();
+      languages.clear();
+      for (int i = 0; i < box->count(); ++i) languages << box->itemText(i);
+      note = dialog.findChild<QLabel*>("LanguageNote")->text();
+      Enter({{"LanguageBox", language}}, ok)(dialog);
+    });
+    Options1->trigger();
+  };
+  chooseLanguage("Deutsch", false);  // CANCEL
+  EXPECT_EQ(shown, "System");
+  EXPECT_EQ(languages, (QStringList{"System", "English", "Deutsch"}));
+  EXPECT_EQ(note, "A new language is used from the next start.");
+  EXPECT_EQ(RememberedLanguage(), "");
+  chooseLanguage("Deutsch", true);
+  EXPECT_EQ(RememberedLanguage(), "de");
+  form = std::make_unique<TForm1>(ui);  // the next run
+  FindControls();
+  chooseLanguage("English", true);
+  EXPECT_EQ(shown, "Deutsch");
+  EXPECT_EQ(RememberedLanguage(), "en");
+  chooseLanguage("System", true);
+  EXPECT_EQ(RememberedLanguage(), "");
 }
 
 TEST_F(OptionsTest, ATypedDevicePathIsThePort) {
