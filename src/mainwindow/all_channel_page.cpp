@@ -81,6 +81,7 @@ void AllChannelPage::CreateControls() {
   ui.MoveToNumber1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   ui.MoveToNumber1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   addAction(ui.MoveToNumber1);  // the keys work on the page, menu closed
+  CreateKeyMoves();
   ui.SetFlags1 = AddItem(ui.PopupMenu4, "SetFlags1", tr("Set F&lags..."));
   ui.SetFlags1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   ui.SetFlags1->setShortcutContext(Qt::WindowShortcut);
@@ -214,6 +215,7 @@ void AllChannelPage::AddCommandsTo(QMenu* menu) {
   menu->addActions({ui.EditThisChannel2, ui.AddNewCha1, ui.DeleteThisChannel1});
   menu->addSeparator();
   menu->addActions({ui.MoveMark1, ui.MoveCancel1, ui.MoveTo1, ui.MoveToNumber1});
+  menu->addActions({ui.MoveUp1, ui.MoveDown1, ui.MoveToTop1, ui.MoveToBottom1});
   menu->addAction(ui.SetFlags1);
   // The header's popup too, so the optional columns are reached from the keys.
   menu->addMenu(ui.ColumnsMenu4);
@@ -232,8 +234,8 @@ void AllChannelPage::NameDeleteItem() {
 }
 
 void AllChannelPage::SetPopupMenu4Normal() {
-  for (QAction* a :
-       {ui.EditThisChannel2, ui.AddNewCha1, ui.DeleteThisChannel1, ui.MoveMark1, ui.MoveToNumber1})
+  for (QAction* a : {ui.EditThisChannel2, ui.AddNewCha1, ui.DeleteThisChannel1, ui.MoveMark1,
+                     ui.MoveToNumber1, ui.MoveUp1, ui.MoveDown1, ui.MoveToTop1, ui.MoveToBottom1})
     a->setEnabled(true);
   ui.Sort1->menuAction()->setEnabled(true);
   ui.MoveCancel1->setEnabled(false);
@@ -247,8 +249,8 @@ void AllChannelPage::SetPopupMenu4Normal() {
 }
 
 void AllChannelPage::SetPopupMenu4MoveMode() {
-  for (QAction* a :
-       {ui.EditThisChannel2, ui.AddNewCha1, ui.DeleteThisChannel1, ui.MoveMark1, ui.MoveToNumber1})
+  for (QAction* a : {ui.EditThisChannel2, ui.AddNewCha1, ui.DeleteThisChannel1, ui.MoveMark1,
+                     ui.MoveToNumber1, ui.MoveUp1, ui.MoveDown1, ui.MoveToTop1, ui.MoveToBottom1})
     a->setEnabled(false);
   ui.Sort1->menuAction()->setEnabled(false);
   ui.MoveCancel1->setEnabled(true);
@@ -504,15 +506,18 @@ void AllChannelPage::PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTop
 
 // Moves grid rows first..last of the shown list so that the first lands on
 // number `to` (the block stops at the end of the list), as one edit, and
-// highlights the moved rows. False when nothing moved.
-bool AllChannelPage::MoveBlock(int first, int last, int to) {
+// highlights the moved rows. False when nothing moved. A move that
+// `continues` joins the undo step of the one before it, when that was the
+// same kind of move.
+bool AllChannelPage::MoveBlock(int first, int last, int to, bool continues) {
+  lastKeyMove_ = {};
   int count = ShownCount();
   if (first < 1 || last > count || first > last || to < 1 || to > count) return false;
   int n = last - first + 1;
   to = std::min(to, count - n + 1);
   bool tv = ShowsTv();
-  if (!host_.Edit([&](UserData& d) { return MoveChannelsEdit(d, tv, first, last, to); }).changed)
-    return false;
+  const NamedEdit move = [&](UserData& d) { return MoveChannelsEdit(d, tv, first, last, to); };
+  if (!(continues ? host_.ContinueEdit(move) : host_.Edit(move)).changed) return false;
   ui.StringGrid4->SetRow(to);
   ui.StringGrid4->SetSelection(to, to + n - 1);
   return true;

@@ -86,6 +86,10 @@ class AllChannelPage : public QWidget {
   void MoveDraggedRows(int fromIndex, int toIndex);
   // Asks for a channel number and moves the marked channels there.
   void MoveMarkedToTypedNumber();
+  // Moves the marked channels one place, or to the top or the bottom of the
+  // list (all_channel_key_moves.cpp).
+  enum class MoveStep { Up, Down, Top, Bottom };
+  void MoveMarkedRows(MoveStep step);
 
   // --- Acting on many channels (all_channel_tools.cpp) --------------------
   // The find bar above the list: opened with its text selected, closed
@@ -122,7 +126,8 @@ class AllChannelPage : public QWidget {
   void NameDeleteItem();
   void PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTopRow);
   void SetPopupMenu4MoveMode();
-  bool MoveBlock(int first, int last, int to);
+  bool MoveBlock(int first, int last, int to, bool continues = false);
+  void CreateKeyMoves();
   void ShowNameSortDirection();
   QWidget* CreateFindBar();
   void ShowFound(int number);
@@ -132,6 +137,15 @@ class AllChannelPage : public QWidget {
   // The records of the rows as last shown (row r shows shownRecords_[r - 1]).
   std::vector<uint16_t> shownRecords_;
   AllChannelPageState state_;
+  // The rows the last key move left marked: a key move of exactly those
+  // rows continues its undo step.
+  struct KeyMoved {
+    bool tv = true;
+    int first = 0;
+    int last = -1;
+    bool operator==(const KeyMoved&) const = default;
+  };
+  KeyMoved lastKeyMove_;
 
   // The page's controls, under their designer names (their object names).
   struct Controls {
@@ -153,6 +167,10 @@ class AllChannelPage : public QWidget {
     QAction* MoveCancel1;
     QAction* MoveTo1;
     QAction* MoveToNumber1;
+    QAction* MoveUp1;
+    QAction* MoveDown1;
+    QAction* MoveToTop1;
+    QAction* MoveToBottom1;
     QMenu* Sort1;
     QAction* SortByFav41;
     QAction* SortByFav51;

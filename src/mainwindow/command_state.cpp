@@ -4,6 +4,7 @@
 // they follow them.
 
 #include "dialogs/shown_core_texts.h"
+#include "image/count_texts.h"
 #include "mainwindow/tform1.h"
 
 namespace vantor {
@@ -34,6 +35,18 @@ void TForm1::ShowCommandState() {
   ui.Redo1->setEnabled(canRedo);
   ui.Undo1->setText(canUndo ? tr("&Undo %1").arg(ShownStepName(session_.UndoName())) : tr("&Undo"));
   ui.Redo1->setText(canRedo ? tr("&Redo %1").arg(ShownStepName(session_.RedoName())) : tr("&Redo"));
+  ShowCounts();
+}
+
+// The channels and the room left, and on the first page the transponders in
+// use; both empty without a document.
+void TForm1::ShowCounts() {
+  const bool open = session_.IsOpen() && documentOpen_;
+  const bool browserPage = open && ui.PageControl1->currentWidget() == browser_;
+  ui.CountsPanel->setText(open ? QString::fromStdString(ListCountsText(Data)) : QString());
+  ui.TransponderPanel->setText(browserPage ? QString::fromStdString(TransponderCountText(Data))
+                                           : QString());
+  ui.TransponderPanel->setVisible(browserPage);
 }
 
 }  // namespace vantor

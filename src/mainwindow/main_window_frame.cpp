@@ -185,9 +185,13 @@ void TForm1::CreateStatusBar() {
   ui.StatusPanel1 = Named(new QLabel(ui.StatusBar1), "StatusPanel1");
   ui.StatusPanel2 = Named(new QLabel(ui.StatusBar1), "StatusPanel2");
   ui.BackupPanel = Named(new QLabel(ui.StatusBar1), "BackupPanel");
+  ui.CountsPanel = Named(new QLabel(ui.StatusBar1), "CountsPanel");
+  ui.TransponderPanel = Named(new QLabel(ui.StatusBar1), "TransponderPanel");
   ui.StatusPanel1->setMinimumWidth(120);
   ui.StatusBar1->addPermanentWidget(ui.StatusPanel1, 1);
   ui.StatusBar1->addPermanentWidget(ui.BackupPanel);
+  ui.StatusBar1->addPermanentWidget(ui.TransponderPanel);
+  ui.StatusBar1->addPermanentWidget(ui.CountsPanel);
   ui.StatusBar1->addPermanentWidget(ui.StatusPanel2);
 }
 

@@ -2,11 +2,13 @@
 // over the serial component, with every transfer inside the transfer dialog,
 // and shows what it brought.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <algorithm>
 
 #include "dialogs/choice_dialog.h"
+#include "image/consistency_check.h"
 #include "image/default_data.h"
 #include "image/document.h"
 #include "image/image_version.h"
@@ -14,6 +16,7 @@
 #include "mainwindow/receiver_connection.h"
 #include "mainwindow/receiver_texts.h"
 #include "mainwindow/receiver_window_commands.h"
+#include "receiver/default_data_room.h"
 #include "receiver/receiver_write.h"
 #include "session/backup_files.h"
 #include "session/document_session.h"
@@ -142,7 +145,54 @@ void ReceiverWindowCommands::ReadFromReceiver(const DocumentCommand& read) {
 
 void ReceiverWindowCommands::WriteToReceiver(ReceiverData kind) {
   if (busy_ || !session_.IsOpen()) return;
-  WriteDocumentToReceiver(session_.Data(), kind, BackupBeforeWrite);
+  const UserData& d = session_.Data();
+  defaultDataRoom_.clear();
+  if (kind == ReceiverData::Default && !DefaultDataFit(d)) return;
+  if (!ProblemsAccepted(d)) return;
+  WriteDocumentToReceiver(d, kind, BackupBeforeWrite);
+}
+
+// Packs the default data once before the receiver is touched: the status
+// bar says how full they are, and a list that does not fit is refused with
+// what to delete.
+bool ReceiverWindowCommands::DefaultDataFit(const UserData& d) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const DefaultDataRoom room = MeasureDefaultDataRoom(d);
+  QApplication::restoreOverrideCursor();
+  if (!room.Fits()) {
+    host_.ShowStatus(tr("Nothing was sent to the receiver."));
+    ui_.ShowMessage(QCoreApplication::translate("ReceiverTexts", kDefaultDataMessageTitle),
+                    QString::fromStdString(room.packed.message));
+    return false;
+  }
+  defaultDataRoom_ = QString::fromStdString(room.Text());
+  host_.ShowStatus(defaultDataRoom_);
+  return true;
+}
+
+// The data check before a write: with problems the user chooses to look at
+// them (nothing is sent), to write anyway or to cancel.
+bool ReceiverWindowCommands::ProblemsAccepted(const UserData& d) {
+  constexpr int kShownProblems = 5;
+  const CheckReport report = CheckDocument(d);
+  const int count = int(report.problems.size());
+  if (count == 0) return true;
+  const QString question =
+      count == 1
+          ? tr("The list has 1 problem that can make the receiver show or tune channels wrongly:")
+          : tr("The list has %1 problems that can make the receiver show or tune channels "
+               "wrongly:")
+                .arg(count);
+  QStringList lines;
+  for (int i = 0; i < std::min(count, kShownProblems); ++i)
+    lines << QString::fromStdString(report.problems[size_t(i)].text);
+  if (count > kShownProblems) lines << tr("and %1 more").arg(count - kShownProblems);
+  const QString checkData = tr("Check Data...");
+  const QString writeAnyway = tr("Write Anyway");
+  const int pressed = ui_.AskChoice(kProgramTitle, question, lines.join('\n'),
+                                    {checkData, writeAnyway, tr("Cancel")});
+  if (pressed == 0) host_.ShowDataCheck();
+  return pressed == 1;
 }
 
 void ReceiverWindowCommands::WriteDocumentToReceiver(const UserData& d, ReceiverData kind,
@@ -183,6 +233,8 @@ void ReceiverWindowCommands::ReportWrite(const WriteRun& run, ReceiverData kind)
   QString status =
       tr("Written to the receiver: %1").arg(QString::fromStdString(WrittenSummary(*run.asSent)));
   if (channelsLeftOut_ > 0) status += tr("; %1 channels left out").arg(channelsLeftOut_);
+  if (kind == ReceiverData::Default && !defaultDataRoom_.isEmpty())
+    status += "; " + defaultDataRoom_;
   host_.ShowStatus(status);
   const QString written = QString::fromStdString(run.write.transferMessage);
   if (!run.readBackRan) {
@@ -247,6 +299,7 @@ void ReceiverWindowCommands::ReportIncompleteWrite(const WriteRun& run, Receiver
 // Writes a backup file back to the receiver, as the kind it was taken of.
 void ReceiverWindowCommands::WriteBackupToReceiver(const QString& path, ReceiverData kind,
                                                    bool backupFirst) {
+  defaultDataRoom_.clear();
   auto backup = std::make_unique<DocumentSession>();
   const SessionResult opened = backup->OpenFile(path.toStdString(), TodayEditDate(ui_));
   if (!opened.ok) {

@@ -34,6 +34,8 @@ class ReceiverHost {
   virtual void ShowStatus(const QString& text) = 0;
   // Names the file the last backup of the receiver's data went to.
   virtual void ShowBackupPath(const QString& path) = 0;
+  // Opens the data check of the document (Check Data...).
+  virtual void ShowDataCheck() = 0;
 };
 
 // The window's receiver commands (Read and Write of the user and the
@@ -77,6 +79,8 @@ class ReceiverWindowCommands : public QObject {
   using DocumentCommand = std::function<ReceiverResult(ReceiverLink&, UserData&)>;
   void ReadFromReceiver(const DocumentCommand& read);
   void WriteToReceiver(ReceiverData kind);
+  bool DefaultDataFit(const UserData& d);
+  bool ProblemsAccepted(const UserData& d);
   void WriteDocumentToReceiver(const UserData& d, ReceiverData kind, bool backupFirst);
   void WriteBackupToReceiver(const QString& path, ReceiverData kind, bool backupFirst);
   void ReportReceiverResult(const ReceiverResult& result);
@@ -94,6 +98,9 @@ class ReceiverWindowCommands : public QObject {
   bool busy_ = false;
   // Channels the running write leaves out, as its confirmation counted them.
   int channelsLeftOut_ = 0;
+  // How full the default data of the running write are ("3,102 channels in
+  // 61.3 of 64 KiB"); empty for other writes.
+  QString defaultDataRoom_;
   QString backupFolder_;
 };
 

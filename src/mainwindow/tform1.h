@@ -161,6 +161,8 @@ class TForm1 : public QMainWindow,
   void SetDocumentOpenState();
   // Every command's enabled state, from the session's state (command_state.cpp).
   void ShowCommandState();
+  // The counts of the document in the status bar (command_state.cpp).
+  void ShowCounts();
   void DocumentChanged();
   void ShowEditedDocument(const DocumentChanges& changed);
   void RefreshViews(const DocumentChanges& changed);
@@ -177,6 +179,7 @@ class TForm1 : public QMainWindow,
   bool AskToKeepEdits() override;
   void ShowReceivedDocument(std::unique_ptr<UserData> received) override;
   void ShowBackupPath(const QString& path) override;
+  void ShowDataCheck() override { CheckData1Click(); }
 
   void CreateListFileItems(QMenu* file);
   void CreateListToolItems(QMenu* tools, QAction* before);
@@ -248,9 +251,11 @@ class TForm1 : public QMainWindow,
 
     QTabWidget* PageControl1;
     QStatusBar* StatusBar1;
-    QLabel* StatusPanel1;  // the file's text
-    QLabel* StatusPanel2;  // the layout version
-    QLabel* BackupPanel;   // where the last backup of the receiver's data went
+    QLabel* StatusPanel1;      // the file's text
+    QLabel* StatusPanel2;      // the layout version
+    QLabel* BackupPanel;       // where the last backup of the receiver's data went
+    QLabel* CountsPanel;       // the lists' counts and the room left
+    QLabel* TransponderPanel;  // the transponders in use, on the first page
   } ui;
 };
 

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vantor {
 
@@ -59,6 +60,22 @@ BoxAnswer QtUi::AskYesNo(const QString& caption, const QString& text) {
   auto answer = QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No,
                                       QMessageBox::Yes);
   return answer == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+}
+
+int QtUi::AskChoice(const QString& caption, const QString& text, const QString& detail,
+                    const QStringList& buttons) {
+  QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, parent_);
+  box.setInformativeText(detail);
+  QList<QPushButton*> pushed;
+  for (qsizetype i = 0; i < buttons.size(); ++i)
+    pushed << box.addButton(
+        buttons[i], i + 1 == buttons.size() ? QMessageBox::RejectRole : QMessageBox::ActionRole);
+  if (pushed.isEmpty()) return -1;
+  box.setDefaultButton(pushed.back());
+  box.setEscapeButton(pushed.back());
+  box.exec();
+  const qsizetype index = pushed.indexOf(static_cast<QPushButton*>(box.clickedButton()));
+  return index < 0 ? int(pushed.size()) - 1 : int(index);
 }
 
 BoxAnswer QtUi::AskYesNoCancel(const QString& caption, const QString& text) {

@@ -19,6 +19,8 @@ class QtUi : public Ui {
                    const QString& detail = {}) override;
   BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) override;
   BoxAnswer AskYesNo(const QString& caption, const QString& text) override;
+  int AskChoice(const QString& caption, const QString& text, const QString& detail,
+                const QStringList& buttons) override;
   std::optional<QString> OpenFileName(const QString& filter) override;
   std::optional<QString> SaveFileName(const QString& filter, const QString& proposed = {}) override;
   std::optional<QString> InputText(const QString& caption, const QString& prompt,

@@ -48,6 +48,18 @@ BoxAnswer ScriptedUi::AskYesNo(const QString& caption, const QString& text) {
   return a == BoxAnswer::Cancel ? BoxAnswer::No : a;
 }
 
+int ScriptedUi::AskChoice(const QString& caption, const QString& text, const QString& detail,
+                          const QStringList& buttons) {
+  int pressed = -1;
+  if (!Choices.empty()) {
+    pressed = int(buttons.indexOf(Choices.front()));
+    Choices.pop_front();
+  }
+  const bool answered = pressed >= 0;
+  Record({Kind::Choice, caption, text, answered, detail, buttons});
+  return answered ? pressed : int(buttons.size()) - 1;
+}
+
 BoxAnswer ScriptedUi::AskYesNoCancel(const QString& caption, const QString& text) {
   return NextAnswer(Kind::YesNoCancel, caption, text);
 }

@@ -19,6 +19,7 @@ class ScriptedUi : public Ui {
     OkCancel,
     YesNoCancel,
     YesNo,
+    Choice,
     OpenDialog,
     SaveDialog,
     Input,
@@ -30,12 +31,15 @@ class ScriptedUi : public Ui {
     QString caption;  // the filter, for the file dialogs
     QString text;     // the object name, for a modal dialog
     bool answered;
-    QString detail = {};  // the informative text of a box; where a save dialog starts
+    QString detail = {};       // the informative text of a box; where a save dialog starts
+    QStringList buttons = {};  // the captions of a choice's buttons
   };
 
   std::deque<BoxAnswer> Answers;                 // OK/Cancel and Yes/No/Cancel boxes
   std::deque<std::optional<QString>> FileNames;  // open and save dialogs
   std::deque<std::optional<QString>> Inputs;     // input boxes
+  // Choices, by the caption of the button pressed.
+  std::deque<QString> Choices;
   // Modal dialogs: each fills in the controls it finds in the shown dialog
   // and presses its buttons as a person would; a dialog still open after it
   // is cancelled.
@@ -49,7 +53,8 @@ class ScriptedUi : public Ui {
   // The texts of the one-button boxes shown so far, in order.
   std::vector<QString> Messages() const;
   bool AllAnswersUsed() const {
-    return Answers.empty() && FileNames.empty() && Inputs.empty() && Dialogs.empty();
+    return Answers.empty() && FileNames.empty() && Inputs.empty() && Dialogs.empty() &&
+           Choices.empty();
   }
   bool AnyUnanswered() const;
 
@@ -60,6 +65,10 @@ class ScriptedUi : public Ui {
   BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) override;
   // Unprepared, answers No (what closing the box answers).
   BoxAnswer AskYesNo(const QString& caption, const QString& text) override;
+  // Unprepared, or prepared with a caption it does not offer, answers the
+  // last button (what Esc answers), marked as unanswered.
+  int AskChoice(const QString& caption, const QString& text, const QString& detail,
+                const QStringList& buttons) override;
   std::optional<QString> OpenFileName(const QString& filter) override;
   std::optional<QString> SaveFileName(const QString& filter, const QString& proposed = {}) override;
   std::optional<QString> InputText(const QString& caption, const QString& prompt,

@@ -260,6 +260,10 @@ QPoint StringGrid::HighlightedRowPoint() {
   return CellRect(FixedCols(), Row()).center();
 }
 
+void StringGrid::ShowRow(int row) {
+  if (IsDataRow(row)) scrollTo(model_->index(row - FixedRows(), FixedCols()));
+}
+
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
   if (!IsMouseEvent(event->type())) return QTableView::eventFilter(watched, event);
   auto* source = static_cast<QWidget*>(watched);

@@ -91,6 +91,8 @@ class StringGrid : public QTableView {
   // Scrolls the selected row into view and gives a point on its first
   // data cell, where a menu opened from the keyboard appears.
   QPoint HighlightedRowPoint();
+  // Scrolls `row` into view.
+  void ShowRow(int row);
 
   // Collects cell changes and shows them once when it goes out of scope.
   class Update {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QDialog;
@@ -38,6 +39,11 @@ class Ui {
   virtual BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) = 0;
   // A question with Yes (the default) and No; closing the box answers No.
   virtual BoxAnswer AskYesNo(const QString& caption, const QString& text) = 0;
+  // A question answered by buttons with captions of its own, in order; the
+  // last one cancels: it is the default, and Esc and closing the box answer
+  // it. Returns the index of the button pressed.
+  virtual int AskChoice(const QString& caption, const QString& text, const QString& detail,
+                        const QStringList& buttons) = 0;
 
   // File dialogs. `filter` is one or more "Description|patterns" pairs, all
   // joined by "|": "Channel lists (*.bin *.csv)|*.bin *.csv|CSV files

@@ -83,6 +83,15 @@ class Ordering : public WindowTest {
     QTest::keyClick(grid, Qt::Key_M, Qt::ControlModifier);
   }
 
+  // Keys pressed on the grid, the window active.
+  void PressKeys(const std::vector<QKeyCombination>& keys) {
+    ClosePopups();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    grid->setFocus();
+    for (QKeyCombination k : keys) QTest::keyClick(grid, k.key(), k.keyboardModifiers());
+  }
+
   StringGrid* grid = nullptr;
   Lists before;
 };
@@ -256,6 +265,79 @@ TEST_F(Ordering, MoveToNumberAsksForTheNumberAndRefusesOthers) {
   }
   EXPECT_EQ(Names(), Moved(names, 2, 2, 20));
   ExpectUndoableStep("Move 2 Channels");
+}
+
+// Moving the marked rows from the keys: the rows stay marked, and presses
+// that keep moving the same rows are one undo step.
+struct KeyMoveCase {
+  const char* name;
+  std::vector<QKeyCombination> keys;
+  int to;  // where the marked rows 3-4 start after the keys
+};
+
+void PrintTo(const KeyMoveCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class KeyMoves : public Ordering, public testing::WithParamInterface<KeyMoveCase> {};
+
+TEST_P(KeyMoves, MoveTheMarkedRowsAsOneUndoStep) {
+  const KeyMoveCase& c = GetParam();
+  const QStringList names = Names();
+  Mark(3, 4);
+  PressKeys(c.keys);
+  EXPECT_EQ(Names(), Moved(names, 3, 2, c.to));
+  ExpectNumbersInOrder();
+  EXPECT_EQ(grid->SelectionTop(), c.to);
+  EXPECT_EQ(grid->SelectionBottom(), c.to + 1);
+  ExpectUndoableStep("Move 2 Channels");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyMoves,
+    testing::Values(
+        KeyMoveCase{"AltUp", {Qt::ALT | Qt::Key_Up}, 2},
+        KeyMoveCase{"CtrlDownTwice", {Qt::CTRL | Qt::Key_Down, Qt::CTRL | Qt::Key_Down}, 5},
+        KeyMoveCase{"AltDownThenUp",
+                    {Qt::ALT | Qt::Key_Down, Qt::ALT | Qt::Key_Up, Qt::ALT | Qt::Key_Up},
+                    2},
+        KeyMoveCase{"AltHome", {Qt::ALT | Qt::Key_Home}, 1},
+        KeyMoveCase{"AltEnd", {Qt::ALT | Qt::Key_End}, 28}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Ordering, KeyMovesStopAtTheEndsAndWaitForAMarkedMove) {
+  Mark(1, 2);
+  PressKeys({Qt::ALT | Qt::Key_Up, Qt::ALT | Qt::Key_Home});
+  EXPECT_TRUE(Snapshot() == before);
+  EXPECT_FALSE(form->Session().CanUndo());
+
+  // While a block is marked for Move Here, the keys move nothing.
+  RightClick(grid, 3, 1);
+  MoveMark1->trigger();
+  PressKeys({Qt::ALT | Qt::Key_Down});
+  EXPECT_TRUE(Snapshot() == before);
+  MoveCancel1->trigger();
+
+  // A move of other rows is a step of its own.
+  PressKeys({Qt::ALT | Qt::Key_Down});
+  Mark(10, 11);
+  PressKeys({Qt::ALT | Qt::Key_Down});
+  Undo1->trigger();
+  EXPECT_FALSE(Snapshot() == before);
+  Undo1->trigger();
+  EXPECT_TRUE(Snapshot() == before);
+}
+
+TEST_F(Ordering, KeyMovesAreInTheChannelMenuWithTheirKeys) {
+  auto* menu = Find<QMenu>("Channel1");
+  ASSERT_NE(menu, nullptr);
+  QStringList shown;
+  for (QAction* a : menu->actions())
+    if (a->objectName().startsWith("Move")) shown << a->text() + " " + a->shortcut().toString();
+  EXPECT_TRUE(shown.contains("Move &Up Alt+Up")) << shown.join(", ").toStdString();
+  EXPECT_TRUE(shown.contains("Move Do&wn Alt+Down"));
+  EXPECT_TRUE(shown.contains("Move To &Top Alt+Home"));
+  EXPECT_TRUE(shown.contains("Move To &Bottom Alt+End"));
 }
 
 TEST_F(Ordering, MoveToNumberCancelledAfterARefusedNumberMovesNothing) {

@@ -17,12 +17,14 @@
 #include "dialogs/port_choice.h"
 #include "image/channel_deletes.h"
 #include "image/document.h"
+#include "image/image_fields.h"
 #include "image/image_version.h"
 #include "receiver/receiver_write.h"
 #include "serial/serial_port.h"
 #include "serial/transfer_dialog.h"
 #include "session/document_session.h"
 #include "simulator_process.h"
+#include "uncompressible_document.h"
 #include "window_fixture.h"
 
 namespace vantor::test {
@@ -263,6 +265,8 @@ TEST_F(ReceiverWindow, DefaultDataWrittenAndReadBackKeepTheReceiversVersion) {
     ToolButton10->click();
     EXPECT_EQ(ui.Messages(), std::vector<QString>{"Data write OK"});
     ASSERT_EQ(Stored("default.bin").size(), 65536u);
+    EXPECT_TRUE(StatusPanel1->text().endsWith("; 37 channels in 5.5 of 64 KiB"))
+        << StatusPanel1->text().toStdString();
   }
   Close1->trigger();
   fs::rename(Scratch("default.bin").toStdString(), Scratch("served.bin").toStdString());
@@ -275,6 +279,67 @@ TEST_F(ReceiverWindow, DefaultDataWrittenAndReadBackKeepTheReceiversVersion) {
   EXPECT_EQ(form->Data.Variant.ImageVersion, kVersion17);
   EXPECT_EQ(Working(), written);
   EXPECT_EQ(StatusPanel1->text(), "Got data from receiver");
+}
+
+// A write first runs the data check: with a problem the user is asked, and
+// only "Write Anyway" sends anything.
+TEST_F(ReceiverWindow, AWriteWithAProblemAsksFirst) {
+  OpenDemo(kVersion15);
+  form->Receiver().BackupBeforeWrite = false;
+  form->Edit([](UserData& d) {
+    SetChannelPidWord(d.WorkingImage, d.TvOrderList[0], ChannelPid::Video, 0xFFFF);
+    return EditOutcome::Done("Plant");
+  });
+  Start({"--info", "SA0704/1.5"});
+  ui.Log.clear();
+
+  ToolButton9->click();  // not answered: Cancel, the default
+
+  ASSERT_EQ(ui.Log.size(), 1u);
+  const ScriptedUi::Shown asked = ui.Log.front();
+  EXPECT_EQ(asked.kind, ScriptedUi::Kind::Choice);
+  EXPECT_EQ(asked.text,
+            "The list has 1 problem that can make the receiver show or tune channels wrongly:");
+  EXPECT_TRUE(asked.detail.contains("8191")) << asked.detail.toStdString();
+  EXPECT_EQ(asked.buttons, (QStringList{"Check Data...", "Write Anyway", "Cancel"}));
+
+  // "Check Data..." opens the check instead of writing.
+  ui.Log.clear();
+  ui.Choices.push_back("Check Data...");
+  ToolButton10->click();
+  ASSERT_EQ(ui.Log.size(), 2u);
+  EXPECT_EQ(ui.Log.back().text, "CheckDialog");
+  EXPECT_FALSE(QFileInfo::exists(Scratch("user.bin")));
+  EXPECT_FALSE(QFileInfo::exists(Scratch("default.bin")));
+
+  ui.Log.clear();
+  ui.Choices.push_back("Write Anyway");
+  ToolButton9->click();
+  EXPECT_EQ(ui.Messages(), std::vector<QString>{"Data write OK"});
+  EXPECT_FALSE(Stored("user.bin").empty());
+}
+
+// Default data that cannot fit into the receiver are refused with what to
+// delete, before anything is read or sent: no backup, nothing stored.
+TEST_F(ReceiverWindow, DefaultDataThatDoNotFitAreRefusedBeforeTheReceiverIsTouched) {
+  auto full = UncompressibleDocument();
+  ASSERT_EQ(PrepareFileImage(*full), ConvertResult::Ok);
+  WriteBytes(
+      Scratch("full.bin"),
+      std::vector<uint8_t>(full->FileImage.data(), full->FileImage.data() + full->FileImageLength));
+  OpenThroughDialog(Scratch("full.bin"));
+  Start({"--info", "SA0704/1.5", "--user", DemoFile(kVersion15).toStdString()});
+  ui.Log.clear();
+
+  ToolButton10->click();
+
+  ASSERT_EQ(ui.Log.size(), 1u);
+  EXPECT_EQ(ui.Log.front().caption, "Message");
+  EXPECT_TRUE(ui.Log.front().text.contains("The document holds 4000 channels"))
+      << ui.Log.front().text.toStdString();
+  EXPECT_EQ(StatusPanel1->text(), "Nothing was sent to the receiver.");
+  EXPECT_TRUE(Backups().isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(Scratch("default.bin")));
 }
 
 // Reading back after a write: what the receiver stores is compared with
@@ -313,7 +378,9 @@ TEST_P(VerifyAfterWrite, ComparesWhatTheReceiverHoldsWithWhatWasSent) {
   EXPECT_EQ(ui.Messages(), std::vector<QString>{c.message});
   EXPECT_EQ(ui.Log.back().kind,
             c.kept.isEmpty() ? ScriptedUi::Kind::Message : ScriptedUi::Kind::Error);
-  EXPECT_EQ(StatusPanel1->text(), WrittenStatus("1.6"));
+  // Default data add how full they are.
+  EXPECT_EQ(StatusPanel1->text(),
+            WrittenStatus("1.6") + (c.user ? "" : "; 37 channels in 5.5 of 64 KiB"));
   QStringList kept = Backups();
   ASSERT_EQ(kept.size(), c.kept.size()) << kept.join(" ").toStdString();
   kept.sort();

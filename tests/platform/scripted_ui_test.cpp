@@ -5,13 +5,25 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <functional>
 
 #include "platform/qt_ui.h"
 
 namespace vantor::test {
 namespace {
+
+// The application the tests that show widgets need, for one test.
+struct UiApp {
+  int argc = 1;
+  char name[8] = "ui_test";
+  char* argv[2] = {name, nullptr};
+  QApplication app{argc, argv};
+};
 
 TEST(ScriptedUi, AnswersInOrderAndRecordsUnansweredQuestions) {
   ScriptedUi ui;
@@ -45,10 +57,7 @@ struct FieldDialog : QDialog {
 };
 
 TEST(ScriptedUi, ModalDialogsAreFilledInAndAcceptedOrCancelled) {
-  int argc = 1;
-  char name[] = "ui_test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  UiApp app;
   ScriptedUi ui;
   auto typeAndPress = [](QString text, QDialogButtonBox::StandardButton which) {
     return [text, which](QDialog& d) {
@@ -72,6 +81,53 @@ TEST(ScriptedUi, ModalDialogsAreFilledInAndAcceptedOrCancelled) {
   EXPECT_EQ(ui.Log.front().kind, ScriptedUi::Kind::Dialog);
   EXPECT_EQ(ui.Log.front().caption, "Field");
   EXPECT_EQ(ui.Log.front().text, "FieldDialog");
+}
+
+// A choice is answered by a button's caption; a caption it does not offer,
+// or none prepared, answers the last button (Cancel) and is marked.
+TEST(ScriptedUi, ChoicesAreAnsweredByCaption) {
+  ScriptedUi ui;
+  const QStringList buttons = {"Check Data...", "Write Anyway", "Cancel"};
+  ui.Choices = {"Write Anyway", "Write"};
+  EXPECT_EQ(ui.AskChoice("Vantor", "q", "lines", buttons), 1);
+  EXPECT_FALSE(ui.AnyUnanswered());
+  EXPECT_EQ(ui.AskChoice("Vantor", "q", "lines", buttons), 2);
+  EXPECT_TRUE(ui.AnyUnanswered());
+  EXPECT_EQ(ui.AskChoice("Vantor", "q", "lines", buttons), 2);
+  EXPECT_EQ(ui.Log.front().kind, ScriptedUi::Kind::Choice);
+  EXPECT_EQ(ui.Log.front().buttons, buttons);
+  EXPECT_EQ(ui.Log.front().detail, "lines");
+}
+
+// The shown choice box: its buttons in order, the last the default and what
+// Esc answers.
+TEST(QtUi, AChoiceBoxAnswersTheButtonPressedAndEscCancels) {
+  UiApp app;
+  QtUi ui;
+  const QStringList buttons = {"Check Data...", "Write Anyway", "Cancel"};
+  // Acts on the box once it is shown.
+  auto whenShown = [](std::function<void(QMessageBox&)> act) {
+    QTimer::singleShot(0, [act] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) act(*box);
+    });
+  };
+  QStringList shown;
+  whenShown([&](QMessageBox& box) {
+    for (QAbstractButton* b : box.buttons()) shown << b->text();
+    EXPECT_EQ(box.defaultButton()->text(), "Cancel");
+    for (QAbstractButton* b : box.buttons())
+      if (b->text() == "Write Anyway") b->click();
+  });
+  EXPECT_EQ(ui.AskChoice("Vantor", "q", "lines", buttons), 1);
+  shown.sort();
+  EXPECT_EQ(shown, (QStringList{"Cancel", "Check Data...", "Write Anyway"}));
+
+  whenShown([](QMessageBox& box) {
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&box, &esc);
+  });
+  EXPECT_EQ(ui.AskChoice("Vantor", "q", "lines", buttons), 2);
 }
 
 TEST(QtNameFilter, EachPairBecomesAFilterMatchingItsPatternsInEitherCase) {

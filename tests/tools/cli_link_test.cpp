@@ -17,6 +17,7 @@
 #include "image/image_fields.h"
 #include "image/image_version.h"
 #include "simulator_process.h"
+#include "uncompressible_document.h"
 
 namespace vantor::test {
 namespace {
@@ -133,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(Cli, ReadUserOverPty,
                                                    "--fault", "stray:8"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// How full the default data of each demo image are, as write-default says
+// before it sends them.
+const std::string kDemoRoom = "37 channels in 5.5 of 64 KiB\n";
+
 TEST(DefaultDataOverPty, WrittenDefaultDataReadBackIdentical) {
   const fs::path dir = ScratchDir("default");
   fs::path stored;
@@ -141,7 +146,7 @@ TEST(DefaultDataOverPty, WrittenDefaultDataReadBackIdentical) {
     ASSERT_TRUE(sim.Running());
     const CliResult run = RunCli("write-default --port " + sim.Port() + " " + DemoPath("1.6"));
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "Data write OK\n");
+    EXPECT_EQ(run.out, kDemoRoom + "Data write OK\n");
     stored = dir / "written-default.bin";
     const Bytes written = Stored(dir / "default.bin");
     ASSERT_EQ(written.size(), 65536u);
@@ -213,14 +218,34 @@ INSTANTIATE_TEST_SUITE_P(
                    kFirstNameAltered},
         VerifyCase{
             "UserAfterBlockFaults", "write-user", {"crc:2", "sync:4"}, 0, kWrittenAndVerified, ""},
-        VerifyCase{"DefaultClean", "write-default", {}, 0, kWrittenAndVerified, ""},
+        VerifyCase{"DefaultClean", "write-default", {}, 0, kDemoRoom + kWrittenAndVerified, ""},
         VerifyCase{"DefaultAltered",
                    "write-default",
                    {kAlterFirstName},
                    1,
-                   "Data write OK\n",
+                   kDemoRoom + "Data write OK\n",
                    kFirstNameAltered}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Default data that cannot fit are refused before the port is opened: the
+// receiver gets nothing, not even the version query.
+TEST(DefaultDataOverPty, ListThatDoesNotFitIsRefusedBeforeTheReceiverIsTouched) {
+  const fs::path dir = ScratchDir("default-full");
+  auto full = UncompressibleDocument();
+  ASSERT_EQ(PrepareFileImage(*full), ConvertResult::Ok);
+  const fs::path in = dir / "full.bin";
+  WriteBytes(in, Bytes(full->FileImage.data(), full->FileImage.data() + full->FileImageLength));
+  Simulator sim(dir, {"--info", "SA0704/1.5"});
+  ASSERT_TRUE(sim.Running());
+
+  const CliResult run = RunCli("write-default --port " + sim.Port() + " " + in.string());
+
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("The document holds 4000 channels"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("nothing was sent"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(fs::exists(dir / "default.bin"));
+}
 
 TEST(LinkVerbs, ReportFailures) {
   const fs::path dir = ScratchDir("failures");
@@ -290,7 +315,9 @@ TEST(WriteUserOverPty, TheDataCheckWarnsAndStrictSendsNothing) {
     const CliResult warned = RunCli(std::string(verb) + " --port " + sim.Port() + " " + planted);
     EXPECT_EQ(warned.exitCode, 0) << warned.err;
     EXPECT_EQ(warned.err, warning);
-    EXPECT_EQ(warned.out, "Data write OK\n");
+    // write-default first says how full the default data are.
+    EXPECT_EQ(warned.out,
+              (verb == std::string("write-default") ? kDemoRoom : "") + "Data write OK\n");
   }
 }
 

@@ -19,6 +19,7 @@
 #include "link/posix_link_host.h"
 #include "link/posix_serial_port.h"
 #include "link/serial_port_list.h"
+#include "receiver/default_data_room.h"
 #include "receiver/receiver_commands.h"
 #include "receiver/receiver_write.h"
 
@@ -169,6 +170,18 @@ bool CheckedBeforeWrite(const UserData& d, bool strict) {
   return false;
 }
 
+// write-default packs the data once before the receiver is touched: the
+// line says how full they are, and data that do not fit are never sent.
+bool DefaultDataFit(const UserData& d) {
+  const DefaultDataRoom room = MeasureDefaultDataRoom(d);
+  if (!room.Fits()) {
+    std::cerr << room.packed.message << "\nnothing was sent\n";
+    return false;
+  }
+  std::cout << room.Text() << "\n";
+  return true;
+}
+
 // write-user and write-default: IN is opened, checked and sent; with --backup DIR
 // what the receiver held is read into DIR first, with --verify the data
 // are read back and compared.
@@ -194,6 +207,7 @@ int RunWrite(const std::string& verb, Args args, ReceiverData kind) {
   if (args.size() != 1) return UsageError(verb + " takes exactly one IN file");
   const auto session = OpenDocument(args[0], EditDateToday());
   if (!session) return kExitFailure;
+  if (kind == ReceiverData::Default && !DefaultDataFit(session->Data())) return kExitFailure;
   if (!CheckedBeforeWrite(session->Data(), strict)) return kExitFailure;
   auto run = std::make_unique<LinkRun>(*options);
   run->link.confirmWrite = WarnOfChannelsNotSent;

@@ -130,7 +130,8 @@ const Verb kVerbs[] = {
      "received)"},
     {"write-default", RunWriteDefault,
      "write-default --port P [--trace] [--backup DIR] [--verify] [--strict] IN.bin\n"
-     "                            write IN.bin to the receiver as its default data\n"
+     "                            write IN.bin to the receiver as its default data, first\n"
+     "                            saying how full they are (data that do not fit: nothing sent)\n"
      "                            (--verify: read them back and compare;\n"
      "                            --strict: send nothing when the data check finds problems)"},
 };

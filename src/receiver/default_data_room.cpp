@@ -1,0 +1,24 @@
+#include "receiver/default_data_room.h"
+
+#include <memory>
+#include <vector>
+
+#include "image/count_texts.h"
+
+namespace vantor {
+
+std::string DefaultDataRoom::Text() const {
+  return Fits() ? DefaultDataRoomText(channels, packed.codeSize) : std::string();
+}
+
+DefaultDataRoom MeasureDefaultDataRoom(const UserData& d) {
+  // Packing stores the channel order and converts: it works on a copy.
+  auto copy = std::make_unique<UserData>(d);
+  std::vector<uint8_t> image(kDefaultDataSize);
+  DefaultDataRoom room;
+  room.channels = d.TvCount + d.RadioCount;
+  room.packed = BuildDefaultDataImage(*copy, DefaultDataImage(image.data(), kDefaultDataSize));
+  return room;
+}
+
+}  // namespace vantor
