@@ -895,6 +895,22 @@ Möchten Sie sie überschreiben?</translation>
         <source>Not found</source>
         <translation>Nicht gefunden</translation>
     </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach ob&amp;en verschieben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten verschieben</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Top</source>
+        <translation>An den Anfan&amp;g verschieben</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Bottom</source>
+        <translation>An das En&amp;de verschieben</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -1394,6 +1410,34 @@ zurückgelesen: %2
     <message>
         <source>Backup to write to the receiver:</source>
         <translation>Sicherung, die zum Receiver geschrieben wird:</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the receiver.</source>
+        <translation>Es wurde nichts an den Receiver gesendet.</translation>
+    </message>
+    <message>
+        <source>The list has 1 problem that can make the receiver show or tune channels wrongly:</source>
+        <translation>Die Liste hat 1 Problem, durch das der Receiver Kanäle falsch anzeigen oder einstellen kann:</translation>
+    </message>
+    <message>
+        <source>The list has %1 problems that can make the receiver show or tune channels wrongly:</source>
+        <translation>Die Liste hat %1 Probleme, durch die der Receiver Kanäle falsch anzeigen oder einstellen kann:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Check Data...</source>
+        <translation>Daten prüfen...</translation>
+    </message>
+    <message>
+        <source>Write Anyway</source>
+        <translation>Trotzdem schreiben</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
