@@ -1767,6 +1767,14 @@ zurückgelesen: %2
         <source>Previous Page</source>
         <translation>Vorherige Seite</translation>
     </message>
+    <message>
+        <source>TV %1 · Radio %2 · %3 free</source>
+        <translation>TV %1 · Radio %2 · %3 frei</translation>
+    </message>
+    <message>
+        <source>%1 of %2 transponders</source>
+        <translation>%1 von %2 Transpondern</translation>
+    </message>
 </context>
 <context>
     <name>vantor::TForm2</name>

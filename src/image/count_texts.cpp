@@ -20,20 +20,16 @@ std::string GroupedNumber(uint64_t n) {
   return grouped;
 }
 
-std::string ListCountsText(const UserData& d) {
+ListCounts CountLists(const UserData& d) {
   const int capacity = StoredChannelCapacity(d.Variant.ImageVersion);
-  const int free = std::max(0, capacity - d.TvCount - d.RadioCount);
-  return "TV " + GroupedNumber(uint64_t(d.TvCount)) + " \u00b7 Radio " +
-         GroupedNumber(uint64_t(d.RadioCount)) + " \u00b7 " + GroupedNumber(uint64_t(free)) +
-         " free";
+  return {d.TvCount, d.RadioCount, std::max(0, capacity - d.TvCount - d.RadioCount)};
 }
 
-std::string TransponderCountText(const UserData& d) {
+int TranspondersInUse(const UserData& d) {
   int used = 0;
   for (int t = 0; t < layout::kTransponderCount; ++t)
     if (TransponderSatellite(d.WorkingImage, t) != layout::kNoSatellite) ++used;
-  return std::to_string(used) + " of " + std::to_string(layout::kTransponderCount) +
-         " transponders";
+  return used;
 }
 
 std::string DefaultDataRoomText(int channels, size_t codeSize) {

@@ -13,11 +13,18 @@ std::string GroupedNumber(uint64_t n);
 
 // The channels of a document and the room left for more, against what its
 // version stores (a "1.7" document 2000, the others 4000 in TV and radio
-// together): "TV 1,234 · Radio 56 · 2,710 free".
-std::string ListCountsText(const UserData& d);
+// together); never below 0. The window words them ("TV 1,234 · Radio 56 ·
+// 2,710 free") in the user's language.
+struct ListCounts {
+  int tv = 0;
+  int radio = 0;
+  int free = 0;
+  bool operator==(const ListCounts&) const = default;
+};
+ListCounts CountLists(const UserData& d);
 
-// The transponder records in use: "812 of 1024 transponders".
-std::string TransponderCountText(const UserData& d);
+// The transponder records in use, of layout::kTransponderCount.
+int TranspondersInUse(const UserData& d);
 
 // How full packed default data are: the channels they hold and the bytes
 // of the 64 KiB the header, the code and the checksum take, in KiB with

@@ -5,6 +5,7 @@
 
 #include "dialogs/shown_core_texts.h"
 #include "image/count_texts.h"
+#include "image/image_layout.h"
 #include "mainwindow/tform1.h"
 
 namespace vantor {
@@ -43,9 +44,16 @@ void TForm1::ShowCommandState() {
 void TForm1::ShowCounts() {
   const bool open = session_.IsOpen() && documentOpen_;
   const bool browserPage = open && ui.PageControl1->currentWidget() == browser_;
-  ui.CountsPanel->setText(open ? QString::fromStdString(ListCountsText(Data)) : QString());
-  ui.TransponderPanel->setText(browserPage ? QString::fromStdString(TransponderCountText(Data))
-                                           : QString());
+  const auto grouped = [](int n) { return QString::fromStdString(GroupedNumber(uint64_t(n))); };
+  const ListCounts counts = CountLists(Data);
+  ui.CountsPanel->setText(
+      open ? tr("TV %1 \u00b7 Radio %2 \u00b7 %3 free")
+                 .arg(grouped(counts.tv), grouped(counts.radio), grouped(counts.free))
+           : QString());
+  ui.TransponderPanel->setText(
+      browserPage
+          ? tr("%1 of %2 transponders").arg(TranspondersInUse(Data)).arg(layout::kTransponderCount)
+          : QString());
   ui.TransponderPanel->setVisible(browserPage);
 }
 

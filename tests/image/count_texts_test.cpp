@@ -22,35 +22,35 @@ TEST(GroupedNumber, PutsACommaBetweenGroupsOfThree) {
 
 // The room left counts against what the version stores: 4000 channels in
 // TV and radio together, 2000 for a "1.7" document; never below 0.
-TEST(ListCountsText, CountsAgainstTheVersionsRoom) {
+TEST(CountLists, CountsAgainstTheVersionsRoom) {
   struct Case {
     uint8_t version;
     int tv;
     int radio;
-    const char* text;
+    int free;
   };
   const Case cases[] = {
-      {kVersion15, 1234, 56, "TV 1,234 \u00b7 Radio 56 \u00b7 2,710 free"},
-      {kVersion14, 0, 0, "TV 0 \u00b7 Radio 0 \u00b7 4,000 free"},
-      {kVersion17, 1500, 100, "TV 1,500 \u00b7 Radio 100 \u00b7 400 free"},
-      {kVersion17, 2100, 0, "TV 2,100 \u00b7 Radio 0 \u00b7 0 free"},
+      {kVersion15, 1234, 56, 2710},
+      {kVersion14, 0, 0, 4000},
+      {kVersion17, 1500, 100, 400},
+      {kVersion17, 2100, 0, 0},
   };
   for (const Case& c : cases) {
     auto d = std::make_unique<UserData>();
     d->Variant.ImageVersion = c.version;
     d->TvCount = c.tv;
     d->RadioCount = c.radio;
-    EXPECT_EQ(ListCountsText(*d), c.text) << int(c.version) << " " << c.tv;
+    EXPECT_EQ(CountLists(*d), (ListCounts{c.tv, c.radio, c.free})) << int(c.version) << " " << c.tv;
   }
 }
 
-TEST(TransponderCountText, CountsTheRecordsOfASatellite) {
+TEST(TranspondersInUse, CountsTheRecordsOfASatellite) {
   auto d = std::make_unique<UserData>();
   for (int t = 0; t < layout::kTransponderCount; ++t)
     SetTransponderSatellite(d->WorkingImage, t, layout::kNoSatellite);
-  EXPECT_EQ(TransponderCountText(*d), "0 of 1024 transponders");
+  EXPECT_EQ(TranspondersInUse(*d), 0);
   for (int t : {0, 5, 1023}) SetTransponderSatellite(d->WorkingImage, t, 2);
-  EXPECT_EQ(TransponderCountText(*d), "3 of 1024 transponders");
+  EXPECT_EQ(TranspondersInUse(*d), 3);
 }
 
 // The header, the code and the checksum word, in KiB with one decimal.
