@@ -44,17 +44,18 @@ void TForm1::ShowCommandState() {
 void TForm1::ShowCounts() {
   const bool open = session_.IsOpen() && documentOpen_;
   const bool browserPage = open && ui.PageControl1->currentWidget() == browser_;
-  const auto grouped = [](int n) { return QString::fromStdString(GroupedNumber(uint64_t(n))); };
   const ListCounts counts = CountLists(Data);
-  ui.CountsPanel->setText(
-      open ? tr("TV %1 \u00b7 Radio %2 \u00b7 %3 free")
-                 .arg(grouped(counts.tv), grouped(counts.radio), grouped(counts.free))
-           : QString());
+  ui.CountsPanel->setText(open ? CountsText(counts.tv, counts.radio, counts.free) : QString());
   ui.TransponderPanel->setText(
       browserPage
           ? tr("%1 of %2 transponders").arg(TranspondersInUse(Data)).arg(layout::kTransponderCount)
           : QString());
   ui.TransponderPanel->setVisible(browserPage);
+}
+
+QString TForm1::CountsText(int tv, int radio, int free) {
+  const auto grouped = [](int n) { return QString::fromStdString(GroupedNumber(uint64_t(n))); };
+  return tr("TV %1 \u00b7 Radio %2 \u00b7 %3 free").arg(grouped(tv), grouped(radio), grouped(free));
 }
 
 }  // namespace vantor

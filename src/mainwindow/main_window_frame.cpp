@@ -5,6 +5,7 @@
 
 #include "mainwindow/tform1.h"
 #include "mainwindow/widget_factory.h"
+#include "platform/eliding_label.h"
 
 namespace vantor {
 
@@ -182,12 +183,19 @@ void TForm1::CreatePages() {
 void TForm1::CreateStatusBar() {
   ui.StatusBar1 = Named(statusBar(), "StatusBar1");
   // Permanent fields: hover tips and passing messages never erase them.
-  ui.StatusPanel1 = Named(new QLabel(ui.StatusBar1), "StatusPanel1");
+  // The messages and the backup's path give up room first when the window
+  // is narrow; their whole text is then the tool tip.
+  ui.StatusPanel1 = Named(new ElidingLabel(ui.StatusBar1), "StatusPanel1");
   ui.StatusPanel2 = Named(new QLabel(ui.StatusBar1), "StatusPanel2");
-  ui.BackupPanel = Named(new QLabel(ui.StatusBar1), "BackupPanel");
+  ui.BackupPanel = Named(new ElidingLabel(ui.StatusBar1), "BackupPanel");
   ui.CountsPanel = Named(new QLabel(ui.StatusBar1), "CountsPanel");
   ui.TransponderPanel = Named(new QLabel(ui.StatusBar1), "TransponderPanel");
-  ui.StatusPanel1->setMinimumWidth(120);
+  // The counts change with every edit, undo and redo: a field as wide as
+  // the widest counts keeps the status bar from laying itself out anew
+  // each time.
+  ui.CountsPanel->setText(CountsText(8888, 8888, 8888));
+  ui.CountsPanel->setFixedSize(ui.CountsPanel->sizeHint());
+  ui.CountsPanel->clear();
   ui.StatusBar1->addPermanentWidget(ui.StatusPanel1, 1);
   ui.StatusBar1->addPermanentWidget(ui.BackupPanel);
   ui.StatusBar1->addPermanentWidget(ui.TransponderPanel);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QHelpEvent>
 #include <QRegularExpression>
+#include <QToolTip>
 
 #include "dialog_driver.h"
 #include "image/image_version.h"
@@ -41,6 +43,23 @@ TEST_F(WindowTest, StatusBarCountsFollowAnAddADeleteAndAnUndo) {
   ui.Answers.push_back(BoxAnswer::No);  // closed without saving
   Close1->trigger();
   EXPECT_EQ(counts->text(), "");
+}
+
+// A message longer than the room beside the counts ends in "…" and shows
+// whole as the tool tip, rather than being cut off without a sign.
+TEST_F(WindowTest, AStatusMessageTooLongForItsFieldShowsWholeAsItsToolTip) {
+  OpenDemo(kVersion15);
+  form->resize(640, form->height());
+  const QString message =
+      "File /home/dealer/" + QString("customers/").repeated(20) + "a.bin Opened.";
+  StatusPanel1->setText(message);
+  QCoreApplication::processEvents();
+  ASSERT_LT(StatusPanel1->width(), StatusPanel1->sizeHint().width());
+  EXPECT_EQ(StatusPanel1->text(), message);
+  const QPoint middle = StatusPanel1->rect().center();
+  QHelpEvent hover(QEvent::ToolTip, middle, StatusPanel1->mapToGlobal(middle));
+  QCoreApplication::sendEvent(StatusPanel1, &hover);
+  EXPECT_EQ(QToolTip::text(), message);
 }
 
 }  // namespace
