@@ -1250,15 +1250,15 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>The rows of the CSV name channels of:</source>
-        <translation>Строки CSV относятся к каналам из:</translation>
+        <translation>Строки CSV относятся к списку:</translation>
     </message>
     <message>
         <source>The TV list</source>
-        <translation>Списка ТВ</translation>
+        <translation>Список ТВ</translation>
     </message>
     <message>
         <source>The radio list</source>
-        <translation>Списка радио</translation>
+        <translation>Список радио</translation>
     </message>
     <message>
         <source> and %1 more</source>

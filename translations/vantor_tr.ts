@@ -1238,7 +1238,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>Keep them after the matched channels</source>
-        <translation>Eşleşen kanalların arkasında tut</translation>
+        <translation>Eşleşen kanalların sonrasında tut</translation>
     </message>
     <message>
         <source>Delete them</source>
@@ -1448,11 +1448,11 @@ geri okunan: %2
     </message>
     <message>
         <source>Recover the unsaved changes to %1 from %2?</source>
-        <translation>%1 dosyasının %2 tarihli kaydedilmemiş değişiklikleri kurtarılsın mı?</translation>
+        <translation>%1 için %2 tarihli kaydedilmemiş değişiklikler kurtarılsın mı?</translation>
     </message>
     <message>
         <source>Discard the unsaved changes to %1?</source>
-        <translation>%1 dosyasının kaydedilmemiş değişiklikleri atılsın mı?</translation>
+        <translation>%1 için kaydedilmemiş değişiklikler atılsın mı?</translation>
     </message>
 </context>
 <context>
