@@ -12,6 +12,7 @@
 #include "dialogs/port_choice.h"
 #include "files.h"
 #include "mainwindow/remembered_settings.h"
+#include "platform/window_language.h"
 #include "window_fixture.h"
 
 namespace vantor::test {
@@ -106,7 +107,10 @@ TEST_F(OptionsTest, TheLanguageIsOfferedInItsOwnNameAndRememberedForTheNextStart
   };
   chooseLanguage("Deutsch", false);  // CANCEL
   EXPECT_EQ(shown, "System");
-  EXPECT_EQ(languages, (QStringList{"System", "English", "Deutsch"}));
+  // Every translation is offered, each in its own name.
+  EXPECT_EQ(languages.mid(0, 2), (QStringList{"System", "English"}));
+  EXPECT_EQ(languages.size(), 2 + TranslatedLanguages().size());
+  EXPECT_TRUE(languages.contains("Deutsch"));
   EXPECT_EQ(note, "A new language is used from the next start.");
   EXPECT_EQ(RememberedLanguage(), "");
   chooseLanguage("Deutsch", true);

@@ -52,9 +52,13 @@ class GermanWindow : public WindowTest {
 
 TEST_F(WindowTest, EachMenuItemHasItsOwnAccessKey) {
   EXPECT_EQ(SharedAccessKeys(*form), QStringList());
-  const WindowLanguage german(QLocale("de_DE"));
-  form = std::make_unique<TForm1>(ui);
-  EXPECT_EQ(SharedAccessKeys(*form), QStringList());
+  for (const QString& code : TranslatedLanguages()) {
+    SCOPED_TRACE(code.toStdString());
+    const WindowLanguage language{QLocale(code)};
+    ASSERT_EQ(language.Language(), code);
+    form = std::make_unique<TForm1>(ui);
+    EXPECT_EQ(SharedAccessKeys(*form), QStringList());
+  }
 }
 
 TEST_F(GermanWindow, MenusDialogsAndMessagesSpeakGerman) {

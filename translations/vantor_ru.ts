@@ -1,0 +1,2052 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>ConfirmationTexts</name>
+    <message>
+        <source>1 channel</source>
+        <translation>1 канал</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 кан.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> и ещё %1</translation>
+    </message>
+    <message>
+        <source>No channel of this antenna uses this transponder.</source>
+        <translation>Ни один канал этой антенны не использует этот транспондер.</translation>
+    </message>
+    <message>
+        <source>%1 of this antenna go with it.</source>
+        <translation>Вместе с ним будут удалены: %1 этой антенны.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Binary files</source>
+        <translation>Двоичные файлы</translation>
+    </message>
+    <message>
+        <source>This file has been modified .Do you want to save ?</source>
+        <translation>Этот файл был изменён. Сохранить его?</translation>
+    </message>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>Открытый файл не найден: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: only .bin files hold user data.</source>
+        <translation>Не удаётся открыть файл %1: пользовательские данные хранятся только в файлах .bin.</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Данные получены из ресивера</translation>
+    </message>
+    <message>
+        <source>File %1 already exist.
+Do you want to overwrite it?</source>
+        <translation>Файл %1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>Press OK to save the channels that fit, Cancel to save nothing.</source>
+        <translation>Нажмите OK, чтобы сохранить поместившиеся каналы, или «Отмена», чтобы ничего не сохранять.</translation>
+    </message>
+    <message>
+        <source>Choose another folder or name.</source>
+        <translation>Выберите другую папку или другое имя.</translation>
+    </message>
+    <message>
+        <source>Save it elsewhere with Save As.</source>
+        <translation>Сохраните его в другом месте командой «Сохранить как».</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTexts</name>
+    <message>
+        <source>Fixed</source>
+        <translation>Фиксированная</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.2</source>
+        <translation>DiSEqC 1.2</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation>Универсал</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>0 KHz</source>
+        <translation>0 KHz</translation>
+    </message>
+    <message>
+        <source>22 KHz</source>
+        <translation>22 KHz</translation>
+    </message>
+    <message>
+        <source>Port A</source>
+        <translation>Порт A</translation>
+    </message>
+    <message>
+        <source>Port B</source>
+        <translation>Порт B</translation>
+    </message>
+    <message>
+        <source>Port C</source>
+        <translation>Порт C</translation>
+    </message>
+    <message>
+        <source>Port D</source>
+        <translation>Порт D</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source> ON</source>
+        <translation> ВКЛ</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>НЕТ</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>ТВ</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Радио</translation>
+    </message>
+</context>
+<context>
+    <name>GridTexts</name>
+    <message>
+        <source>Program No</source>
+        <translation>№ прогр.</translation>
+    </message>
+    <message>
+        <source> V. Pid</source>
+        <translation> V. PID</translation>
+    </message>
+    <message>
+        <source> A. Pid</source>
+        <translation> A. PID</translation>
+    </message>
+    <message>
+        <source>Pcr Pid</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>TTX Pid</source>
+        <translation>TTX PID</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Блок.</translation>
+    </message>
+    <message>
+        <source>FAV 1</source>
+        <translation>FAV 1</translation>
+    </message>
+    <message>
+        <source>FAV 2</source>
+        <translation>FAV 2</translation>
+    </message>
+    <message>
+        <source>FAV 3</source>
+        <translation>FAV 3</translation>
+    </message>
+    <message>
+        <source>FAV 4</source>
+        <translation>FAV 4</translation>
+    </message>
+    <message>
+        <source>FAV 5</source>
+        <translation>FAV 5</translation>
+    </message>
+    <message>
+        <source>FAV 6</source>
+        <translation>FAV 6</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>Тип LNB</translation>
+    </message>
+    <message>
+        <source>LNB Freq 1/2</source>
+        <translation>Част. LNB 1/2</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>DiSEqC</source>
+        <translation>DiSEqC</translation>
+    </message>
+    <message>
+        <source>Antenna Type</source>
+        <translation>Тип антенны</translation>
+    </message>
+    <message>
+        <source> Freq.</source>
+        <translation> Частота</translation>
+    </message>
+    <message>
+        <source> SR</source>
+        <translation> SR</translation>
+    </message>
+    <message>
+        <source> Polar</source>
+        <translation> Поляр.</translation>
+    </message>
+    <message>
+        <source> TP Id</source>
+        <translation> ID TP</translation>
+    </message>
+    <message>
+        <source>Program Name</source>
+        <translation>Название программы</translation>
+    </message>
+    <message>
+        <source>CH No.</source>
+        <translation>№ кан.</translation>
+    </message>
+    <message>
+        <source>CH No</source>
+        <translation>№ кан.</translation>
+    </message>
+    <message>
+        <source>Program Name(A/Z)</source>
+        <translation>Название (А/Я)</translation>
+    </message>
+    <message>
+        <source> Ant.</source>
+        <translation> Ант.</translation>
+    </message>
+    <message>
+        <source>  Satellite</source>
+        <translation>  Спутник</translation>
+    </message>
+    <message>
+        <source>TP Id</source>
+        <translation>ID TP</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Polar.</source>
+        <translation>Поляр.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропуск</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Кодир.</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Провайдер</translation>
+    </message>
+</context>
+<context>
+    <name>NumberFields</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range: 0 to %2</source>
+        <translation>«%1» вне диапазона: от 0 до %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverTexts</name>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>The serial port %1 is gone: %2</source>
+        <translation>Последовательный порт %1 больше недоступен: %2</translation>
+    </message>
+    <message>
+        <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
+        <translation>Версия %1 хранит не более %2 кан.; не будут записаны каналы этого документа: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>Channel number full!</source>
+        <translation>Память каналов заполнена!</translation>
+    </message>
+    <message>
+        <source>The lists are as they were.</source>
+        <translation>Списки не изменились.</translation>
+    </message>
+    <message>
+        <source>The channels are as they were.</source>
+        <translation>Каналы не изменились.</translation>
+    </message>
+    <message>
+        <source>Transponder data full!</source>
+        <translation>Память транспондеров заполнена!</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTexts</name>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>Germam</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Итальянский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Турецкий</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Арабский</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Персидский</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Греческий</translation>
+    </message>
+    <message>
+        <source>Portuguses</source>
+        <translation>Португальский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Индонезийский</translation>
+    </message>
+    <message>
+        <source>Chinese(GB)</source>
+        <translation>Китайский (GB)</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Тайский</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Вьетнамский</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Польский</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Финский</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Венгерский</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Норвежский</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Румынский</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Словенский</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Шведский</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Чешский</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Датский</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Нидерландский</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>OSD Language</source>
+        <translation>Язык меню</translation>
+    </message>
+    <message>
+        <source>Audio 1st Language</source>
+        <translation>1-й язык звука</translation>
+    </message>
+    <message>
+        <source>Audio 2st Language</source>
+        <translation>2-й язык звука</translation>
+    </message>
+    <message>
+        <source>Audio 3st Language</source>
+        <translation>3-й язык звука</translation>
+    </message>
+    <message>
+        <source>Audio 4st Language</source>
+        <translation>4-й язык звука</translation>
+    </message>
+    <message>
+        <source>OSD Color</source>
+        <translation>Цвет меню</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Ночь</translation>
+    </message>
+    <message>
+        <source>Ocean</source>
+        <translation>Океан</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Вино</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>Трава</translation>
+    </message>
+    <message>
+        <source>LNB Power</source>
+        <translation>Питание LNB</translation>
+    </message>
+    <message>
+        <source>Screen Format</source>
+        <translation>Формат экрана</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>Video Output</source>
+        <translation>Видеовыход</translation>
+    </message>
+    <message>
+        <source>CVBS</source>
+        <translation>CVBS</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>TV Type</source>
+        <translation>Система ТВ</translation>
+    </message>
+    <message>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>PAL&amp;NTSC</source>
+        <translation>PAL&amp;NTSC</translation>
+    </message>
+    <message>
+        <source>Start On Channel</source>
+        <translation>Канал при включении</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Радио</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>ТВ</translation>
+    </message>
+    <message>
+        <source>UHF Standard</source>
+        <translation>Стандарт UHF</translation>
+    </message>
+    <message>
+        <source>NTSC M</source>
+        <translation>NTSC M</translation>
+    </message>
+    <message>
+        <source>PAL G</source>
+        <translation>PAL G</translation>
+    </message>
+    <message>
+        <source>PAL I</source>
+        <translation>PAL I</translation>
+    </message>
+    <message>
+        <source>PAL K</source>
+        <translation>PAL K</translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation>Тип службы</translation>
+    </message>
+    <message>
+        <source>Stand By</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>ДА</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>НЕТ</translation>
+    </message>
+    <message>
+        <source>Parent Lock</source>
+        <translation>Родительский замок</translation>
+    </message>
+    <message>
+        <source>Install Lock</source>
+        <translation>Блокировка установки</translation>
+    </message>
+</context>
+<context>
+    <name>StepNames</name>
+    <message>
+        <source>Delete %1 Channel</source>
+        <translation>Удаление каналов (%1)</translation>
+    </message>
+    <message>
+        <source>Delete %1 Channels</source>
+        <translation>Удаление каналов (%1)</translation>
+    </message>
+    <message>
+        <source>Copy %1 Channel</source>
+        <translation>Копирование каналов (%1)</translation>
+    </message>
+    <message>
+        <source>Copy %1 Channels</source>
+        <translation>Копирование каналов (%1)</translation>
+    </message>
+    <message>
+        <source>Set Flags of %1 Channel</source>
+        <translation>Атрибуты каналов (%1)</translation>
+    </message>
+    <message>
+        <source>Set Flags of %1 Channels</source>
+        <translation>Атрибуты каналов (%1)</translation>
+    </message>
+    <message>
+        <source>Sort By Name (A-Z)</source>
+        <translation>Сортировка по названию (А-Я)</translation>
+    </message>
+    <message>
+        <source>Sort By Name (Z-A)</source>
+        <translation>Сортировка по названию (Я-А)</translation>
+    </message>
+    <message>
+        <source>Sort By Lock</source>
+        <translation>Сортировка по блокировке</translation>
+    </message>
+    <message>
+        <source>Sort By Antenna</source>
+        <translation>Сортировка по антенне</translation>
+    </message>
+    <message>
+        <source>Sort By Transponder</source>
+        <translation>Сортировка по транспондеру</translation>
+    </message>
+    <message>
+        <source>Sort By Fav%1</source>
+        <translation>Сортировка по Fav%1</translation>
+    </message>
+    <message>
+        <source>Change Fav%1 Name</source>
+        <translation>Изменение названия Fav%1</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Изменение: %1</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>Удаление канала</translation>
+    </message>
+    <message>
+        <source>Move Channel</source>
+        <translation>Перемещение канала</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Удаление транспондера</translation>
+    </message>
+    <message>
+        <source>Move %1 Channels</source>
+        <translation>Перемещение каналов (%1)</translation>
+    </message>
+    <message>
+        <source>Edit Channel</source>
+        <translation>Изменение канала</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Изменение транспондера</translation>
+    </message>
+    <message>
+        <source>Edit Antenna</source>
+        <translation>Изменение антенны</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>Изменение названия спутника</translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>Добавление канала</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Добавление транспондера</translation>
+    </message>
+    <message>
+        <source>Fix Data</source>
+        <translation>Исправление данных</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Применение порядка</translation>
+    </message>
+    <message>
+        <source>Import From CSV</source>
+        <translation>Импорт из CSV</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Импорт транспондеров</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Изменение пароля</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <source>Read default from receiver</source>
+        <translation>Чтение данных по умолчанию из ресивера</translation>
+    </message>
+    <message>
+        <source>Read user data from receiver</source>
+        <translation>Чтение пользовательских данных из ресивера</translation>
+    </message>
+    <message>
+        <source>Write default to receiver</source>
+        <translation>Запись данных по умолчанию в ресивер</translation>
+    </message>
+    <message>
+        <source>Write user data to receiver</source>
+        <translation>Запись пользовательских данных в ресивер</translation>
+    </message>
+    <message>
+        <source>Read software version from receiver</source>
+        <translation>Чтение версии ПО из ресивера</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::AllChannelPage</name>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Переместить &amp;вверх</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Переместить вни&amp;з</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Top</source>
+        <translation>Переместить в на&amp;чало</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Bottom</source>
+        <translation>Переместить в &amp;конец</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Service</source>
+        <translation>Правая кнопка мыши: меню правки, двойной щелчок: изменить канал</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>ТВ</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Радио</translation>
+    </message>
+    <message>
+        <source>Total TV :</source>
+        <translation>Всего ТВ:</translation>
+    </message>
+    <message>
+        <source>Total Radio :</source>
+        <translation>Всего радио:</translation>
+    </message>
+    <message>
+        <source>All Channel :</source>
+        <translation>Всего каналов:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit This Channel</source>
+        <translation>&amp;Изменить этот канал</translation>
+    </message>
+    <message>
+        <source>&amp;Add a New Channel</source>
+        <translation>&amp;Добавить новый канал</translation>
+    </message>
+    <message>
+        <source>&amp;Delete This Channel</source>
+        <translation>&amp;Удалить этот канал</translation>
+    </message>
+    <message>
+        <source>Move &amp;Mark</source>
+        <translation>&amp;Отметить для перемещения</translation>
+    </message>
+    <message>
+        <source>Move &amp;Cancel</source>
+        <translation>Отменить пере&amp;мещение</translation>
+    </message>
+    <message>
+        <source>Move &amp;Here</source>
+        <translation>Переместить &amp;сюда</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Number...</source>
+        <translation>Переместить на &amp;номер...</translation>
+    </message>
+    <message>
+        <source>Set F&amp;lags...</source>
+        <translation>Установить &amp;атрибуты...</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>Сор&amp;тировка</translation>
+    </message>
+    <message>
+        <source>By Program Name(A-Z)</source>
+        <translation>По названию программы (А-Я)</translation>
+    </message>
+    <message>
+        <source>By Program Name(Z-A)</source>
+        <translation>По названию программы (Я-А)</translation>
+    </message>
+    <message>
+        <source>By Fav1</source>
+        <translation>По Fav1</translation>
+    </message>
+    <message>
+        <source>By Fav2</source>
+        <translation>По Fav2</translation>
+    </message>
+    <message>
+        <source>By Fav3</source>
+        <translation>По Fav3</translation>
+    </message>
+    <message>
+        <source>By Fav4</source>
+        <translation>По Fav4</translation>
+    </message>
+    <message>
+        <source>By Fav5</source>
+        <translation>По Fav5</translation>
+    </message>
+    <message>
+        <source>By Fav6</source>
+        <translation>По Fav6</translation>
+    </message>
+    <message>
+        <source>By Ant</source>
+        <translation>По антенне</translation>
+    </message>
+    <message>
+        <source>By Tp</source>
+        <translation>По транспондеру</translation>
+    </message>
+    <message>
+        <source>By Lock</source>
+        <translation>По блокировке</translation>
+    </message>
+    <message>
+        <source>C&amp;olumns</source>
+        <translation>Стол&amp;бцы</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропуск</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Кодированный</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Провайдер</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Those Channel</source>
+        <translation>&amp;Удалить эти каналы</translation>
+    </message>
+    <message>
+        <source>Delete this channel?</source>
+        <translation>Удалить этот канал?</translation>
+    </message>
+    <message>
+        <source>1 to %1</source>
+        <translation>от 1 до %1</translation>
+    </message>
+    <message>
+        <source>Move to channel number (%1):</source>
+        <translation>Переместить на номер канала (%1):</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a channel number from %2.</source>
+        <translation>«%1» не является номером канала в диапазоне %2.</translation>
+    </message>
+    <message>
+        <source>Sorted by name. Radio names are stored in capitals.</source>
+        <translation>Отсортировано по названию. Названия радиоканалов хранятся заглавными буквами.</translation>
+    </message>
+    <message>
+        <source>Program Name(Z/A)</source>
+        <translation>Название (Я/А)</translation>
+    </message>
+    <message>
+        <source>Program Name(A/Z)</source>
+        <translation>Название (А/Я)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Найти:</translation>
+    </message>
+    <message>
+        <source>Name or channel number; Enter or F3: next, Shift+F3: previous, Esc: close</source>
+        <translation>Название или номер канала; Enter или F3: далее, Shift+F3: назад, Esc: закрыть</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Закрыть (Esc)</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Найти далее</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>Найти назад</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найдено</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::BrowserPage</name>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Attena</source>
+        <translation>Правая кнопка мыши: меню правки, двойной щелчок: изменить антенну</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Transponder</source>
+        <translation>Правая кнопка мыши: меню правки, двойной щелчок: изменить транспондер</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Service</source>
+        <translation>Правая кнопка мыши: меню правки, двойной щелчок: изменить канал</translation>
+    </message>
+    <message>
+        <source> Antenna </source>
+        <translation> Антенна </translation>
+    </message>
+    <message>
+        <source> Transponder </source>
+        <translation> Транспондер </translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>ТВ</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Радио</translation>
+    </message>
+    <message>
+        <source>Edit Antenna Data</source>
+        <translation>Изменить данные антенны</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>Изменение названия спутника</translation>
+    </message>
+    <message>
+        <source>Add a new transponder</source>
+        <translation>Добавить новый транспондер</translation>
+    </message>
+    <message>
+        <source>Edit this transponder</source>
+        <translation>Изменить этот транспондер</translation>
+    </message>
+    <message>
+        <source>Detete this transponder</source>
+        <translation>Удалить этот транспондер</translation>
+    </message>
+    <message>
+        <source>Add a new channel</source>
+        <translation>Добавить новый канал</translation>
+    </message>
+    <message>
+        <source>Edit This Channel</source>
+        <translation>Изменить этот канал</translation>
+    </message>
+    <message>
+        <source>Add New Channel</source>
+        <translation>Добавить новый канал</translation>
+    </message>
+    <message>
+        <source>Delete This Channel</source>
+        <translation>Удалить этот канал</translation>
+    </message>
+    <message>
+        <source>Transponder [ %1 ] </source>
+        <translation>Транспондер [ %1 ] </translation>
+    </message>
+    <message>
+        <source>Delete this channel?</source>
+        <translation>Удалить этот канал?</translation>
+    </message>
+    <message>
+        <source>Confirm to delete this transponder</source>
+        <translation>Удалить этот транспондер?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::CheckDialog</name>
+    <message>
+        <source>Check Data</source>
+        <translation>Проверка данных</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Исправить</translation>
+    </message>
+    <message>
+        <source>Cuts PIDs above 8191 to 13 bits and clears provider numbers beyond the document&apos;s providers</source>
+        <translation>Обрезает PID больше 8191 до 13 бит и очищает номера провайдеров, которых нет в документе</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ChoiceDialog</name>
+    <message>
+        <source>&quot;%1&quot; is not in the list.</source>
+        <translation>«%1» нет в списке.</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::CompareDialog</name>
+    <message>
+        <source>Compare With File</source>
+        <translation>Сравнить с файлом</translation>
+    </message>
+    <message>
+        <source>All changes</source>
+        <translation>Все изменения</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Добавлено</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Удалено</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Перемещено</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Переименовано</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Изменено</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Транспондеры</translation>
+    </message>
+    <message>
+        <source>Satellites and antennas</source>
+        <translation>Спутники и антенны</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Показать:</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Сравнение с %1</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Различий нет.</translation>
+    </message>
+    <message>
+        <source>1 difference</source>
+        <translation>1 различие</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>Различий: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 differences</source>
+        <translation>Различий: %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::DeleteKindsDialog</name>
+    <message>
+        <source>Delete Channels</source>
+        <translation>Удаление каналов</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Списки</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>ТВ</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Радио</translation>
+    </message>
+    <message>
+        <source>Channels that go</source>
+        <translation>Удаляемые каналы</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Кодированный</translation>
+    </message>
+    <message>
+        <source>On satellite</source>
+        <translation>На спутнике</translation>
+    </message>
+    <message>
+        <source>Without a name</source>
+        <translation>Без названия</translation>
+    </message>
+    <message>
+        <source>Duplicates (later copies)</source>
+        <translation>Дубликаты (поздние копии)</translation>
+    </message>
+    <message>
+        <source>No channel would go.</source>
+        <translation>Ни один канал не будет удалён.</translation>
+    </message>
+    <message>
+        <source>1 channel would go:</source>
+        <translation>Будет удалён 1 канал:</translation>
+    </message>
+    <message>
+        <source>%1 channels would go:</source>
+        <translation>Каналы, которые будут удалены (%1):</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... и ещё %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::DuplicatesDialog</name>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Поиск дубликатов</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Program Name</source>
+        <translation>Название программы</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Polar.</source>
+        <translation>Поляр.</translation>
+    </message>
+    <message>
+        <source>Program No</source>
+        <translation>№ прогр.</translation>
+    </message>
+    <message>
+        <source>Delete Later Copies</source>
+        <translation>Удалить поздние копии</translation>
+    </message>
+    <message>
+        <source>No duplicates.</source>
+        <translation>Дубликатов нет.</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 группа</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>групп: %1</translation>
+    </message>
+    <message>
+        <source>1 later copy</source>
+        <translation>1 поздняя копия</translation>
+    </message>
+    <message>
+        <source>%1 later copies</source>
+        <translation>поздних копий: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ListTools</name>
+    <message>
+        <source>CSV files</source>
+        <translation>Файлы CSV</translation>
+    </message>
+    <message>
+        <source>User data</source>
+        <translation>Пользовательские данные</translation>
+    </message>
+    <message>
+        <source>Channel lists</source>
+        <translation>Списки каналов</translation>
+    </message>
+    <message>
+        <source>Satellite lists</source>
+        <translation>Списки спутников</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Не удаётся прочитать %1</translation>
+    </message>
+    <message>
+        <source>Apply Order From</source>
+        <translation>Применить порядок из</translation>
+    </message>
+    <message>
+        <source>Channels that are not in the reference:</source>
+        <translation>Каналы, которых нет в образце:</translation>
+    </message>
+    <message>
+        <source>Keep them after the matched channels</source>
+        <translation>Оставить их после найденных каналов</translation>
+    </message>
+    <message>
+        <source>Delete them</source>
+        <translation>Удалить их</translation>
+    </message>
+    <message>
+        <source>Import From CSV</source>
+        <translation>Импорт из CSV</translation>
+    </message>
+    <message>
+        <source>The rows of the CSV name channels of:</source>
+        <translation>Строки CSV относятся к списку:</translation>
+    </message>
+    <message>
+        <source>The TV list</source>
+        <translation>Список ТВ</translation>
+    </message>
+    <message>
+        <source>The radio list</source>
+        <translation>Список радио</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> и ещё %1</translation>
+    </message>
+    <message>
+        <source>TV deleted: %1</source>
+        <translation>Удалено ТВ: %1</translation>
+    </message>
+    <message>
+        <source>TV not in the reference: %1</source>
+        <translation>ТВ нет в образце: %1</translation>
+    </message>
+    <message>
+        <source>Radio deleted: %1</source>
+        <translation>Удалено радио: %1</translation>
+    </message>
+    <message>
+        <source>Radio not in the reference: %1</source>
+        <translation>Радио нет в образце: %1</translation>
+    </message>
+    <message>
+        <source>TV reference rows that matched no channel: %1</source>
+        <translation>Строки образца ТВ без подходящего канала: %1</translation>
+    </message>
+    <message>
+        <source>Radio reference rows that matched no channel: %1</source>
+        <translation>Строки образца радио без подходящего канала: %1</translation>
+    </message>
+    <message>
+        <source>The current antenna has no satellite.</source>
+        <translation>У текущей антенны нет спутника.</translation>
+    </message>
+    <message>
+        <source>Choose an antenna with a satellite on the first page.</source>
+        <translation>Выберите на первой странице антенну со спутником.</translation>
+    </message>
+    <message>
+        <source>The file has no &lt;sat&gt;.</source>
+        <translation>В файле нет &lt;sat&gt;.</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Импорт транспондеров</translation>
+    </message>
+    <message>
+        <source>Transponders for satellite %1 from:</source>
+        <translation>Транспондеры для спутника %1 из:</translation>
+    </message>
+    <message>
+        <source>Update symbol rates</source>
+        <translation>Обновить скорости потока</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ReceiverWindowCommands</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Отменено.</translation>
+    </message>
+    <message>
+        <source>Stopped: the serial port went away.</source>
+        <translation>Остановлено: последовательный порт недоступен.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped; the document is as it was.</source>
+        <translation>Передача остановлена; документ не изменился.</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>ресивер</translation>
+    </message>
+    <message>
+        <source>Press OK to write the channels that fit, Cancel to write nothing.</source>
+        <translation>Нажмите OK, чтобы записать поместившиеся каналы, или «Отмена», чтобы ничего не записывать.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the receiver.</source>
+        <translation>В ресивер ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The list has 1 problem that can make the receiver show or tune channels wrongly:</source>
+        <translation>В списке 1 проблема, из-за которой ресивер может неправильно показывать или настраивать каналы:</translation>
+    </message>
+    <message>
+        <source>The list has %1 problems that can make the receiver show or tune channels wrongly:</source>
+        <translation>В списке есть проблемы (%1), из-за которых ресивер может неправильно показывать или настраивать каналы:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <source>Check Data...</source>
+        <translation>Проверить данные...</translation>
+    </message>
+    <message>
+        <source>Write Anyway</source>
+        <translation>Всё равно записать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data could not be backed up.</source>
+        <translation>Не удалось создать резервную копию данных ресивера.</translation>
+    </message>
+    <message>
+        <source>Press OK to write without a backup, Cancel to write nothing.</source>
+        <translation>Нажмите OK, чтобы записать без резервной копии, или «Отмена», чтобы ничего не записывать.</translation>
+    </message>
+    <message>
+        <source>Written to the receiver: %1</source>
+        <translation>Записано в ресивер: %1</translation>
+    </message>
+    <message>
+        <source>; %1 channels left out</source>
+        <translation>; пропущено каналов: %1</translation>
+    </message>
+    <message>
+        <source>The read-back was cancelled; the written data were not checked.</source>
+        <translation>Обратное чтение отменено; записанные данные не проверены.</translation>
+    </message>
+    <message>
+        <source>The written data could not be read back: %1</source>
+        <translation>Не удалось прочитать записанные данные обратно: %1</translation>
+    </message>
+    <message>
+        <source>Kept in the backup folder:
+written: %1
+read back: %2
+</source>
+        <translation>Сохранено в папке резервных копий:
+записано: %1
+прочитано: %2
+</translation>
+    </message>
+    <message>
+        <source>The written data and the data read back could not be kept in %1.
+</source>
+        <translation>Не удалось сохранить записанные и прочитанные данные в %1.
+</translation>
+    </message>
+    <message>
+        <source>Write the data again, or write back a backup with Actions › Restore From Backup.</source>
+        <translation>Запишите данные ещё раз или запишите резервную копию командой Действия › Восстановить из резервной копии.</translation>
+    </message>
+    <message>
+        <source>The write was cancelled.</source>
+        <translation>Запись отменена.</translation>
+    </message>
+    <message>
+        <source>The receiver may now hold incomplete data.</source>
+        <translation>Теперь в ресивере могут быть неполные данные.</translation>
+    </message>
+    <message>
+        <source>Write not completed: the receiver may hold incomplete data.</source>
+        <translation>Запись не завершена: в ресивере могут быть неполные данные.</translation>
+    </message>
+    <message>
+        <source>Write the data again before the receiver is used.</source>
+        <translation>Запишите данные ещё раз, прежде чем пользоваться ресивером.</translation>
+    </message>
+    <message>
+        <source>Press OK to write back the backup taken before the write (%1), Cancel to leave the receiver as it is.</source>
+        <translation>Нажмите OK, чтобы записать резервную копию, сделанную перед записью (%1), или «Отмена», чтобы оставить ресивер как есть.</translation>
+    </message>
+    <message>
+        <source>There is no backup in %1.</source>
+        <translation>В %1 нет резервной копии.</translation>
+    </message>
+    <message>
+        <source>Restore From Backup</source>
+        <translation>Восстановить из резервной копии</translation>
+    </message>
+    <message>
+        <source>Backup to write to the receiver:</source>
+        <translation>Резервная копия для записи в ресивер:</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::RecoveryKeeper</name>
+    <message>
+        <source>Receiver data</source>
+        <translation>Данные ресивера</translation>
+    </message>
+    <message>
+        <source>Recover the unsaved changes to %1 from %2?</source>
+        <translation>Восстановить несохранённые изменения в %1 от %2?</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes to %1?</source>
+        <translation>Отбросить несохранённые изменения в %1?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::SetFlagsDialog</name>
+    <message>
+        <source>FAV %1</source>
+        <translation>FAV %1</translation>
+    </message>
+    <message>
+        <source>Set Flags</source>
+        <translation>Атрибуты каналов</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Блокировка</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропуск</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Кодированный</translation>
+    </message>
+    <message>
+        <source>Filled: left as it is on each channel. Checked: set. Empty: clear.</source>
+        <translation>Закрашено: без изменений у каждого канала. Отмечено: установить. Пусто: снять.</translation>
+    </message>
+    <message>
+        <source>Channel %1 of the TV list</source>
+        <translation>Канал %1 списка ТВ</translation>
+    </message>
+    <message>
+        <source>Channel %1 of the radio list</source>
+        <translation>Канал %1 списка радио</translation>
+    </message>
+    <message>
+        <source>Channels %1 to %2 of the TV list</source>
+        <translation>Каналы с %1 по %2 списка ТВ</translation>
+    </message>
+    <message>
+        <source>Channels %1 to %2 of the radio list</source>
+        <translation>Каналы с %1 по %2 списка радио</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::SettingsPage</name>
+    <message>
+        <source>Data Version :</source>
+        <translation>Версия данных:</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>Системные настройки</translation>
+    </message>
+    <message>
+        <source>UHF Channel</source>
+        <translation>Канал UHF</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Current TV CH</source>
+        <translation>Текущий ТВ-канал</translation>
+    </message>
+    <message>
+        <source>Current Radio CH</source>
+        <translation>Текущий радиоканал</translation>
+    </message>
+    <message>
+        <source>Total Channel</source>
+        <translation>Всего каналов</translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation>Тип службы</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
+    <message>
+        <source>Stand By</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Защита</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Parent Lock</source>
+        <translation>Родительский замок</translation>
+    </message>
+    <message>
+        <source>Install Lock</source>
+        <translation>Блокировка установки</translation>
+    </message>
+    <message>
+        <source>TV Group Name</source>
+        <translation>Название группы ТВ</translation>
+    </message>
+    <message>
+        <source>Radio Group Name</source>
+        <translation>Название группы радио</translation>
+    </message>
+    <message>
+        <source>Fav%1 Name</source>
+        <translation>Название Fav%1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm1</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>TV %1 · Radio %2 · %3 free</source>
+        <translation>ТВ %1 · Радио %2 · свободно %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 transponders</source>
+        <translation>TP: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Receiver data</source>
+        <translation>Данные ресивера</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>&amp;Открыть ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save ...</source>
+        <translation>&amp;Сохранить ...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As ...</source>
+        <translation>Сохранить &amp;как ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close ...</source>
+        <translation>&amp;Закрыть ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation>&amp;Канал</translation>
+    </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;Действия</translation>
+    </message>
+    <message>
+        <source>&amp;Read From Receiver</source>
+        <translation>&amp;Прочитать из ресивера</translation>
+    </message>
+    <message>
+        <source>&amp;Default Data</source>
+        <translation>&amp;Данные по умолчанию</translation>
+    </message>
+    <message>
+        <source>&amp;User Data</source>
+        <translation>&amp;Пользовательские данные</translation>
+    </message>
+    <message>
+        <source>&amp;Write To Receiver</source>
+        <translation>&amp;Записать в ресивер</translation>
+    </message>
+    <message>
+        <source>Restore From &amp;Backup...</source>
+        <translation>&amp;Восстановить из резервной копии...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Инструменты</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Apply Or&amp;der From...</source>
+        <translation>&amp;Применить порядок из...</translation>
+    </message>
+    <message>
+        <source>&amp;Import From CSV...</source>
+        <translation>&amp;Импорт из CSV...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With File...</source>
+        <translation>&amp;Сравнить с файлом...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Transponders...</source>
+        <translation>&amp;Импорт транспондеров...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>Открыть ...</translation>
+    </message>
+    <message>
+        <source>Close ...</source>
+        <translation>Закрыть ...</translation>
+    </message>
+    <message>
+        <source>Save ...</source>
+        <translation>Сохранить ...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Сохранить как ...</translation>
+    </message>
+    <message>
+        <source>Read Default Data From Reciver</source>
+        <translation>Прочитать данные по умолчанию из ресивера</translation>
+    </message>
+    <message>
+        <source>Write Default Data To Receiver</source>
+        <translation>Записать данные по умолчанию в ресивер</translation>
+    </message>
+    <message>
+        <source>Read User Data From Receiver</source>
+        <translation>Прочитать пользовательские данные из ресивера</translation>
+    </message>
+    <message>
+        <source>Write User Data To Reciver</source>
+        <translation>Записать пользовательские данные в ресивер</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Antenna+TP+Channel</source>
+        <translation>Антенна+TP+Канал</translation>
+    </message>
+    <message>
+        <source>All Channel Edit</source>
+        <translation>Все каналы</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>Системные настройки</translation>
+    </message>
+    <message>
+        <source>Backup: </source>
+        <translation>Резервная копия: </translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Найти...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Channels...</source>
+        <translation>&amp;Удалить каналы...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates</source>
+        <translation>Найти &amp;дубликаты</translation>
+    </message>
+    <message>
+        <source>&amp;Check Data</source>
+        <translation>Про&amp;верить данные</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm2</name>
+    <message>
+        <source>Antenna Edit</source>
+        <translation>Изменение антенны</translation>
+    </message>
+    <message>
+        <source>Antenna No</source>
+        <translation>№ антенны</translation>
+    </message>
+    <message>
+        <source>Ant Type</source>
+        <translation>Тип антенны</translation>
+    </message>
+    <message>
+        <source>Satelite</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>LNB Tpye</source>
+        <translation>Тип LNB</translation>
+    </message>
+    <message>
+        <source>LNB Frequency 1</source>
+        <translation>Частота LNB 1</translation>
+    </message>
+    <message>
+        <source>LNB Frequency 2</source>
+        <translation>Частота LNB 2</translation>
+    </message>
+    <message>
+        <source>22KHz Tone</source>
+        <translation>Тон 22KHz</translation>
+    </message>
+    <message>
+        <source>DiSEqC</source>
+        <translation>DiSEqC</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>Изменение названия спутника</translation>
+    </message>
+    <message>
+        <source>Satellite name</source>
+        <translation>Название спутника</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm3</name>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Изменение транспондера</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Верт</translation>
+    </message>
+    <message>
+        <source>Hor</source>
+        <translation>Гор</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Скорость потока</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Поляризация</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Добавление транспондера</translation>
+    </message>
+    <message>
+        <source>Transponder data full!</source>
+        <translation>Память транспондеров заполнена!</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm4</name>
+    <message>
+        <source>Edit Channel</source>
+        <translation>Изменение канала</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Блокировка</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропуск</translation>
+    </message>
+    <message>
+        <source>Fav 1</source>
+        <translation>Fav 1</translation>
+    </message>
+    <message>
+        <source>Fav 2</source>
+        <translation>Fav 2</translation>
+    </message>
+    <message>
+        <source>Fav 3</source>
+        <translation>Fav 3</translation>
+    </message>
+    <message>
+        <source>Fav 4</source>
+        <translation>Fav 4</translation>
+    </message>
+    <message>
+        <source>Fav 5</source>
+        <translation>Fav 5</translation>
+    </message>
+    <message>
+        <source>Fav 6</source>
+        <translation>Fav 6</translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation>№ канала</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>Название канала</translation>
+    </message>
+    <message>
+        <source>Program Number</source>
+        <translation>Номер программы</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>PID видео</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>PID аудио</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>Teletext PID</source>
+        <translation>PID телетекста</translation>
+    </message>
+    <message>
+        <source> Antenna ID</source>
+        <translation> ID антенны</translation>
+    </message>
+    <message>
+        <source> Satelite Name</source>
+        <translation> Спутник</translation>
+    </message>
+    <message>
+        <source> Transpoder ID</source>
+        <translation> ID транспондера</translation>
+    </message>
+    <message>
+        <source> Provider Name</source>
+        <translation> Провайдер</translation>
+    </message>
+    <message>
+        <source>Scramble</source>
+        <translation>Кодированный</translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>Добавление канала</translation>
+    </message>
+    <message>
+        <source>TP%1 / %2 / %3</source>
+        <translation>TP%1 / %2 / %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm5</name>
+    <message>
+        <source>START</source>
+        <translation>СТАРТ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 бод</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes, %3</source>
+        <translation>%1 из %2 байт, %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm6</name>
+    <message>
+        <source>About Vantor</source>
+        <translation>О программе Vantor</translation>
+    </message>
+    <message>
+        <source>Version 1.3</source>
+        <translation>Версия 1.3</translation>
+    </message>
+    <message>
+        <source>For IRD Sattilite Data Editor</source>
+        <translation>Редактор спутниковых данных IRD</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm7</name>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>COM Port</source>
+        <translation>COM-порт</translation>
+    </message>
+    <message>
+        <source>Select COM Port</source>
+        <translation>Выберите COM-порт</translation>
+    </message>
+    <message>
+        <source>Back up the receiver&apos;s data before writing to it</source>
+        <translation>Создавать резервную копию данных ресивера перед записью</translation>
+    </message>
+    <message>
+        <source>Read the data back after writing and compare</source>
+        <translation>После записи читать данные обратно и сравнивать</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Системный</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start.</source>
+        <translation>Новый язык будет использоваться после перезапуска.</translation>
+    </message>
+    <message>
+        <source>COM%1</source>
+        <translation>COM%1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ToolDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2052 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>ConfirmationTexts</name>
+    <message>
+        <source>1 channel</source>
+        <translation>1 kanal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 kanal</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>No channel of this antenna uses this transponder.</source>
+        <translation>Bu antenin hiçbir kanalı bu transponderı kullanmıyor.</translation>
+    </message>
+    <message>
+        <source>%1 of this antenna go with it.</source>
+        <translation>Onunla birlikte silinir: bu antenden %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Binary files</source>
+        <translation>İkili dosyalar</translation>
+    </message>
+    <message>
+        <source>This file has been modified .Do you want to save ?</source>
+        <translation>Bu dosya değiştirildi. Kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>Açılan dosya bulunamadı: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: only .bin files hold user data.</source>
+        <translation>%1 dosyası açılamıyor: Kullanıcı verilerini yalnızca .bin dosyaları içerir.</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Veriler alıcıdan alındı</translation>
+    </message>
+    <message>
+        <source>File %1 already exist.
+Do you want to overwrite it?</source>
+        <translation>%1 dosyası zaten var.
+Üzerine yazmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Press OK to save the channels that fit, Cancel to save nothing.</source>
+        <translation>Sığan kanalları kaydetmek için Tamam&apos;a, hiçbir şey kaydetmemek için İptal&apos;e basın.</translation>
+    </message>
+    <message>
+        <source>Choose another folder or name.</source>
+        <translation>Başka bir klasör veya ad seçin.</translation>
+    </message>
+    <message>
+        <source>Save it elsewhere with Save As.</source>
+        <translation>Farklı Kaydet ile başka bir yere kaydedin.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTexts</name>
+    <message>
+        <source>Fixed</source>
+        <translation>Sabit</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.2</source>
+        <translation>DiSEqC 1.2</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation>Universal</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>0 KHz</source>
+        <translation>0 KHz</translation>
+    </message>
+    <message>
+        <source>22 KHz</source>
+        <translation>22 KHz</translation>
+    </message>
+    <message>
+        <source>Port A</source>
+        <translation>Port A</translation>
+    </message>
+    <message>
+        <source>Port B</source>
+        <translation>Port B</translation>
+    </message>
+    <message>
+        <source>Port C</source>
+        <translation>Port C</translation>
+    </message>
+    <message>
+        <source>Port D</source>
+        <translation>Port D</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>KAPALI</translation>
+    </message>
+    <message>
+        <source> ON</source>
+        <translation> AÇIK</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>YOK</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radyo</translation>
+    </message>
+</context>
+<context>
+    <name>GridTexts</name>
+    <message>
+        <source>Program No</source>
+        <translation>Program No</translation>
+    </message>
+    <message>
+        <source> V. Pid</source>
+        <translation> V. PID</translation>
+    </message>
+    <message>
+        <source> A. Pid</source>
+        <translation> A. PID</translation>
+    </message>
+    <message>
+        <source>Pcr Pid</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>TTX Pid</source>
+        <translation>TTX PID</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kilit</translation>
+    </message>
+    <message>
+        <source>FAV 1</source>
+        <translation>FAV 1</translation>
+    </message>
+    <message>
+        <source>FAV 2</source>
+        <translation>FAV 2</translation>
+    </message>
+    <message>
+        <source>FAV 3</source>
+        <translation>FAV 3</translation>
+    </message>
+    <message>
+        <source>FAV 4</source>
+        <translation>FAV 4</translation>
+    </message>
+    <message>
+        <source>FAV 5</source>
+        <translation>FAV 5</translation>
+    </message>
+    <message>
+        <source>FAV 6</source>
+        <translation>FAV 6</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>Uydu Adı</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>LNB Tipi</translation>
+    </message>
+    <message>
+        <source>LNB Freq 1/2</source>
+        <translation>LNB Frek. 1/2</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>DiSEqC</source>
+        <translation>DiSEqC</translation>
+    </message>
+    <message>
+        <source>Antenna Type</source>
+        <translation>Anten Tipi</translation>
+    </message>
+    <message>
+        <source> Freq.</source>
+        <translation> Frek.</translation>
+    </message>
+    <message>
+        <source> SR</source>
+        <translation> SR</translation>
+    </message>
+    <message>
+        <source> Polar</source>
+        <translation> Polar.</translation>
+    </message>
+    <message>
+        <source> TP Id</source>
+        <translation> TP No</translation>
+    </message>
+    <message>
+        <source>Program Name</source>
+        <translation>Program Adı</translation>
+    </message>
+    <message>
+        <source>CH No.</source>
+        <translation>Kanal No.</translation>
+    </message>
+    <message>
+        <source>CH No</source>
+        <translation>Kanal No</translation>
+    </message>
+    <message>
+        <source>Program Name(A/Z)</source>
+        <translation>Program Adı (A/Z)</translation>
+    </message>
+    <message>
+        <source> Ant.</source>
+        <translation> Ant.</translation>
+    </message>
+    <message>
+        <source>  Satellite</source>
+        <translation>  Uydu</translation>
+    </message>
+    <message>
+        <source>TP Id</source>
+        <translation>TP No</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>Frek.</translation>
+    </message>
+    <message>
+        <source>Polar.</source>
+        <translation>Polar.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Atla</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Şifreli</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Sağlayıcı</translation>
+    </message>
+</context>
+<context>
+    <name>NumberFields</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; geçerli bir tam sayı değil</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range: 0 to %2</source>
+        <translation>&apos;%1&apos; aralığın dışında: 0 ile %2 arası</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverTexts</name>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>The serial port %1 is gone: %2</source>
+        <translation>%1 seri portu artık yok: %2</translation>
+    </message>
+    <message>
+        <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
+        <translation>Sürüm %1 en fazla %2 kanal saklar; bu belgenin %3 kanalı yazılmaz.</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>Channel number full!</source>
+        <translation>Kanal belleği dolu!</translation>
+    </message>
+    <message>
+        <source>The lists are as they were.</source>
+        <translation>Listeler değişmedi.</translation>
+    </message>
+    <message>
+        <source>The channels are as they were.</source>
+        <translation>Kanallar değişmedi.</translation>
+    </message>
+    <message>
+        <source>Transponder data full!</source>
+        <translation>Transponder belleği dolu!</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTexts</name>
+    <message>
+        <source>English</source>
+        <translation>İngilizce</translation>
+    </message>
+    <message>
+        <source>Germam</source>
+        <translation>Almanca</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>İtalyanca</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>İspanyolca</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Fransızca</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arapça</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Farsça</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Yunanca</translation>
+    </message>
+    <message>
+        <source>Portuguses</source>
+        <translation>Portekizce</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Rusça</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Endonezce</translation>
+    </message>
+    <message>
+        <source>Chinese(GB)</source>
+        <translation>Çince (GB)</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tayca</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamca</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Lehçe</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Fince</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Macarca</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norveççe</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Rumence</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slovence</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>İsveççe</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Çekçe</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danca</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Felemenkçe</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>KAPALI</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>AÇIK</translation>
+    </message>
+    <message>
+        <source>OSD Language</source>
+        <translation>OSD Dili</translation>
+    </message>
+    <message>
+        <source>Audio 1st Language</source>
+        <translation>1. Ses Dili</translation>
+    </message>
+    <message>
+        <source>Audio 2st Language</source>
+        <translation>2. Ses Dili</translation>
+    </message>
+    <message>
+        <source>Audio 3st Language</source>
+        <translation>3. Ses Dili</translation>
+    </message>
+    <message>
+        <source>Audio 4st Language</source>
+        <translation>4. Ses Dili</translation>
+    </message>
+    <message>
+        <source>OSD Color</source>
+        <translation>OSD Rengi</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Gece</translation>
+    </message>
+    <message>
+        <source>Ocean</source>
+        <translation>Okyanus</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Şarap</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>Çimen</translation>
+    </message>
+    <message>
+        <source>LNB Power</source>
+        <translation>LNB Besleme</translation>
+    </message>
+    <message>
+        <source>Screen Format</source>
+        <translation>Ekran Formatı</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>Video Output</source>
+        <translation>Video Çıkışı</translation>
+    </message>
+    <message>
+        <source>CVBS</source>
+        <translation>CVBS</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>TV Type</source>
+        <translation>TV Sistemi</translation>
+    </message>
+    <message>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>PAL&amp;NTSC</source>
+        <translation>PAL&amp;NTSC</translation>
+    </message>
+    <message>
+        <source>Start On Channel</source>
+        <translation>Açılış Kanalı</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radyo</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>UHF Standard</source>
+        <translation>UHF Standardı</translation>
+    </message>
+    <message>
+        <source>NTSC M</source>
+        <translation>NTSC M</translation>
+    </message>
+    <message>
+        <source>PAL G</source>
+        <translation>PAL G</translation>
+    </message>
+    <message>
+        <source>PAL I</source>
+        <translation>PAL I</translation>
+    </message>
+    <message>
+        <source>PAL K</source>
+        <translation>PAL K</translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation>Servis Tipi</translation>
+    </message>
+    <message>
+        <source>Stand By</source>
+        <translation>Bekleme</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>EVET</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>HAYIR</translation>
+    </message>
+    <message>
+        <source>Parent Lock</source>
+        <translation>Ebeveyn Kilidi</translation>
+    </message>
+    <message>
+        <source>Install Lock</source>
+        <translation>Kurulum Kilidi</translation>
+    </message>
+</context>
+<context>
+    <name>StepNames</name>
+    <message>
+        <source>Delete %1 Channel</source>
+        <translation>%1 Kanalı Sil</translation>
+    </message>
+    <message>
+        <source>Delete %1 Channels</source>
+        <translation>%1 Kanalı Sil</translation>
+    </message>
+    <message>
+        <source>Copy %1 Channel</source>
+        <translation>%1 Kanalı Kopyala</translation>
+    </message>
+    <message>
+        <source>Copy %1 Channels</source>
+        <translation>%1 Kanalı Kopyala</translation>
+    </message>
+    <message>
+        <source>Set Flags of %1 Channel</source>
+        <translation>%1 Kanalın Özelliklerini Ayarla</translation>
+    </message>
+    <message>
+        <source>Set Flags of %1 Channels</source>
+        <translation>%1 Kanalın Özelliklerini Ayarla</translation>
+    </message>
+    <message>
+        <source>Sort By Name (A-Z)</source>
+        <translation>Ada Göre Sırala (A-Z)</translation>
+    </message>
+    <message>
+        <source>Sort By Name (Z-A)</source>
+        <translation>Ada Göre Sırala (Z-A)</translation>
+    </message>
+    <message>
+        <source>Sort By Lock</source>
+        <translation>Kilide Göre Sırala</translation>
+    </message>
+    <message>
+        <source>Sort By Antenna</source>
+        <translation>Antene Göre Sırala</translation>
+    </message>
+    <message>
+        <source>Sort By Transponder</source>
+        <translation>Transpondera Göre Sırala</translation>
+    </message>
+    <message>
+        <source>Sort By Fav%1</source>
+        <translation>Fav%1 Listesine Göre Sırala</translation>
+    </message>
+    <message>
+        <source>Change Fav%1 Name</source>
+        <translation>Fav%1 Adını Değiştir</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Değiştir: %1</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>Kanalı Sil</translation>
+    </message>
+    <message>
+        <source>Move Channel</source>
+        <translation>Kanalı Taşı</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Transponderı Sil</translation>
+    </message>
+    <message>
+        <source>Move %1 Channels</source>
+        <translation>%1 Kanalı Taşı</translation>
+    </message>
+    <message>
+        <source>Edit Channel</source>
+        <translation>Kanalı Düzenle</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Transponderı Düzenle</translation>
+    </message>
+    <message>
+        <source>Edit Antenna</source>
+        <translation>Anteni Düzenle</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>Uydu Adını Düzenle</translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>Kanal Ekle</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Transponder Ekle</translation>
+    </message>
+    <message>
+        <source>Fix Data</source>
+        <translation>Verileri Düzelt</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Sıralamayı Uygula</translation>
+    </message>
+    <message>
+        <source>Import From CSV</source>
+        <translation>CSV&apos;den İçe Aktar</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Transponderları İçe Aktar</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Şifreyi Değiştir</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <source>Read default from receiver</source>
+        <translation>Varsayılan verileri alıcıdan oku</translation>
+    </message>
+    <message>
+        <source>Read user data from receiver</source>
+        <translation>Kullanıcı verilerini alıcıdan oku</translation>
+    </message>
+    <message>
+        <source>Write default to receiver</source>
+        <translation>Varsayılan verileri alıcıya yaz</translation>
+    </message>
+    <message>
+        <source>Write user data to receiver</source>
+        <translation>Kullanıcı verilerini alıcıya yaz</translation>
+    </message>
+    <message>
+        <source>Read software version from receiver</source>
+        <translation>Yazılım sürümünü alıcıdan oku</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::AllChannelPage</name>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Yukarı Taşı</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>&amp;Aşağı Taşı</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Top</source>
+        <translation>En &amp;Üste Taşı</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Bottom</source>
+        <translation>En A&amp;lta Taşı</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Service</source>
+        <translation>Düzenleme menüsü için sağ tıklayın, kanalı düzenlemek için çift tıklayın</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radyo</translation>
+    </message>
+    <message>
+        <source>Total TV :</source>
+        <translation>Toplam TV:</translation>
+    </message>
+    <message>
+        <source>Total Radio :</source>
+        <translation>Toplam Radyo:</translation>
+    </message>
+    <message>
+        <source>All Channel :</source>
+        <translation>Tüm Kanallar:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit This Channel</source>
+        <translation>Bu Kanalı &amp;Düzenle</translation>
+    </message>
+    <message>
+        <source>&amp;Add a New Channel</source>
+        <translation>Yeni Kanal &amp;Ekle</translation>
+    </message>
+    <message>
+        <source>&amp;Delete This Channel</source>
+        <translation>Bu Kanalı &amp;Sil</translation>
+    </message>
+    <message>
+        <source>Move &amp;Mark</source>
+        <translation>&amp;Taşımak İçin İşaretle</translation>
+    </message>
+    <message>
+        <source>Move &amp;Cancel</source>
+        <translation>Taşımayı İ&amp;ptal Et</translation>
+    </message>
+    <message>
+        <source>Move &amp;Here</source>
+        <translation>&amp;Buraya Taşı</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Number...</source>
+        <translation>&amp;Numaraya Taşı...</translation>
+    </message>
+    <message>
+        <source>Set F&amp;lags...</source>
+        <translation>&amp;Özellikleri Ayarla...</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>Sı&amp;rala</translation>
+    </message>
+    <message>
+        <source>By Program Name(A-Z)</source>
+        <translation>Program Adına Göre (A-Z)</translation>
+    </message>
+    <message>
+        <source>By Program Name(Z-A)</source>
+        <translation>Program Adına Göre (Z-A)</translation>
+    </message>
+    <message>
+        <source>By Fav1</source>
+        <translation>Fav1&apos;e Göre</translation>
+    </message>
+    <message>
+        <source>By Fav2</source>
+        <translation>Fav2&apos;ye Göre</translation>
+    </message>
+    <message>
+        <source>By Fav3</source>
+        <translation>Fav3&apos;e Göre</translation>
+    </message>
+    <message>
+        <source>By Fav4</source>
+        <translation>Fav4&apos;e Göre</translation>
+    </message>
+    <message>
+        <source>By Fav5</source>
+        <translation>Fav5&apos;e Göre</translation>
+    </message>
+    <message>
+        <source>By Fav6</source>
+        <translation>Fav6&apos;ya Göre</translation>
+    </message>
+    <message>
+        <source>By Ant</source>
+        <translation>Antene Göre</translation>
+    </message>
+    <message>
+        <source>By Tp</source>
+        <translation>Transpondera Göre</translation>
+    </message>
+    <message>
+        <source>By Lock</source>
+        <translation>Kilide Göre</translation>
+    </message>
+    <message>
+        <source>C&amp;olumns</source>
+        <translation>Süt&amp;unlar</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Atla</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Şifreli</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Sağlayıcı</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Those Channel</source>
+        <translation>Bu Kanalları &amp;Sil</translation>
+    </message>
+    <message>
+        <source>Delete this channel?</source>
+        <translation>Bu kanal silinsin mi?</translation>
+    </message>
+    <message>
+        <source>1 to %1</source>
+        <translation>1 ile %1 arası</translation>
+    </message>
+    <message>
+        <source>Move to channel number (%1):</source>
+        <translation>Taşınacak kanal numarası (%1):</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a channel number from %2.</source>
+        <translation>&apos;%1&apos;, %2 aralığında bir kanal numarası değil.</translation>
+    </message>
+    <message>
+        <source>Sorted by name. Radio names are stored in capitals.</source>
+        <translation>Ada göre sıralandı. Radyo adları büyük harfle saklanır.</translation>
+    </message>
+    <message>
+        <source>Program Name(Z/A)</source>
+        <translation>Program Adı (Z/A)</translation>
+    </message>
+    <message>
+        <source>Program Name(A/Z)</source>
+        <translation>Program Adı (A/Z)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Bul:</translation>
+    </message>
+    <message>
+        <source>Name or channel number; Enter or F3: next, Shift+F3: previous, Esc: close</source>
+        <translation>Ad veya kanal numarası; Enter veya F3: sonraki, Shift+F3: önceki, Esc: kapat</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Kapat (Esc)</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Sonrakini Bul</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>Öncekini Bul</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Bulunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::BrowserPage</name>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Attena</source>
+        <translation>Düzenleme menüsü için sağ tıklayın, anteni düzenlemek için çift tıklayın</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Transponder</source>
+        <translation>Düzenleme menüsü için sağ tıklayın, transponderı düzenlemek için çift tıklayın</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Service</source>
+        <translation>Düzenleme menüsü için sağ tıklayın, kanalı düzenlemek için çift tıklayın</translation>
+    </message>
+    <message>
+        <source> Antenna </source>
+        <translation> Anten </translation>
+    </message>
+    <message>
+        <source> Transponder </source>
+        <translation> Transponder </translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radyo</translation>
+    </message>
+    <message>
+        <source>Edit Antenna Data</source>
+        <translation>Anten Verilerini Düzenle</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>Uydu Adını Düzenle</translation>
+    </message>
+    <message>
+        <source>Add a new transponder</source>
+        <translation>Yeni transponder ekle</translation>
+    </message>
+    <message>
+        <source>Edit this transponder</source>
+        <translation>Bu transponderı düzenle</translation>
+    </message>
+    <message>
+        <source>Detete this transponder</source>
+        <translation>Bu transponderı sil</translation>
+    </message>
+    <message>
+        <source>Add a new channel</source>
+        <translation>Yeni kanal ekle</translation>
+    </message>
+    <message>
+        <source>Edit This Channel</source>
+        <translation>Bu Kanalı Düzenle</translation>
+    </message>
+    <message>
+        <source>Add New Channel</source>
+        <translation>Yeni Kanal Ekle</translation>
+    </message>
+    <message>
+        <source>Delete This Channel</source>
+        <translation>Bu Kanalı Sil</translation>
+    </message>
+    <message>
+        <source>Transponder [ %1 ] </source>
+        <translation>Transponder [ %1 ] </translation>
+    </message>
+    <message>
+        <source>Delete this channel?</source>
+        <translation>Bu kanal silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Confirm to delete this transponder</source>
+        <translation>Bu transponder silinsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::CheckDialog</name>
+    <message>
+        <source>Check Data</source>
+        <translation>Verileri Denetle</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Düzelt</translation>
+    </message>
+    <message>
+        <source>Cuts PIDs above 8191 to 13 bits and clears provider numbers beyond the document&apos;s providers</source>
+        <translation>8191&apos;in üzerindeki PID&apos;leri 13 bite kısaltır ve belgede olmayan sağlayıcı numaralarını temizler</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ChoiceDialog</name>
+    <message>
+        <source>&quot;%1&quot; is not in the list.</source>
+        <translation>&quot;%1&quot; listede yok.</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::CompareDialog</name>
+    <message>
+        <source>Compare With File</source>
+        <translation>Dosyayla Karşılaştır</translation>
+    </message>
+    <message>
+        <source>All changes</source>
+        <translation>Tüm değişiklikler</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Eklendi</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Silindi</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Taşındı</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Yeniden adlandırıldı</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Değiştirildi</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanallar</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponderlar</translation>
+    </message>
+    <message>
+        <source>Satellites and antennas</source>
+        <translation>Uydular ve antenler</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Göster:</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>%1 ile Karşılaştır</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Fark yok.</translation>
+    </message>
+    <message>
+        <source>1 difference</source>
+        <translation>1 fark</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>%1 fark</translation>
+    </message>
+    <message>
+        <source>%1 of %2 differences</source>
+        <translation>%1 / %2 fark</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::DeleteKindsDialog</name>
+    <message>
+        <source>Delete Channels</source>
+        <translation>Kanalları Sil</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listeler</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radyo</translation>
+    </message>
+    <message>
+        <source>Channels that go</source>
+        <translation>Silinecek kanallar</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Şifreli</translation>
+    </message>
+    <message>
+        <source>On satellite</source>
+        <translation>Uyduda</translation>
+    </message>
+    <message>
+        <source>Without a name</source>
+        <translation>Adı olmayanlar</translation>
+    </message>
+    <message>
+        <source>Duplicates (later copies)</source>
+        <translation>Yinelenenler (sonraki kopyalar)</translation>
+    </message>
+    <message>
+        <source>No channel would go.</source>
+        <translation>Hiçbir kanal silinmeyecek.</translation>
+    </message>
+    <message>
+        <source>1 channel would go:</source>
+        <translation>1 kanal silinecek:</translation>
+    </message>
+    <message>
+        <source>%1 channels would go:</source>
+        <translation>%1 kanal silinecek:</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... ve %1 tane daha</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::DuplicatesDialog</name>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Yinelenenleri Bul</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Program Name</source>
+        <translation>Program Adı</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Uydu</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>Frek.</translation>
+    </message>
+    <message>
+        <source>Polar.</source>
+        <translation>Polar.</translation>
+    </message>
+    <message>
+        <source>Program No</source>
+        <translation>Program No</translation>
+    </message>
+    <message>
+        <source>Delete Later Copies</source>
+        <translation>Sonraki Kopyaları Sil</translation>
+    </message>
+    <message>
+        <source>No duplicates.</source>
+        <translation>Yinelenen kanal yok.</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 grup</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1 grup</translation>
+    </message>
+    <message>
+        <source>1 later copy</source>
+        <translation>1 sonraki kopya</translation>
+    </message>
+    <message>
+        <source>%1 later copies</source>
+        <translation>%1 sonraki kopya</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ListTools</name>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV dosyaları</translation>
+    </message>
+    <message>
+        <source>User data</source>
+        <translation>Kullanıcı verileri</translation>
+    </message>
+    <message>
+        <source>Channel lists</source>
+        <translation>Kanal listeleri</translation>
+    </message>
+    <message>
+        <source>Satellite lists</source>
+        <translation>Uydu listeleri</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 okunamıyor</translation>
+    </message>
+    <message>
+        <source>Apply Order From</source>
+        <translation>Sıralamayı Şuradan Uygula</translation>
+    </message>
+    <message>
+        <source>Channels that are not in the reference:</source>
+        <translation>Referansta olmayan kanallar:</translation>
+    </message>
+    <message>
+        <source>Keep them after the matched channels</source>
+        <translation>Eşleşen kanalların sonrasında tut</translation>
+    </message>
+    <message>
+        <source>Delete them</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Import From CSV</source>
+        <translation>CSV&apos;den İçe Aktar</translation>
+    </message>
+    <message>
+        <source>The rows of the CSV name channels of:</source>
+        <translation>CSV satırlarındaki kanalların listesi:</translation>
+    </message>
+    <message>
+        <source>The TV list</source>
+        <translation>TV listesi</translation>
+    </message>
+    <message>
+        <source>The radio list</source>
+        <translation>Radyo listesi</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>TV deleted: %1</source>
+        <translation>Silinen TV: %1</translation>
+    </message>
+    <message>
+        <source>TV not in the reference: %1</source>
+        <translation>Referansta olmayan TV: %1</translation>
+    </message>
+    <message>
+        <source>Radio deleted: %1</source>
+        <translation>Silinen radyo: %1</translation>
+    </message>
+    <message>
+        <source>Radio not in the reference: %1</source>
+        <translation>Referansta olmayan radyo: %1</translation>
+    </message>
+    <message>
+        <source>TV reference rows that matched no channel: %1</source>
+        <translation>Hiçbir kanalla eşleşmeyen TV referans satırları: %1</translation>
+    </message>
+    <message>
+        <source>Radio reference rows that matched no channel: %1</source>
+        <translation>Hiçbir kanalla eşleşmeyen radyo referans satırları: %1</translation>
+    </message>
+    <message>
+        <source>The current antenna has no satellite.</source>
+        <translation>Geçerli antenin uydusu yok.</translation>
+    </message>
+    <message>
+        <source>Choose an antenna with a satellite on the first page.</source>
+        <translation>İlk sayfada uydusu olan bir anten seçin.</translation>
+    </message>
+    <message>
+        <source>The file has no &lt;sat&gt;.</source>
+        <translation>Dosyada &lt;sat&gt; yok.</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Transponderları İçe Aktar</translation>
+    </message>
+    <message>
+        <source>Transponders for satellite %1 from:</source>
+        <translation>%1 uydusunun transponderları, kaynak:</translation>
+    </message>
+    <message>
+        <source>Update symbol rates</source>
+        <translation>Sembol oranlarını güncelle</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ReceiverWindowCommands</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>İptal edildi.</translation>
+    </message>
+    <message>
+        <source>Stopped: the serial port went away.</source>
+        <translation>Durduruldu: Seri port artık yok.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped; the document is as it was.</source>
+        <translation>Aktarım durduruldu; belge değişmedi.</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>alıcı</translation>
+    </message>
+    <message>
+        <source>Press OK to write the channels that fit, Cancel to write nothing.</source>
+        <translation>Sığan kanalları yazmak için Tamam&apos;a, hiçbir şey yazmamak için İptal&apos;e basın.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the receiver.</source>
+        <translation>Alıcıya hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>The list has 1 problem that can make the receiver show or tune channels wrongly:</source>
+        <translation>Listede, alıcının kanalları yanlış göstermesine veya ayarlamasına yol açabilecek 1 sorun var:</translation>
+    </message>
+    <message>
+        <source>The list has %1 problems that can make the receiver show or tune channels wrongly:</source>
+        <translation>Listede, alıcının kanalları yanlış göstermesine veya ayarlamasına yol açabilecek %1 sorun var:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>Check Data...</source>
+        <translation>Verileri Denetle...</translation>
+    </message>
+    <message>
+        <source>Write Anyway</source>
+        <translation>Yine de Yaz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data could not be backed up.</source>
+        <translation>Alıcının verileri yedeklenemedi.</translation>
+    </message>
+    <message>
+        <source>Press OK to write without a backup, Cancel to write nothing.</source>
+        <translation>Yedeklemeden yazmak için Tamam&apos;a, hiçbir şey yazmamak için İptal&apos;e basın.</translation>
+    </message>
+    <message>
+        <source>Written to the receiver: %1</source>
+        <translation>Alıcıya yazıldı: %1</translation>
+    </message>
+    <message>
+        <source>; %1 channels left out</source>
+        <translation>; %1 kanal dışarıda kaldı</translation>
+    </message>
+    <message>
+        <source>The read-back was cancelled; the written data were not checked.</source>
+        <translation>Geri okuma iptal edildi; yazılan veriler denetlenmedi.</translation>
+    </message>
+    <message>
+        <source>The written data could not be read back: %1</source>
+        <translation>Yazılan veriler geri okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>Kept in the backup folder:
+written: %1
+read back: %2
+</source>
+        <translation>Yedek klasöründe saklandı:
+yazılan: %1
+geri okunan: %2
+</translation>
+    </message>
+    <message>
+        <source>The written data and the data read back could not be kept in %1.
+</source>
+        <translation>Yazılan ve geri okunan veriler %1 içinde saklanamadı.
+</translation>
+    </message>
+    <message>
+        <source>Write the data again, or write back a backup with Actions › Restore From Backup.</source>
+        <translation>Verileri yeniden yazın ya da Eylemler › Yedekten Geri Yükle ile bir yedeği geri yazın.</translation>
+    </message>
+    <message>
+        <source>The write was cancelled.</source>
+        <translation>Yazma iptal edildi.</translation>
+    </message>
+    <message>
+        <source>The receiver may now hold incomplete data.</source>
+        <translation>Alıcıda artık eksik veriler olabilir.</translation>
+    </message>
+    <message>
+        <source>Write not completed: the receiver may hold incomplete data.</source>
+        <translation>Yazma tamamlanmadı: Alıcıda eksik veriler olabilir.</translation>
+    </message>
+    <message>
+        <source>Write the data again before the receiver is used.</source>
+        <translation>Alıcıyı kullanmadan önce verileri yeniden yazın.</translation>
+    </message>
+    <message>
+        <source>Press OK to write back the backup taken before the write (%1), Cancel to leave the receiver as it is.</source>
+        <translation>Yazmadan önce alınan yedeği (%1) geri yazmak için Tamam&apos;a, alıcıyı olduğu gibi bırakmak için İptal&apos;e basın.</translation>
+    </message>
+    <message>
+        <source>There is no backup in %1.</source>
+        <translation>%1 içinde yedek yok.</translation>
+    </message>
+    <message>
+        <source>Restore From Backup</source>
+        <translation>Yedekten Geri Yükle</translation>
+    </message>
+    <message>
+        <source>Backup to write to the receiver:</source>
+        <translation>Alıcıya yazılacak yedek:</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::RecoveryKeeper</name>
+    <message>
+        <source>Receiver data</source>
+        <translation>Alıcı verileri</translation>
+    </message>
+    <message>
+        <source>Recover the unsaved changes to %1 from %2?</source>
+        <translation>%1 için %2 tarihli kaydedilmemiş değişiklikler kurtarılsın mı?</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes to %1?</source>
+        <translation>%1 için kaydedilmemiş değişiklikler atılsın mı?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::SetFlagsDialog</name>
+    <message>
+        <source>FAV %1</source>
+        <translation>FAV %1</translation>
+    </message>
+    <message>
+        <source>Set Flags</source>
+        <translation>Özellikleri Ayarla</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kilit</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Atla</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Şifreli</translation>
+    </message>
+    <message>
+        <source>Filled: left as it is on each channel. Checked: set. Empty: clear.</source>
+        <translation>Dolu: her kanalda olduğu gibi kalır. İşaretli: ayarla. Boş: temizle.</translation>
+    </message>
+    <message>
+        <source>Channel %1 of the TV list</source>
+        <translation>TV listesinin %1. kanalı</translation>
+    </message>
+    <message>
+        <source>Channel %1 of the radio list</source>
+        <translation>Radyo listesinin %1. kanalı</translation>
+    </message>
+    <message>
+        <source>Channels %1 to %2 of the TV list</source>
+        <translation>TV listesinin %1 - %2 arası kanalları</translation>
+    </message>
+    <message>
+        <source>Channels %1 to %2 of the radio list</source>
+        <translation>Radyo listesinin %1 - %2 arası kanalları</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::SettingsPage</name>
+    <message>
+        <source>Data Version :</source>
+        <translation>Veri Sürümü:</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>Sistem Ayarları</translation>
+    </message>
+    <message>
+        <source>UHF Channel</source>
+        <translation>UHF Kanalı</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Current TV CH</source>
+        <translation>Geçerli TV Kanalı</translation>
+    </message>
+    <message>
+        <source>Current Radio CH</source>
+        <translation>Geçerli Radyo Kanalı</translation>
+    </message>
+    <message>
+        <source>Total Channel</source>
+        <translation>Toplam Kanal</translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation>Servis Tipi</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Ses Düzeyi</translation>
+    </message>
+    <message>
+        <source>Stand By</source>
+        <translation>Bekleme</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Güvenlik</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Şifre</translation>
+    </message>
+    <message>
+        <source>Parent Lock</source>
+        <translation>Ebeveyn Kilidi</translation>
+    </message>
+    <message>
+        <source>Install Lock</source>
+        <translation>Kurulum Kilidi</translation>
+    </message>
+    <message>
+        <source>TV Group Name</source>
+        <translation>TV Grup Adı</translation>
+    </message>
+    <message>
+        <source>Radio Group Name</source>
+        <translation>Radyo Grup Adı</translation>
+    </message>
+    <message>
+        <source>Fav%1 Name</source>
+        <translation>Fav%1 Adı</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm1</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Geri Al: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Geri Al</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Yinele: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Yinele</translation>
+    </message>
+    <message>
+        <source>TV %1 · Radio %2 · %3 free</source>
+        <translation>TV %1 · Radyo %2 · %3 boş</translation>
+    </message>
+    <message>
+        <source>%1 of %2 transponders</source>
+        <translation>%1 / %2 transponder</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>Receiver data</source>
+        <translation>Alıcı verileri</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Sürüm %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>&amp;Aç ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save ...</source>
+        <translation>&amp;Kaydet ...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As ...</source>
+        <translation>&amp;Farklı Kaydet ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close ...</source>
+        <translation>Ka&amp;pat ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Çıkış</translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation>&amp;Kanal</translation>
+    </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;Eylemler</translation>
+    </message>
+    <message>
+        <source>&amp;Read From Receiver</source>
+        <translation>Alıcıdan &amp;Oku</translation>
+    </message>
+    <message>
+        <source>&amp;Default Data</source>
+        <translation>&amp;Varsayılan Veriler</translation>
+    </message>
+    <message>
+        <source>&amp;User Data</source>
+        <translation>&amp;Kullanıcı Verileri</translation>
+    </message>
+    <message>
+        <source>&amp;Write To Receiver</source>
+        <translation>Alıcıya &amp;Yaz</translation>
+    </message>
+    <message>
+        <source>Restore From &amp;Backup...</source>
+        <translation>Yedekten &amp;Geri Yükle...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Araçlar</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Seçenekler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Hakkında</translation>
+    </message>
+    <message>
+        <source>Apply Or&amp;der From...</source>
+        <translation>Sı&amp;ralamayı Şuradan Uygula...</translation>
+    </message>
+    <message>
+        <source>&amp;Import From CSV...</source>
+        <translation>&amp;CSV&apos;den İçe Aktar...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With File...</source>
+        <translation>Dosyayla &amp;Karşılaştır...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Transponders...</source>
+        <translation>Transponderları İçe &amp;Aktar...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Dü&amp;zen</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>Aç ...</translation>
+    </message>
+    <message>
+        <source>Close ...</source>
+        <translation>Kapat ...</translation>
+    </message>
+    <message>
+        <source>Save ...</source>
+        <translation>Kaydet ...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Farklı Kaydet ...</translation>
+    </message>
+    <message>
+        <source>Read Default Data From Reciver</source>
+        <translation>Varsayılan Verileri Alıcıdan Oku</translation>
+    </message>
+    <message>
+        <source>Write Default Data To Receiver</source>
+        <translation>Varsayılan Verileri Alıcıya Yaz</translation>
+    </message>
+    <message>
+        <source>Read User Data From Receiver</source>
+        <translation>Kullanıcı Verilerini Alıcıdan Oku</translation>
+    </message>
+    <message>
+        <source>Write User Data To Reciver</source>
+        <translation>Kullanıcı Verilerini Alıcıya Yaz</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Antenna+TP+Channel</source>
+        <translation>Anten+TP+Kanal</translation>
+    </message>
+    <message>
+        <source>All Channel Edit</source>
+        <translation>Tüm Kanalları Düzenle</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>Sistem Ayarları</translation>
+    </message>
+    <message>
+        <source>Backup: </source>
+        <translation>Yedek: </translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Bul...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Channels...</source>
+        <translation>Kanalları &amp;Sil...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates</source>
+        <translation>Yinelenenleri &amp;Bul</translation>
+    </message>
+    <message>
+        <source>&amp;Check Data</source>
+        <translation>Verileri &amp;Denetle</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Sonraki Sayfa</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Önceki Sayfa</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm2</name>
+    <message>
+        <source>Antenna Edit</source>
+        <translation>Anten Düzenle</translation>
+    </message>
+    <message>
+        <source>Antenna No</source>
+        <translation>Anten No</translation>
+    </message>
+    <message>
+        <source>Ant Type</source>
+        <translation>Anten Tipi</translation>
+    </message>
+    <message>
+        <source>Satelite</source>
+        <translation>Uydu</translation>
+    </message>
+    <message>
+        <source>LNB Tpye</source>
+        <translation>LNB Tipi</translation>
+    </message>
+    <message>
+        <source>LNB Frequency 1</source>
+        <translation>LNB Frekansı 1</translation>
+    </message>
+    <message>
+        <source>LNB Frequency 2</source>
+        <translation>LNB Frekansı 2</translation>
+    </message>
+    <message>
+        <source>22KHz Tone</source>
+        <translation>22KHz Ton</translation>
+    </message>
+    <message>
+        <source>DiSEqC</source>
+        <translation>DiSEqC</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>Uydu Adını Düzenle</translation>
+    </message>
+    <message>
+        <source>Satellite name</source>
+        <translation>Uydu adı</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm3</name>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Transponderı Düzenle</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Dikey</translation>
+    </message>
+    <message>
+        <source>Hor</source>
+        <translation>Yatay</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekans</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Sembol Oranı</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarizasyon</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Transponder Ekle</translation>
+    </message>
+    <message>
+        <source>Transponder data full!</source>
+        <translation>Transponder belleği dolu!</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm4</name>
+    <message>
+        <source>Edit Channel</source>
+        <translation>Kanalı Düzenle</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kilit</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Atla</translation>
+    </message>
+    <message>
+        <source>Fav 1</source>
+        <translation>Fav 1</translation>
+    </message>
+    <message>
+        <source>Fav 2</source>
+        <translation>Fav 2</translation>
+    </message>
+    <message>
+        <source>Fav 3</source>
+        <translation>Fav 3</translation>
+    </message>
+    <message>
+        <source>Fav 4</source>
+        <translation>Fav 4</translation>
+    </message>
+    <message>
+        <source>Fav 5</source>
+        <translation>Fav 5</translation>
+    </message>
+    <message>
+        <source>Fav 6</source>
+        <translation>Fav 6</translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation>Kanal No</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>Kanal Adı</translation>
+    </message>
+    <message>
+        <source>Program Number</source>
+        <translation>Program Numarası</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>Video PID</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>Ses PID</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>Teletext PID</source>
+        <translation>Teletekst PID</translation>
+    </message>
+    <message>
+        <source> Antenna ID</source>
+        <translation> Anten No</translation>
+    </message>
+    <message>
+        <source> Satelite Name</source>
+        <translation> Uydu Adı</translation>
+    </message>
+    <message>
+        <source> Transpoder ID</source>
+        <translation> Transponder No</translation>
+    </message>
+    <message>
+        <source> Provider Name</source>
+        <translation> Sağlayıcı Adı</translation>
+    </message>
+    <message>
+        <source>Scramble</source>
+        <translation>Şifreli</translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>Kanal Ekle</translation>
+    </message>
+    <message>
+        <source>TP%1 / %2 / %3</source>
+        <translation>TP%1 / %2 / %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm5</name>
+    <message>
+        <source>START</source>
+        <translation>BAŞLAT</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 baud</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes, %3</source>
+        <translation>%1 / %2 bayt, %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm6</name>
+    <message>
+        <source>About Vantor</source>
+        <translation>Vantor Hakkında</translation>
+    </message>
+    <message>
+        <source>Version 1.3</source>
+        <translation>Sürüm 1.3</translation>
+    </message>
+    <message>
+        <source>For IRD Sattilite Data Editor</source>
+        <translation>IRD Uydu Verileri Düzenleyicisi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm7</name>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>COM Port</source>
+        <translation>COM Portu</translation>
+    </message>
+    <message>
+        <source>Select COM Port</source>
+        <translation>COM Portunu Seçin</translation>
+    </message>
+    <message>
+        <source>Back up the receiver&apos;s data before writing to it</source>
+        <translation>Yazmadan önce alıcının verilerini yedekle</translation>
+    </message>
+    <message>
+        <source>Read the data back after writing and compare</source>
+        <translation>Yazdıktan sonra verileri geri oku ve karşılaştır</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>İPTAL</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start.</source>
+        <translation>Yeni dil bir sonraki başlatmada kullanılır.</translation>
+    </message>
+    <message>
+        <source>COM%1</source>
+        <translation>COM%1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ToolDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+</TS>
