@@ -55,12 +55,14 @@ const std::pair<const char*, ShowDialog> kShownDialogs[] = {
 // the menu item that opens them, and a box to tick first so that the
 // picture shows what the dialog does (nullptr: none).
 // A command that first reads a file (--with) and answers with a box is
-// pictured by its box: its question is answered with "OK".
+// pictured by its box, one that answers with a report by the report: its
+// question is answered with "OK".
 struct ShownCommand {
   const char* what;
   const char* action;
   const char* tick;
   bool box = false;
+  bool report = false;
 };
 const ShownCommand kShownCommands[] = {
     {"set-flags", "SetFlags1", "CheckLock"},
@@ -69,6 +71,8 @@ const ShownCommand kShownCommands[] = {
     {"check", "CheckData1", nullptr},
     {"compare", "CompareWithFile1", nullptr},
     {"apply-order", "ApplyOrderFrom1", nullptr, true},
+    {"import-csv", "ImportFromCsv1", nullptr},
+    {"import-transponders", "ImportTransponders1", nullptr, false, true},
 };
 
 Options ParseOptions(const QCoreApplication& app) {
@@ -84,7 +88,8 @@ Options ParseOptions(const QCoreApplication& app) {
       "What --screenshot pictures instead of the window: antenna, satellite, transponder or "
       "channel (the first one's dialog), settings (the page), options, about, set-flags (for "
       "the first channel), delete-channels, duplicates, check, compare (with the file of "
-      "--with) or apply-order (the summary, --with the reference).",
+      "--with), apply-order (the summary, --with the reference), import-csv (the question, "
+      "--with the CSV) or import-transponders (the report, --with the satellites' XML).",
       "WHAT");
   QCommandLineOption port("port", "Talk to the receiver through PATH in this run.", "PATH");
   QCommandLineOption maximized("maximized", "Open the window maximised.");
@@ -135,10 +140,12 @@ bool WriteCommandScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui,
   if (!action) return false;
   bool written = false;
   if (!with.isEmpty()) ui.FileNames.push_back(with);
+  auto answerOk = [](QDialog& shown) {
+    if (auto* ok = shown.findChild<QPushButton*>("Button1")) ok->click();
+  };
+  if (command.report) ui.Dialogs.push_back(answerOk);
   if (command.box) {
-    ui.Dialogs.push_back([](QDialog& shown) {
-      if (auto* ok = shown.findChild<QPushButton*>("Button1")) ok->click();
-    });
+    ui.Dialogs.push_back(answerOk);
     action->trigger();
     if (ui.Log.empty() || ui.Log.back().kind != vantor::ScriptedUi::Kind::Message) return false;
     // The box as the Ui shows it, from what it was told.

@@ -15,6 +15,13 @@ const QString kOwnPrefix = QStringLiteral("vantor_");
 // dialogs, and the serial port's errors.
 const char* const kQtCatalogues[] = {"qtbase_", "qtserialport_"};
 
+// Qt asks the installed translations for this text whenever they change and
+// mirrors the whole window when the answer is "RTL"; each language's own
+// translation answers it, so a right-to-left language mirrors even where
+// Qt's catalogues are not installed.
+[[maybe_unused]] const char* const kLayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 QString LanguageCode(const QLocale& locale) {
   return QLocale::languageToCode(locale.language());
 }

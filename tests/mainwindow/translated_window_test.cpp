@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QMenu>
@@ -50,6 +51,26 @@ class GermanWindow : public WindowTest {
   std::unique_ptr<WindowLanguage> german;
 };
 
+// The window made on an Arabic desktop. Qt mirrors the application when
+// it handles the translation's change, before the window exists as at
+// start; afterwards the direction goes back to left to right, so that the
+// tests that follow see the window unmirrored.
+class ArabicWindow : public WindowTest {
+ protected:
+  void SetUp() override {
+    arabic = std::make_unique<WindowLanguage>(QLocale("ar_EG"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    arabic.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+  }
+  std::unique_ptr<WindowLanguage> arabic;
+};
+
 TEST_F(WindowTest, EachMenuItemHasItsOwnAccessKey) {
   EXPECT_EQ(SharedAccessKeys(*form), QStringList());
   for (const QString& code : TranslatedLanguages()) {
@@ -86,6 +107,35 @@ TEST_F(GermanWindow, MenusDialogsAndMessagesSpeakGerman) {
   QMessageBox box(QMessageBox::Question, ui.Log.back().caption, ui.Log.back().text,
                   QMessageBox::Ok | QMessageBox::Cancel);
   EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Abbrechen");
+}
+
+TEST_F(ArabicWindow, WindowAndDialogsMirrorAndSpeakArabic) {
+  ASSERT_EQ(arabic->Language(), "ar");
+  EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+  EXPECT_TRUE(form->isRightToLeft());
+  EXPECT_EQ(Find<QMenu>("File1")->title(), "&ملف");
+  EXPECT_EQ(Undo1->text(), "&تراجع");
+
+  // The first menu stands at the right end of the menu bar, the last at the left.
+  const QMenuBar* bar = form->menuBar();
+  const QRect file = bar->actionGeometry(Find<QMenu>("File1")->menuAction());
+  const QRect help = bar->actionGeometry(Find<QMenu>("Help1")->menuAction());
+  EXPECT_GT(file.left(), help.right());
+  EXPECT_GT(file.center().x(), bar->width() / 2);
+
+  // A dialog mirrors too: "OK" stands right of the cancel button.
+  bool mirrored = false;
+  QString caption;
+  ui.Dialogs.push_back([&](QDialog& dialog) {
+    caption = dialog.windowTitle();
+    const auto* ok = dialog.findChild<QPushButton*>("Button1");
+    const auto* cancel = dialog.findChild<QPushButton*>("Button2");
+    mirrored = dialog.isRightToLeft() && ok->x() > cancel->x();
+    dialog.reject();
+  });
+  Options1->trigger();
+  EXPECT_EQ(caption, "خيارات");
+  EXPECT_TRUE(mirrored);
 }
 
 }  // namespace

@@ -1,0 +1,2059 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>ConfirmationTexts</name>
+    <message>
+        <source>1 channel</source>
+        <translation>قناة واحدة</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 قناة</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> و%1 أخرى</translation>
+    </message>
+    <message>
+        <source>No channel of this antenna uses this transponder.</source>
+        <translation>لا توجد قناة لهذا الهوائي تستخدم هذا المرسل المستجيب.</translation>
+    </message>
+    <message>
+        <source>%1 of this antenna go with it.</source>
+        <translation>سيُحذف معه: %1 لهذا الهوائي.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Binary files</source>
+        <translation>ملفات ثنائية</translation>
+    </message>
+    <message>
+        <source>This file has been modified .Do you want to save ?</source>
+        <translation>تم تعديل هذا الملف. هل تريد حفظه؟</translation>
+    </message>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>لم يتم العثور على الملف المفتوح: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: only .bin files hold user data.</source>
+        <translation>لا يمكن فتح الملف %1: بيانات المستخدم موجودة في ملفات ‎.bin فقط.</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>تم استلام البيانات من جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>File %1 already exist.
+Do you want to overwrite it?</source>
+        <translation>الملف %1 موجود بالفعل.
+هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Press OK to save the channels that fit, Cancel to save nothing.</source>
+        <translation>اضغط «موافق» لحفظ القنوات التي تتسع، أو «إلغاء» لعدم حفظ أي شيء.</translation>
+    </message>
+    <message>
+        <source>Choose another folder or name.</source>
+        <translation>اختر مجلدًا أو اسمًا آخر.</translation>
+    </message>
+    <message>
+        <source>Save it elsewhere with Save As.</source>
+        <translation>احفظه في مكان آخر باستخدام «حفظ باسم».</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTexts</name>
+    <message>
+        <source>Fixed</source>
+        <translation>ثابت</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.2</source>
+        <translation>DiSEqC 1.2</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>عادي</translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation>عالمي</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>0 KHz</source>
+        <translation>0 KHz</translation>
+    </message>
+    <message>
+        <source>22 KHz</source>
+        <translation>22 KHz</translation>
+    </message>
+    <message>
+        <source>Port A</source>
+        <translation>المنفذ A</translation>
+    </message>
+    <message>
+        <source>Port B</source>
+        <translation>المنفذ B</translation>
+    </message>
+    <message>
+        <source>Port C</source>
+        <translation>المنفذ C</translation>
+    </message>
+    <message>
+        <source>Port D</source>
+        <translation>المنفذ D</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source> ON</source>
+        <translation> تشغيل</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>تلفزيون</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>راديو</translation>
+    </message>
+</context>
+<context>
+    <name>GridTexts</name>
+    <message>
+        <source>Program No</source>
+        <translation>رقم البرنامج</translation>
+    </message>
+    <message>
+        <source> V. Pid</source>
+        <translation> PID فيديو</translation>
+    </message>
+    <message>
+        <source> A. Pid</source>
+        <translation> PID صوت</translation>
+    </message>
+    <message>
+        <source>Pcr Pid</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>TTX Pid</source>
+        <translation>TTX PID</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>قفل</translation>
+    </message>
+    <message>
+        <source>FAV 1</source>
+        <translation>مفضلة 1</translation>
+    </message>
+    <message>
+        <source>FAV 2</source>
+        <translation>مفضلة 2</translation>
+    </message>
+    <message>
+        <source>FAV 3</source>
+        <translation>مفضلة 3</translation>
+    </message>
+    <message>
+        <source>FAV 4</source>
+        <translation>مفضلة 4</translation>
+    </message>
+    <message>
+        <source>FAV 5</source>
+        <translation>مفضلة 5</translation>
+    </message>
+    <message>
+        <source>FAV 6</source>
+        <translation>مفضلة 6</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>اسم القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>نوع LNB</translation>
+    </message>
+    <message>
+        <source>LNB Freq 1/2</source>
+        <translation>تردد LNB 1/2</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>DiSEqC</source>
+        <translation>DiSEqC</translation>
+    </message>
+    <message>
+        <source>Antenna Type</source>
+        <translation>نوع الهوائي</translation>
+    </message>
+    <message>
+        <source> Freq.</source>
+        <translation> التردد</translation>
+    </message>
+    <message>
+        <source> SR</source>
+        <translation> SR</translation>
+    </message>
+    <message>
+        <source> Polar</source>
+        <translation> الاستقطاب</translation>
+    </message>
+    <message>
+        <source> TP Id</source>
+        <translation> معرّف TP</translation>
+    </message>
+    <message>
+        <source>Program Name</source>
+        <translation>اسم البرنامج</translation>
+    </message>
+    <message>
+        <source>CH No.</source>
+        <translation>رقم القناة</translation>
+    </message>
+    <message>
+        <source>CH No</source>
+        <translation>رقم القناة</translation>
+    </message>
+    <message>
+        <source>Program Name(A/Z)</source>
+        <translation>اسم البرنامج (A/Z)</translation>
+    </message>
+    <message>
+        <source> Ant.</source>
+        <translation> هوائي</translation>
+    </message>
+    <message>
+        <source>  Satellite</source>
+        <translation>  القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>TP Id</source>
+        <translation>معرّف TP</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>التردد</translation>
+    </message>
+    <message>
+        <source>Polar.</source>
+        <translation>الاستقطاب</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطي</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>مشفرة</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>المزود</translation>
+    </message>
+</context>
+<context>
+    <name>NumberFields</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» ليس عددًا صحيحًا صالحًا</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range: 0 to %2</source>
+        <translation>«%1» خارج النطاق: من 0 إلى %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverTexts</name>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+    <message>
+        <source>The serial port %1 is gone: %2</source>
+        <translation>لم يعد المنفذ التسلسلي %1 موجودًا: %2</translation>
+    </message>
+    <message>
+        <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
+        <translation>الإصدار %1 يخزن %2 قناة؛ لن تُكتب %3 قناة من هذا المستند.</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>Channel number full!</source>
+        <translation>ذاكرة القنوات ممتلئة!</translation>
+    </message>
+    <message>
+        <source>The lists are as they were.</source>
+        <translation>بقيت القوائم كما كانت.</translation>
+    </message>
+    <message>
+        <source>The channels are as they were.</source>
+        <translation>بقيت القنوات كما كانت.</translation>
+    </message>
+    <message>
+        <source>Transponder data full!</source>
+        <translation>ذاكرة المرسلات المستجيبة ممتلئة!</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTexts</name>
+    <message>
+        <source>English</source>
+        <translation>الإنجليزية</translation>
+    </message>
+    <message>
+        <source>Germam</source>
+        <translation>الألمانية</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>الإيطالية</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>الإسبانية</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>الفرنسية</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>التركية</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>العربية</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>الفارسية</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>اليونانية</translation>
+    </message>
+    <message>
+        <source>Portuguses</source>
+        <translation>البرتغالية</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>الروسية</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>الإندونيسية</translation>
+    </message>
+    <message>
+        <source>Chinese(GB)</source>
+        <translation>الصينية (GB)</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>التايلاندية</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>الفيتنامية</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>البولندية</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>الفنلندية</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>المجرية</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>النرويجية</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>الرومانية</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>السلوفينية</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>السويدية</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>التشيكية</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>الدانماركية</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>الهولندية</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>OSD Language</source>
+        <translation>لغة القائمة</translation>
+    </message>
+    <message>
+        <source>Audio 1st Language</source>
+        <translation>لغة الصوت الأولى</translation>
+    </message>
+    <message>
+        <source>Audio 2st Language</source>
+        <translation>لغة الصوت الثانية</translation>
+    </message>
+    <message>
+        <source>Audio 3st Language</source>
+        <translation>لغة الصوت الثالثة</translation>
+    </message>
+    <message>
+        <source>Audio 4st Language</source>
+        <translation>لغة الصوت الرابعة</translation>
+    </message>
+    <message>
+        <source>OSD Color</source>
+        <translation>لون القائمة</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>ليل</translation>
+    </message>
+    <message>
+        <source>Ocean</source>
+        <translation>محيط</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>نبيذي</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>عشب</translation>
+    </message>
+    <message>
+        <source>LNB Power</source>
+        <translation>تغذية LNB</translation>
+    </message>
+    <message>
+        <source>Screen Format</source>
+        <translation>أبعاد الشاشة</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>Video Output</source>
+        <translation>خرج الفيديو</translation>
+    </message>
+    <message>
+        <source>CVBS</source>
+        <translation>CVBS</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>TV Type</source>
+        <translation>نظام التلفزيون</translation>
+    </message>
+    <message>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>PAL&amp;NTSC</source>
+        <translation>PAL&amp;NTSC</translation>
+    </message>
+    <message>
+        <source>Start On Channel</source>
+        <translation>بدء التشغيل على</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>راديو</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>تلفزيون</translation>
+    </message>
+    <message>
+        <source>UHF Standard</source>
+        <translation>نظام UHF</translation>
+    </message>
+    <message>
+        <source>NTSC M</source>
+        <translation>NTSC M</translation>
+    </message>
+    <message>
+        <source>PAL G</source>
+        <translation>PAL G</translation>
+    </message>
+    <message>
+        <source>PAL I</source>
+        <translation>PAL I</translation>
+    </message>
+    <message>
+        <source>PAL K</source>
+        <translation>PAL K</translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation>نوع الخدمة</translation>
+    </message>
+    <message>
+        <source>Stand By</source>
+        <translation>وضع الاستعداد</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Parent Lock</source>
+        <translation>الرقابة الأبوية</translation>
+    </message>
+    <message>
+        <source>Install Lock</source>
+        <translation>قفل التثبيت</translation>
+    </message>
+</context>
+<context>
+    <name>StepNames</name>
+    <message>
+        <source>Delete %1 Channel</source>
+        <translation>حذف %1 قناة</translation>
+    </message>
+    <message>
+        <source>Delete %1 Channels</source>
+        <translation>حذف %1 قناة</translation>
+    </message>
+    <message>
+        <source>Copy %1 Channel</source>
+        <translation>نسخ %1 قناة</translation>
+    </message>
+    <message>
+        <source>Copy %1 Channels</source>
+        <translation>نسخ %1 قناة</translation>
+    </message>
+    <message>
+        <source>Set Flags of %1 Channel</source>
+        <translation>تعيين علامات %1 قناة</translation>
+    </message>
+    <message>
+        <source>Set Flags of %1 Channels</source>
+        <translation>تعيين علامات %1 قناة</translation>
+    </message>
+    <message>
+        <source>Sort By Name (A-Z)</source>
+        <translation>فرز حسب الاسم (A-Z)</translation>
+    </message>
+    <message>
+        <source>Sort By Name (Z-A)</source>
+        <translation>فرز حسب الاسم (Z-A)</translation>
+    </message>
+    <message>
+        <source>Sort By Lock</source>
+        <translation>فرز حسب القفل</translation>
+    </message>
+    <message>
+        <source>Sort By Antenna</source>
+        <translation>فرز حسب الهوائي</translation>
+    </message>
+    <message>
+        <source>Sort By Transponder</source>
+        <translation>فرز حسب المرسل المستجيب</translation>
+    </message>
+    <message>
+        <source>Sort By Fav%1</source>
+        <translation>فرز حسب المفضلة %1</translation>
+    </message>
+    <message>
+        <source>Change Fav%1 Name</source>
+        <translation>تغيير اسم المفضلة %1</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>تغيير %1</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>حذف قناة</translation>
+    </message>
+    <message>
+        <source>Move Channel</source>
+        <translation>نقل قناة</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>حذف مرسل مستجيب</translation>
+    </message>
+    <message>
+        <source>Move %1 Channels</source>
+        <translation>نقل %1 قناة</translation>
+    </message>
+    <message>
+        <source>Edit Channel</source>
+        <translation>تحرير القناة</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>تحرير المرسل المستجيب</translation>
+    </message>
+    <message>
+        <source>Edit Antenna</source>
+        <translation>تحرير الهوائي</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>تحرير اسم القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>إضافة قناة</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>إضافة مرسل مستجيب</translation>
+    </message>
+    <message>
+        <source>Fix Data</source>
+        <translation>إصلاح البيانات</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>تطبيق الترتيب</translation>
+    </message>
+    <message>
+        <source>Import From CSV</source>
+        <translation>استيراد من CSV</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>استيراد المرسلات المستجيبة</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <source>Read default from receiver</source>
+        <translation>قراءة البيانات الافتراضية من جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Read user data from receiver</source>
+        <translation>قراءة بيانات المستخدم من جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Write default to receiver</source>
+        <translation>كتابة البيانات الافتراضية إلى جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Write user data to receiver</source>
+        <translation>كتابة بيانات المستخدم إلى جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Read software version from receiver</source>
+        <translation>قراءة إصدار البرنامج من جهاز الاستقبال</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::AllChannelPage</name>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>نقل &amp;لأعلى</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>نقل لأ&amp;سفل</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Top</source>
+        <translation>نقل إلى ال&amp;بداية</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Bottom</source>
+        <translation>نقل إلى النها&amp;ية</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Service</source>
+        <translation>زر الفأرة الأيمن: قائمة التحرير، النقر المزدوج بالزر الأيسر: تحرير القناة</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>تلفزيون</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>راديو</translation>
+    </message>
+    <message>
+        <source>Total TV :</source>
+        <translation>إجمالي التلفزيون:</translation>
+    </message>
+    <message>
+        <source>Total Radio :</source>
+        <translation>إجمالي الراديو:</translation>
+    </message>
+    <message>
+        <source>All Channel :</source>
+        <translation>كل القنوات:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit This Channel</source>
+        <translation>&amp;تحرير هذه القناة</translation>
+    </message>
+    <message>
+        <source>&amp;Add a New Channel</source>
+        <translation>&amp;إضافة قناة جديدة</translation>
+    </message>
+    <message>
+        <source>&amp;Delete This Channel</source>
+        <translation>&amp;حذف هذه القناة</translation>
+    </message>
+    <message>
+        <source>Move &amp;Mark</source>
+        <translation>تعليم لل&amp;نقل</translation>
+    </message>
+    <message>
+        <source>Move &amp;Cancel</source>
+        <translation>إل&amp;غاء النقل</translation>
+    </message>
+    <message>
+        <source>Move &amp;Here</source>
+        <translation>النقل إلى &amp;هنا</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Number...</source>
+        <translation>نقل إلى &amp;رقم...</translation>
+    </message>
+    <message>
+        <source>Set F&amp;lags...</source>
+        <translation>تعيين ال&amp;علامات...</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;فرز</translation>
+    </message>
+    <message>
+        <source>By Program Name(A-Z)</source>
+        <translation>حسب اسم البرنامج (A-Z)</translation>
+    </message>
+    <message>
+        <source>By Program Name(Z-A)</source>
+        <translation>حسب اسم البرنامج (Z-A)</translation>
+    </message>
+    <message>
+        <source>By Fav1</source>
+        <translation>حسب المفضلة 1</translation>
+    </message>
+    <message>
+        <source>By Fav2</source>
+        <translation>حسب المفضلة 2</translation>
+    </message>
+    <message>
+        <source>By Fav3</source>
+        <translation>حسب المفضلة 3</translation>
+    </message>
+    <message>
+        <source>By Fav4</source>
+        <translation>حسب المفضلة 4</translation>
+    </message>
+    <message>
+        <source>By Fav5</source>
+        <translation>حسب المفضلة 5</translation>
+    </message>
+    <message>
+        <source>By Fav6</source>
+        <translation>حسب المفضلة 6</translation>
+    </message>
+    <message>
+        <source>By Ant</source>
+        <translation>حسب الهوائي</translation>
+    </message>
+    <message>
+        <source>By Tp</source>
+        <translation>حسب المرسل المستجيب</translation>
+    </message>
+    <message>
+        <source>By Lock</source>
+        <translation>حسب القفل</translation>
+    </message>
+    <message>
+        <source>C&amp;olumns</source>
+        <translation>&amp;الأعمدة</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطي</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>مشفرة</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>المزود</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Those Channel</source>
+        <translation>&amp;حذف هذه القنوات</translation>
+    </message>
+    <message>
+        <source>Delete this channel?</source>
+        <translation>هل تريد حذف هذه القناة؟</translation>
+    </message>
+    <message>
+        <source>1 to %1</source>
+        <translation>1 إلى %1</translation>
+    </message>
+    <message>
+        <source>Move to channel number (%1):</source>
+        <translation>نقل إلى رقم القناة (%1):</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a channel number from %2.</source>
+        <translation>«%1» ليس رقم قناة من %2.</translation>
+    </message>
+    <message>
+        <source>Sorted by name. Radio names are stored in capitals.</source>
+        <translation>تم الفرز حسب الاسم. تُخزَّن أسماء الراديو بأحرف كبيرة.</translation>
+    </message>
+    <message>
+        <source>Program Name(Z/A)</source>
+        <translation>اسم البرنامج (Z/A)</translation>
+    </message>
+    <message>
+        <source>Program Name(A/Z)</source>
+        <translation>اسم البرنامج (A/Z)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>بحث:</translation>
+    </message>
+    <message>
+        <source>Name or channel number; Enter or F3: next, Shift+F3: previous, Esc: close</source>
+        <translation>الاسم أو رقم القناة؛ Enter أو F3: التالي، Shift+F3: السابق، Esc: إغلاق</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>إغلاق (Esc)</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>بحث عن التالي</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>بحث عن السابق</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>لم يُعثر عليه</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::BrowserPage</name>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Attena</source>
+        <translation>زر الفأرة الأيمن: قائمة التحرير، النقر المزدوج بالزر الأيسر: تحرير الهوائي</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Transponder</source>
+        <translation>زر الفأرة الأيمن: قائمة التحرير، النقر المزدوج بالزر الأيسر: تحرير المرسل المستجيب</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Service</source>
+        <translation>زر الفأرة الأيمن: قائمة التحرير، النقر المزدوج بالزر الأيسر: تحرير القناة</translation>
+    </message>
+    <message>
+        <source> Antenna </source>
+        <translation> الهوائي </translation>
+    </message>
+    <message>
+        <source> Transponder </source>
+        <translation> المرسل المستجيب </translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>تلفزيون</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>راديو</translation>
+    </message>
+    <message>
+        <source>Edit Antenna Data</source>
+        <translation>تحرير بيانات الهوائي</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>تحرير اسم القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>Add a new transponder</source>
+        <translation>إضافة مرسل مستجيب جديد</translation>
+    </message>
+    <message>
+        <source>Edit this transponder</source>
+        <translation>تحرير هذا المرسل المستجيب</translation>
+    </message>
+    <message>
+        <source>Detete this transponder</source>
+        <translation>حذف هذا المرسل المستجيب</translation>
+    </message>
+    <message>
+        <source>Add a new channel</source>
+        <translation>إضافة قناة جديدة</translation>
+    </message>
+    <message>
+        <source>Edit This Channel</source>
+        <translation>تحرير هذه القناة</translation>
+    </message>
+    <message>
+        <source>Add New Channel</source>
+        <translation>إضافة قناة جديدة</translation>
+    </message>
+    <message>
+        <source>Delete This Channel</source>
+        <translation>حذف هذه القناة</translation>
+    </message>
+    <message>
+        <source>Transponder [ %1 ] </source>
+        <translation>المرسل المستجيب [ %1 ] </translation>
+    </message>
+    <message>
+        <source>Delete this channel?</source>
+        <translation>هل تريد حذف هذه القناة؟</translation>
+    </message>
+    <message>
+        <source>Confirm to delete this transponder</source>
+        <translation>هل تريد حقًا حذف هذا المرسل المستجيب؟</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::CheckDialog</name>
+    <message>
+        <source>Check Data</source>
+        <translation>فحص البيانات</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>إصلاح</translation>
+    </message>
+    <message>
+        <source>Cuts PIDs above 8191 to 13 bits and clears provider numbers beyond the document&apos;s providers</source>
+        <translation>يقتطع قيم PID التي تزيد على 8191 إلى 13 بت ويمسح أرقام المزودين التي لا مزود لها في المستند</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ChoiceDialog</name>
+    <message>
+        <source>&quot;%1&quot; is not in the list.</source>
+        <translation>«%1» غير موجود في القائمة.</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::CompareDialog</name>
+    <message>
+        <source>Compare With File</source>
+        <translation>مقارنة مع ملف</translation>
+    </message>
+    <message>
+        <source>All changes</source>
+        <translation>كل التغييرات</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>مضافة</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>محذوفة</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>منقولة</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>أُعيدت تسميتها</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>معدّلة</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>القنوات</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>المرسلات المستجيبة</translation>
+    </message>
+    <message>
+        <source>Satellites and antennas</source>
+        <translation>الأقمار الصناعية والهوائيات</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>عرض:</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>مقارنة مع %1</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>لا توجد اختلافات.</translation>
+    </message>
+    <message>
+        <source>1 difference</source>
+        <translation>اختلاف واحد</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>الاختلافات: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 differences</source>
+        <translation>%1 من %2 اختلاف</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::DeleteKindsDialog</name>
+    <message>
+        <source>Delete Channels</source>
+        <translation>حذف القنوات</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>القوائم</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>تلفزيون</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>راديو</translation>
+    </message>
+    <message>
+        <source>Channels that go</source>
+        <translation>القنوات التي تُحذف</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>مشفرة</translation>
+    </message>
+    <message>
+        <source>On satellite</source>
+        <translation>على القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>Without a name</source>
+        <translation>بدون اسم</translation>
+    </message>
+    <message>
+        <source>Duplicates (later copies)</source>
+        <translation>المكررة (النسخ اللاحقة)</translation>
+    </message>
+    <message>
+        <source>No channel would go.</source>
+        <translation>لن تُحذف أي قناة.</translation>
+    </message>
+    <message>
+        <source>1 channel would go:</source>
+        <translation>ستُحذف قناة واحدة:</translation>
+    </message>
+    <message>
+        <source>%1 channels would go:</source>
+        <translation>ستُحذف %1 قناة:</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... و%1 أخرى</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::DuplicatesDialog</name>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>بحث عن المكررات</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Program Name</source>
+        <translation>اسم البرنامج</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>التردد</translation>
+    </message>
+    <message>
+        <source>Polar.</source>
+        <translation>الاستقطاب</translation>
+    </message>
+    <message>
+        <source>Program No</source>
+        <translation>رقم البرنامج</translation>
+    </message>
+    <message>
+        <source>Delete Later Copies</source>
+        <translation>حذف النسخ اللاحقة</translation>
+    </message>
+    <message>
+        <source>No duplicates.</source>
+        <translation>لا توجد قنوات مكررة.</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>مجموعة واحدة</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1 مجموعة</translation>
+    </message>
+    <message>
+        <source>1 later copy</source>
+        <translation>نسخة لاحقة واحدة</translation>
+    </message>
+    <message>
+        <source>%1 later copies</source>
+        <translation>%1 نسخة لاحقة</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ListTools</name>
+    <message>
+        <source>CSV files</source>
+        <translation>ملفات CSV</translation>
+    </message>
+    <message>
+        <source>User data</source>
+        <translation>بيانات المستخدم</translation>
+    </message>
+    <message>
+        <source>Channel lists</source>
+        <translation>قوائم القنوات</translation>
+    </message>
+    <message>
+        <source>Satellite lists</source>
+        <translation>قوائم الأقمار الصناعية</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>تعذرت قراءة %1</translation>
+    </message>
+    <message>
+        <source>Apply Order From</source>
+        <translation>تطبيق الترتيب من</translation>
+    </message>
+    <message>
+        <source>Channels that are not in the reference:</source>
+        <translation>القنوات غير الموجودة في المرجع:</translation>
+    </message>
+    <message>
+        <source>Keep them after the matched channels</source>
+        <translation>إبقاؤها بعد القنوات المطابقة</translation>
+    </message>
+    <message>
+        <source>Delete them</source>
+        <translation>حذفها</translation>
+    </message>
+    <message>
+        <source>Import From CSV</source>
+        <translation>استيراد من CSV</translation>
+    </message>
+    <message>
+        <source>The rows of the CSV name channels of:</source>
+        <translation>صفوف ملف CSV تسمّي قنوات:</translation>
+    </message>
+    <message>
+        <source>The TV list</source>
+        <translation>قائمة التلفزيون</translation>
+    </message>
+    <message>
+        <source>The radio list</source>
+        <translation>قائمة الراديو</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> و%1 أخرى</translation>
+    </message>
+    <message>
+        <source>TV deleted: %1</source>
+        <translation>محذوفة من التلفزيون: %1</translation>
+    </message>
+    <message>
+        <source>TV not in the reference: %1</source>
+        <translation>تلفزيون غير موجود في المرجع: %1</translation>
+    </message>
+    <message>
+        <source>Radio deleted: %1</source>
+        <translation>محذوفة من الراديو: %1</translation>
+    </message>
+    <message>
+        <source>Radio not in the reference: %1</source>
+        <translation>راديو غير موجود في المرجع: %1</translation>
+    </message>
+    <message>
+        <source>TV reference rows that matched no channel: %1</source>
+        <translation>صفوف مرجع التلفزيون التي لا تطابق أي قناة: %1</translation>
+    </message>
+    <message>
+        <source>Radio reference rows that matched no channel: %1</source>
+        <translation>صفوف مرجع الراديو التي لا تطابق أي قناة: %1</translation>
+    </message>
+    <message>
+        <source>The current antenna has no satellite.</source>
+        <translation>الهوائي الحالي ليس له قمر صناعي.</translation>
+    </message>
+    <message>
+        <source>Choose an antenna with a satellite on the first page.</source>
+        <translation>اختر هوائيًا له قمر صناعي في الصفحة الأولى.</translation>
+    </message>
+    <message>
+        <source>The file has no &lt;sat&gt;.</source>
+        <translation>لا يحتوي الملف على &lt;sat&gt;.</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>استيراد المرسلات المستجيبة</translation>
+    </message>
+    <message>
+        <source>Transponders for satellite %1 from:</source>
+        <translation>المرسلات المستجيبة للقمر الصناعي %1 من:</translation>
+    </message>
+    <message>
+        <source>Update symbol rates</source>
+        <translation>تحديث معدلات الترميز</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ReceiverWindowCommands</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>تم الإلغاء.</translation>
+    </message>
+    <message>
+        <source>Stopped: the serial port went away.</source>
+        <translation>توقف: لم يعد المنفذ التسلسلي موجودًا.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped; the document is as it was.</source>
+        <translation>أُوقف النقل؛ بقي المستند كما كان.</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Press OK to write the channels that fit, Cancel to write nothing.</source>
+        <translation>اضغط «موافق» لكتابة القنوات التي تتسع، أو «إلغاء» لعدم كتابة أي شيء.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the receiver.</source>
+        <translation>لم يُرسل أي شيء إلى جهاز الاستقبال.</translation>
+    </message>
+    <message>
+        <source>The list has 1 problem that can make the receiver show or tune channels wrongly:</source>
+        <translation>في القائمة مشكلة واحدة قد تجعل جهاز الاستقبال يعرض القنوات أو يضبطها بشكل خاطئ:</translation>
+    </message>
+    <message>
+        <source>The list has %1 problems that can make the receiver show or tune channels wrongly:</source>
+        <translation>في القائمة %1 مشكلة قد تجعل جهاز الاستقبال يعرض القنوات أو يضبطها بشكل خاطئ:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>و%1 أخرى</translation>
+    </message>
+    <message>
+        <source>Check Data...</source>
+        <translation>فحص البيانات...</translation>
+    </message>
+    <message>
+        <source>Write Anyway</source>
+        <translation>الكتابة على أي حال</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data could not be backed up.</source>
+        <translation>تعذر النسخ الاحتياطي لبيانات جهاز الاستقبال.</translation>
+    </message>
+    <message>
+        <source>Press OK to write without a backup, Cancel to write nothing.</source>
+        <translation>اضغط «موافق» للكتابة دون نسخة احتياطية، أو «إلغاء» لعدم كتابة أي شيء.</translation>
+    </message>
+    <message>
+        <source>Written to the receiver: %1</source>
+        <translation>كُتب إلى جهاز الاستقبال: %1</translation>
+    </message>
+    <message>
+        <source>; %1 channels left out</source>
+        <translation>؛ %1 قناة لم تُكتب</translation>
+    </message>
+    <message>
+        <source>The read-back was cancelled; the written data were not checked.</source>
+        <translation>أُلغيت إعادة القراءة؛ لم يتم التحقق من البيانات المكتوبة.</translation>
+    </message>
+    <message>
+        <source>The written data could not be read back: %1</source>
+        <translation>تعذرت إعادة قراءة البيانات المكتوبة: %1</translation>
+    </message>
+    <message>
+        <source>Kept in the backup folder:
+written: %1
+read back: %2
+</source>
+        <translation>حُفظت في مجلد النسخ الاحتياطية:
+المكتوبة: %1
+المُعاد قراءتها: %2
+</translation>
+    </message>
+    <message>
+        <source>The written data and the data read back could not be kept in %1.
+</source>
+        <translation>تعذر حفظ البيانات المكتوبة والبيانات المُعاد قراءتها في %1.
+</translation>
+    </message>
+    <message>
+        <source>Write the data again, or write back a backup with Actions › Restore From Backup.</source>
+        <translation>اكتب البيانات مرة أخرى، أو أعد كتابة نسخة احتياطية عبر إجراءات › استعادة من نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>The write was cancelled.</source>
+        <translation>أُلغيت الكتابة.</translation>
+    </message>
+    <message>
+        <source>The receiver may now hold incomplete data.</source>
+        <translation>قد يحتوي جهاز الاستقبال الآن على بيانات غير مكتملة.</translation>
+    </message>
+    <message>
+        <source>Write not completed: the receiver may hold incomplete data.</source>
+        <translation>لم تكتمل الكتابة: قد يحتوي جهاز الاستقبال على بيانات غير مكتملة.</translation>
+    </message>
+    <message>
+        <source>Write the data again before the receiver is used.</source>
+        <translation>اكتب البيانات مرة أخرى قبل استخدام جهاز الاستقبال.</translation>
+    </message>
+    <message>
+        <source>Press OK to write back the backup taken before the write (%1), Cancel to leave the receiver as it is.</source>
+        <translation>اضغط «موافق» لإعادة كتابة النسخة الاحتياطية المأخوذة قبل الكتابة (%1)، أو «إلغاء» لترك جهاز الاستقبال كما هو.</translation>
+    </message>
+    <message>
+        <source>There is no backup in %1.</source>
+        <translation>لا توجد نسخة احتياطية في %1.</translation>
+    </message>
+    <message>
+        <source>Restore From Backup</source>
+        <translation>استعادة من نسخة احتياطية</translation>
+    </message>
+    <message>
+        <source>Backup to write to the receiver:</source>
+        <translation>النسخة الاحتياطية المراد كتابتها إلى جهاز الاستقبال:</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::RecoveryKeeper</name>
+    <message>
+        <source>Receiver data</source>
+        <translation>بيانات جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Recover the unsaved changes to %1 from %2?</source>
+        <translation>هل تريد استرداد التغييرات غير المحفوظة على %1 من %2؟</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes to %1?</source>
+        <translation>هل تريد تجاهل التغييرات غير المحفوظة على %1؟</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::SetFlagsDialog</name>
+    <message>
+        <source>FAV %1</source>
+        <translation>مفضلة %1</translation>
+    </message>
+    <message>
+        <source>Set Flags</source>
+        <translation>تعيين العلامات</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>قفل</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطي</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>مشفرة</translation>
+    </message>
+    <message>
+        <source>Filled: left as it is on each channel. Checked: set. Empty: clear.</source>
+        <translation>ممتلئ: يبقى كما هو في كل قناة. محدد: تعيين. فارغ: مسح.</translation>
+    </message>
+    <message>
+        <source>Channel %1 of the TV list</source>
+        <translation>القناة %1 من قائمة التلفزيون</translation>
+    </message>
+    <message>
+        <source>Channel %1 of the radio list</source>
+        <translation>القناة %1 من قائمة الراديو</translation>
+    </message>
+    <message>
+        <source>Channels %1 to %2 of the TV list</source>
+        <translation>القنوات من %1 إلى %2 من قائمة التلفزيون</translation>
+    </message>
+    <message>
+        <source>Channels %1 to %2 of the radio list</source>
+        <translation>القنوات من %1 إلى %2 من قائمة الراديو</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::SettingsPage</name>
+    <message>
+        <source>Data Version :</source>
+        <translation>إصدار البيانات:</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>إعدادات النظام</translation>
+    </message>
+    <message>
+        <source>UHF Channel</source>
+        <translation>قناة UHF</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Current TV CH</source>
+        <translation>قناة التلفزيون الحالية</translation>
+    </message>
+    <message>
+        <source>Current Radio CH</source>
+        <translation>قناة الراديو الحالية</translation>
+    </message>
+    <message>
+        <source>Total Channel</source>
+        <translation>إجمالي القنوات</translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation>نوع الخدمة</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Stand By</source>
+        <translation>وضع الاستعداد</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>سري</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Parent Lock</source>
+        <translation>الرقابة الأبوية</translation>
+    </message>
+    <message>
+        <source>Install Lock</source>
+        <translation>قفل التثبيت</translation>
+    </message>
+    <message>
+        <source>TV Group Name</source>
+        <translation>اسم مجموعة التلفزيون</translation>
+    </message>
+    <message>
+        <source>Radio Group Name</source>
+        <translation>اسم مجموعة الراديو</translation>
+    </message>
+    <message>
+        <source>Fav%1 Name</source>
+        <translation>اسم المفضلة %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm1</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;تراجع: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;تراجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;إعادة: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;إعادة</translation>
+    </message>
+    <message>
+        <source>TV %1 · Radio %2 · %3 free</source>
+        <translation>تلفزيون %1 · راديو %2 · %3 شاغرة</translation>
+    </message>
+    <message>
+        <source>%1 of %2 transponders</source>
+        <translation>%1 من %2 مرسل مستجيب</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>حُفظ: %1</translation>
+    </message>
+    <message>
+        <source>Receiver data</source>
+        <translation>بيانات جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>الإصدار %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>&amp;فتح ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save ...</source>
+        <translation>&amp;حفظ ...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As ...</source>
+        <translation>حفظ &amp;باسم ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close ...</source>
+        <translation>إ&amp;غلاق ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>إ&amp;نهاء</translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation>&amp;قناة</translation>
+    </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>إ&amp;جراءات</translation>
+    </message>
+    <message>
+        <source>&amp;Read From Receiver</source>
+        <translation>&amp;قراءة من جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>&amp;Default Data</source>
+        <translation>&amp;البيانات الافتراضية</translation>
+    </message>
+    <message>
+        <source>&amp;User Data</source>
+        <translation>بيانات ال&amp;مستخدم</translation>
+    </message>
+    <message>
+        <source>&amp;Write To Receiver</source>
+        <translation>&amp;كتابة إلى جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Restore From &amp;Backup...</source>
+        <translation>ا&amp;ستعادة من نسخة احتياطية...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;أدوات</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;خيارات</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ت&amp;عليمات</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;حول</translation>
+    </message>
+    <message>
+        <source>Apply Or&amp;der From...</source>
+        <translation>تطبيق ال&amp;ترتيب من...</translation>
+    </message>
+    <message>
+        <source>&amp;Import From CSV...</source>
+        <translation>ا&amp;ستيراد من CSV...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With File...</source>
+        <translation>&amp;مقارنة مع ملف...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Transponders...</source>
+        <translation>ا&amp;ستيراد المرسلات المستجيبة...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;تحرير</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>فتح ...</translation>
+    </message>
+    <message>
+        <source>Close ...</source>
+        <translation>إغلاق ...</translation>
+    </message>
+    <message>
+        <source>Save ...</source>
+        <translation>حفظ ...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>حفظ باسم ...</translation>
+    </message>
+    <message>
+        <source>Read Default Data From Reciver</source>
+        <translation>قراءة البيانات الافتراضية من جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Write Default Data To Receiver</source>
+        <translation>كتابة البيانات الافتراضية إلى جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Read User Data From Receiver</source>
+        <translation>قراءة بيانات المستخدم من جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Write User Data To Reciver</source>
+        <translation>كتابة بيانات المستخدم إلى جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>خيارات</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Antenna+TP+Channel</source>
+        <translation>هوائي + TP + قناة</translation>
+    </message>
+    <message>
+        <source>All Channel Edit</source>
+        <translation>تحرير كل القنوات</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>إعدادات النظام</translation>
+    </message>
+    <message>
+        <source>Backup: </source>
+        <translation>نسخة احتياطية: </translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;بحث...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Channels...</source>
+        <translation>&amp;حذف القنوات...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates</source>
+        <translation>بحث عن الم&amp;كررات</translation>
+    </message>
+    <message>
+        <source>&amp;Check Data</source>
+        <translation>&amp;فحص البيانات</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>الصفحة التالية</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>الصفحة السابقة</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm2</name>
+    <message>
+        <source>Antenna Edit</source>
+        <translation>تحرير الهوائي</translation>
+    </message>
+    <message>
+        <source>Antenna No</source>
+        <translation>رقم الهوائي</translation>
+    </message>
+    <message>
+        <source>Ant Type</source>
+        <translation>نوع الهوائي</translation>
+    </message>
+    <message>
+        <source>Satelite</source>
+        <translation>القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>LNB Tpye</source>
+        <translation>نوع LNB</translation>
+    </message>
+    <message>
+        <source>LNB Frequency 1</source>
+        <translation>تردد LNB 1</translation>
+    </message>
+    <message>
+        <source>LNB Frequency 2</source>
+        <translation>تردد LNB 2</translation>
+    </message>
+    <message>
+        <source>22KHz Tone</source>
+        <translation>نغمة 22KHz</translation>
+    </message>
+    <message>
+        <source>DiSEqC</source>
+        <translation>DiSEqC</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>تحرير اسم القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>Satellite name</source>
+        <translation>اسم القمر الصناعي</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm3</name>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>تحرير المرسل المستجيب</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>عمودي</translation>
+    </message>
+    <message>
+        <source>Hor</source>
+        <translation>أفقي</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>التردد</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>معدل الترميز</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>الاستقطاب</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>إضافة مرسل مستجيب</translation>
+    </message>
+    <message>
+        <source>Transponder data full!</source>
+        <translation>ذاكرة المرسلات المستجيبة ممتلئة!</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm4</name>
+    <message>
+        <source>Edit Channel</source>
+        <translation>تحرير القناة</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>قفل</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطي</translation>
+    </message>
+    <message>
+        <source>Fav 1</source>
+        <translation>مفضلة 1</translation>
+    </message>
+    <message>
+        <source>Fav 2</source>
+        <translation>مفضلة 2</translation>
+    </message>
+    <message>
+        <source>Fav 3</source>
+        <translation>مفضلة 3</translation>
+    </message>
+    <message>
+        <source>Fav 4</source>
+        <translation>مفضلة 4</translation>
+    </message>
+    <message>
+        <source>Fav 5</source>
+        <translation>مفضلة 5</translation>
+    </message>
+    <message>
+        <source>Fav 6</source>
+        <translation>مفضلة 6</translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation>رقم القناة</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>اسم القناة</translation>
+    </message>
+    <message>
+        <source>Program Number</source>
+        <translation>رقم البرنامج</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>PID الفيديو</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>PID الصوت</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>Teletext PID</source>
+        <translation>PID التيليتكست</translation>
+    </message>
+    <message>
+        <source> Antenna ID</source>
+        <translation> معرّف الهوائي</translation>
+    </message>
+    <message>
+        <source> Satelite Name</source>
+        <translation> اسم القمر الصناعي</translation>
+    </message>
+    <message>
+        <source> Transpoder ID</source>
+        <translation> معرّف المرسل المستجيب</translation>
+    </message>
+    <message>
+        <source> Provider Name</source>
+        <translation> اسم المزود</translation>
+    </message>
+    <message>
+        <source>Scramble</source>
+        <translation>مشفرة</translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>إضافة قناة</translation>
+    </message>
+    <message>
+        <source>TP%1 / %2 / %3</source>
+        <translation>TP%1 / %2 / %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm5</name>
+    <message>
+        <source>START</source>
+        <translation>بدء</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 باود</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes, %3</source>
+        <translation>%1 من %2 بايت، %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm6</name>
+    <message>
+        <source>About Vantor</source>
+        <translation>حول Vantor</translation>
+    </message>
+    <message>
+        <source>Version 1.3</source>
+        <translation>الإصدار 1.3</translation>
+    </message>
+    <message>
+        <source>For IRD Sattilite Data Editor</source>
+        <translation>محرر بيانات الأقمار الصناعية لأجهزة IRD</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm7</name>
+    <message>
+        <source>Options</source>
+        <translation>خيارات</translation>
+    </message>
+    <message>
+        <source>COM Port</source>
+        <translation>منفذ COM</translation>
+    </message>
+    <message>
+        <source>Select COM Port</source>
+        <translation>اختر منفذ COM</translation>
+    </message>
+    <message>
+        <source>Back up the receiver&apos;s data before writing to it</source>
+        <translation>نسخ بيانات جهاز الاستقبال احتياطيًا قبل الكتابة إليه</translation>
+    </message>
+    <message>
+        <source>Read the data back after writing and compare</source>
+        <translation>إعادة قراءة البيانات بعد الكتابة ومقارنتها</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start.</source>
+        <translation>تُستخدم اللغة الجديدة بدءًا من التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>COM%1</source>
+        <translation>COM%1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ToolDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+</TS>
