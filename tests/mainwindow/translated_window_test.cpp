@@ -52,9 +52,13 @@ class GermanWindow : public WindowTest {
 
 TEST_F(WindowTest, EachMenuItemHasItsOwnAccessKey) {
   EXPECT_EQ(SharedAccessKeys(*form), QStringList());
-  const WindowLanguage german(QLocale("de_DE"));
-  form = std::make_unique<TForm1>(ui);
-  EXPECT_EQ(SharedAccessKeys(*form), QStringList());
+  for (const QString desktop : {"de_DE", "it_IT"}) {
+    SCOPED_TRACE(desktop.toStdString());
+    const WindowLanguage language{QLocale(desktop)};
+    ASSERT_EQ(language.Language(), desktop.left(2));
+    form = std::make_unique<TForm1>(ui);
+    EXPECT_EQ(SharedAccessKeys(*form), QStringList());
+  }
 }
 
 TEST_F(GermanWindow, MenusDialogsAndMessagesSpeakGerman) {
