@@ -106,8 +106,8 @@ TEST_F(OptionsTest, TheLanguageIsOfferedInItsOwnNameAndRememberedForTheNextStart
   };
   chooseLanguage("Deutsch", false);  // CANCEL
   EXPECT_EQ(shown, "System");
-  EXPECT_EQ(languages,
-            (QStringList{"System", "English", "Deutsch", "Español de España", "Italiano"}));
+  EXPECT_EQ(languages, (QStringList{"System", "English", "Deutsch", "Español de España", "Français",
+                                    "Italiano"}));
   EXPECT_EQ(note, "A new language is used from the next start.");
   EXPECT_EQ(RememberedLanguage(), "");
   chooseLanguage("Deutsch", true);

@@ -52,7 +52,7 @@ class GermanWindow : public WindowTest {
 
 TEST_F(WindowTest, EachMenuItemHasItsOwnAccessKey) {
   EXPECT_EQ(SharedAccessKeys(*form), QStringList());
-  for (const QString desktop : {"de_DE", "it_IT", "es_ES"}) {
+  for (const QString desktop : {"de_DE", "it_IT", "es_ES", "fr_FR"}) {
     SCOPED_TRACE(desktop.toStdString());
     const WindowLanguage language{QLocale(desktop)};
     ASSERT_EQ(language.Language(), desktop.left(2));
