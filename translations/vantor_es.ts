@@ -1274,7 +1274,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>Radio deleted: %1</source>
-        <translation>Radio eliminadas: %1</translation>
+        <translation>Radio eliminados: %1</translation>
     </message>
     <message>
         <source>Radio not in the reference: %1</source>

@@ -773,7 +773,7 @@ Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Move &amp;Mark</source>
-        <translation>&amp;Contrassegna da spostare</translation>
+        <translation>&amp;Contrassegna per spostare</translation>
     </message>
     <message>
         <source>Move &amp;Cancel</source>
@@ -1025,23 +1025,23 @@ Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation>Aggiunti</translation>
+        <translation>Aggiunte</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation>Eliminati</translation>
+        <translation>Eliminate</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation>Spostati</translation>
+        <translation>Spostate</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation>Rinominati</translation>
+        <translation>Rinominate</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation>Modificati</translation>
+        <translation>Modificate</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -1274,7 +1274,7 @@ Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Radio deleted: %1</source>
-        <translation>Radio eliminate: %1</translation>
+        <translation>Radio eliminati: %1</translation>
     </message>
     <message>
         <source>Radio not in the reference: %1</source>
