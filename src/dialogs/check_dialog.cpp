@@ -19,6 +19,9 @@ CheckDialog::CheckDialog(DialogHost& host, const UserData& data, QWidget* parent
   auto* page = new QVBoxLayout(this);
   ui.CheckList = Named(new QListWidget(this), "CheckList");
   ui.CheckList->setMinimumSize(460, 260);
+  // The check's lines are the core's, in English: left to right in a
+  // mirrored window too.
+  ui.CheckList->setLayoutDirection(Qt::LeftToRight);
   page->addWidget(ui.CheckList, 1);
   ui.FixLabel = Named(new QLabel(this), "FixLabel");
   page->addWidget(ui.FixLabel);

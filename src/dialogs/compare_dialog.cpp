@@ -61,6 +61,9 @@ CompareDialog::CompareDialog(QWidget* parent)
   page->addLayout(top);
   ui.DiffList = Named(new QListWidget(this), "DiffList");
   ui.DiffList->setUniformItemSizes(true);
+  // The difference lines are the core's, in English: left to right in a
+  // mirrored window too.
+  ui.DiffList->setLayoutDirection(Qt::LeftToRight);
   ui.DiffList->setMinimumSize(560, 320);
   page->addWidget(ui.DiffList, 1);
 

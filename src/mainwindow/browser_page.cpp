@@ -65,8 +65,9 @@ void BrowserPage::CreateControls() {
   groupFont.setPointSize(10);
   ui.GroupBox1 = Named(new QGroupBox(tr(" Antenna "), this), "GroupBox1");
   ui.GroupBox1->setFont(groupFont);
+  // The tone column (22K) is wide enough for the word for "None" in each language.
   ui.StringGrid1 =
-      MakeGrid(ui.GroupBox1, "StringGrid1", tr(kAntennaHint), {25, 72, 58, 68, 31, 45, 75});
+      MakeGrid(ui.GroupBox1, "StringGrid1", tr(kAntennaHint), {25, 72, 58, 68, 38, 45, 75});
   ui.StringGrid1->SetTextFitColumns({1});  // satellite names
   ui.GroupBox2 = Named(new QGroupBox(tr(" Transponder "), this), "GroupBox2");
   ui.GroupBox2->setFont(groupFont);

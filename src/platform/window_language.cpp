@@ -36,7 +36,12 @@ QStringList TranslatedLanguages() {
 }
 
 QString OwnLanguageName(const QString& code) {
+  // Qt names some languages by their first country's variant ("español de
+  // España"); a translation is for every speaker of the language.
   QString name = QLocale(code).nativeLanguageName();
+  if (const QString country = QLocale(code).nativeTerritoryName(); !country.isEmpty())
+    if (const qsizetype at = name.indexOf(QLatin1Char(' ')); at > 0 && name.endsWith(country))
+      name.truncate(at);
   if (!name.isEmpty()) name[0] = name[0].toUpper();
   return name;
 }

@@ -27,7 +27,13 @@ TEST(WindowLanguage, TheDesktopsFirstLanguageWithATranslationWins) {
 TEST(WindowLanguage, TheTranslationsAreBuiltIntoTheProgram) {
   EXPECT_TRUE(TranslatedLanguages().contains("de"));
   EXPECT_FALSE(TranslatedLanguages().contains("en"));
-  EXPECT_EQ(OwnLanguageName("de"), "Deutsch");
+  // Each in its own name, the language's rather than one country's.
+  for (const auto& [code, name] : {std::pair{"de", "Deutsch"},
+                                   {"es", "Español"},
+                                   {"fr", "Français"},
+                                   {"ar", "العربية"},
+                                   {"ru", "Русский"}})
+    EXPECT_EQ(OwnLanguageName(code), QString::fromUtf8(name)) << code;
 }
 
 }  // namespace

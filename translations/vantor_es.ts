@@ -1,0 +1,2059 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ConfirmationTexts</name>
+    <message>
+        <source>1 channel</source>
+        <translation>1 canal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canales</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> y %1 más</translation>
+    </message>
+    <message>
+        <source>No channel of this antenna uses this transponder.</source>
+        <translation>Ningún canal de esta antena usa este transpondedor.</translation>
+    </message>
+    <message>
+        <source>%1 of this antenna go with it.</source>
+        <translation>Con él se eliminan: %1 de esta antena.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Binary files</source>
+        <translation>Archivos binarios</translation>
+    </message>
+    <message>
+        <source>This file has been modified .Do you want to save ?</source>
+        <translation>Este archivo se ha modificado. ¿Desea guardarlo?</translation>
+    </message>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>No se encuentra el archivo abierto: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: only .bin files hold user data.</source>
+        <translation>No se puede abrir el archivo %1: solo los archivos .bin contienen datos de usuario.</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Datos leídos del receptor</translation>
+    </message>
+    <message>
+        <source>File %1 already exist.
+Do you want to overwrite it?</source>
+        <translation>El archivo %1 ya existe.
+¿Desea sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Press OK to save the channels that fit, Cancel to save nothing.</source>
+        <translation>Aceptar guarda los canales que caben; Cancelar no guarda nada.</translation>
+    </message>
+    <message>
+        <source>Choose another folder or name.</source>
+        <translation>Elija otra carpeta u otro nombre.</translation>
+    </message>
+    <message>
+        <source>Save it elsewhere with Save As.</source>
+        <translation>Guárdelo en otro lugar con «Guardar como».</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTexts</name>
+    <message>
+        <source>Fixed</source>
+        <translation>Fija</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.2</source>
+        <translation>DiSEqC 1.2</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation>Universal</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>0 KHz</source>
+        <translation>0 KHz</translation>
+    </message>
+    <message>
+        <source>22 KHz</source>
+        <translation>22 KHz</translation>
+    </message>
+    <message>
+        <source>Port A</source>
+        <translation>Puerto A</translation>
+    </message>
+    <message>
+        <source>Port B</source>
+        <translation>Puerto B</translation>
+    </message>
+    <message>
+        <source>Port C</source>
+        <translation>Puerto C</translation>
+    </message>
+    <message>
+        <source>Port D</source>
+        <translation>Puerto D</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source> ON</source>
+        <translation> SÍ</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NINGUNO</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+</context>
+<context>
+    <name>GridTexts</name>
+    <message>
+        <source>Program No</source>
+        <translation>N.º programa</translation>
+    </message>
+    <message>
+        <source> V. Pid</source>
+        <translation> PID V.</translation>
+    </message>
+    <message>
+        <source> A. Pid</source>
+        <translation> PID A.</translation>
+    </message>
+    <message>
+        <source>Pcr Pid</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>TTX Pid</source>
+        <translation>PID TTX</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>FAV 1</source>
+        <translation>FAV 1</translation>
+    </message>
+    <message>
+        <source>FAV 2</source>
+        <translation>FAV 2</translation>
+    </message>
+    <message>
+        <source>FAV 3</source>
+        <translation>FAV 3</translation>
+    </message>
+    <message>
+        <source>FAV 4</source>
+        <translation>FAV 4</translation>
+    </message>
+    <message>
+        <source>FAV 5</source>
+        <translation>FAV 5</translation>
+    </message>
+    <message>
+        <source>FAV 6</source>
+        <translation>FAV 6</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>Nombre del satélite</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>Tipo de LNB</translation>
+    </message>
+    <message>
+        <source>LNB Freq 1/2</source>
+        <translation>Frec. LNB 1/2</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>DiSEqC</source>
+        <translation>DiSEqC</translation>
+    </message>
+    <message>
+        <source>Antenna Type</source>
+        <translation>Tipo de antena</translation>
+    </message>
+    <message>
+        <source> Freq.</source>
+        <translation> Frec.</translation>
+    </message>
+    <message>
+        <source> SR</source>
+        <translation> SR</translation>
+    </message>
+    <message>
+        <source> Polar</source>
+        <translation> Polar.</translation>
+    </message>
+    <message>
+        <source> TP Id</source>
+        <translation> ID TP</translation>
+    </message>
+    <message>
+        <source>Program Name</source>
+        <translation>Nombre del programa</translation>
+    </message>
+    <message>
+        <source>CH No.</source>
+        <translation>N.º canal</translation>
+    </message>
+    <message>
+        <source>CH No</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Program Name(A/Z)</source>
+        <translation>Nombre (A/Z)</translation>
+    </message>
+    <message>
+        <source> Ant.</source>
+        <translation> Ant.</translation>
+    </message>
+    <message>
+        <source>  Satellite</source>
+        <translation>  Satélite</translation>
+    </message>
+    <message>
+        <source>TP Id</source>
+        <translation>ID TP</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>Frec.</translation>
+    </message>
+    <message>
+        <source>Polar.</source>
+        <translation>Polar.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Codif.</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Proveedor</translation>
+    </message>
+</context>
+<context>
+    <name>NumberFields</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range: 0 to %2</source>
+        <translation>«%1» está fuera del intervalo: de 0 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverTexts</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>The serial port %1 is gone: %2</source>
+        <translation>El puerto serie %1 ya no está disponible: %2</translation>
+    </message>
+    <message>
+        <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
+        <translation>La versión %1 almacena %2 canales; %3 canales de este documento no se escriben.</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>Channel number full!</source>
+        <translation>¡Memoria de canales llena!</translation>
+    </message>
+    <message>
+        <source>The lists are as they were.</source>
+        <translation>Las listas siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>The channels are as they were.</source>
+        <translation>Los canales siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>Transponder data full!</source>
+        <translation>¡Memoria de transpondedores llena!</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTexts</name>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Germam</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turco</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persa</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griego</translation>
+    </message>
+    <message>
+        <source>Portuguses</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ruso</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonesio</translation>
+    </message>
+    <message>
+        <source>Chinese(GB)</source>
+        <translation>Chino (GB)</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tailandés</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polaco</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finés</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Húngaro</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Noruego</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Rumano</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Esloveno</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Checo</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danés</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Neerlandés</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>APAGADO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ENCENDIDO</translation>
+    </message>
+    <message>
+        <source>OSD Language</source>
+        <translation>Idioma OSD</translation>
+    </message>
+    <message>
+        <source>Audio 1st Language</source>
+        <translation>1.er idioma de audio</translation>
+    </message>
+    <message>
+        <source>Audio 2st Language</source>
+        <translation>2.º idioma de audio</translation>
+    </message>
+    <message>
+        <source>Audio 3st Language</source>
+        <translation>3.er idioma de audio</translation>
+    </message>
+    <message>
+        <source>Audio 4st Language</source>
+        <translation>4.º idioma de audio</translation>
+    </message>
+    <message>
+        <source>OSD Color</source>
+        <translation>Color OSD</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Noche</translation>
+    </message>
+    <message>
+        <source>Ocean</source>
+        <translation>Océano</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Vino</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>Hierba</translation>
+    </message>
+    <message>
+        <source>LNB Power</source>
+        <translation>Alimentación LNB</translation>
+    </message>
+    <message>
+        <source>Screen Format</source>
+        <translation>Formato de pantalla</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>Video Output</source>
+        <translation>Salida de vídeo</translation>
+    </message>
+    <message>
+        <source>CVBS</source>
+        <translation>CVBS</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>TV Type</source>
+        <translation>Sistema de TV</translation>
+    </message>
+    <message>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>PAL&amp;NTSC</source>
+        <translation>PAL&amp;NTSC</translation>
+    </message>
+    <message>
+        <source>Start On Channel</source>
+        <translation>Iniciar en</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>UHF Standard</source>
+        <translation>Norma UHF</translation>
+    </message>
+    <message>
+        <source>NTSC M</source>
+        <translation>NTSC M</translation>
+    </message>
+    <message>
+        <source>PAL G</source>
+        <translation>PAL G</translation>
+    </message>
+    <message>
+        <source>PAL I</source>
+        <translation>PAL I</translation>
+    </message>
+    <message>
+        <source>PAL K</source>
+        <translation>PAL K</translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation>Tipo de servicio</translation>
+    </message>
+    <message>
+        <source>Stand By</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Parent Lock</source>
+        <translation>Control parental</translation>
+    </message>
+    <message>
+        <source>Install Lock</source>
+        <translation>Bloqueo de instalación</translation>
+    </message>
+</context>
+<context>
+    <name>StepNames</name>
+    <message>
+        <source>Delete %1 Channel</source>
+        <translation>Eliminar %1 canal</translation>
+    </message>
+    <message>
+        <source>Delete %1 Channels</source>
+        <translation>Eliminar %1 canales</translation>
+    </message>
+    <message>
+        <source>Copy %1 Channel</source>
+        <translation>Copiar %1 canal</translation>
+    </message>
+    <message>
+        <source>Copy %1 Channels</source>
+        <translation>Copiar %1 canales</translation>
+    </message>
+    <message>
+        <source>Set Flags of %1 Channel</source>
+        <translation>Establecer atributos de %1 canal</translation>
+    </message>
+    <message>
+        <source>Set Flags of %1 Channels</source>
+        <translation>Establecer atributos de %1 canales</translation>
+    </message>
+    <message>
+        <source>Sort By Name (A-Z)</source>
+        <translation>Ordenar por nombre (A-Z)</translation>
+    </message>
+    <message>
+        <source>Sort By Name (Z-A)</source>
+        <translation>Ordenar por nombre (Z-A)</translation>
+    </message>
+    <message>
+        <source>Sort By Lock</source>
+        <translation>Ordenar por bloqueo</translation>
+    </message>
+    <message>
+        <source>Sort By Antenna</source>
+        <translation>Ordenar por antena</translation>
+    </message>
+    <message>
+        <source>Sort By Transponder</source>
+        <translation>Ordenar por transpondedor</translation>
+    </message>
+    <message>
+        <source>Sort By Fav%1</source>
+        <translation>Ordenar por Fav%1</translation>
+    </message>
+    <message>
+        <source>Change Fav%1 Name</source>
+        <translation>Cambiar nombre de Fav%1</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Cambiar %1</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>Eliminar canal</translation>
+    </message>
+    <message>
+        <source>Move Channel</source>
+        <translation>Mover canal</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Eliminar transpondedor</translation>
+    </message>
+    <message>
+        <source>Move %1 Channels</source>
+        <translation>Mover %1 canales</translation>
+    </message>
+    <message>
+        <source>Edit Channel</source>
+        <translation>Editar canal</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Editar transpondedor</translation>
+    </message>
+    <message>
+        <source>Edit Antenna</source>
+        <translation>Editar antena</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>Editar nombre del satélite</translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>Añadir canal</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Añadir transpondedor</translation>
+    </message>
+    <message>
+        <source>Fix Data</source>
+        <translation>Corregir datos</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Aplicar orden</translation>
+    </message>
+    <message>
+        <source>Import From CSV</source>
+        <translation>Importar desde CSV</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Importar transpondedores</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <source>Read default from receiver</source>
+        <translation>Leer datos predeterminados del receptor</translation>
+    </message>
+    <message>
+        <source>Read user data from receiver</source>
+        <translation>Leer datos de usuario del receptor</translation>
+    </message>
+    <message>
+        <source>Write default to receiver</source>
+        <translation>Escribir datos predeterminados en el receptor</translation>
+    </message>
+    <message>
+        <source>Write user data to receiver</source>
+        <translation>Escribir datos de usuario en el receptor</translation>
+    </message>
+    <message>
+        <source>Read software version from receiver</source>
+        <translation>Leer versión de software del receptor</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::AllChannelPage</name>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Mover &amp;arriba</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Mover a&amp;bajo</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Top</source>
+        <translation>Mover al &amp;principio</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Bottom</source>
+        <translation>Mover al &amp;final</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Service</source>
+        <translation>Botón derecho: menú de edición; doble clic izquierdo: editar canal</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Total TV :</source>
+        <translation>Total TV:</translation>
+    </message>
+    <message>
+        <source>Total Radio :</source>
+        <translation>Total radio:</translation>
+    </message>
+    <message>
+        <source>All Channel :</source>
+        <translation>Todos los canales:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit This Channel</source>
+        <translation>&amp;Editar este canal</translation>
+    </message>
+    <message>
+        <source>&amp;Add a New Channel</source>
+        <translation>Añadir canal &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete This Channel</source>
+        <translation>E&amp;liminar este canal</translation>
+    </message>
+    <message>
+        <source>Move &amp;Mark</source>
+        <translation>&amp;Marcar para mover</translation>
+    </message>
+    <message>
+        <source>Move &amp;Cancel</source>
+        <translation>&amp;Cancelar movimiento</translation>
+    </message>
+    <message>
+        <source>Move &amp;Here</source>
+        <translation>Mover a&amp;quí</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Number...</source>
+        <translation>Mo&amp;ver al número...</translation>
+    </message>
+    <message>
+        <source>Set F&amp;lags...</source>
+        <translation>Establecer a&amp;tributos...</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Ordenar</translation>
+    </message>
+    <message>
+        <source>By Program Name(A-Z)</source>
+        <translation>Por nombre del programa (A-Z)</translation>
+    </message>
+    <message>
+        <source>By Program Name(Z-A)</source>
+        <translation>Por nombre del programa (Z-A)</translation>
+    </message>
+    <message>
+        <source>By Fav1</source>
+        <translation>Por Fav1</translation>
+    </message>
+    <message>
+        <source>By Fav2</source>
+        <translation>Por Fav2</translation>
+    </message>
+    <message>
+        <source>By Fav3</source>
+        <translation>Por Fav3</translation>
+    </message>
+    <message>
+        <source>By Fav4</source>
+        <translation>Por Fav4</translation>
+    </message>
+    <message>
+        <source>By Fav5</source>
+        <translation>Por Fav5</translation>
+    </message>
+    <message>
+        <source>By Fav6</source>
+        <translation>Por Fav6</translation>
+    </message>
+    <message>
+        <source>By Ant</source>
+        <translation>Por antena</translation>
+    </message>
+    <message>
+        <source>By Tp</source>
+        <translation>Por transpondedor</translation>
+    </message>
+    <message>
+        <source>By Lock</source>
+        <translation>Por bloqueo</translation>
+    </message>
+    <message>
+        <source>C&amp;olumns</source>
+        <translation>Col&amp;umnas</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Codificado</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Those Channel</source>
+        <translation>E&amp;liminar estos canales</translation>
+    </message>
+    <message>
+        <source>Delete this channel?</source>
+        <translation>¿Eliminar este canal?</translation>
+    </message>
+    <message>
+        <source>1 to %1</source>
+        <translation>de 1 a %1</translation>
+    </message>
+    <message>
+        <source>Move to channel number (%1):</source>
+        <translation>Mover al número de canal (%1):</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a channel number from %2.</source>
+        <translation>«%1» no es un número de canal %2.</translation>
+    </message>
+    <message>
+        <source>Sorted by name. Radio names are stored in capitals.</source>
+        <translation>Ordenado por nombre. Los nombres de radio se guardan en mayúsculas.</translation>
+    </message>
+    <message>
+        <source>Program Name(Z/A)</source>
+        <translation>Nombre (Z/A)</translation>
+    </message>
+    <message>
+        <source>Program Name(A/Z)</source>
+        <translation>Nombre (A/Z)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Name or channel number; Enter or F3: next, Shift+F3: previous, Esc: close</source>
+        <translation>Nombre o número de canal; Intro o F3: siguiente, Mayús+F3: anterior, Esc: cerrar</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Cerrar (Esc)</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Buscar siguiente</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>Buscar anterior</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::BrowserPage</name>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Attena</source>
+        <translation>Botón derecho: menú de edición; doble clic izquierdo: editar antena</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Transponder</source>
+        <translation>Botón derecho: menú de edición; doble clic izquierdo: editar transpondedor</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Service</source>
+        <translation>Botón derecho: menú de edición; doble clic izquierdo: editar canal</translation>
+    </message>
+    <message>
+        <source> Antenna </source>
+        <translation> Antena </translation>
+    </message>
+    <message>
+        <source> Transponder </source>
+        <translation> Transpondedor </translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Edit Antenna Data</source>
+        <translation>Editar datos de la antena</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>Editar nombre del satélite</translation>
+    </message>
+    <message>
+        <source>Add a new transponder</source>
+        <translation>Añadir un transpondedor nuevo</translation>
+    </message>
+    <message>
+        <source>Edit this transponder</source>
+        <translation>Editar este transpondedor</translation>
+    </message>
+    <message>
+        <source>Detete this transponder</source>
+        <translation>Eliminar este transpondedor</translation>
+    </message>
+    <message>
+        <source>Add a new channel</source>
+        <translation>Añadir un canal nuevo</translation>
+    </message>
+    <message>
+        <source>Edit This Channel</source>
+        <translation>Editar este canal</translation>
+    </message>
+    <message>
+        <source>Add New Channel</source>
+        <translation>Añadir canal nuevo</translation>
+    </message>
+    <message>
+        <source>Delete This Channel</source>
+        <translation>Eliminar este canal</translation>
+    </message>
+    <message>
+        <source>Transponder [ %1 ] </source>
+        <translation>Transpondedor [ %1 ] </translation>
+    </message>
+    <message>
+        <source>Delete this channel?</source>
+        <translation>¿Eliminar este canal?</translation>
+    </message>
+    <message>
+        <source>Confirm to delete this transponder</source>
+        <translation>¿Eliminar este transpondedor?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::CheckDialog</name>
+    <message>
+        <source>Check Data</source>
+        <translation>Comprobar datos</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Corregir</translation>
+    </message>
+    <message>
+        <source>Cuts PIDs above 8191 to 13 bits and clears provider numbers beyond the document&apos;s providers</source>
+        <translation>Recorta a 13 bits los PID mayores de 8191 y borra los números de proveedor que el documento no tiene</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ChoiceDialog</name>
+    <message>
+        <source>&quot;%1&quot; is not in the list.</source>
+        <translation>«%1» no está en la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::CompareDialog</name>
+    <message>
+        <source>Compare With File</source>
+        <translation>Comparar con archivo</translation>
+    </message>
+    <message>
+        <source>All changes</source>
+        <translation>Todos los cambios</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Añadidos</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Eliminados</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Movidos</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renombrados</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modificados</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transpondedores</translation>
+    </message>
+    <message>
+        <source>Satellites and antennas</source>
+        <translation>Satélites y antenas</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Mostrar:</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Comparación con %1</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>No hay diferencias.</translation>
+    </message>
+    <message>
+        <source>1 difference</source>
+        <translation>1 diferencia</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>%1 diferencias</translation>
+    </message>
+    <message>
+        <source>%1 of %2 differences</source>
+        <translation>%1 de %2 diferencias</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::DeleteKindsDialog</name>
+    <message>
+        <source>Delete Channels</source>
+        <translation>Eliminar canales</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listas</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Channels that go</source>
+        <translation>Canales que se eliminan</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Codificado</translation>
+    </message>
+    <message>
+        <source>On satellite</source>
+        <translation>En el satélite</translation>
+    </message>
+    <message>
+        <source>Without a name</source>
+        <translation>Sin nombre</translation>
+    </message>
+    <message>
+        <source>Duplicates (later copies)</source>
+        <translation>Duplicados (copias posteriores)</translation>
+    </message>
+    <message>
+        <source>No channel would go.</source>
+        <translation>No se eliminaría ningún canal.</translation>
+    </message>
+    <message>
+        <source>1 channel would go:</source>
+        <translation>Se eliminaría 1 canal:</translation>
+    </message>
+    <message>
+        <source>%1 channels would go:</source>
+        <translation>Se eliminarían %1 canales:</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... y %1 más</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::DuplicatesDialog</name>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Buscar duplicados</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Program Name</source>
+        <translation>Nombre del programa</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>Frec.</translation>
+    </message>
+    <message>
+        <source>Polar.</source>
+        <translation>Polar.</translation>
+    </message>
+    <message>
+        <source>Program No</source>
+        <translation>N.º programa</translation>
+    </message>
+    <message>
+        <source>Delete Later Copies</source>
+        <translation>Eliminar copias posteriores</translation>
+    </message>
+    <message>
+        <source>No duplicates.</source>
+        <translation>No hay duplicados.</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 grupo</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1 grupos</translation>
+    </message>
+    <message>
+        <source>1 later copy</source>
+        <translation>1 copia posterior</translation>
+    </message>
+    <message>
+        <source>%1 later copies</source>
+        <translation>%1 copias posteriores</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ListTools</name>
+    <message>
+        <source>CSV files</source>
+        <translation>Archivos CSV</translation>
+    </message>
+    <message>
+        <source>User data</source>
+        <translation>Datos de usuario</translation>
+    </message>
+    <message>
+        <source>Channel lists</source>
+        <translation>Listas de canales</translation>
+    </message>
+    <message>
+        <source>Satellite lists</source>
+        <translation>Listas de satélites</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>Apply Order From</source>
+        <translation>Aplicar orden desde</translation>
+    </message>
+    <message>
+        <source>Channels that are not in the reference:</source>
+        <translation>Canales que no están en la referencia:</translation>
+    </message>
+    <message>
+        <source>Keep them after the matched channels</source>
+        <translation>Conservarlos tras los canales encontrados</translation>
+    </message>
+    <message>
+        <source>Delete them</source>
+        <translation>Eliminarlos</translation>
+    </message>
+    <message>
+        <source>Import From CSV</source>
+        <translation>Importar desde CSV</translation>
+    </message>
+    <message>
+        <source>The rows of the CSV name channels of:</source>
+        <translation>Las filas del CSV nombran canales de:</translation>
+    </message>
+    <message>
+        <source>The TV list</source>
+        <translation>La lista de TV</translation>
+    </message>
+    <message>
+        <source>The radio list</source>
+        <translation>La lista de radio</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> y %1 más</translation>
+    </message>
+    <message>
+        <source>TV deleted: %1</source>
+        <translation>TV eliminados: %1</translation>
+    </message>
+    <message>
+        <source>TV not in the reference: %1</source>
+        <translation>TV no en la referencia: %1</translation>
+    </message>
+    <message>
+        <source>Radio deleted: %1</source>
+        <translation>Radio eliminados: %1</translation>
+    </message>
+    <message>
+        <source>Radio not in the reference: %1</source>
+        <translation>Radio no en la referencia: %1</translation>
+    </message>
+    <message>
+        <source>TV reference rows that matched no channel: %1</source>
+        <translation>Filas de referencia de TV sin canal correspondiente: %1</translation>
+    </message>
+    <message>
+        <source>Radio reference rows that matched no channel: %1</source>
+        <translation>Filas de referencia de radio sin canal correspondiente: %1</translation>
+    </message>
+    <message>
+        <source>The current antenna has no satellite.</source>
+        <translation>La antena actual no tiene satélite.</translation>
+    </message>
+    <message>
+        <source>Choose an antenna with a satellite on the first page.</source>
+        <translation>Elija en la primera página una antena con satélite.</translation>
+    </message>
+    <message>
+        <source>The file has no &lt;sat&gt;.</source>
+        <translation>El archivo no contiene &lt;sat&gt;.</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Importar transpondedores</translation>
+    </message>
+    <message>
+        <source>Transponders for satellite %1 from:</source>
+        <translation>Transpondedores del satélite %1 desde:</translation>
+    </message>
+    <message>
+        <source>Update symbol rates</source>
+        <translation>Actualizar tasas de símbolos</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ReceiverWindowCommands</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Stopped: the serial port went away.</source>
+        <translation>Detenido: el puerto serie ya no está disponible.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped; the document is as it was.</source>
+        <translation>La transferencia se detuvo; el documento sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>el receptor</translation>
+    </message>
+    <message>
+        <source>Press OK to write the channels that fit, Cancel to write nothing.</source>
+        <translation>Aceptar escribe los canales que caben; Cancelar no escribe nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the receiver.</source>
+        <translation>No se envió nada al receptor.</translation>
+    </message>
+    <message>
+        <source>The list has 1 problem that can make the receiver show or tune channels wrongly:</source>
+        <translation>La lista tiene 1 problema que puede hacer que el receptor muestre o sintonice mal los canales:</translation>
+    </message>
+    <message>
+        <source>The list has %1 problems that can make the receiver show or tune channels wrongly:</source>
+        <translation>La lista tiene %1 problemas que pueden hacer que el receptor muestre o sintonice mal los canales:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>Check Data...</source>
+        <translation>Comprobar datos...</translation>
+    </message>
+    <message>
+        <source>Write Anyway</source>
+        <translation>Escribir de todos modos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data could not be backed up.</source>
+        <translation>No se pudo hacer una copia de seguridad de los datos del receptor.</translation>
+    </message>
+    <message>
+        <source>Press OK to write without a backup, Cancel to write nothing.</source>
+        <translation>Aceptar escribe sin copia de seguridad; Cancelar no escribe nada.</translation>
+    </message>
+    <message>
+        <source>Written to the receiver: %1</source>
+        <translation>Escrito en el receptor: %1</translation>
+    </message>
+    <message>
+        <source>; %1 channels left out</source>
+        <translation>; %1 canales omitidos</translation>
+    </message>
+    <message>
+        <source>The read-back was cancelled; the written data were not checked.</source>
+        <translation>Se canceló la relectura; los datos escritos no se comprobaron.</translation>
+    </message>
+    <message>
+        <source>The written data could not be read back: %1</source>
+        <translation>No se pudieron releer los datos escritos: %1</translation>
+    </message>
+    <message>
+        <source>Kept in the backup folder:
+written: %1
+read back: %2
+</source>
+        <translation>Guardados en la carpeta de copias de seguridad:
+escritos: %1
+releídos: %2
+</translation>
+    </message>
+    <message>
+        <source>The written data and the data read back could not be kept in %1.
+</source>
+        <translation>No se pudieron guardar en %1 los datos escritos ni los releídos.
+</translation>
+    </message>
+    <message>
+        <source>Write the data again, or write back a backup with Actions › Restore From Backup.</source>
+        <translation>Vuelva a escribir los datos o restaure una copia con Acciones › Restaurar desde copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The write was cancelled.</source>
+        <translation>Se canceló la escritura.</translation>
+    </message>
+    <message>
+        <source>The receiver may now hold incomplete data.</source>
+        <translation>Ahora el receptor puede contener datos incompletos.</translation>
+    </message>
+    <message>
+        <source>Write not completed: the receiver may hold incomplete data.</source>
+        <translation>Escritura no completada: el receptor puede contener datos incompletos.</translation>
+    </message>
+    <message>
+        <source>Write the data again before the receiver is used.</source>
+        <translation>Vuelva a escribir los datos antes de usar el receptor.</translation>
+    </message>
+    <message>
+        <source>Press OK to write back the backup taken before the write (%1), Cancel to leave the receiver as it is.</source>
+        <translation>Aceptar vuelve a escribir la copia hecha antes de la escritura (%1); Cancelar deja el receptor como está.</translation>
+    </message>
+    <message>
+        <source>There is no backup in %1.</source>
+        <translation>No hay ninguna copia de seguridad en %1.</translation>
+    </message>
+    <message>
+        <source>Restore From Backup</source>
+        <translation>Restaurar desde copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Backup to write to the receiver:</source>
+        <translation>Copia de seguridad que se escribirá en el receptor:</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::RecoveryKeeper</name>
+    <message>
+        <source>Receiver data</source>
+        <translation>Datos del receptor</translation>
+    </message>
+    <message>
+        <source>Recover the unsaved changes to %1 from %2?</source>
+        <translation>¿Recuperar los cambios sin guardar de %1 del %2?</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes to %1?</source>
+        <translation>¿Descartar los cambios sin guardar de %1?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::SetFlagsDialog</name>
+    <message>
+        <source>FAV %1</source>
+        <translation>FAV %1</translation>
+    </message>
+    <message>
+        <source>Set Flags</source>
+        <translation>Establecer atributos</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Codificado</translation>
+    </message>
+    <message>
+        <source>Filled: left as it is on each channel. Checked: set. Empty: clear.</source>
+        <translation>Relleno: sin cambios en cada canal. Marcado: activar. Vacío: desactivar.</translation>
+    </message>
+    <message>
+        <source>Channel %1 of the TV list</source>
+        <translation>Canal %1 de la lista de TV</translation>
+    </message>
+    <message>
+        <source>Channel %1 of the radio list</source>
+        <translation>Canal %1 de la lista de radio</translation>
+    </message>
+    <message>
+        <source>Channels %1 to %2 of the TV list</source>
+        <translation>Canales %1 a %2 de la lista de TV</translation>
+    </message>
+    <message>
+        <source>Channels %1 to %2 of the radio list</source>
+        <translation>Canales %1 a %2 de la lista de radio</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::SettingsPage</name>
+    <message>
+        <source>Data Version :</source>
+        <translation>Versión de datos:</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>Configuración del sistema</translation>
+    </message>
+    <message>
+        <source>UHF Channel</source>
+        <translation>Canal UHF</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Current TV CH</source>
+        <translation>Canal de TV actual</translation>
+    </message>
+    <message>
+        <source>Current Radio CH</source>
+        <translation>Canal de radio actual</translation>
+    </message>
+    <message>
+        <source>Total Channel</source>
+        <translation>Total de canales</translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation>Tipo de servicio</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Stand By</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Parent Lock</source>
+        <translation>Control parental</translation>
+    </message>
+    <message>
+        <source>Install Lock</source>
+        <translation>Bloqueo de instalación</translation>
+    </message>
+    <message>
+        <source>TV Group Name</source>
+        <translation>Nombre del grupo de TV</translation>
+    </message>
+    <message>
+        <source>Radio Group Name</source>
+        <translation>Nombre del grupo de radio</translation>
+    </message>
+    <message>
+        <source>Fav%1 Name</source>
+        <translation>Nombre de Fav%1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm1</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>TV %1 · Radio %2 · %3 free</source>
+        <translation>TV %1 · Radio %2 · %3 libres</translation>
+    </message>
+    <message>
+        <source>%1 of %2 transponders</source>
+        <translation>%1 de %2 transpondedores</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>Receiver data</source>
+        <translation>Datos del receptor</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>&amp;Abrir ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save ...</source>
+        <translation>&amp;Guardar ...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As ...</source>
+        <translation>Guardar c&amp;omo ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close ...</source>
+        <translation>&amp;Cerrar ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation>&amp;Canal</translation>
+    </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>Acci&amp;ones</translation>
+    </message>
+    <message>
+        <source>&amp;Read From Receiver</source>
+        <translation>&amp;Leer del receptor</translation>
+    </message>
+    <message>
+        <source>&amp;Default Data</source>
+        <translation>Datos &amp;predeterminados</translation>
+    </message>
+    <message>
+        <source>&amp;User Data</source>
+        <translation>Datos de &amp;usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Write To Receiver</source>
+        <translation>&amp;Escribir en el receptor</translation>
+    </message>
+    <message>
+        <source>Restore From &amp;Backup...</source>
+        <translation>Restaurar desde &amp;copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Apply Or&amp;der From...</source>
+        <translation>Aplicar or&amp;den desde...</translation>
+    </message>
+    <message>
+        <source>&amp;Import From CSV...</source>
+        <translation>&amp;Importar desde CSV...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With File...</source>
+        <translation>Co&amp;mparar con archivo...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Transponders...</source>
+        <translation>&amp;Importar transpondedores...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>Abrir ...</translation>
+    </message>
+    <message>
+        <source>Close ...</source>
+        <translation>Cerrar ...</translation>
+    </message>
+    <message>
+        <source>Save ...</source>
+        <translation>Guardar ...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Guardar como ...</translation>
+    </message>
+    <message>
+        <source>Read Default Data From Reciver</source>
+        <translation>Leer datos predeterminados del receptor</translation>
+    </message>
+    <message>
+        <source>Write Default Data To Receiver</source>
+        <translation>Escribir datos predeterminados en el receptor</translation>
+    </message>
+    <message>
+        <source>Read User Data From Receiver</source>
+        <translation>Leer datos de usuario del receptor</translation>
+    </message>
+    <message>
+        <source>Write User Data To Reciver</source>
+        <translation>Escribir datos de usuario en el receptor</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Antenna+TP+Channel</source>
+        <translation>Antena+TP+Canal</translation>
+    </message>
+    <message>
+        <source>All Channel Edit</source>
+        <translation>Editar todos los canales</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>Configuración del sistema</translation>
+    </message>
+    <message>
+        <source>Backup: </source>
+        <translation>Copia de seguridad: </translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Buscar...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Channels...</source>
+        <translation>&amp;Eliminar canales...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates</source>
+        <translation>Buscar &amp;duplicados</translation>
+    </message>
+    <message>
+        <source>&amp;Check Data</source>
+        <translation>&amp;Comprobar datos</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Página anterior</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm2</name>
+    <message>
+        <source>Antenna Edit</source>
+        <translation>Editar antena</translation>
+    </message>
+    <message>
+        <source>Antenna No</source>
+        <translation>N.º de antena</translation>
+    </message>
+    <message>
+        <source>Ant Type</source>
+        <translation>Tipo de antena</translation>
+    </message>
+    <message>
+        <source>Satelite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>LNB Tpye</source>
+        <translation>Tipo de LNB</translation>
+    </message>
+    <message>
+        <source>LNB Frequency 1</source>
+        <translation>Frecuencia LNB 1</translation>
+    </message>
+    <message>
+        <source>LNB Frequency 2</source>
+        <translation>Frecuencia LNB 2</translation>
+    </message>
+    <message>
+        <source>22KHz Tone</source>
+        <translation>Tono 22KHz</translation>
+    </message>
+    <message>
+        <source>DiSEqC</source>
+        <translation>DiSEqC</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>Editar nombre del satélite</translation>
+    </message>
+    <message>
+        <source>Satellite name</source>
+        <translation>Nombre del satélite</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm3</name>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Editar transpondedor</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Hor</source>
+        <translation>Hor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Tasa de símbolos</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarización</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Añadir transpondedor</translation>
+    </message>
+    <message>
+        <source>Transponder data full!</source>
+        <translation>¡Memoria de transpondedores llena!</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm4</name>
+    <message>
+        <source>Edit Channel</source>
+        <translation>Editar canal</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>Fav 1</source>
+        <translation>Fav 1</translation>
+    </message>
+    <message>
+        <source>Fav 2</source>
+        <translation>Fav 2</translation>
+    </message>
+    <message>
+        <source>Fav 3</source>
+        <translation>Fav 3</translation>
+    </message>
+    <message>
+        <source>Fav 4</source>
+        <translation>Fav 4</translation>
+    </message>
+    <message>
+        <source>Fav 5</source>
+        <translation>Fav 5</translation>
+    </message>
+    <message>
+        <source>Fav 6</source>
+        <translation>Fav 6</translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation>N.º de canal</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>Nombre del canal</translation>
+    </message>
+    <message>
+        <source>Program Number</source>
+        <translation>Número de programa</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>PID de vídeo</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>PID de audio</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>Teletext PID</source>
+        <translation>PID de teletexto</translation>
+    </message>
+    <message>
+        <source> Antenna ID</source>
+        <translation> ID de antena</translation>
+    </message>
+    <message>
+        <source> Satelite Name</source>
+        <translation> Nombre del satélite</translation>
+    </message>
+    <message>
+        <source> Transpoder ID</source>
+        <translation> ID de transpondedor</translation>
+    </message>
+    <message>
+        <source> Provider Name</source>
+        <translation> Nombre del proveedor</translation>
+    </message>
+    <message>
+        <source>Scramble</source>
+        <translation>Codificado</translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>Añadir canal</translation>
+    </message>
+    <message>
+        <source>TP%1 / %2 / %3</source>
+        <translation>TP%1 / %2 / %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm5</name>
+    <message>
+        <source>START</source>
+        <translation>INICIAR</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 baudios</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes, %3</source>
+        <translation>%1 de %2 bytes, %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm6</name>
+    <message>
+        <source>About Vantor</source>
+        <translation>Acerca de Vantor</translation>
+    </message>
+    <message>
+        <source>Version 1.3</source>
+        <translation>Versión 1.3</translation>
+    </message>
+    <message>
+        <source>For IRD Sattilite Data Editor</source>
+        <translation>Editor de datos de satélite IRD</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm7</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>COM Port</source>
+        <translation>Puerto COM</translation>
+    </message>
+    <message>
+        <source>Select COM Port</source>
+        <translation>Seleccione el puerto COM</translation>
+    </message>
+    <message>
+        <source>Back up the receiver&apos;s data before writing to it</source>
+        <translation>Hacer copia de seguridad de los datos del receptor antes de escribir en él</translation>
+    </message>
+    <message>
+        <source>Read the data back after writing and compare</source>
+        <translation>Releer los datos tras escribirlos y compararlos</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start.</source>
+        <translation>El nuevo idioma se usará a partir del próximo inicio.</translation>
+    </message>
+    <message>
+        <source>COM%1</source>
+        <translation>COM%1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ToolDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2059 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ConfirmationTexts</name>
+    <message>
+        <source>1 channel</source>
+        <translation>1 chaîne</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 chaînes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 de plus</translation>
+    </message>
+    <message>
+        <source>No channel of this antenna uses this transponder.</source>
+        <translation>Aucune chaîne de cette antenne n’utilise ce transpondeur.</translation>
+    </message>
+    <message>
+        <source>%1 of this antenna go with it.</source>
+        <translation>Supprimées avec lui&#xa0;: %1 de cette antenne.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Binary files</source>
+        <translation>Fichiers binaires</translation>
+    </message>
+    <message>
+        <source>This file has been modified .Do you want to save ?</source>
+        <translation>Ce fichier a été modifié. Voulez-vous l’enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>Fichier ouvert introuvable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: only .bin files hold user data.</source>
+        <translation>Impossible d’ouvrir le fichier %1&#xa0;: seuls les fichiers .bin contiennent des données utilisateur.</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Données lues depuis le récepteur</translation>
+    </message>
+    <message>
+        <source>File %1 already exist.
+Do you want to overwrite it?</source>
+        <translation>Le fichier %1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Press OK to save the channels that fit, Cancel to save nothing.</source>
+        <translation>OK enregistre les chaînes qui tiennent, Annuler n’enregistre rien.</translation>
+    </message>
+    <message>
+        <source>Choose another folder or name.</source>
+        <translation>Choisissez un autre dossier ou un autre nom.</translation>
+    </message>
+    <message>
+        <source>Save it elsewhere with Save As.</source>
+        <translation>Enregistrez-le ailleurs avec «&#xa0;Enregistrer sous&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTexts</name>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixe</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.2</source>
+        <translation>DiSEqC 1.2</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation>Universel</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>0 KHz</source>
+        <translation>0 KHz</translation>
+    </message>
+    <message>
+        <source>22 KHz</source>
+        <translation>22 KHz</translation>
+    </message>
+    <message>
+        <source>Port A</source>
+        <translation>Port A</translation>
+    </message>
+    <message>
+        <source>Port B</source>
+        <translation>Port B</translation>
+    </message>
+    <message>
+        <source>Port C</source>
+        <translation>Port C</translation>
+    </message>
+    <message>
+        <source>Port D</source>
+        <translation>Port D</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source> ON</source>
+        <translation> OUI</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>AUCUN</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+</context>
+<context>
+    <name>GridTexts</name>
+    <message>
+        <source>Program No</source>
+        <translation>N° prog.</translation>
+    </message>
+    <message>
+        <source> V. Pid</source>
+        <translation> PID V.</translation>
+    </message>
+    <message>
+        <source> A. Pid</source>
+        <translation> PID A.</translation>
+    </message>
+    <message>
+        <source>Pcr Pid</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>TTX Pid</source>
+        <translation>PID TTX</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrou</translation>
+    </message>
+    <message>
+        <source>FAV 1</source>
+        <translation>FAV 1</translation>
+    </message>
+    <message>
+        <source>FAV 2</source>
+        <translation>FAV 2</translation>
+    </message>
+    <message>
+        <source>FAV 3</source>
+        <translation>FAV 3</translation>
+    </message>
+    <message>
+        <source>FAV 4</source>
+        <translation>FAV 4</translation>
+    </message>
+    <message>
+        <source>FAV 5</source>
+        <translation>FAV 5</translation>
+    </message>
+    <message>
+        <source>FAV 6</source>
+        <translation>FAV 6</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>Nom du satellite</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>Type de LNB</translation>
+    </message>
+    <message>
+        <source>LNB Freq 1/2</source>
+        <translation>Fréq. LNB 1/2</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>DiSEqC</source>
+        <translation>DiSEqC</translation>
+    </message>
+    <message>
+        <source>Antenna Type</source>
+        <translation>Type d’antenne</translation>
+    </message>
+    <message>
+        <source> Freq.</source>
+        <translation> Fréq.</translation>
+    </message>
+    <message>
+        <source> SR</source>
+        <translation> SR</translation>
+    </message>
+    <message>
+        <source> Polar</source>
+        <translation> Polar.</translation>
+    </message>
+    <message>
+        <source> TP Id</source>
+        <translation> ID TP</translation>
+    </message>
+    <message>
+        <source>Program Name</source>
+        <translation>Nom du programme</translation>
+    </message>
+    <message>
+        <source>CH No.</source>
+        <translation>N° chaîne</translation>
+    </message>
+    <message>
+        <source>CH No</source>
+        <translation>Chaîne</translation>
+    </message>
+    <message>
+        <source>Program Name(A/Z)</source>
+        <translation>Nom (A/Z)</translation>
+    </message>
+    <message>
+        <source> Ant.</source>
+        <translation> Ant.</translation>
+    </message>
+    <message>
+        <source>  Satellite</source>
+        <translation>  Satellite</translation>
+    </message>
+    <message>
+        <source>TP Id</source>
+        <translation>ID TP</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>Fréq.</translation>
+    </message>
+    <message>
+        <source>Polar.</source>
+        <translation>Polar.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Sauter</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Crypté</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Fournisseur</translation>
+    </message>
+</context>
+<context>
+    <name>NumberFields</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range: 0 to %2</source>
+        <translation>«&#xa0;%1&#xa0;» est hors limites&#xa0;: de 0 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverTexts</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>The serial port %1 is gone: %2</source>
+        <translation>Le port série %1 n’est plus disponible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
+        <translation>La version %1 enregistre %2 chaînes&#xa0;; %3 chaînes de ce document ne sont pas écrites.</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>Channel number full!</source>
+        <translation>Mémoire des chaînes pleine&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The lists are as they were.</source>
+        <translation>Les listes sont restées inchangées.</translation>
+    </message>
+    <message>
+        <source>The channels are as they were.</source>
+        <translation>Les chaînes sont restées inchangées.</translation>
+    </message>
+    <message>
+        <source>Transponder data full!</source>
+        <translation>Mémoire des transpondeurs pleine&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTexts</name>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Germam</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turc</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabe</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persan</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grec</translation>
+    </message>
+    <message>
+        <source>Portuguses</source>
+        <translation>Portugais</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonésien</translation>
+    </message>
+    <message>
+        <source>Chinese(GB)</source>
+        <translation>Chinois (GB)</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thaï</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamien</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polonais</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnois</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Hongrois</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norvégien</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Roumain</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slovène</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Suédois</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tchèque</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danois</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ARRÊT</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>MARCHE</translation>
+    </message>
+    <message>
+        <source>OSD Language</source>
+        <translation>Langue OSD</translation>
+    </message>
+    <message>
+        <source>Audio 1st Language</source>
+        <translation>1re langue audio</translation>
+    </message>
+    <message>
+        <source>Audio 2st Language</source>
+        <translation>2e langue audio</translation>
+    </message>
+    <message>
+        <source>Audio 3st Language</source>
+        <translation>3e langue audio</translation>
+    </message>
+    <message>
+        <source>Audio 4st Language</source>
+        <translation>4e langue audio</translation>
+    </message>
+    <message>
+        <source>OSD Color</source>
+        <translation>Couleur OSD</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Ocean</source>
+        <translation>Océan</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Vin</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>Herbe</translation>
+    </message>
+    <message>
+        <source>LNB Power</source>
+        <translation>Alimentation LNB</translation>
+    </message>
+    <message>
+        <source>Screen Format</source>
+        <translation>Format d’écran</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>Video Output</source>
+        <translation>Sortie vidéo</translation>
+    </message>
+    <message>
+        <source>CVBS</source>
+        <translation>CVBS</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>TV Type</source>
+        <translation>Norme TV</translation>
+    </message>
+    <message>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>PAL&amp;NTSC</source>
+        <translation>PAL&amp;NTSC</translation>
+    </message>
+    <message>
+        <source>Start On Channel</source>
+        <translation>Démarrer sur</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>UHF Standard</source>
+        <translation>Norme UHF</translation>
+    </message>
+    <message>
+        <source>NTSC M</source>
+        <translation>NTSC M</translation>
+    </message>
+    <message>
+        <source>PAL G</source>
+        <translation>PAL G</translation>
+    </message>
+    <message>
+        <source>PAL I</source>
+        <translation>PAL I</translation>
+    </message>
+    <message>
+        <source>PAL K</source>
+        <translation>PAL K</translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation>Type de service</translation>
+    </message>
+    <message>
+        <source>Stand By</source>
+        <translation>Veille</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>Parent Lock</source>
+        <translation>Contrôle parental</translation>
+    </message>
+    <message>
+        <source>Install Lock</source>
+        <translation>Verrou installation</translation>
+    </message>
+</context>
+<context>
+    <name>StepNames</name>
+    <message>
+        <source>Delete %1 Channel</source>
+        <translation>Supprimer %1 chaîne</translation>
+    </message>
+    <message>
+        <source>Delete %1 Channels</source>
+        <translation>Supprimer %1 chaînes</translation>
+    </message>
+    <message>
+        <source>Copy %1 Channel</source>
+        <translation>Copier %1 chaîne</translation>
+    </message>
+    <message>
+        <source>Copy %1 Channels</source>
+        <translation>Copier %1 chaînes</translation>
+    </message>
+    <message>
+        <source>Set Flags of %1 Channel</source>
+        <translation>Définir les attributs de %1 chaîne</translation>
+    </message>
+    <message>
+        <source>Set Flags of %1 Channels</source>
+        <translation>Définir les attributs de %1 chaînes</translation>
+    </message>
+    <message>
+        <source>Sort By Name (A-Z)</source>
+        <translation>Trier par nom (A-Z)</translation>
+    </message>
+    <message>
+        <source>Sort By Name (Z-A)</source>
+        <translation>Trier par nom (Z-A)</translation>
+    </message>
+    <message>
+        <source>Sort By Lock</source>
+        <translation>Trier par verrou</translation>
+    </message>
+    <message>
+        <source>Sort By Antenna</source>
+        <translation>Trier par antenne</translation>
+    </message>
+    <message>
+        <source>Sort By Transponder</source>
+        <translation>Trier par transpondeur</translation>
+    </message>
+    <message>
+        <source>Sort By Fav%1</source>
+        <translation>Trier par Fav%1</translation>
+    </message>
+    <message>
+        <source>Change Fav%1 Name</source>
+        <translation>Renommer Fav%1</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Modifier %1</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>Supprimer la chaîne</translation>
+    </message>
+    <message>
+        <source>Move Channel</source>
+        <translation>Déplacer la chaîne</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Supprimer le transpondeur</translation>
+    </message>
+    <message>
+        <source>Move %1 Channels</source>
+        <translation>Déplacer %1 chaînes</translation>
+    </message>
+    <message>
+        <source>Edit Channel</source>
+        <translation>Modifier la chaîne</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Modifier le transpondeur</translation>
+    </message>
+    <message>
+        <source>Edit Antenna</source>
+        <translation>Modifier l’antenne</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>Modifier le nom du satellite</translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>Ajouter une chaîne</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Ajouter un transpondeur</translation>
+    </message>
+    <message>
+        <source>Fix Data</source>
+        <translation>Corriger les données</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Appliquer l’ordre</translation>
+    </message>
+    <message>
+        <source>Import From CSV</source>
+        <translation>Importer depuis CSV</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Importer des transpondeurs</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <source>Read default from receiver</source>
+        <translation>Lire les données par défaut du récepteur</translation>
+    </message>
+    <message>
+        <source>Read user data from receiver</source>
+        <translation>Lire les données utilisateur du récepteur</translation>
+    </message>
+    <message>
+        <source>Write default to receiver</source>
+        <translation>Écrire les données par défaut sur le récepteur</translation>
+    </message>
+    <message>
+        <source>Write user data to receiver</source>
+        <translation>Écrire les données utilisateur sur le récepteur</translation>
+    </message>
+    <message>
+        <source>Read software version from receiver</source>
+        <translation>Lire la version du logiciel du récepteur</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::AllChannelPage</name>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Déplacer vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Déplacer vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Top</source>
+        <translation>Déplacer au déb&amp;ut</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Bottom</source>
+        <translation>Déplacer à la &amp;fin</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Service</source>
+        <translation>Clic droit&#xa0;: menu d’édition&#xa0;; double-clic gauche&#xa0;: modifier la chaîne</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Total TV :</source>
+        <translation>Total TV&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Total Radio :</source>
+        <translation>Total radio&#xa0;:</translation>
+    </message>
+    <message>
+        <source>All Channel :</source>
+        <translation>Toutes les chaînes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit This Channel</source>
+        <translation>&amp;Modifier cette chaîne</translation>
+    </message>
+    <message>
+        <source>&amp;Add a New Channel</source>
+        <translation>Ajouter une &amp;nouvelle chaîne</translation>
+    </message>
+    <message>
+        <source>&amp;Delete This Channel</source>
+        <translation>&amp;Supprimer cette chaîne</translation>
+    </message>
+    <message>
+        <source>Move &amp;Mark</source>
+        <translation>Marquer pour &amp;déplacer</translation>
+    </message>
+    <message>
+        <source>Move &amp;Cancel</source>
+        <translation>&amp;Annuler le déplacement</translation>
+    </message>
+    <message>
+        <source>Move &amp;Here</source>
+        <translation>Déplacer &amp;ici</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Number...</source>
+        <translation>Dé&amp;placer au numéro...</translation>
+    </message>
+    <message>
+        <source>Set F&amp;lags...</source>
+        <translation>Définir les a&amp;ttributs...</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>T&amp;rier</translation>
+    </message>
+    <message>
+        <source>By Program Name(A-Z)</source>
+        <translation>Par nom du programme (A-Z)</translation>
+    </message>
+    <message>
+        <source>By Program Name(Z-A)</source>
+        <translation>Par nom du programme (Z-A)</translation>
+    </message>
+    <message>
+        <source>By Fav1</source>
+        <translation>Par Fav1</translation>
+    </message>
+    <message>
+        <source>By Fav2</source>
+        <translation>Par Fav2</translation>
+    </message>
+    <message>
+        <source>By Fav3</source>
+        <translation>Par Fav3</translation>
+    </message>
+    <message>
+        <source>By Fav4</source>
+        <translation>Par Fav4</translation>
+    </message>
+    <message>
+        <source>By Fav5</source>
+        <translation>Par Fav5</translation>
+    </message>
+    <message>
+        <source>By Fav6</source>
+        <translation>Par Fav6</translation>
+    </message>
+    <message>
+        <source>By Ant</source>
+        <translation>Par antenne</translation>
+    </message>
+    <message>
+        <source>By Tp</source>
+        <translation>Par transpondeur</translation>
+    </message>
+    <message>
+        <source>By Lock</source>
+        <translation>Par verrou</translation>
+    </message>
+    <message>
+        <source>C&amp;olumns</source>
+        <translation>C&amp;olonnes</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Sauter</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Crypté</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Those Channel</source>
+        <translation>&amp;Supprimer ces chaînes</translation>
+    </message>
+    <message>
+        <source>Delete this channel?</source>
+        <translation>Supprimer cette chaîne&#xa0;?</translation>
+    </message>
+    <message>
+        <source>1 to %1</source>
+        <translation>de 1 à %1</translation>
+    </message>
+    <message>
+        <source>Move to channel number (%1):</source>
+        <translation>Déplacer au numéro de chaîne (%1)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a channel number from %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un numéro de chaîne %2.</translation>
+    </message>
+    <message>
+        <source>Sorted by name. Radio names are stored in capitals.</source>
+        <translation>Trié par nom. Les noms des radios sont enregistrés en majuscules.</translation>
+    </message>
+    <message>
+        <source>Program Name(Z/A)</source>
+        <translation>Nom (Z/A)</translation>
+    </message>
+    <message>
+        <source>Program Name(A/Z)</source>
+        <translation>Nom (A/Z)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name or channel number; Enter or F3: next, Shift+F3: previous, Esc: close</source>
+        <translation>Nom ou numéro de chaîne&#xa0;; Entrée ou F3&#xa0;: suivant, Maj+F3&#xa0;: précédent, Échap&#xa0;: fermer</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Fermer (Échap)</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Rechercher le suivant</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>Rechercher le précédent</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::BrowserPage</name>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Attena</source>
+        <translation>Clic droit&#xa0;: menu d’édition&#xa0;; double-clic gauche&#xa0;: modifier l’antenne</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Transponder</source>
+        <translation>Clic droit&#xa0;: menu d’édition&#xa0;; double-clic gauche&#xa0;: modifier le transpondeur</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Service</source>
+        <translation>Clic droit&#xa0;: menu d’édition&#xa0;; double-clic gauche&#xa0;: modifier la chaîne</translation>
+    </message>
+    <message>
+        <source> Antenna </source>
+        <translation> Antenne </translation>
+    </message>
+    <message>
+        <source> Transponder </source>
+        <translation> Transpondeur </translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Edit Antenna Data</source>
+        <translation>Modifier les données de l’antenne</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>Modifier le nom du satellite</translation>
+    </message>
+    <message>
+        <source>Add a new transponder</source>
+        <translation>Ajouter un nouveau transpondeur</translation>
+    </message>
+    <message>
+        <source>Edit this transponder</source>
+        <translation>Modifier ce transpondeur</translation>
+    </message>
+    <message>
+        <source>Detete this transponder</source>
+        <translation>Supprimer ce transpondeur</translation>
+    </message>
+    <message>
+        <source>Add a new channel</source>
+        <translation>Ajouter une nouvelle chaîne</translation>
+    </message>
+    <message>
+        <source>Edit This Channel</source>
+        <translation>Modifier cette chaîne</translation>
+    </message>
+    <message>
+        <source>Add New Channel</source>
+        <translation>Ajouter une nouvelle chaîne</translation>
+    </message>
+    <message>
+        <source>Delete This Channel</source>
+        <translation>Supprimer cette chaîne</translation>
+    </message>
+    <message>
+        <source>Transponder [ %1 ] </source>
+        <translation>Transpondeur [ %1 ] </translation>
+    </message>
+    <message>
+        <source>Delete this channel?</source>
+        <translation>Supprimer cette chaîne&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Confirm to delete this transponder</source>
+        <translation>Supprimer ce transpondeur&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::CheckDialog</name>
+    <message>
+        <source>Check Data</source>
+        <translation>Vérifier les données</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Corriger</translation>
+    </message>
+    <message>
+        <source>Cuts PIDs above 8191 to 13 bits and clears provider numbers beyond the document&apos;s providers</source>
+        <translation>Réduit à 13 bits les PID supérieurs à 8191 et efface les numéros de fournisseur absents du document</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ChoiceDialog</name>
+    <message>
+        <source>&quot;%1&quot; is not in the list.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::CompareDialog</name>
+    <message>
+        <source>Compare With File</source>
+        <translation>Comparer avec un fichier</translation>
+    </message>
+    <message>
+        <source>All changes</source>
+        <translation>Toutes les modifications</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Ajoutées</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Supprimées</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Déplacées</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renommées</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modifiées</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Chaînes</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transpondeurs</translation>
+    </message>
+    <message>
+        <source>Satellites and antennas</source>
+        <translation>Satellites et antennes</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Afficher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Comparaison avec %1</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Aucune différence.</translation>
+    </message>
+    <message>
+        <source>1 difference</source>
+        <translation>1 différence</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>%1 différences</translation>
+    </message>
+    <message>
+        <source>%1 of %2 differences</source>
+        <translation>%1 sur %2 différences</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::DeleteKindsDialog</name>
+    <message>
+        <source>Delete Channels</source>
+        <translation>Supprimer des chaînes</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listes</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Channels that go</source>
+        <translation>Chaînes à supprimer</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Crypté</translation>
+    </message>
+    <message>
+        <source>On satellite</source>
+        <translation>Sur le satellite</translation>
+    </message>
+    <message>
+        <source>Without a name</source>
+        <translation>Sans nom</translation>
+    </message>
+    <message>
+        <source>Duplicates (later copies)</source>
+        <translation>Doublons (copies suivantes)</translation>
+    </message>
+    <message>
+        <source>No channel would go.</source>
+        <translation>Aucune chaîne ne serait supprimée.</translation>
+    </message>
+    <message>
+        <source>1 channel would go:</source>
+        <translation>1 chaîne serait supprimée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 channels would go:</source>
+        <translation>%1 chaînes seraient supprimées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... et %1 de plus</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::DuplicatesDialog</name>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Rechercher les doublons</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Program Name</source>
+        <translation>Nom du programme</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>Fréq.</translation>
+    </message>
+    <message>
+        <source>Polar.</source>
+        <translation>Polar.</translation>
+    </message>
+    <message>
+        <source>Program No</source>
+        <translation>N° programme</translation>
+    </message>
+    <message>
+        <source>Delete Later Copies</source>
+        <translation>Supprimer les copies suivantes</translation>
+    </message>
+    <message>
+        <source>No duplicates.</source>
+        <translation>Aucun doublon.</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 groupe</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1 groupes</translation>
+    </message>
+    <message>
+        <source>1 later copy</source>
+        <translation>1 copie suivante</translation>
+    </message>
+    <message>
+        <source>%1 later copies</source>
+        <translation>%1 copies suivantes</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ListTools</name>
+    <message>
+        <source>CSV files</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+    <message>
+        <source>User data</source>
+        <translation>Données utilisateur</translation>
+    </message>
+    <message>
+        <source>Channel lists</source>
+        <translation>Listes de chaînes</translation>
+    </message>
+    <message>
+        <source>Satellite lists</source>
+        <translation>Listes de satellites</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>Apply Order From</source>
+        <translation>Appliquer l’ordre de</translation>
+    </message>
+    <message>
+        <source>Channels that are not in the reference:</source>
+        <translation>Chaînes absentes de la référence&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Keep them after the matched channels</source>
+        <translation>Les garder après les chaînes trouvées</translation>
+    </message>
+    <message>
+        <source>Delete them</source>
+        <translation>Les supprimer</translation>
+    </message>
+    <message>
+        <source>Import From CSV</source>
+        <translation>Importer depuis CSV</translation>
+    </message>
+    <message>
+        <source>The rows of the CSV name channels of:</source>
+        <translation>Les lignes du CSV nomment des chaînes de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The TV list</source>
+        <translation>La liste TV</translation>
+    </message>
+    <message>
+        <source>The radio list</source>
+        <translation>La liste radio</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 de plus</translation>
+    </message>
+    <message>
+        <source>TV deleted: %1</source>
+        <translation>TV supprimées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>TV not in the reference: %1</source>
+        <translation>TV absentes de la référence&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Radio deleted: %1</source>
+        <translation>Radios supprimées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Radio not in the reference: %1</source>
+        <translation>Radios absentes de la référence&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>TV reference rows that matched no channel: %1</source>
+        <translation>Lignes de référence TV sans chaîne correspondante&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Radio reference rows that matched no channel: %1</source>
+        <translation>Lignes de référence radio sans chaîne correspondante&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The current antenna has no satellite.</source>
+        <translation>L’antenne actuelle n’a pas de satellite.</translation>
+    </message>
+    <message>
+        <source>Choose an antenna with a satellite on the first page.</source>
+        <translation>Choisissez sur la première page une antenne avec un satellite.</translation>
+    </message>
+    <message>
+        <source>The file has no &lt;sat&gt;.</source>
+        <translation>Le fichier ne contient pas de &lt;sat&gt;.</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Importer des transpondeurs</translation>
+    </message>
+    <message>
+        <source>Transponders for satellite %1 from:</source>
+        <translation>Transpondeurs du satellite %1 depuis&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Update symbol rates</source>
+        <translation>Mettre à jour les débits symbole</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ReceiverWindowCommands</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Stopped: the serial port went away.</source>
+        <translation>Arrêté&#xa0;: le port série n’est plus disponible.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped; the document is as it was.</source>
+        <translation>Le transfert a été arrêté&#xa0;; le document est resté inchangé.</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>le récepteur</translation>
+    </message>
+    <message>
+        <source>Press OK to write the channels that fit, Cancel to write nothing.</source>
+        <translation>OK écrit les chaînes qui tiennent, Annuler n’écrit rien.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the receiver.</source>
+        <translation>Rien n’a été envoyé au récepteur.</translation>
+    </message>
+    <message>
+        <source>The list has 1 problem that can make the receiver show or tune channels wrongly:</source>
+        <translation>La liste a 1 problème qui peut faire afficher ou régler des chaînes de façon erronée par le récepteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The list has %1 problems that can make the receiver show or tune channels wrongly:</source>
+        <translation>La liste a %1 problèmes qui peuvent faire afficher ou régler des chaînes de façon erronée par le récepteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Check Data...</source>
+        <translation>Vérifier les données...</translation>
+    </message>
+    <message>
+        <source>Write Anyway</source>
+        <translation>Écrire quand même</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data could not be backed up.</source>
+        <translation>Impossible de sauvegarder les données du récepteur.</translation>
+    </message>
+    <message>
+        <source>Press OK to write without a backup, Cancel to write nothing.</source>
+        <translation>OK écrit sans sauvegarde, Annuler n’écrit rien.</translation>
+    </message>
+    <message>
+        <source>Written to the receiver: %1</source>
+        <translation>Écrit sur le récepteur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>; %1 channels left out</source>
+        <translation>&#xa0;; %1 chaînes omises</translation>
+    </message>
+    <message>
+        <source>The read-back was cancelled; the written data were not checked.</source>
+        <translation>La relecture a été annulée&#xa0;; les données écrites n’ont pas été vérifiées.</translation>
+    </message>
+    <message>
+        <source>The written data could not be read back: %1</source>
+        <translation>Impossible de relire les données écrites&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Kept in the backup folder:
+written: %1
+read back: %2
+</source>
+        <translation>Conservées dans le dossier de sauvegarde&#xa0;:
+écrites&#xa0;: %1
+relues&#xa0;: %2
+</translation>
+    </message>
+    <message>
+        <source>The written data and the data read back could not be kept in %1.
+</source>
+        <translation>Impossible de conserver dans %1 les données écrites et relues.
+</translation>
+    </message>
+    <message>
+        <source>Write the data again, or write back a backup with Actions › Restore From Backup.</source>
+        <translation>Écrivez à nouveau les données ou réécrivez une sauvegarde avec Actions › Restaurer depuis une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The write was cancelled.</source>
+        <translation>L’écriture a été annulée.</translation>
+    </message>
+    <message>
+        <source>The receiver may now hold incomplete data.</source>
+        <translation>Le récepteur contient peut-être maintenant des données incomplètes.</translation>
+    </message>
+    <message>
+        <source>Write not completed: the receiver may hold incomplete data.</source>
+        <translation>Écriture inachevée&#xa0;: le récepteur contient peut-être des données incomplètes.</translation>
+    </message>
+    <message>
+        <source>Write the data again before the receiver is used.</source>
+        <translation>Écrivez à nouveau les données avant d’utiliser le récepteur.</translation>
+    </message>
+    <message>
+        <source>Press OK to write back the backup taken before the write (%1), Cancel to leave the receiver as it is.</source>
+        <translation>OK réécrit la sauvegarde faite avant l’écriture (%1), Annuler laisse le récepteur tel quel.</translation>
+    </message>
+    <message>
+        <source>There is no backup in %1.</source>
+        <translation>Il n’y a aucune sauvegarde dans %1.</translation>
+    </message>
+    <message>
+        <source>Restore From Backup</source>
+        <translation>Restaurer depuis une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Backup to write to the receiver:</source>
+        <translation>Sauvegarde à écrire sur le récepteur&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::RecoveryKeeper</name>
+    <message>
+        <source>Receiver data</source>
+        <translation>Données du récepteur</translation>
+    </message>
+    <message>
+        <source>Recover the unsaved changes to %1 from %2?</source>
+        <translation>Récupérer les modifications non enregistrées de %1 du %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes to %1?</source>
+        <translation>Abandonner les modifications non enregistrées de %1&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::SetFlagsDialog</name>
+    <message>
+        <source>FAV %1</source>
+        <translation>FAV %1</translation>
+    </message>
+    <message>
+        <source>Set Flags</source>
+        <translation>Définir les attributs</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrou</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Sauter</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Crypté</translation>
+    </message>
+    <message>
+        <source>Filled: left as it is on each channel. Checked: set. Empty: clear.</source>
+        <translation>Plein&#xa0;: inchangé sur chaque chaîne. Coché&#xa0;: activé. Vide&#xa0;: désactivé.</translation>
+    </message>
+    <message>
+        <source>Channel %1 of the TV list</source>
+        <translation>Chaîne %1 de la liste TV</translation>
+    </message>
+    <message>
+        <source>Channel %1 of the radio list</source>
+        <translation>Chaîne %1 de la liste radio</translation>
+    </message>
+    <message>
+        <source>Channels %1 to %2 of the TV list</source>
+        <translation>Chaînes %1 à %2 de la liste TV</translation>
+    </message>
+    <message>
+        <source>Channels %1 to %2 of the radio list</source>
+        <translation>Chaînes %1 à %2 de la liste radio</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::SettingsPage</name>
+    <message>
+        <source>Data Version :</source>
+        <translation>Version des données&#xa0;:</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>Paramètres système</translation>
+    </message>
+    <message>
+        <source>UHF Channel</source>
+        <translation>Canal UHF</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Current TV CH</source>
+        <translation>Chaîne TV actuelle</translation>
+    </message>
+    <message>
+        <source>Current Radio CH</source>
+        <translation>Chaîne radio actuelle</translation>
+    </message>
+    <message>
+        <source>Total Channel</source>
+        <translation>Total des chaînes</translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation>Type de service</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Stand By</source>
+        <translation>Veille</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Parent Lock</source>
+        <translation>Contrôle parental</translation>
+    </message>
+    <message>
+        <source>Install Lock</source>
+        <translation>Verrou installation</translation>
+    </message>
+    <message>
+        <source>TV Group Name</source>
+        <translation>Nom du groupe TV</translation>
+    </message>
+    <message>
+        <source>Radio Group Name</source>
+        <translation>Nom du groupe radio</translation>
+    </message>
+    <message>
+        <source>Fav%1 Name</source>
+        <translation>Nom de Fav%1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm1</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>TV %1 · Radio %2 · %3 free</source>
+        <translation>TV %1 · Radio %2 · %3 libres</translation>
+    </message>
+    <message>
+        <source>%1 of %2 transponders</source>
+        <translation>%1 sur %2 transpondeurs</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Receiver data</source>
+        <translation>Données du récepteur</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>&amp;Ouvrir ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save ...</source>
+        <translation>&amp;Enregistrer ...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As ...</source>
+        <translation>Enregistrer &amp;sous ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close ...</source>
+        <translation>&amp;Fermer ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation>&amp;Chaîne</translation>
+    </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;Actions</translation>
+    </message>
+    <message>
+        <source>&amp;Read From Receiver</source>
+        <translation>&amp;Lire depuis le récepteur</translation>
+    </message>
+    <message>
+        <source>&amp;Default Data</source>
+        <translation>Données par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>&amp;User Data</source>
+        <translation>Données &amp;utilisateur</translation>
+    </message>
+    <message>
+        <source>&amp;Write To Receiver</source>
+        <translation>É&amp;crire sur le récepteur</translation>
+    </message>
+    <message>
+        <source>Restore From &amp;Backup...</source>
+        <translation>Restaurer depuis une &amp;sauvegarde...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Apply Or&amp;der From...</source>
+        <translation>Appliquer l’or&amp;dre de...</translation>
+    </message>
+    <message>
+        <source>&amp;Import From CSV...</source>
+        <translation>&amp;Importer depuis CSV...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With File...</source>
+        <translation>&amp;Comparer avec un fichier...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Transponders...</source>
+        <translation>&amp;Importer des transpondeurs...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>Ouvrir ...</translation>
+    </message>
+    <message>
+        <source>Close ...</source>
+        <translation>Fermer ...</translation>
+    </message>
+    <message>
+        <source>Save ...</source>
+        <translation>Enregistrer ...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Enregistrer sous ...</translation>
+    </message>
+    <message>
+        <source>Read Default Data From Reciver</source>
+        <translation>Lire les données par défaut du récepteur</translation>
+    </message>
+    <message>
+        <source>Write Default Data To Receiver</source>
+        <translation>Écrire les données par défaut sur le récepteur</translation>
+    </message>
+    <message>
+        <source>Read User Data From Receiver</source>
+        <translation>Lire les données utilisateur du récepteur</translation>
+    </message>
+    <message>
+        <source>Write User Data To Reciver</source>
+        <translation>Écrire les données utilisateur sur le récepteur</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Antenna+TP+Channel</source>
+        <translation>Antenne+TP+Chaîne</translation>
+    </message>
+    <message>
+        <source>All Channel Edit</source>
+        <translation>Modifier toutes les chaînes</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>Paramètres système</translation>
+    </message>
+    <message>
+        <source>Backup: </source>
+        <translation>Sauvegarde&#xa0;: </translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>Rec&amp;hercher...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Channels...</source>
+        <translation>&amp;Supprimer des chaînes...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates</source>
+        <translation>Rechercher les &amp;doublons</translation>
+    </message>
+    <message>
+        <source>&amp;Check Data</source>
+        <translation>&amp;Vérifier les données</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Page précédente</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm2</name>
+    <message>
+        <source>Antenna Edit</source>
+        <translation>Modifier l’antenne</translation>
+    </message>
+    <message>
+        <source>Antenna No</source>
+        <translation>N° d’antenne</translation>
+    </message>
+    <message>
+        <source>Ant Type</source>
+        <translation>Type d’antenne</translation>
+    </message>
+    <message>
+        <source>Satelite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>LNB Tpye</source>
+        <translation>Type de LNB</translation>
+    </message>
+    <message>
+        <source>LNB Frequency 1</source>
+        <translation>Fréquence LNB 1</translation>
+    </message>
+    <message>
+        <source>LNB Frequency 2</source>
+        <translation>Fréquence LNB 2</translation>
+    </message>
+    <message>
+        <source>22KHz Tone</source>
+        <translation>Tonalité 22KHz</translation>
+    </message>
+    <message>
+        <source>DiSEqC</source>
+        <translation>DiSEqC</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>Modifier le nom du satellite</translation>
+    </message>
+    <message>
+        <source>Satellite name</source>
+        <translation>Nom du satellite</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm3</name>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Modifier le transpondeur</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Hor</source>
+        <translation>Hor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Débit symbole</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Ajouter un transpondeur</translation>
+    </message>
+    <message>
+        <source>Transponder data full!</source>
+        <translation>Mémoire des transpondeurs pleine&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm4</name>
+    <message>
+        <source>Edit Channel</source>
+        <translation>Modifier la chaîne</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrou</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Sauter</translation>
+    </message>
+    <message>
+        <source>Fav 1</source>
+        <translation>Fav 1</translation>
+    </message>
+    <message>
+        <source>Fav 2</source>
+        <translation>Fav 2</translation>
+    </message>
+    <message>
+        <source>Fav 3</source>
+        <translation>Fav 3</translation>
+    </message>
+    <message>
+        <source>Fav 4</source>
+        <translation>Fav 4</translation>
+    </message>
+    <message>
+        <source>Fav 5</source>
+        <translation>Fav 5</translation>
+    </message>
+    <message>
+        <source>Fav 6</source>
+        <translation>Fav 6</translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation>N° de chaîne</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>Nom de la chaîne</translation>
+    </message>
+    <message>
+        <source>Program Number</source>
+        <translation>Numéro de programme</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>PID vidéo</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>PID audio</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>Teletext PID</source>
+        <translation>PID télétexte</translation>
+    </message>
+    <message>
+        <source> Antenna ID</source>
+        <translation> ID d’antenne</translation>
+    </message>
+    <message>
+        <source> Satelite Name</source>
+        <translation> Nom du satellite</translation>
+    </message>
+    <message>
+        <source> Transpoder ID</source>
+        <translation> ID du transpondeur</translation>
+    </message>
+    <message>
+        <source> Provider Name</source>
+        <translation> Nom du fournisseur</translation>
+    </message>
+    <message>
+        <source>Scramble</source>
+        <translation>Crypté</translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>Ajouter une chaîne</translation>
+    </message>
+    <message>
+        <source>TP%1 / %2 / %3</source>
+        <translation>TP%1 / %2 / %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm5</name>
+    <message>
+        <source>START</source>
+        <translation>DÉMARRER</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 bauds</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes, %3</source>
+        <translation>%1 sur %2 octets, %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm6</name>
+    <message>
+        <source>About Vantor</source>
+        <translation>À propos de Vantor</translation>
+    </message>
+    <message>
+        <source>Version 1.3</source>
+        <translation>Version 1.3</translation>
+    </message>
+    <message>
+        <source>For IRD Sattilite Data Editor</source>
+        <translation>Éditeur de données satellite IRD</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm7</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>COM Port</source>
+        <translation>Port COM</translation>
+    </message>
+    <message>
+        <source>Select COM Port</source>
+        <translation>Choisir le port COM</translation>
+    </message>
+    <message>
+        <source>Back up the receiver&apos;s data before writing to it</source>
+        <translation>Sauvegarder les données du récepteur avant d’y écrire</translation>
+    </message>
+    <message>
+        <source>Read the data back after writing and compare</source>
+        <translation>Relire les données après l’écriture et comparer</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start.</source>
+        <translation>La nouvelle langue sera utilisée au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>COM%1</source>
+        <translation>COM%1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ToolDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+</TS>

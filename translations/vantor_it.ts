@@ -1,0 +1,2059 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>ConfirmationTexts</name>
+    <message>
+        <source>1 channel</source>
+        <translation>1 canale</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canali</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> e altri %1</translation>
+    </message>
+    <message>
+        <source>No channel of this antenna uses this transponder.</source>
+        <translation>Nessun canale di questa antenna usa questo transponder.</translation>
+    </message>
+    <message>
+        <source>%1 of this antenna go with it.</source>
+        <translation>Con esso vengono eliminati: %1 di questa antenna.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Binary files</source>
+        <translation>File binari</translation>
+    </message>
+    <message>
+        <source>This file has been modified .Do you want to save ?</source>
+        <translation>Questo file è stato modificato. Salvarlo?</translation>
+    </message>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>File aperto non trovato: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: only .bin files hold user data.</source>
+        <translation>Impossibile aprire il file %1: solo i file .bin contengono dati utente.</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Dati letti dal ricevitore</translation>
+    </message>
+    <message>
+        <source>File %1 already exist.
+Do you want to overwrite it?</source>
+        <translation>Il file %1 esiste già.
+Sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>Press OK to save the channels that fit, Cancel to save nothing.</source>
+        <translation>OK salva i canali che rientrano; Annulla non salva nulla.</translation>
+    </message>
+    <message>
+        <source>Choose another folder or name.</source>
+        <translation>Scegliere un’altra cartella o un altro nome.</translation>
+    </message>
+    <message>
+        <source>Save it elsewhere with Save As.</source>
+        <translation>Salvarlo altrove con «Salva con nome».</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTexts</name>
+    <message>
+        <source>Fixed</source>
+        <translation>Fissa</translation>
+    </message>
+    <message>
+        <source>DiSEqC 1.2</source>
+        <translation>DiSEqC 1.2</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation>Universale</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>0 KHz</source>
+        <translation>0 KHz</translation>
+    </message>
+    <message>
+        <source>22 KHz</source>
+        <translation>22 KHz</translation>
+    </message>
+    <message>
+        <source>Port A</source>
+        <translation>Porta A</translation>
+    </message>
+    <message>
+        <source>Port B</source>
+        <translation>Porta B</translation>
+    </message>
+    <message>
+        <source>Port C</source>
+        <translation>Porta C</translation>
+    </message>
+    <message>
+        <source>Port D</source>
+        <translation>Porta D</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source> ON</source>
+        <translation> SÌ</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NESSUNO</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+</context>
+<context>
+    <name>GridTexts</name>
+    <message>
+        <source>Program No</source>
+        <translation>N. programma</translation>
+    </message>
+    <message>
+        <source> V. Pid</source>
+        <translation> PID V.</translation>
+    </message>
+    <message>
+        <source> A. Pid</source>
+        <translation> PID A.</translation>
+    </message>
+    <message>
+        <source>Pcr Pid</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>TTX Pid</source>
+        <translation>PID TTX</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocco</translation>
+    </message>
+    <message>
+        <source>FAV 1</source>
+        <translation>FAV 1</translation>
+    </message>
+    <message>
+        <source>FAV 2</source>
+        <translation>FAV 2</translation>
+    </message>
+    <message>
+        <source>FAV 3</source>
+        <translation>FAV 3</translation>
+    </message>
+    <message>
+        <source>FAV 4</source>
+        <translation>FAV 4</translation>
+    </message>
+    <message>
+        <source>FAV 5</source>
+        <translation>FAV 5</translation>
+    </message>
+    <message>
+        <source>FAV 6</source>
+        <translation>FAV 6</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>Nome satellite</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>Tipo LNB</translation>
+    </message>
+    <message>
+        <source>LNB Freq 1/2</source>
+        <translation>Freq. LNB 1/2</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>DiSEqC</source>
+        <translation>DiSEqC</translation>
+    </message>
+    <message>
+        <source>Antenna Type</source>
+        <translation>Tipo antenna</translation>
+    </message>
+    <message>
+        <source> Freq.</source>
+        <translation> Freq.</translation>
+    </message>
+    <message>
+        <source> SR</source>
+        <translation> SR</translation>
+    </message>
+    <message>
+        <source> Polar</source>
+        <translation> Polar.</translation>
+    </message>
+    <message>
+        <source> TP Id</source>
+        <translation> ID TP</translation>
+    </message>
+    <message>
+        <source>Program Name</source>
+        <translation>Nome programma</translation>
+    </message>
+    <message>
+        <source>CH No.</source>
+        <translation>N. canale</translation>
+    </message>
+    <message>
+        <source>CH No</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Program Name(A/Z)</source>
+        <translation>Nome programma (A/Z)</translation>
+    </message>
+    <message>
+        <source> Ant.</source>
+        <translation> Ant.</translation>
+    </message>
+    <message>
+        <source>  Satellite</source>
+        <translation>  Satellite</translation>
+    </message>
+    <message>
+        <source>TP Id</source>
+        <translation>ID TP</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Polar.</source>
+        <translation>Polar.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Codif.</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Provider</translation>
+    </message>
+</context>
+<context>
+    <name>NumberFields</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range: 0 to %2</source>
+        <translation>«%1» è fuori intervallo: da 0 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverTexts</name>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>The serial port %1 is gone: %2</source>
+        <translation>La porta seriale %1 non è più disponibile: %2</translation>
+    </message>
+    <message>
+        <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
+        <translation>La versione %1 memorizza %2 canali; %3 canali di questo documento non vengono scritti.</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>Channel number full!</source>
+        <translation>Memoria canali piena!</translation>
+    </message>
+    <message>
+        <source>The lists are as they were.</source>
+        <translation>Le liste sono rimaste invariate.</translation>
+    </message>
+    <message>
+        <source>The channels are as they were.</source>
+        <translation>I canali sono rimasti invariati.</translation>
+    </message>
+    <message>
+        <source>Transponder data full!</source>
+        <translation>Memoria transponder piena!</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTexts</name>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>Germam</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turco</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabo</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persiano</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Greco</translation>
+    </message>
+    <message>
+        <source>Portuguses</source>
+        <translation>Portoghese</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonesiano</translation>
+    </message>
+    <message>
+        <source>Chinese(GB)</source>
+        <translation>Cinese (GB)</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailandese</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polacco</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finlandese</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Ungherese</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norvegese</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Rumeno</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Sloveno</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svedese</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Ceco</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danese</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Olandese</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>SPENTO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ACCESO</translation>
+    </message>
+    <message>
+        <source>OSD Language</source>
+        <translation>Lingua OSD</translation>
+    </message>
+    <message>
+        <source>Audio 1st Language</source>
+        <translation>1ª lingua audio</translation>
+    </message>
+    <message>
+        <source>Audio 2st Language</source>
+        <translation>2ª lingua audio</translation>
+    </message>
+    <message>
+        <source>Audio 3st Language</source>
+        <translation>3ª lingua audio</translation>
+    </message>
+    <message>
+        <source>Audio 4st Language</source>
+        <translation>4ª lingua audio</translation>
+    </message>
+    <message>
+        <source>OSD Color</source>
+        <translation>Colore OSD</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Notte</translation>
+    </message>
+    <message>
+        <source>Ocean</source>
+        <translation>Oceano</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Vino</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>Erba</translation>
+    </message>
+    <message>
+        <source>LNB Power</source>
+        <translation>Alimentazione LNB</translation>
+    </message>
+    <message>
+        <source>Screen Format</source>
+        <translation>Formato schermo</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>Video Output</source>
+        <translation>Uscita video</translation>
+    </message>
+    <message>
+        <source>CVBS</source>
+        <translation>CVBS</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>TV Type</source>
+        <translation>Sistema TV</translation>
+    </message>
+    <message>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>PAL&amp;NTSC</source>
+        <translation>PAL&amp;NTSC</translation>
+    </message>
+    <message>
+        <source>Start On Channel</source>
+        <translation>Avvio su</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>UHF Standard</source>
+        <translation>Standard UHF</translation>
+    </message>
+    <message>
+        <source>NTSC M</source>
+        <translation>NTSC M</translation>
+    </message>
+    <message>
+        <source>PAL G</source>
+        <translation>PAL G</translation>
+    </message>
+    <message>
+        <source>PAL I</source>
+        <translation>PAL I</translation>
+    </message>
+    <message>
+        <source>PAL K</source>
+        <translation>PAL K</translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation>Tipo di servizio</translation>
+    </message>
+    <message>
+        <source>Stand By</source>
+        <translation>Standby</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÌ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Parent Lock</source>
+        <translation>Controllo genitori</translation>
+    </message>
+    <message>
+        <source>Install Lock</source>
+        <translation>Blocco installazione</translation>
+    </message>
+</context>
+<context>
+    <name>StepNames</name>
+    <message>
+        <source>Delete %1 Channel</source>
+        <translation>Elimina %1 canale</translation>
+    </message>
+    <message>
+        <source>Delete %1 Channels</source>
+        <translation>Elimina %1 canali</translation>
+    </message>
+    <message>
+        <source>Copy %1 Channel</source>
+        <translation>Copia %1 canale</translation>
+    </message>
+    <message>
+        <source>Copy %1 Channels</source>
+        <translation>Copia %1 canali</translation>
+    </message>
+    <message>
+        <source>Set Flags of %1 Channel</source>
+        <translation>Imposta attributi di %1 canale</translation>
+    </message>
+    <message>
+        <source>Set Flags of %1 Channels</source>
+        <translation>Imposta attributi di %1 canali</translation>
+    </message>
+    <message>
+        <source>Sort By Name (A-Z)</source>
+        <translation>Ordina per nome (A-Z)</translation>
+    </message>
+    <message>
+        <source>Sort By Name (Z-A)</source>
+        <translation>Ordina per nome (Z-A)</translation>
+    </message>
+    <message>
+        <source>Sort By Lock</source>
+        <translation>Ordina per blocco</translation>
+    </message>
+    <message>
+        <source>Sort By Antenna</source>
+        <translation>Ordina per antenna</translation>
+    </message>
+    <message>
+        <source>Sort By Transponder</source>
+        <translation>Ordina per transponder</translation>
+    </message>
+    <message>
+        <source>Sort By Fav%1</source>
+        <translation>Ordina per Fav%1</translation>
+    </message>
+    <message>
+        <source>Change Fav%1 Name</source>
+        <translation>Cambia nome Fav%1</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Modifica %1</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>Elimina canale</translation>
+    </message>
+    <message>
+        <source>Move Channel</source>
+        <translation>Sposta canale</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Elimina transponder</translation>
+    </message>
+    <message>
+        <source>Move %1 Channels</source>
+        <translation>Sposta %1 canali</translation>
+    </message>
+    <message>
+        <source>Edit Channel</source>
+        <translation>Modifica canale</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Modifica transponder</translation>
+    </message>
+    <message>
+        <source>Edit Antenna</source>
+        <translation>Modifica antenna</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>Modifica nome satellite</translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>Aggiungi canale</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Aggiungi transponder</translation>
+    </message>
+    <message>
+        <source>Fix Data</source>
+        <translation>Correggi dati</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Applica ordine</translation>
+    </message>
+    <message>
+        <source>Import From CSV</source>
+        <translation>Importa da CSV</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Importa transponder</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambia password</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <source>Read default from receiver</source>
+        <translation>Lettura dati predefiniti dal ricevitore</translation>
+    </message>
+    <message>
+        <source>Read user data from receiver</source>
+        <translation>Lettura dati utente dal ricevitore</translation>
+    </message>
+    <message>
+        <source>Write default to receiver</source>
+        <translation>Scrittura dati predefiniti sul ricevitore</translation>
+    </message>
+    <message>
+        <source>Write user data to receiver</source>
+        <translation>Scrittura dati utente sul ricevitore</translation>
+    </message>
+    <message>
+        <source>Read software version from receiver</source>
+        <translation>Lettura versione software dal ricevitore</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::AllChannelPage</name>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Sposta &amp;su</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Sposta &amp;giù</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Top</source>
+        <translation>Sposta all’&amp;inizio</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Bottom</source>
+        <translation>Sposta alla &amp;fine</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Service</source>
+        <translation>Tasto destro: menu di modifica; doppio clic sinistro: modifica canale</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Total TV :</source>
+        <translation>Totale TV:</translation>
+    </message>
+    <message>
+        <source>Total Radio :</source>
+        <translation>Totale radio:</translation>
+    </message>
+    <message>
+        <source>All Channel :</source>
+        <translation>Tutti i canali:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit This Channel</source>
+        <translation>&amp;Modifica questo canale</translation>
+    </message>
+    <message>
+        <source>&amp;Add a New Channel</source>
+        <translation>Aggiungi &amp;nuovo canale</translation>
+    </message>
+    <message>
+        <source>&amp;Delete This Channel</source>
+        <translation>&amp;Elimina questo canale</translation>
+    </message>
+    <message>
+        <source>Move &amp;Mark</source>
+        <translation>&amp;Contrassegna per spostare</translation>
+    </message>
+    <message>
+        <source>Move &amp;Cancel</source>
+        <translation>&amp;Annulla spostamento</translation>
+    </message>
+    <message>
+        <source>Move &amp;Here</source>
+        <translation>Sposta &amp;qui</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Number...</source>
+        <translation>Sposta al n&amp;umero...</translation>
+    </message>
+    <message>
+        <source>Set F&amp;lags...</source>
+        <translation>Imposta attri&amp;buti...</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>O&amp;rdina</translation>
+    </message>
+    <message>
+        <source>By Program Name(A-Z)</source>
+        <translation>Per nome programma (A-Z)</translation>
+    </message>
+    <message>
+        <source>By Program Name(Z-A)</source>
+        <translation>Per nome programma (Z-A)</translation>
+    </message>
+    <message>
+        <source>By Fav1</source>
+        <translation>Per Fav1</translation>
+    </message>
+    <message>
+        <source>By Fav2</source>
+        <translation>Per Fav2</translation>
+    </message>
+    <message>
+        <source>By Fav3</source>
+        <translation>Per Fav3</translation>
+    </message>
+    <message>
+        <source>By Fav4</source>
+        <translation>Per Fav4</translation>
+    </message>
+    <message>
+        <source>By Fav5</source>
+        <translation>Per Fav5</translation>
+    </message>
+    <message>
+        <source>By Fav6</source>
+        <translation>Per Fav6</translation>
+    </message>
+    <message>
+        <source>By Ant</source>
+        <translation>Per antenna</translation>
+    </message>
+    <message>
+        <source>By Tp</source>
+        <translation>Per transponder</translation>
+    </message>
+    <message>
+        <source>By Lock</source>
+        <translation>Per blocco</translation>
+    </message>
+    <message>
+        <source>C&amp;olumns</source>
+        <translation>C&amp;olonne</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Codificato</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Provider</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Those Channel</source>
+        <translation>&amp;Elimina questi canali</translation>
+    </message>
+    <message>
+        <source>Delete this channel?</source>
+        <translation>Eliminare questo canale?</translation>
+    </message>
+    <message>
+        <source>1 to %1</source>
+        <translation>da 1 a %1</translation>
+    </message>
+    <message>
+        <source>Move to channel number (%1):</source>
+        <translation>Sposta al numero di canale (%1):</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a channel number from %2.</source>
+        <translation>«%1» non è un numero di canale %2.</translation>
+    </message>
+    <message>
+        <source>Sorted by name. Radio names are stored in capitals.</source>
+        <translation>Ordinati per nome. I nomi radio sono memorizzati in maiuscolo.</translation>
+    </message>
+    <message>
+        <source>Program Name(Z/A)</source>
+        <translation>Nome programma (Z/A)</translation>
+    </message>
+    <message>
+        <source>Program Name(A/Z)</source>
+        <translation>Nome programma (A/Z)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Trova:</translation>
+    </message>
+    <message>
+        <source>Name or channel number; Enter or F3: next, Shift+F3: previous, Esc: close</source>
+        <translation>Nome o numero di canale; Invio o F3: successivo, Maiusc+F3: precedente, Esc: chiudi</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Chiudi (Esc)</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Trova successivo</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>Trova precedente</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::BrowserPage</name>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Attena</source>
+        <translation>Tasto destro: menu di modifica; doppio clic sinistro: modifica antenna</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Transponder</source>
+        <translation>Tasto destro: menu di modifica; doppio clic sinistro: modifica transponder</translation>
+    </message>
+    <message>
+        <source>Mouse Right Button for Edit Menu,Left button double click for Edit Service</source>
+        <translation>Tasto destro: menu di modifica; doppio clic sinistro: modifica canale</translation>
+    </message>
+    <message>
+        <source> Antenna </source>
+        <translation> Antenna </translation>
+    </message>
+    <message>
+        <source> Transponder </source>
+        <translation> Transponder </translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Edit Antenna Data</source>
+        <translation>Modifica dati antenna</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>Modifica nome satellite</translation>
+    </message>
+    <message>
+        <source>Add a new transponder</source>
+        <translation>Aggiungi nuovo transponder</translation>
+    </message>
+    <message>
+        <source>Edit this transponder</source>
+        <translation>Modifica questo transponder</translation>
+    </message>
+    <message>
+        <source>Detete this transponder</source>
+        <translation>Elimina questo transponder</translation>
+    </message>
+    <message>
+        <source>Add a new channel</source>
+        <translation>Aggiungi nuovo canale</translation>
+    </message>
+    <message>
+        <source>Edit This Channel</source>
+        <translation>Modifica questo canale</translation>
+    </message>
+    <message>
+        <source>Add New Channel</source>
+        <translation>Aggiungi nuovo canale</translation>
+    </message>
+    <message>
+        <source>Delete This Channel</source>
+        <translation>Elimina questo canale</translation>
+    </message>
+    <message>
+        <source>Transponder [ %1 ] </source>
+        <translation>Transponder [ %1 ] </translation>
+    </message>
+    <message>
+        <source>Delete this channel?</source>
+        <translation>Eliminare questo canale?</translation>
+    </message>
+    <message>
+        <source>Confirm to delete this transponder</source>
+        <translation>Eliminare questo transponder?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::CheckDialog</name>
+    <message>
+        <source>Check Data</source>
+        <translation>Verifica dati</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Correggi</translation>
+    </message>
+    <message>
+        <source>Cuts PIDs above 8191 to 13 bits and clears provider numbers beyond the document&apos;s providers</source>
+        <translation>Riduce a 13 bit i PID oltre 8191 e cancella i numeri di provider che il documento non contiene</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ChoiceDialog</name>
+    <message>
+        <source>&quot;%1&quot; is not in the list.</source>
+        <translation>«%1» non è nella lista.</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::CompareDialog</name>
+    <message>
+        <source>Compare With File</source>
+        <translation>Confronta con file</translation>
+    </message>
+    <message>
+        <source>All changes</source>
+        <translation>Tutte le modifiche</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Aggiunte</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Eliminate</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Spostate</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Rinominate</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modificate</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Satellites and antennas</source>
+        <translation>Satelliti e antenne</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Mostra:</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Confronto con %1</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Nessuna differenza.</translation>
+    </message>
+    <message>
+        <source>1 difference</source>
+        <translation>1 differenza</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>%1 differenze</translation>
+    </message>
+    <message>
+        <source>%1 of %2 differences</source>
+        <translation>%1 di %2 differenze</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::DeleteKindsDialog</name>
+    <message>
+        <source>Delete Channels</source>
+        <translation>Elimina canali</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Channels that go</source>
+        <translation>Canali da eliminare</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Codificato</translation>
+    </message>
+    <message>
+        <source>On satellite</source>
+        <translation>Sul satellite</translation>
+    </message>
+    <message>
+        <source>Without a name</source>
+        <translation>Senza nome</translation>
+    </message>
+    <message>
+        <source>Duplicates (later copies)</source>
+        <translation>Duplicati (copie successive)</translation>
+    </message>
+    <message>
+        <source>No channel would go.</source>
+        <translation>Nessun canale verrebbe eliminato.</translation>
+    </message>
+    <message>
+        <source>1 channel would go:</source>
+        <translation>1 canale verrebbe eliminato:</translation>
+    </message>
+    <message>
+        <source>%1 channels would go:</source>
+        <translation>%1 canali verrebbero eliminati:</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... e altri %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::DuplicatesDialog</name>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Trova duplicati</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Program Name</source>
+        <translation>Nome programma</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Polar.</source>
+        <translation>Polar.</translation>
+    </message>
+    <message>
+        <source>Program No</source>
+        <translation>N. programma</translation>
+    </message>
+    <message>
+        <source>Delete Later Copies</source>
+        <translation>Elimina copie successive</translation>
+    </message>
+    <message>
+        <source>No duplicates.</source>
+        <translation>Nessun duplicato.</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 gruppo</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1 gruppi</translation>
+    </message>
+    <message>
+        <source>1 later copy</source>
+        <translation>1 copia successiva</translation>
+    </message>
+    <message>
+        <source>%1 later copies</source>
+        <translation>%1 copie successive</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ListTools</name>
+    <message>
+        <source>CSV files</source>
+        <translation>File CSV</translation>
+    </message>
+    <message>
+        <source>User data</source>
+        <translation>Dati utente</translation>
+    </message>
+    <message>
+        <source>Channel lists</source>
+        <translation>Liste canali</translation>
+    </message>
+    <message>
+        <source>Satellite lists</source>
+        <translation>Liste satelliti</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>Apply Order From</source>
+        <translation>Applica ordine da</translation>
+    </message>
+    <message>
+        <source>Channels that are not in the reference:</source>
+        <translation>Canali che non sono nel riferimento:</translation>
+    </message>
+    <message>
+        <source>Keep them after the matched channels</source>
+        <translation>Mantienili dopo i canali trovati</translation>
+    </message>
+    <message>
+        <source>Delete them</source>
+        <translation>Eliminali</translation>
+    </message>
+    <message>
+        <source>Import From CSV</source>
+        <translation>Importa da CSV</translation>
+    </message>
+    <message>
+        <source>The rows of the CSV name channels of:</source>
+        <translation>Le righe del CSV indicano canali della:</translation>
+    </message>
+    <message>
+        <source>The TV list</source>
+        <translation>Lista TV</translation>
+    </message>
+    <message>
+        <source>The radio list</source>
+        <translation>Lista radio</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> e altri %1</translation>
+    </message>
+    <message>
+        <source>TV deleted: %1</source>
+        <translation>TV eliminati: %1</translation>
+    </message>
+    <message>
+        <source>TV not in the reference: %1</source>
+        <translation>TV non nel riferimento: %1</translation>
+    </message>
+    <message>
+        <source>Radio deleted: %1</source>
+        <translation>Radio eliminati: %1</translation>
+    </message>
+    <message>
+        <source>Radio not in the reference: %1</source>
+        <translation>Radio non nel riferimento: %1</translation>
+    </message>
+    <message>
+        <source>TV reference rows that matched no channel: %1</source>
+        <translation>Righe di riferimento TV senza canale corrispondente: %1</translation>
+    </message>
+    <message>
+        <source>Radio reference rows that matched no channel: %1</source>
+        <translation>Righe di riferimento radio senza canale corrispondente: %1</translation>
+    </message>
+    <message>
+        <source>The current antenna has no satellite.</source>
+        <translation>L’antenna attuale non ha un satellite.</translation>
+    </message>
+    <message>
+        <source>Choose an antenna with a satellite on the first page.</source>
+        <translation>Scegliere nella prima pagina un’antenna con un satellite.</translation>
+    </message>
+    <message>
+        <source>The file has no &lt;sat&gt;.</source>
+        <translation>Il file non contiene &lt;sat&gt;.</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Importa transponder</translation>
+    </message>
+    <message>
+        <source>Transponders for satellite %1 from:</source>
+        <translation>Transponder per il satellite %1 da:</translation>
+    </message>
+    <message>
+        <source>Update symbol rates</source>
+        <translation>Aggiorna i symbol rate</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ReceiverWindowCommands</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message>
+        <source>Stopped: the serial port went away.</source>
+        <translation>Interrotto: la porta seriale non è più disponibile.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped; the document is as it was.</source>
+        <translation>Il trasferimento è stato interrotto; il documento è rimasto invariato.</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>il ricevitore</translation>
+    </message>
+    <message>
+        <source>Press OK to write the channels that fit, Cancel to write nothing.</source>
+        <translation>OK scrive i canali che rientrano; Annulla non scrive nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the receiver.</source>
+        <translation>Non è stato inviato nulla al ricevitore.</translation>
+    </message>
+    <message>
+        <source>The list has 1 problem that can make the receiver show or tune channels wrongly:</source>
+        <translation>La lista ha 1 problema che può far mostrare o sintonizzare male i canali al ricevitore:</translation>
+    </message>
+    <message>
+        <source>The list has %1 problems that can make the receiver show or tune channels wrongly:</source>
+        <translation>La lista ha %1 problemi che possono far mostrare o sintonizzare male i canali al ricevitore:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>Check Data...</source>
+        <translation>Verifica dati...</translation>
+    </message>
+    <message>
+        <source>Write Anyway</source>
+        <translation>Scrivi comunque</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data could not be backed up.</source>
+        <translation>Impossibile eseguire il backup dei dati del ricevitore.</translation>
+    </message>
+    <message>
+        <source>Press OK to write without a backup, Cancel to write nothing.</source>
+        <translation>OK scrive senza backup; Annulla non scrive nulla.</translation>
+    </message>
+    <message>
+        <source>Written to the receiver: %1</source>
+        <translation>Scritto sul ricevitore: %1</translation>
+    </message>
+    <message>
+        <source>; %1 channels left out</source>
+        <translation>; %1 canali esclusi</translation>
+    </message>
+    <message>
+        <source>The read-back was cancelled; the written data were not checked.</source>
+        <translation>La rilettura è stata annullata; i dati scritti non sono stati verificati.</translation>
+    </message>
+    <message>
+        <source>The written data could not be read back: %1</source>
+        <translation>Impossibile rileggere i dati scritti: %1</translation>
+    </message>
+    <message>
+        <source>Kept in the backup folder:
+written: %1
+read back: %2
+</source>
+        <translation>Conservati nella cartella di backup:
+scritti: %1
+riletti: %2
+</translation>
+    </message>
+    <message>
+        <source>The written data and the data read back could not be kept in %1.
+</source>
+        <translation>Impossibile conservare in %1 i dati scritti e quelli riletti.
+</translation>
+    </message>
+    <message>
+        <source>Write the data again, or write back a backup with Actions › Restore From Backup.</source>
+        <translation>Scrivere di nuovo i dati o riscrivere un backup con Azioni › Ripristina da backup.</translation>
+    </message>
+    <message>
+        <source>The write was cancelled.</source>
+        <translation>La scrittura è stata annullata.</translation>
+    </message>
+    <message>
+        <source>The receiver may now hold incomplete data.</source>
+        <translation>Ora il ricevitore potrebbe contenere dati incompleti.</translation>
+    </message>
+    <message>
+        <source>Write not completed: the receiver may hold incomplete data.</source>
+        <translation>Scrittura non completata: il ricevitore potrebbe contenere dati incompleti.</translation>
+    </message>
+    <message>
+        <source>Write the data again before the receiver is used.</source>
+        <translation>Scrivere di nuovo i dati prima di usare il ricevitore.</translation>
+    </message>
+    <message>
+        <source>Press OK to write back the backup taken before the write (%1), Cancel to leave the receiver as it is.</source>
+        <translation>OK riscrive il backup eseguito prima della scrittura (%1); Annulla lascia il ricevitore com’è.</translation>
+    </message>
+    <message>
+        <source>There is no backup in %1.</source>
+        <translation>Non c’è alcun backup in %1.</translation>
+    </message>
+    <message>
+        <source>Restore From Backup</source>
+        <translation>Ripristina da backup</translation>
+    </message>
+    <message>
+        <source>Backup to write to the receiver:</source>
+        <translation>Backup da scrivere sul ricevitore:</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::RecoveryKeeper</name>
+    <message>
+        <source>Receiver data</source>
+        <translation>Dati del ricevitore</translation>
+    </message>
+    <message>
+        <source>Recover the unsaved changes to %1 from %2?</source>
+        <translation>Recuperare le modifiche non salvate a %1 del %2?</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes to %1?</source>
+        <translation>Scartare le modifiche non salvate a %1?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::SetFlagsDialog</name>
+    <message>
+        <source>FAV %1</source>
+        <translation>FAV %1</translation>
+    </message>
+    <message>
+        <source>Set Flags</source>
+        <translation>Imposta attributi</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocco</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Codificato</translation>
+    </message>
+    <message>
+        <source>Filled: left as it is on each channel. Checked: set. Empty: clear.</source>
+        <translation>Pieno: invariato su ogni canale. Spuntato: attiva. Vuoto: disattiva.</translation>
+    </message>
+    <message>
+        <source>Channel %1 of the TV list</source>
+        <translation>Canale %1 della lista TV</translation>
+    </message>
+    <message>
+        <source>Channel %1 of the radio list</source>
+        <translation>Canale %1 della lista radio</translation>
+    </message>
+    <message>
+        <source>Channels %1 to %2 of the TV list</source>
+        <translation>Canali da %1 a %2 della lista TV</translation>
+    </message>
+    <message>
+        <source>Channels %1 to %2 of the radio list</source>
+        <translation>Canali da %1 a %2 della lista radio</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::SettingsPage</name>
+    <message>
+        <source>Data Version :</source>
+        <translation>Versione dati:</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>Impostazioni di sistema</translation>
+    </message>
+    <message>
+        <source>UHF Channel</source>
+        <translation>Canale UHF</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Current TV CH</source>
+        <translation>Canale TV attuale</translation>
+    </message>
+    <message>
+        <source>Current Radio CH</source>
+        <translation>Canale radio attuale</translation>
+    </message>
+    <message>
+        <source>Total Channel</source>
+        <translation>Canali totali</translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation>Tipo di servizio</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Stand By</source>
+        <translation>Standby</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Sicurezza</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Parent Lock</source>
+        <translation>Controllo genitori</translation>
+    </message>
+    <message>
+        <source>Install Lock</source>
+        <translation>Blocco installazione</translation>
+    </message>
+    <message>
+        <source>TV Group Name</source>
+        <translation>Nome gruppo TV</translation>
+    </message>
+    <message>
+        <source>Radio Group Name</source>
+        <translation>Nome gruppo radio</translation>
+    </message>
+    <message>
+        <source>Fav%1 Name</source>
+        <translation>Nome Fav%1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm1</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ripeti: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>TV %1 · Radio %2 · %3 free</source>
+        <translation>TV %1 · Radio %2 · %3 liberi</translation>
+    </message>
+    <message>
+        <source>%1 of %2 transponders</source>
+        <translation>%1 di %2 transponder</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Salvato: %1</translation>
+    </message>
+    <message>
+        <source>Receiver data</source>
+        <translation>Dati del ricevitore</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>&amp;Apri ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save ...</source>
+        <translation>&amp;Salva ...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As ...</source>
+        <translation>Salva con &amp;nome ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close ...</source>
+        <translation>&amp;Chiudi ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation>&amp;Canale</translation>
+    </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>A&amp;zioni</translation>
+    </message>
+    <message>
+        <source>&amp;Read From Receiver</source>
+        <translation>&amp;Leggi dal ricevitore</translation>
+    </message>
+    <message>
+        <source>&amp;Default Data</source>
+        <translation>Dati &amp;predefiniti</translation>
+    </message>
+    <message>
+        <source>&amp;User Data</source>
+        <translation>Dati &amp;utente</translation>
+    </message>
+    <message>
+        <source>&amp;Write To Receiver</source>
+        <translation>&amp;Scrivi sul ricevitore</translation>
+    </message>
+    <message>
+        <source>Restore From &amp;Backup...</source>
+        <translation>Ripristina da &amp;backup...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>S&amp;trumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Apply Or&amp;der From...</source>
+        <translation>Applica or&amp;dine da...</translation>
+    </message>
+    <message>
+        <source>&amp;Import From CSV...</source>
+        <translation>&amp;Importa da CSV...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With File...</source>
+        <translation>Con&amp;fronta con file...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Transponders...</source>
+        <translation>&amp;Importa transponder...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>Apri ...</translation>
+    </message>
+    <message>
+        <source>Close ...</source>
+        <translation>Chiudi ...</translation>
+    </message>
+    <message>
+        <source>Save ...</source>
+        <translation>Salva ...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Salva con nome ...</translation>
+    </message>
+    <message>
+        <source>Read Default Data From Reciver</source>
+        <translation>Leggi dati predefiniti dal ricevitore</translation>
+    </message>
+    <message>
+        <source>Write Default Data To Receiver</source>
+        <translation>Scrivi dati predefiniti sul ricevitore</translation>
+    </message>
+    <message>
+        <source>Read User Data From Receiver</source>
+        <translation>Leggi dati utente dal ricevitore</translation>
+    </message>
+    <message>
+        <source>Write User Data To Reciver</source>
+        <translation>Scrivi dati utente sul ricevitore</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Antenna+TP+Channel</source>
+        <translation>Antenna+TP+Canale</translation>
+    </message>
+    <message>
+        <source>All Channel Edit</source>
+        <translation>Modifica tutti i canali</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>Impostazioni di sistema</translation>
+    </message>
+    <message>
+        <source>Backup: </source>
+        <translation>Backup: </translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Trova...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Channels...</source>
+        <translation>&amp;Elimina canali...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates</source>
+        <translation>Trova &amp;duplicati</translation>
+    </message>
+    <message>
+        <source>&amp;Check Data</source>
+        <translation>&amp;Verifica dati</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Pagina precedente</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm2</name>
+    <message>
+        <source>Antenna Edit</source>
+        <translation>Modifica antenna</translation>
+    </message>
+    <message>
+        <source>Antenna No</source>
+        <translation>N. antenna</translation>
+    </message>
+    <message>
+        <source>Ant Type</source>
+        <translation>Tipo antenna</translation>
+    </message>
+    <message>
+        <source>Satelite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>LNB Tpye</source>
+        <translation>Tipo LNB</translation>
+    </message>
+    <message>
+        <source>LNB Frequency 1</source>
+        <translation>Frequenza LNB 1</translation>
+    </message>
+    <message>
+        <source>LNB Frequency 2</source>
+        <translation>Frequenza LNB 2</translation>
+    </message>
+    <message>
+        <source>22KHz Tone</source>
+        <translation>Tono 22KHz</translation>
+    </message>
+    <message>
+        <source>DiSEqC</source>
+        <translation>DiSEqC</translation>
+    </message>
+    <message>
+        <source>Edit Satellite Name</source>
+        <translation>Modifica nome satellite</translation>
+    </message>
+    <message>
+        <source>Satellite name</source>
+        <translation>Nome satellite</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm3</name>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Modifica transponder</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Hor</source>
+        <translation>Hor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Symbol rate</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarizzazione</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Aggiungi transponder</translation>
+    </message>
+    <message>
+        <source>Transponder data full!</source>
+        <translation>Memoria transponder piena!</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm4</name>
+    <message>
+        <source>Edit Channel</source>
+        <translation>Modifica canale</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocco</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Fav 1</source>
+        <translation>Fav 1</translation>
+    </message>
+    <message>
+        <source>Fav 2</source>
+        <translation>Fav 2</translation>
+    </message>
+    <message>
+        <source>Fav 3</source>
+        <translation>Fav 3</translation>
+    </message>
+    <message>
+        <source>Fav 4</source>
+        <translation>Fav 4</translation>
+    </message>
+    <message>
+        <source>Fav 5</source>
+        <translation>Fav 5</translation>
+    </message>
+    <message>
+        <source>Fav 6</source>
+        <translation>Fav 6</translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation>N. canale</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>Nome canale</translation>
+    </message>
+    <message>
+        <source>Program Number</source>
+        <translation>Numero programma</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>PID video</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>PID audio</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>Teletext PID</source>
+        <translation>PID televideo</translation>
+    </message>
+    <message>
+        <source> Antenna ID</source>
+        <translation> ID antenna</translation>
+    </message>
+    <message>
+        <source> Satelite Name</source>
+        <translation> Nome satellite</translation>
+    </message>
+    <message>
+        <source> Transpoder ID</source>
+        <translation> ID transponder</translation>
+    </message>
+    <message>
+        <source> Provider Name</source>
+        <translation> Nome provider</translation>
+    </message>
+    <message>
+        <source>Scramble</source>
+        <translation>Codificato</translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>Aggiungi canale</translation>
+    </message>
+    <message>
+        <source>TP%1 / %2 / %3</source>
+        <translation>TP%1 / %2 / %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm5</name>
+    <message>
+        <source>START</source>
+        <translation>AVVIA</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 baud</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes, %3</source>
+        <translation>%1 di %2 byte, %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm6</name>
+    <message>
+        <source>About Vantor</source>
+        <translation>Informazioni su Vantor</translation>
+    </message>
+    <message>
+        <source>Version 1.3</source>
+        <translation>Versione 1.3</translation>
+    </message>
+    <message>
+        <source>For IRD Sattilite Data Editor</source>
+        <translation>Editor dei dati satellitari IRD</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::TForm7</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>COM Port</source>
+        <translation>Porta COM</translation>
+    </message>
+    <message>
+        <source>Select COM Port</source>
+        <translation>Seleziona porta COM</translation>
+    </message>
+    <message>
+        <source>Back up the receiver&apos;s data before writing to it</source>
+        <translation>Eseguire il backup dei dati del ricevitore prima di scriverli</translation>
+    </message>
+    <message>
+        <source>Read the data back after writing and compare</source>
+        <translation>Rileggere i dati dopo la scrittura e confrontarli</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULLA</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start.</source>
+        <translation>La nuova lingua viene usata dal prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>COM%1</source>
+        <translation>COM%1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ToolDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+</TS>
