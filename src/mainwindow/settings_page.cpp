@@ -79,6 +79,9 @@ void SettingsPage::CreateControls() {
   auto* status = Named(new QGroupBox(tr("Status"), this), "StatusGroup");
   auto* statusGrid = new QGridLayout(status);
   int row = 0;
+  // Rows as close as the other groups' rows: a language with taller
+  // letters still fits the page at the window's first size.
+  statusGrid->setVerticalSpacing(2);
   auto addRow = [](QGridLayout* grid, int& r, const QString& caption, QWidget* control) {
     grid->addWidget(new QLabel(caption), r, 0);
     grid->addWidget(control, r++, 1);
@@ -92,6 +95,7 @@ void SettingsPage::CreateControls() {
 
   auto* secret = Named(new QGroupBox(tr("Secret"), this), "SecretGroup");
   auto* secretGrid = new QGridLayout(secret);
+  secretGrid->setVerticalSpacing(2);
   row = 0;
   addRow(secretGrid, row, tr("Password"), ui.Edit14);
   addRow(secretGrid, row, tr("Parent Lock"), lists_[14]);
