@@ -173,6 +173,7 @@ void TForm1::CreatePages() {
   ui.PageControl1->addTab(allChannels_, tr("All Channel Edit"));
   ui.PageControl1->addTab(settings_, tr("System Setting"));
   allChannels_->AddCommandsTo(ui.Channel1);
+  connect(allChannels_, &AllChannelPage::ShownRowsChanged, this, &TForm1::ShowCounts);
   connect(ui.PageControl1, &QTabWidget::currentChanged, this, [this] {
     RefreshShownPage();
     ShowCommandState();
@@ -187,10 +188,13 @@ void TForm1::CreateStatusBar() {
   ui.BackupPanel = Named(new QLabel(ui.StatusBar1), "BackupPanel");
   ui.CountsPanel = Named(new QLabel(ui.StatusBar1), "CountsPanel");
   ui.TransponderPanel = Named(new QLabel(ui.StatusBar1), "TransponderPanel");
+  ui.FilterPanel = Named(new QLabel(ui.StatusBar1), "FilterPanel");
+  ui.FilterPanel->setToolTip(AllChannelPage::MovesOffHint());
   ui.StatusPanel1->setMinimumWidth(120);
   ui.StatusBar1->addPermanentWidget(ui.StatusPanel1, 1);
   ui.StatusBar1->addPermanentWidget(ui.BackupPanel);
   ui.StatusBar1->addPermanentWidget(ui.TransponderPanel);
+  ui.StatusBar1->addPermanentWidget(ui.FilterPanel);
   ui.StatusBar1->addPermanentWidget(ui.CountsPanel);
   ui.StatusBar1->addPermanentWidget(ui.StatusPanel2);
 }
