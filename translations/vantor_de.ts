@@ -1006,14 +1006,6 @@ Möchten Sie sie überschreiben?</translation>
 <context>
     <name>vantor::ChannelFilterBar</name>
     <message>
-        <source>Filter:</source>
-        <translation>Filter:</translation>
-    </message>
-    <message>
-        <source>Name or number</source>
-        <translation>Name oder Nummer</translation>
-    </message>
-    <message>
         <source>Shows only the channels whose name contains this text, or the channel of this number; Esc clears the filter</source>
         <translation>Zeigt nur die Kanäle, deren Name diesen Text enthält, oder den Kanal mit dieser Nummer; Esc löscht den Filter</translation>
     </message>
@@ -1027,7 +1019,7 @@ Möchten Sie sie überschreiben?</translation>
     </message>
     <message>
         <source>Free or scrambled</source>
-        <translation>Frei oder verschlüsselt</translation>
+        <translation>Frei oder verschl.</translation>
     </message>
     <message>
         <source>Free</source>
@@ -1058,10 +1050,6 @@ Möchten Sie sie überschreiben?</translation>
         <translation>Alle Kanäle zeigen (Esc)</translation>
     </message>
     <message>
-        <source>Any favourite group</source>
-        <translation>Jede Favoritengruppe</translation>
-    </message>
-    <message>
         <source>FAV %1</source>
         <translation>FAV %1</translation>
     </message>
@@ -1070,8 +1058,20 @@ Möchten Sie sie überschreiben?</translation>
         <translation>FAV %1 %2</translation>
     </message>
     <message>
-        <source>No favourite group</source>
-        <translation>Keine Favoritengruppe</translation>
+        <source>Filter: name or number</source>
+        <translation>Filter: Name oder Nummer</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Any group</source>
+        <translation>Jede Gruppe</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Keine Gruppe</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QKeySequence>
-#include <QLabel>
 #include <QSignalBlocker>
 
 #include "dialogs/tool_dialog.h"
@@ -36,14 +35,15 @@ ChannelFilterBar::ChannelFilterBar(QWidget* parent) : QWidget(parent) {
 }
 
 void ChannelFilterBar::CreateControls() {
-  auto* caption = Named(new QLabel(tr("Filter:"), this), "FilterCaption");
+  // The box names itself: the row has no room for a caption beside it.
   ui.FilterEdit = Named(new QLineEdit(this), "FilterEdit");
-  ui.FilterEdit->setPlaceholderText(tr("Name or number"));
+  ui.FilterEdit->setPlaceholderText(tr("Filter: name or number"));
+  ui.FilterEdit->setAccessibleName(tr("Filter"));
   ui.FilterEdit->setToolTip(
       tr("Shows only the channels whose name contains this text, or the "
          "channel of this number; Esc clears the filter"));
-  ui.FilterEdit->setMaximumWidth(180);
-  caption->setBuddy(ui.FilterEdit);
+  ui.FilterEdit->setMinimumWidth(110);
+  ui.FilterEdit->setMaximumWidth(200);
 
   ui.FilterSatellite = Named(new QComboBox(this), "FilterSatellite");
   ui.FilterSatellite->setToolTip(tr("Only the channels of this satellite"));
@@ -64,13 +64,13 @@ void ChannelFilterBar::CreateControls() {
   SetChoices({}, {"", "", ""});
 
   ui.FilterClear = Named(new QToolButton(this), "FilterClear");
-  ui.FilterClear->setText(tr("Clear"));
+  ui.FilterClear->setText("x");
+  ui.FilterClear->setAccessibleName(tr("Clear"));
   ui.FilterClear->setToolTip(tr("Show every channel (Esc)"));
   ui.FilterClear->setAutoRaise(true);
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(12, 0, 0, 0);
-  row->addWidget(caption);
   row->addWidget(ui.FilterEdit);
   row->addWidget(ui.FilterSatellite);
   row->addWidget(ui.FilterScrambling);
@@ -114,13 +114,13 @@ void ChannelFilterBar::SetChoices(const std::vector<std::string>& satellites,
 
   const QVariant group = ui.FilterFavourite->currentData();
   ui.FilterFavourite->clear();
-  ui.FilterFavourite->addItem(tr("Any favourite group"), kAnyGroup);
+  ui.FilterFavourite->addItem(tr("Any group"), kAnyGroup);
   for (int g = 1; g <= int(groupNames.size()); ++g) {
     const QString name = ShownText(groupNames[size_t(g - 1)]).trimmed();
     ui.FilterFavourite->addItem(
         name.isEmpty() ? tr("FAV %1").arg(g) : tr("FAV %1 %2").arg(g).arg(name), g);
   }
-  ui.FilterFavourite->addItem(tr("No favourite group"), kNoGroup);
+  ui.FilterFavourite->addItem(tr("No group"), kNoGroup);
   Choose(*ui.FilterFavourite, group);
 }
 

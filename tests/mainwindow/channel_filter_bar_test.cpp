@@ -133,7 +133,7 @@ TEST_F(FilterBar, ShowsTheRowsExportKeepsWithTheirOwnNumbersAndEscShowsAllAgain)
       {"", {{"FilterScrambling", "Scrambled"}}, "--scrambled"},
       {"", {{"FilterScrambling", "Free"}, {"FilterFavourite", "#2"}}, "--free --fav 2"},
       {"", {{"FilterLocked", "1"}}, "--locked"},
-      {"", {{"FilterFavourite", "No favourite group"}}, "--no-fav"},
+      {"", {{"FilterFavourite", "No group"}}, "--no-fav"},
       {"", {{"FilterFavourite", "#5"}}, "--fav 5"},
       {"r",
        {{"FilterSatellite", "ASTRA 19E"}, {"FilterFavourite", "#1"}},
