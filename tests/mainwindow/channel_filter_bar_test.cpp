@@ -166,6 +166,11 @@ TEST_F(FilterBar, ShowsTheRowsExportKeepsWithTheirOwnNumbersAndEscShowsAllAgain)
   // Filtering is no edit.
   EXPECT_EQ(Undo1->text(), "&Undo");
   EXPECT_FALSE(form->isWindowModified());
+
+  // The keys to the text box, from the list.
+  Activate(StringGrid4);
+  QTest::keyClick(StringGrid4, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(edit->hasFocus());
 }
 
 TEST_F(FilterBar, TheClearButtonAndTheListSwitchAndAThousandsCount) {
@@ -188,6 +193,11 @@ TEST_F(FilterBar, TheClearButtonAndTheListSwitchAndAThousandsCount) {
   EXPECT_EQ(edit->text(), "1");
   RadioButton3->click();
   EXPECT_EQ(Rows(), tv);
+  // The count belongs to the list's page.
+  ShowPage(0);
+  EXPECT_TRUE(panel->isHidden());
+  ShowPage(1);
+  EXPECT_FALSE(panel->isHidden());
 
   Find<QToolButton>("FilterClear")->click();
   EXPECT_EQ(Rows().size(), size_t(form->Data.TvCount));
@@ -302,8 +312,9 @@ TEST_F(FilterBar, MovesAndSortsWaitUntilTheFilterIsCleared) {
   EXPECT_EQ(Find<QAction>("MoveMark1")->toolTip(), "Move Mark");
 }
 
-// Find looks among the shown rows: a match the filter hides is passed over.
-TEST_F(FilterBar, FindLooksAmongTheShownRows) {
+// Find looks among the shown rows: a match the filter hides is passed over;
+// Edit opens the channel of the highlighted row.
+TEST_F(FilterBar, FindLooksAmongTheShownRowsAndEditOpensTheShownChannel) {
   OpenList();
   MakeEntry(*form, {"FilterSatellite", "HOTBIRD"});
   ASSERT_EQ(Rows().front(), "21 Rai 1");
@@ -314,6 +325,9 @@ TEST_F(FilterBar, FindLooksAmongTheShownRows) {
   EXPECT_EQ(StringGrid4->Cells(0, StringGrid4->Row()), "25");
   QTest::keyClick(find, Qt::Key_F3);
   EXPECT_EQ(StringGrid4->Cells(0, StringGrid4->Row()), "25");  // 27 is hidden
+  const ShownChannel shown = ChannelDialogOf([&] { EditThisChannel2->trigger(); });
+  EXPECT_EQ(shown.number, "25");
+  EXPECT_EQ(shown.name, "BBC World New");
   find->clear();
   QTest::keyClicks(find, "rtl");
   EXPECT_EQ(Find<QLabel>("FindLabel")->text(), "Not found");
