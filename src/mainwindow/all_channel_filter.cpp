@@ -102,6 +102,13 @@ void AllChannelPage::ShowFilteredRows(bool isTv) {
   if (!listTextsValid_) FillListTexts(isTv);
   shownNumbers_ = FilteredChannels(data_, isTv, filter_);
   std::erase_if(shownNumbers_, [this](int n) { return size_t(n) > listTexts_.size(); });
+  // Unfiltered, row r is channel r, and an empty entry ends the list as a
+  // refill ends it.
+  if (!filtering_) {
+    size_t k = 0;
+    while (k < shownNumbers_.size() && shownNumbers_[k] == int(k + 1)) ++k;
+    shownNumbers_.resize(k);
+  }
   const ChannelOrderList& list = OrderList(data_, isTv);
   StringGrid& grid = *ui.StringGrid4;
   {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <sstream>
 
 #include "../platform/grid_mouse.h"
@@ -17,6 +18,7 @@
 #include "demo_document.h"
 #include "dialog_driver.h"
 #include "image/count_texts.h"
+#include "image/image_fields.h"
 #include "image/image_version.h"
 #include "window_fixture.h"
 
@@ -331,6 +333,34 @@ TEST_F(FilterBar, FindLooksAmongTheShownRowsAndEditOpensTheShownChannel) {
   find->clear();
   QTest::keyClicks(find, "rtl");
   EXPECT_EQ(Find<QLabel>("FindLabel")->text(), "Not found");
+}
+
+// A command that names a channel the filter hides (a double click in the
+// duplicate list) clears the filter to show it.
+TEST_F(FilterBar, AChannelShownFromElsewhereClearsAFilterThatHidesIt) {
+  in = WriteDocument(kVersion15, [](UserData& d) {
+    const ImageBuffer& img = d.WorkingImage;
+    SetChannelProgramNumber(d.WorkingImage, d.RadioOrderList[1],
+                            ChannelProgramNumber(img, d.RadioOrderList[0]));
+  });
+  OpenThroughDialog(in);
+  ShowPage(1);
+  RadioButton4->click();
+  Type("zdf");
+  ASSERT_TRUE(Rows().empty());
+  ui.Dialogs.push_back([](QDialog& dialog) {
+    auto* list = dialog.findChild<QTreeWidget*>("DuplicateList");
+    ASSERT_NE(list, nullptr);
+    QTreeWidgetItem* copy = list->topLevelItem(0)->child(0);
+    const QPoint at = list->visualItemRect(copy).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  });
+  Find<QAction>("FindDuplicates1")->trigger();
+  EXPECT_EQ(edit->text(), "");
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_EQ(StringGrid4->SelectionTop(), 2);
+  EXPECT_EQ(StringGrid4->Cells(1, 2), "hr3");
 }
 
 }  // namespace
