@@ -918,6 +918,18 @@ Do you want to overwrite it?</source>
         <source>Not found</source>
         <translation>لم يُعثر عليه</translation>
     </message>
+    <message>
+        <source>Clear the filter to move or sort channels</source>
+        <translation>امسح عامل التصفية لنقل القنوات أو فرزها</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>تصفية</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 channels</source>
+        <translation>عرض %1 من %2 قناة</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -996,6 +1008,77 @@ Do you want to overwrite it?</source>
     <message>
         <source>Confirm to delete this transponder</source>
         <translation>هل تريد حقًا حذف هذا المرسل المستجيب؟</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ChannelFilterBar</name>
+    <message>
+        <source>Filter: name or number</source>
+        <translation>تصفية: الاسم أو الرقم</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>تصفية</translation>
+    </message>
+    <message>
+        <source>Shows only the channels whose name contains this text, or the channel of this number; Esc clears the filter</source>
+        <translation>يعرض فقط القنوات التي يحتوي اسمها على هذا النص، أو القناة بهذا الرقم؛ Esc يمسح عامل التصفية</translation>
+    </message>
+    <message>
+        <source>Only the channels of this satellite</source>
+        <translation>فقط قنوات هذا القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation>كل الأقمار الصناعية</translation>
+    </message>
+    <message>
+        <source>Free or scrambled</source>
+        <translation>مجانية أو مشفرة</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>مجانية</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>مشفرة</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>مقفلة</translation>
+    </message>
+    <message>
+        <source>Only the locked channels</source>
+        <translation>فقط القنوات المقفلة</translation>
+    </message>
+    <message>
+        <source>Only the channels of a favourite group, or of none</source>
+        <translation>فقط قنوات مجموعة مفضلة، أو بلا مجموعة</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Show every channel (Esc)</source>
+        <translation>عرض كل القنوات (Esc)</translation>
+    </message>
+    <message>
+        <source>Any group</source>
+        <translation>أي مجموعة</translation>
+    </message>
+    <message>
+        <source>FAV %1</source>
+        <translation>FAV %1</translation>
+    </message>
+    <message>
+        <source>FAV %1 %2</source>
+        <translation>FAV %1 %2</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>بلا مجموعة</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1586,14 @@ read back: %2
     <message>
         <source>Channels %1 to %2 of the radio list</source>
         <translation>القنوات من %1 إلى %2 من قائمة الراديو</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the TV list, %2 to %3</source>
+        <translation>%1 قناة معروضة من قائمة التلفزيون، من %2 إلى %3</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the radio list, %2 to %3</source>
+        <translation>%1 قناة معروضة من قائمة الراديو، من %2 إلى %3</translation>
     </message>
 </context>
 <context>

@@ -918,6 +918,18 @@ Möchten Sie sie überschreiben?</translation>
         <source>Move To &amp;Bottom</source>
         <translation>An das En&amp;de verschieben</translation>
     </message>
+    <message>
+        <source>Clear the filter to move or sort channels</source>
+        <translation>Filter löschen, um Kanäle zu verschieben oder zu sortieren</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 channels</source>
+        <translation>%1 von %2 Kanälen angezeigt</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -996,6 +1008,77 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Confirm to delete this transponder</source>
         <translation>Diesen Transponder wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ChannelFilterBar</name>
+    <message>
+        <source>Shows only the channels whose name contains this text, or the channel of this number; Esc clears the filter</source>
+        <translation>Zeigt nur die Kanäle, deren Name diesen Text enthält, oder den Kanal mit dieser Nummer; Esc löscht den Filter</translation>
+    </message>
+    <message>
+        <source>Only the channels of this satellite</source>
+        <translation>Nur die Kanäle dieses Satelliten</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation>Alle Satelliten</translation>
+    </message>
+    <message>
+        <source>Free or scrambled</source>
+        <translation>Frei oder verschl.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Only the locked channels</source>
+        <translation>Nur die gesperrten Kanäle</translation>
+    </message>
+    <message>
+        <source>Only the channels of a favourite group, or of none</source>
+        <translation>Nur die Kanäle einer Favoritengruppe oder keiner</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Show every channel (Esc)</source>
+        <translation>Alle Kanäle zeigen (Esc)</translation>
+    </message>
+    <message>
+        <source>FAV %1</source>
+        <translation>FAV %1</translation>
+    </message>
+    <message>
+        <source>FAV %1 %2</source>
+        <translation>FAV %1 %2</translation>
+    </message>
+    <message>
+        <source>Filter: name or number</source>
+        <translation>Filter: Name oder Nummer</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Any group</source>
+        <translation>Jede Gruppe</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Keine Gruppe</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1586,14 @@ zurückgelesen: %2
     <message>
         <source>Channels %1 to %2 of the radio list</source>
         <translation>Kanäle %1 bis %2 der Radioliste</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the TV list, %2 to %3</source>
+        <translation>%1 angezeigte Kanäle der TV-Liste, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the radio list, %2 to %3</source>
+        <translation>%1 angezeigte Kanäle der Radioliste, %2 bis %3</translation>
     </message>
 </context>
 <context>

@@ -918,6 +918,18 @@ Do you want to overwrite it?</source>
         <source>Not found</source>
         <translation>No encontrado</translation>
     </message>
+    <message>
+        <source>Clear the filter to move or sort channels</source>
+        <translation>Quite el filtro para mover u ordenar canales</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 channels</source>
+        <translation>Mostrando %1 de %2 canales</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -996,6 +1008,77 @@ Do you want to overwrite it?</source>
     <message>
         <source>Confirm to delete this transponder</source>
         <translation>¿Eliminar este transpondedor?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ChannelFilterBar</name>
+    <message>
+        <source>Filter: name or number</source>
+        <translation>Filtro: nombre o número</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Shows only the channels whose name contains this text, or the channel of this number; Esc clears the filter</source>
+        <translation>Muestra solo los canales cuyo nombre contiene este texto, o el canal con este número; Esc quita el filtro</translation>
+    </message>
+    <message>
+        <source>Only the channels of this satellite</source>
+        <translation>Solo los canales de este satélite</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation>Todos los satélites</translation>
+    </message>
+    <message>
+        <source>Free or scrambled</source>
+        <translation>Libres o codif.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libres</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Codificados</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueados</translation>
+    </message>
+    <message>
+        <source>Only the locked channels</source>
+        <translation>Solo los canales bloqueados</translation>
+    </message>
+    <message>
+        <source>Only the channels of a favourite group, or of none</source>
+        <translation>Solo los canales de un grupo de favoritos, o de ninguno</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Show every channel (Esc)</source>
+        <translation>Mostrar todos los canales (Esc)</translation>
+    </message>
+    <message>
+        <source>Any group</source>
+        <translation>Cualquier grupo</translation>
+    </message>
+    <message>
+        <source>FAV %1</source>
+        <translation>FAV %1</translation>
+    </message>
+    <message>
+        <source>FAV %1 %2</source>
+        <translation>FAV %1 %2</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Ningún grupo</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1586,14 @@ releídos: %2
     <message>
         <source>Channels %1 to %2 of the radio list</source>
         <translation>Canales %1 a %2 de la lista de radio</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the TV list, %2 to %3</source>
+        <translation>%1 canales mostrados de la lista de TV, %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the radio list, %2 to %3</source>
+        <translation>%1 canales mostrados de la lista de radio, %2 a %3</translation>
     </message>
 </context>
 <context>

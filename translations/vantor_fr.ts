@@ -918,6 +918,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Not found</source>
         <translation>Introuvable</translation>
     </message>
+    <message>
+        <source>Clear the filter to move or sort channels</source>
+        <translation>Effacez le filtre pour déplacer ou trier les chaînes</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 channels</source>
+        <translation>%1 chaînes affichées sur %2</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -996,6 +1008,77 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Confirm to delete this transponder</source>
         <translation>Supprimer ce transpondeur&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ChannelFilterBar</name>
+    <message>
+        <source>Filter: name or number</source>
+        <translation>Filtre : nom ou numéro</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Shows only the channels whose name contains this text, or the channel of this number; Esc clears the filter</source>
+        <translation>N’affiche que les chaînes dont le nom contient ce texte, ou la chaîne de ce numéro ; Échap efface le filtre</translation>
+    </message>
+    <message>
+        <source>Only the channels of this satellite</source>
+        <translation>Seulement les chaînes de ce satellite</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation>Tous les satellites</translation>
+    </message>
+    <message>
+        <source>Free or scrambled</source>
+        <translation>En clair ou cryptées</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>En clair</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Cryptées</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Verrouillées</translation>
+    </message>
+    <message>
+        <source>Only the locked channels</source>
+        <translation>Seulement les chaînes verrouillées</translation>
+    </message>
+    <message>
+        <source>Only the channels of a favourite group, or of none</source>
+        <translation>Seulement les chaînes d’un groupe de favoris, ou d’aucun</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Show every channel (Esc)</source>
+        <translation>Afficher toutes les chaînes (Échap)</translation>
+    </message>
+    <message>
+        <source>Any group</source>
+        <translation>Tout groupe</translation>
+    </message>
+    <message>
+        <source>FAV %1</source>
+        <translation>FAV %1</translation>
+    </message>
+    <message>
+        <source>FAV %1 %2</source>
+        <translation>FAV %1 %2</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Aucun groupe</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1586,14 @@ relues&#xa0;: %2
     <message>
         <source>Channels %1 to %2 of the radio list</source>
         <translation>Chaînes %1 à %2 de la liste radio</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the TV list, %2 to %3</source>
+        <translation>%1 chaînes affichées de la liste TV, %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the radio list, %2 to %3</source>
+        <translation>%1 chaînes affichées de la liste radio, %2 à %3</translation>
     </message>
 </context>
 <context>

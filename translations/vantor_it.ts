@@ -918,6 +918,18 @@ Sovrascriverlo?</translation>
         <source>Not found</source>
         <translation>Non trovato</translation>
     </message>
+    <message>
+        <source>Clear the filter to move or sort channels</source>
+        <translation>Togliere il filtro per spostare o ordinare i canali</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 channels</source>
+        <translation>%1 di %2 canali mostrati</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -996,6 +1008,77 @@ Sovrascriverlo?</translation>
     <message>
         <source>Confirm to delete this transponder</source>
         <translation>Eliminare questo transponder?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ChannelFilterBar</name>
+    <message>
+        <source>Filter: name or number</source>
+        <translation>Filtro: nome o numero</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Shows only the channels whose name contains this text, or the channel of this number; Esc clears the filter</source>
+        <translation>Mostra solo i canali il cui nome contiene questo testo, o il canale con questo numero; Esc toglie il filtro</translation>
+    </message>
+    <message>
+        <source>Only the channels of this satellite</source>
+        <translation>Solo i canali di questo satellite</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation>Tutti i satelliti</translation>
+    </message>
+    <message>
+        <source>Free or scrambled</source>
+        <translation>Liberi o codificati</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Liberi</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Codificati</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloccati</translation>
+    </message>
+    <message>
+        <source>Only the locked channels</source>
+        <translation>Solo i canali bloccati</translation>
+    </message>
+    <message>
+        <source>Only the channels of a favourite group, or of none</source>
+        <translation>Solo i canali di un gruppo preferiti, o di nessuno</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Togli</translation>
+    </message>
+    <message>
+        <source>Show every channel (Esc)</source>
+        <translation>Mostra tutti i canali (Esc)</translation>
+    </message>
+    <message>
+        <source>Any group</source>
+        <translation>Qualsiasi gruppo</translation>
+    </message>
+    <message>
+        <source>FAV %1</source>
+        <translation>FAV %1</translation>
+    </message>
+    <message>
+        <source>FAV %1 %2</source>
+        <translation>FAV %1 %2</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Nessun gruppo</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1586,14 @@ riletti: %2
     <message>
         <source>Channels %1 to %2 of the radio list</source>
         <translation>Canali da %1 a %2 della lista radio</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the TV list, %2 to %3</source>
+        <translation>%1 canali mostrati della lista TV, da %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the radio list, %2 to %3</source>
+        <translation>%1 canali mostrati della lista radio, da %2 a %3</translation>
     </message>
 </context>
 <context>

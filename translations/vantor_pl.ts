@@ -918,6 +918,18 @@ Czy chcesz go zastąpić?</translation>
         <source>Not found</source>
         <translation>Nie znaleziono</translation>
     </message>
+    <message>
+        <source>Clear the filter to move or sort channels</source>
+        <translation>Wyczyść filtr, aby przenosić lub sortować kanały</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 channels</source>
+        <translation>Pokazano kanałów: %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -996,6 +1008,77 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Confirm to delete this transponder</source>
         <translation>Usunąć ten transponder?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ChannelFilterBar</name>
+    <message>
+        <source>Filter: name or number</source>
+        <translation>Filtr: nazwa lub numer</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>Shows only the channels whose name contains this text, or the channel of this number; Esc clears the filter</source>
+        <translation>Pokazuje tylko kanały, których nazwa zawiera ten tekst, lub kanał o tym numerze; Esc czyści filtr</translation>
+    </message>
+    <message>
+        <source>Only the channels of this satellite</source>
+        <translation>Tylko kanały tego satelity</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation>Wszystkie satelity</translation>
+    </message>
+    <message>
+        <source>Free or scrambled</source>
+        <translation>Otwarte lub kod.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Otwarte</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Kodowane</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Zablokowane</translation>
+    </message>
+    <message>
+        <source>Only the locked channels</source>
+        <translation>Tylko zablokowane kanały</translation>
+    </message>
+    <message>
+        <source>Only the channels of a favourite group, or of none</source>
+        <translation>Tylko kanały grupy ulubionych lub żadnej</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Show every channel (Esc)</source>
+        <translation>Pokaż wszystkie kanały (Esc)</translation>
+    </message>
+    <message>
+        <source>Any group</source>
+        <translation>Dowolna grupa</translation>
+    </message>
+    <message>
+        <source>FAV %1</source>
+        <translation>FAV %1</translation>
+    </message>
+    <message>
+        <source>FAV %1 %2</source>
+        <translation>FAV %1 %2</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Bez grupy</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1586,14 @@ odczytane: %2
     <message>
         <source>Channels %1 to %2 of the radio list</source>
         <translation>Kanały od %1 do %2 listy radiowej</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the TV list, %2 to %3</source>
+        <translation>Pokazane kanały listy TV (%1), od %2 do %3</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the radio list, %2 to %3</source>
+        <translation>Pokazane kanały listy radiowej (%1), od %2 do %3</translation>
     </message>
 </context>
 <context>

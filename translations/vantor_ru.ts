@@ -918,6 +918,18 @@ Do you want to overwrite it?</source>
         <source>Not found</source>
         <translation>Не найдено</translation>
     </message>
+    <message>
+        <source>Clear the filter to move or sort channels</source>
+        <translation>Сбросьте фильтр, чтобы перемещать или сортировать каналы</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 channels</source>
+        <translation>Показано каналов: %1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -996,6 +1008,77 @@ Do you want to overwrite it?</source>
     <message>
         <source>Confirm to delete this transponder</source>
         <translation>Удалить этот транспондер?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ChannelFilterBar</name>
+    <message>
+        <source>Filter: name or number</source>
+        <translation>Фильтр: название или номер</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Shows only the channels whose name contains this text, or the channel of this number; Esc clears the filter</source>
+        <translation>Показывает только каналы, в названии которых есть этот текст, или канал с этим номером; Esc сбрасывает фильтр</translation>
+    </message>
+    <message>
+        <source>Only the channels of this satellite</source>
+        <translation>Только каналы этого спутника</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation>Все спутники</translation>
+    </message>
+    <message>
+        <source>Free or scrambled</source>
+        <translation>Откр. или кодир.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Открытые</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Кодированные</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Заблокированные</translation>
+    </message>
+    <message>
+        <source>Only the locked channels</source>
+        <translation>Только заблокированные каналы</translation>
+    </message>
+    <message>
+        <source>Only the channels of a favourite group, or of none</source>
+        <translation>Только каналы группы избранного или без группы</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Show every channel (Esc)</source>
+        <translation>Показать все каналы (Esc)</translation>
+    </message>
+    <message>
+        <source>Any group</source>
+        <translation>Любая группа</translation>
+    </message>
+    <message>
+        <source>FAV %1</source>
+        <translation>FAV %1</translation>
+    </message>
+    <message>
+        <source>FAV %1 %2</source>
+        <translation>FAV %1 %2</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Без группы</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1586,14 @@ read back: %2
     <message>
         <source>Channels %1 to %2 of the radio list</source>
         <translation>Каналы с %1 по %2 списка радио</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the TV list, %2 to %3</source>
+        <translation>Показанные каналы списка ТВ (%1), с %2 по %3</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the radio list, %2 to %3</source>
+        <translation>Показанные каналы списка радио (%1), с %2 по %3</translation>
     </message>
 </context>
 <context>

@@ -918,6 +918,18 @@ Do you want to overwrite it?</source>
         <source>Not found</source>
         <translation>Bulunamadı</translation>
     </message>
+    <message>
+        <source>Clear the filter to move or sort channels</source>
+        <translation>Kanalları taşımak veya sıralamak için filtreyi temizleyin</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 channels</source>
+        <translation>%2 kanaldan %1 tanesi gösteriliyor</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -996,6 +1008,77 @@ Do you want to overwrite it?</source>
     <message>
         <source>Confirm to delete this transponder</source>
         <translation>Bu transponder silinsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::ChannelFilterBar</name>
+    <message>
+        <source>Filter: name or number</source>
+        <translation>Filtre: ad veya numara</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Shows only the channels whose name contains this text, or the channel of this number; Esc clears the filter</source>
+        <translation>Yalnızca adında bu metin geçen kanalları veya bu numaralı kanalı gösterir; Esc filtreyi temizler</translation>
+    </message>
+    <message>
+        <source>Only the channels of this satellite</source>
+        <translation>Yalnızca bu uydunun kanalları</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation>Tüm uydular</translation>
+    </message>
+    <message>
+        <source>Free or scrambled</source>
+        <translation>Açık veya şifreli</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Şifreli</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Kilitli</translation>
+    </message>
+    <message>
+        <source>Only the locked channels</source>
+        <translation>Yalnızca kilitli kanallar</translation>
+    </message>
+    <message>
+        <source>Only the channels of a favourite group, or of none</source>
+        <translation>Yalnızca bir favori grubunun kanalları veya hiçbirinin</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Show every channel (Esc)</source>
+        <translation>Tüm kanalları göster (Esc)</translation>
+    </message>
+    <message>
+        <source>Any group</source>
+        <translation>Herhangi bir grup</translation>
+    </message>
+    <message>
+        <source>FAV %1</source>
+        <translation>FAV %1</translation>
+    </message>
+    <message>
+        <source>FAV %1 %2</source>
+        <translation>FAV %1 %2</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Grup yok</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1586,14 @@ geri okunan: %2
     <message>
         <source>Channels %1 to %2 of the radio list</source>
         <translation>Radyo listesinin %1 - %2 arası kanalları</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the TV list, %2 to %3</source>
+        <translation>TV listesinin gösterilen %1 kanalı, %2 - %3</translation>
+    </message>
+    <message>
+        <source>%1 shown channels of the radio list, %2 to %3</source>
+        <translation>Radyo listesinin gösterilen %1 kanalı, %2 - %3</translation>
     </message>
 </context>
 <context>

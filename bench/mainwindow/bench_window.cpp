@@ -4,12 +4,14 @@
 // undoing and redoing a range delete and dragging a row from the top to the
 // bottom against one grid refill. The commands for many channels against
 // the same refill: the data check, the duplicate search, a delete by kind up
-// to the refreshed grid, and a find-next that looks through the whole list.
+// to the refreshed grid, a find-next that looks through the whole list, and
+// a keystroke in the filter bar.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -265,6 +267,31 @@ void BM_FindNext(benchmark::State& state) {
   state.counters["channels"] = w.form.Data.TvCount;
 }
 
+// One keystroke in the filter bar, up to the grid showing what it matches,
+// against one refill of the grid (BM_FillAllChannelGrid, whose rows keep
+// their texts, and BM_Baseline_RefillChangedList, whose rows all change and
+// are painted again as a keystroke's are). Argument 0: a digit typed and
+// taken back in turn ("1", "12"); 1: a letter no name has and Backspace in
+// turn (no row, then all 4000 again); 2: as 0 without painting, the
+// filter's own work.
+void BM_FilterKeystroke(benchmark::State& state) {
+  Window w;
+  w.ShowAllChannelPage();
+  auto* edit = w.Page()->findChild<QLineEdit*>("FilterEdit");
+  const QString texts[2][2] = {{"1", "12"}, {"", "\x7f"}};
+  const auto& pair = texts[state.range(0) == 1 ? 1 : 0];
+  const bool paint = state.range(0) != 2;
+  edit->setText(pair[0]);
+  QApplication::processEvents();
+  bool flip = false;
+  for (auto _ : state) {
+    edit->setText(pair[(flip = !flip) ? 1 : 0]);
+    if (paint) QApplication::processEvents();
+  }
+  QApplication::processEvents();
+  state.counters["rows"] = w.Grid4()->RowCount() - 1;
+}
+
 // The open document with its TV list turned round and every tenth channel
 // renamed: a full reference (or second document) that pairs every channel,
 // a tenth of them by name.
@@ -322,6 +349,7 @@ BENCHMARK(BM_CheckDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindDuplicates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteChannelsOfKinds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindNext)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterKeystroke)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragTopRowToBottom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenameOneChannel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecoveryHandOff)->Unit(benchmark::kMillisecond);

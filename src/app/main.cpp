@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -34,6 +35,7 @@ struct Options {
   QString show;
   QString port;
   QString with;
+  QString filter;
   int page = 0;
   bool maximized = false;
   bool noRecovery = false;
@@ -103,6 +105,11 @@ Options ParseOptions(const QCoreApplication& app) {
                           "or the reference.",
                           "FILE");
   parser.addOption(with);
+  QCommandLineOption filter("filter",
+                            "Text typed into the all-channel list's filter before --screenshot "
+                            "pictures it (--page 1).",
+                            "TEXT");
+  parser.addOption(filter);
   QCommandLineOption noRecovery(
       "no-recovery", "Do not offer unsaved edits left by an editor that ended in this run.");
   parser.addOption(noRecovery);
@@ -115,6 +122,7 @@ Options ParseOptions(const QCoreApplication& app) {
   o.show = parser.value(show);
   o.port = parser.value(port);
   o.with = parser.value(with);
+  o.filter = parser.value(filter);
   o.maximized = parser.isSet(maximized);
   o.noRecovery = parser.isSet(noRecovery);
   return o;
@@ -195,10 +203,13 @@ bool WriteDialogScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui, const Q
   return written;
 }
 
-// Renders the window as it stands and writes it to `path`.
-bool WriteScreenshot(vantor::TForm1& form, const QString& path, int page) {
+// Renders the window as it stands, with `filter` typed into the list's
+// filter bar, and writes it to `path`.
+bool WriteScreenshot(vantor::TForm1& form, const QString& path, int page, const QString& filter) {
   auto* pages = form.findChild<QTabWidget*>("PageControl1");
   if (pages && pages->isEnabled()) pages->setCurrentIndex(page);
+  if (auto* edit = form.findChild<QLineEdit*>("FilterEdit"); edit && !filter.isEmpty())
+    edit->setText(filter);
   QApplication::processEvents();
   return form.grab().save(path, "PNG");
 }
@@ -291,7 +302,7 @@ int main(int argc, char** argv) {
     int page = options.show == "settings" ? 2 : options.page;
     bool written = dialog ? WriteDialogScreenshot(form, unattended, options.show,
                                                   options.screenshot, options.with)
-                          : WriteScreenshot(form, options.screenshot, page);
+                          : WriteScreenshot(form, options.screenshot, page, options.filter);
     if (!written) std::fprintf(stderr, "vantor: cannot write %s\n", qPrintable(options.screenshot));
     return written ? 0 : 1;
   }

@@ -1,6 +1,7 @@
 #include "dialogs/set_flags_dialog.h"
 
 #include <QVBoxLayout>
+#include <utility>
 
 #include "image/image_version.h"
 #include "session/settings_edits.h"
@@ -73,21 +74,29 @@ SetFlagsDialog::SetFlagsDialog(DialogHost& host, const UserData& data, QWidget* 
   page->addLayout(MakeButtons(ui));
 }
 
-bool SetFlagsDialog::SetFlags(bool isTv, int first, int last) {
+bool SetFlagsDialog::SetFlags(bool isTv, std::vector<int> numbers) {
+  if (numbers.empty()) return false;
   isTv_ = isTv;
-  first_ = first;
-  last_ = last;
-  const int n = last - first + 1;
+  numbers_ = std::move(numbers);
+  const int first = numbers_.front();
+  const int last = numbers_.back();
+  const int n = int(numbers_.size());
   if (n == 1)
     ui.RangeLabel->setText(
         (isTv ? tr("Channel %1 of the TV list") : tr("Channel %1 of the radio list")).arg(first));
-  else
+  else if (last - first + 1 == n)
     ui.RangeLabel->setText(
         (isTv ? tr("Channels %1 to %2 of the TV list") : tr("Channels %1 to %2 of the radio list"))
             .arg(first)
             .arg(last));
+  else
+    ui.RangeLabel->setText((isTv ? tr("%1 shown channels of the TV list, %2 to %3")
+                                 : tr("%1 shown channels of the radio list, %2 to %3"))
+                               .arg(n)
+                               .arg(first)
+                               .arg(last));
   // Every box starts from the channels as they are, whatever was chosen last time.
-  start_ = RangeFlagStates(data_, isTv, first, last);
+  start_ = ChannelsFlagStates(data_, isTv, numbers_);
   ui.CheckLock->setCheckState(BoxState(start_.lock));
   ui.CheckSkip->setCheckState(BoxState(start_.skip));
   ui.CheckScrambled->setCheckState(BoxState(start_.scrambled));
@@ -125,15 +134,14 @@ void SetFlagsDialog::SetChosenFlags() {
     return;
   }
   // A refusal is shown here rather than in a box.
-  const std::string refusal = SetChannelFlagsRefusal(data_, isTv_, first_, last_, changes);
+  const std::string refusal = SetChannelFlagsRefusal(data_, isTv_, numbers_, changes);
   if (!refusal.empty()) {
     ui.RefusalLabel->setText(ShownText(refusal));
     ui.RefusalLabel->show();
     return;
   }
   changed_ =
-      host_.Edit([&](UserData& d) { return SetChannelFlags(d, isTv_, first_, last_, changes); })
-          .changed;
+      host_.Edit([&](UserData& d) { return SetChannelFlags(d, isTv_, numbers_, changes); }).changed;
   accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <vector>
 
 #include "dialogs/dialog_host.h"
 #include "dialogs/tool_dialog.h"
@@ -22,10 +23,11 @@ class SetFlagsDialog : public ToolDialog {
  public:
   SetFlagsDialog(DialogHost& host, const UserData& data, QWidget* parent = nullptr);
 
-  // Shows the dialog for channels first..last of the TV or radio list; "OK"
-  // stores the chosen flags as one step "Set Flags of N Channels". True
-  // when the document changed.
-  bool SetFlags(bool isTv, int first, int last);
+  // Shows the dialog for the channels of the listed numbers (ascending) of
+  // the TV or radio list, a range or the scattered rows of a filtered list;
+  // "OK" stores the chosen flags as one step "Set Flags of N Channels".
+  // True when the document changed.
+  bool SetFlags(bool isTv, std::vector<int> numbers);
 
   // The change the boxes describe: the flags whose box the user changed.
   ChannelFlagChanges Changes() const;
@@ -37,8 +39,7 @@ class SetFlagsDialog : public ToolDialog {
   DialogHost& host_;
   const UserData& data_;
   bool isTv_ = true;
-  int first_ = 0;
-  int last_ = 0;
+  std::vector<int> numbers_;
   bool changed_ = false;
   // What the boxes started from.
   ChannelFlagStates start_;

@@ -26,16 +26,21 @@ std::optional<int> NumberNamed(std::string_view text, int count) {
   return n;
 }
 
-}  // namespace
-
-int FindChannel(const UserData& d, bool isTv, std::string_view text, int current, FindStep step) {
+// The search of both FindChannel forms; `among` null: the whole list.
+int FindAmong(const UserData& d, bool isTv, std::string_view text, int current, FindStep step,
+              const std::span<const int>* among) {
   if (text.empty()) return 0;
-  const std::optional<int> number = NumberNamed(text, OrderCount(d, isTv));
+  const auto listed = [among](int n) {
+    return !among || std::binary_search(among->begin(), among->end(), n);
+  };
+  std::optional<int> number = NumberNamed(text, OrderCount(d, isTv));
+  if (number && !listed(*number)) number.reset();
   // The numbers of the channels whose names contain the text, ascending;
   // the channel the number names is not repeated among them.
   std::vector<int> names;
   for (const ListedChannel& ch : ListedChannels(d, isTv))
-    if (ch.number != number && ContainsIgnoringCase(ChannelName(d.WorkingImage, ch.record), text))
+    if (ch.number != number && listed(ch.number) &&
+        ContainsIgnoringCase(ChannelName(d.WorkingImage, ch.record), text))
       names.push_back(ch.number);
   std::vector<int> order;
   if (number) order.push_back(*number);
@@ -61,6 +66,17 @@ int FindChannel(const UserData& d, bool isTv, std::string_view text, int current
   }
   const auto before = std::lower_bound(names.begin(), names.end(), current);
   return before != names.begin() ? *(before - 1) : order.back();
+}
+
+}  // namespace
+
+int FindChannel(const UserData& d, bool isTv, std::string_view text, int current, FindStep step) {
+  return FindAmong(d, isTv, text, current, step, nullptr);
+}
+
+int FindChannel(const UserData& d, bool isTv, std::string_view text, int current, FindStep step,
+                std::span<const int> among) {
+  return FindAmong(d, isTv, text, current, step, &among);
 }
 
 }  // namespace vantor

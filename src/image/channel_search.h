@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "image/user_data.h"
@@ -19,5 +20,11 @@ enum class FindStep { First, Next, Previous };
 // current channel number (0 when none). Returns the number of the channel
 // found, or 0 when none matches (an empty text matches none).
 int FindChannel(const UserData& d, bool isTv, std::string_view text, int current, FindStep step);
+
+// The same among the channels of the listed numbers only (ascending, as a
+// filtered list shows them): the others are passed over as if they were
+// not in the list.
+int FindChannel(const UserData& d, bool isTv, std::string_view text, int current, FindStep step,
+                std::span<const int> among);
 
 }  // namespace vantor

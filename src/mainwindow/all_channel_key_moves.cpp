@@ -52,7 +52,7 @@ void AllChannelPage::CreateKeyMoves() {
 }
 
 void AllChannelPage::MoveMarkedRows(MoveStep step) {
-  if (InMoveMode()) return;
+  if (InMoveMode() || filtering_) return;
   const int count = ShownCount();
   const int first = RangeStart();
   const int last = std::min(RangeEnd(), count);

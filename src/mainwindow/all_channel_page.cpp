@@ -4,11 +4,13 @@
 #include <QKeySequence>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "image/channel_sorts.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/image_version.h"
+#include "mainwindow/channel_filter_bar.h"
 #include "mainwindow/confirmation_texts.h"
 #include "mainwindow/grid_cells.h"
 #include "mainwindow/grid_texts.h"
@@ -67,10 +69,14 @@ void AllChannelPage::CreateControls() {
   page->setContentsMargins(4, 2, 4, 4);
   page->setSpacing(2);
   page->addLayout(totals);
+  CreateFilterBar();
+  page->addWidget(ui.FilterBar);
   page->addWidget(CreateFindBar());
   page->addWidget(ui.StringGrid4, 1);
 
   ui.PopupMenu4 = Named(new QMenu(this), "PopupMenu4");
+  // Items that are off while the list is filtered say why in their tips.
+  ui.PopupMenu4->setToolTipsVisible(true);
   ui.EditThisChannel2 = AddItem(ui.PopupMenu4, "EditThisChannel2", tr("&Edit This Channel"));
   ui.AddNewCha1 = AddItem(ui.PopupMenu4, "AddNewCha1", tr("&Add a New Channel"));
   ui.DeleteThisChannel1 = AddItem(ui.PopupMenu4, "DeleteThisChannel1", tr("&Delete This Channel"));
@@ -87,6 +93,7 @@ void AllChannelPage::CreateControls() {
   ui.SetFlags1->setShortcutContext(Qt::WindowShortcut);
   addAction(ui.SetFlags1);
   ui.Sort1 = Named(ui.PopupMenu4->addMenu(tr("&Sort")), "Sort1");
+  ui.Sort1->setToolTipsVisible(true);
 
   QAction* az = AddItem(ui.Sort1, "ByProgramNameAZ1", tr("By Program Name(A-Z)"));
   QAction* za = AddItem(ui.Sort1, "SortBy1", tr("By Program Name(Z-A)"));
@@ -182,6 +189,7 @@ ExtraChannelColumns AllChannelPage::ShownColumns() const {
 // The titles of the standard columns and of the optional ones chosen; the
 // grid keeps its row count, only its cells are emptied.
 void AllChannelPage::LayOutColumns() {
+  listTextsValid_ = false;
   const ExtraChannelColumns extra = ShownColumns();
   StringGrid& grid = *ui.StringGrid4;
   ResetGrid(grid, AllChannelGridTitles(six_, extra), 0);
@@ -212,6 +220,7 @@ void AllChannelPage::ShowChosenColumns() {
 }
 
 void AllChannelPage::AddCommandsTo(QMenu* menu) {
+  menu->setToolTipsVisible(true);
   menu->addActions({ui.EditThisChannel2, ui.AddNewCha1, ui.DeleteThisChannel1});
   menu->addSeparator();
   menu->addActions({ui.MoveMark1, ui.MoveCancel1, ui.MoveTo1, ui.MoveToNumber1});
@@ -245,6 +254,7 @@ void AllChannelPage::SetPopupMenu4Normal() {
   // A version without groups 4-6 has nothing for these items to sort by.
   bool six = HasSixFavourites(data_.Variant);
   for (QAction* a : {ui.SortByFav41, ui.SortByFav51, ui.SortByFav61}) a->setEnabled(six);
+  ShowMovesOff();
   ShowSetFlagsState(pageShown_);
 }
 
@@ -276,6 +286,12 @@ void AllChannelPage::ShowDocument() {
   // The page's switch must name the list it shows: deletes act on the list
   // the switch selects.
   ui.RadioButton3->setChecked(true);
+  // A new document starts unfiltered.
+  filter_ = {};
+  filtering_ = false;
+  ui.FilterBar->blockSignals(true);
+  ui.FilterBar->Clear();
+  ui.FilterBar->blockSignals(false);
   SetPopupMenu4Normal();
   ShowNameSortDirection();
   // Thousands of rows nobody sees yet are filled when the page is shown.
@@ -299,10 +315,16 @@ bool AllChannelPage::ShowPendingDocument() {
 }
 
 void AllChannelPage::Refresh() {
+  KeepingPlace([this] { FillAllChannelGrid(ShowsTv()); });
+}
+
+// Fills the grid by `fill` with the same rows highlighted and the same top
+// row, as far as the grid still has them.
+void AllChannelPage::KeepingPlace(const std::function<void()>& fill) {
   int top = ui.StringGrid4->TopRow();
   int first = ui.StringGrid4->SelectionTop();
   int last = ui.StringGrid4->SelectionBottom();
-  FillAllChannelGrid(ShowsTv());
+  fill();
   ui.StringGrid4->SetFixedCols(2);
   int lastRow = ui.StringGrid4->RowCount() - 1;
   if (first > lastRow) {
@@ -317,6 +339,17 @@ void AllChannelPage::Refresh() {
 void AllChannelPage::Refresh(const DocumentChanges& changed) {
   if (documentPending_) return;
   const ChangedRange& shownList = ShowsTv() ? changed.tvRange : changed.radioRange;
+  if (filtering_) {
+    // What the rows show decides whether they match: the rows are picked again.
+    if (shownList.Any() || changed.changedSatellites.Any()) {
+      Refresh();
+      return;
+    }
+    if (changed.tvList || changed.radioList) SetCountLabels();
+    RefillChangedTexts(changed);
+    KeepingPlace([this] { ShowFilteredRows(ShowsTv()); });
+    return;
+  }
   if (shownList.Any() && !ShowMovedRows()) {
     Refresh();
     return;
@@ -349,6 +382,7 @@ bool AllChannelPage::ShowMovedRows() {
       return false;
     ui.StringGrid4->RotateRows(int(first) + 1, int(middle - old) + 1, int(last) + 1);
     std::rotate(old + first, middle, end);
+    listTextsValid_ = false;
   }
   for (int r = 1; r <= n; ++r) ui.StringGrid4->SetCells(0, r, RowNumberText(r));
   return true;
@@ -356,26 +390,38 @@ bool AllChannelPage::ShowMovedRows() {
 
 // A channel's row shows its record's fields, its type entry, its
 // satellite's name, its transponder's tuning and its provider's name.
-void AllChannelPage::RefillChangedRows(const DocumentChanges& changed) {
-  const ExtraChannelColumns extra = ShownColumns();
-  const bool providerNames = changed.providerNames && extra.provider;
-  const bool satellites = changed.changedSatellites.Any();
-  const bool transponders = changed.changedTransponders.Any();
-  if (!providerNames && !satellites && !transponders && !changed.changedChannels.Any()) return;
+bool AllChannelPage::ShowsChangeOf(const DocumentChanges& changed, int record) const {
   const ImageBuffer& img = data_.WorkingImage;
+  return (changed.providerNames && ShownColumns().provider) ||
+         changed.changedChannels.Has(record) ||
+         changed.changedSatellites.Has(ChannelSatellite(img, record)) ||
+         changed.changedTransponders.Has(ChannelTransponder(img, record));
+}
+
+void AllChannelPage::RefillChangedRows(const DocumentChanges& changed) {
+  const bool providerNames = changed.providerNames && ShownColumns().provider;
+  if (!providerNames && !changed.changedSatellites.Any() && !changed.changedTransponders.Any() &&
+      !changed.changedChannels.Any())
+    return;
+  const ExtraChannelColumns extra = ShownColumns();
   const int n = std::min(int(shownRecords_.size()), ui.StringGrid4->RowCount() - 1);
   StringGrid::Update update(*ui.StringGrid4);
   for (int r = 1; r <= n; ++r) {
     const int c = shownRecords_[size_t(r - 1)];
-    if (providerNames || changed.changedChannels.Has(c) ||
-        (satellites && changed.changedSatellites.Has(ChannelSatellite(img, c))) ||
-        (transponders && changed.changedTransponders.Has(ChannelTransponder(img, c))))
-      ui.StringGrid4->SetRowTexts(r, AllChannelRowTexts(img, r, c, six_, extra));
+    if (!ShowsChangeOf(changed, c)) continue;
+    QStringList texts = AllChannelRowTexts(data_.WorkingImage, r, c, six_, extra);
+    if (listTextsValid_ && size_t(r) <= listTexts_.size()) listTexts_[size_t(r - 1)] = texts;
+    ui.StringGrid4->SetRowTexts(r, std::move(texts));
   }
 }
 
 void AllChannelPage::FillAllChannelGrid(bool isTv) {
-  {
+  ShowFilterChoices(isTv);
+  listTextsValid_ = false;
+  if (filtering_) {
+    FillListTexts(isTv);
+    ShowFilteredRows(isTv);
+  } else {
     StringGrid::Update update(*ui.StringGrid4);
     ui.StringGrid4->SetFixedRows(1);
     const ChannelOrderList& list = isTv ? data_.TvOrderList : data_.RadioOrderList;
@@ -383,13 +429,19 @@ void AllChannelPage::FillAllChannelGrid(bool isTv) {
     const ExtraChannelColumns extra = ShownColumns();
     ui.StringGrid4->SetRowCount(n + 1);
     shownRecords_.clear();
+    shownNumbers_.clear();
+    // The texts are kept too: a filter picks its rows from them.
+    listTexts_.assign(size_t(n), QStringList());
     int r = 1;
     for (int k = 0; k < n; ++k, ++r) {
       int c = list[size_t(k)];
       if (c >= layout::kChannelCount) break;  // an empty entry ends the list
-      ui.StringGrid4->SetRowTexts(r, AllChannelRowTexts(data_.WorkingImage, r, c, six_, extra));
+      listTexts_[size_t(k)] = AllChannelRowTexts(data_.WorkingImage, r, c, six_, extra);
+      ui.StringGrid4->SetRowTexts(r, listTexts_[size_t(k)]);
       shownRecords_.push_back(uint16_t(c));
+      shownNumbers_.push_back(r);
     }
+    listTextsValid_ = r == n + 1;
     ui.StringGrid4->SetRowCount(std::max(r, 2));
     if (r == 1)
       for (int col = 0; col < ui.StringGrid4->ColCount(); ++col)
@@ -397,6 +449,7 @@ void AllChannelPage::FillAllChannelGrid(bool isTv) {
   }
   documentPending_ = false;
   SetCountLabels();
+  emit ShownRowsChanged();
 }
 
 void AllChannelPage::RadioButton3Click() {
@@ -456,7 +509,10 @@ void AllChannelPage::StringGrid4DblClick() {
   if (InMoveMode()) return;
   if (state_.LastPressedRow == 0) {
     const SortKey key = ColumnSortKey(state_.LastPressedColumn, data_.Variant);
-    if (key != SortKey::None) SortChannels(key);
+    if (key != SortKey::None && filtering_)
+      host_.ShowStatus(MovesOffHint());
+    else if (key != SortKey::None)
+      SortChannels(key);
     return;
   }
   host_.EditChannel(ShowsTv(), HighlightedChannel());
@@ -474,15 +530,17 @@ void AllChannelPage::DeleteThisChannel1Click() {
   DeleteThisChannelGrid3();
 }
 
+// Deletes the channels of the marked rows: a range of the list, or the
+// shown channels of the rows a filtered list marks.
 void AllChannelPage::DeleteThisChannelGrid3() {
-  int first = RangeStart();
-  int last = std::min(RangeEnd(), ShownCount());
-  if (CellNumber(*ui.StringGrid4, 0, first, 0) == 0 || first > last) return;
+  const int first = RangeStart();
+  const std::vector<int> numbers = MarkedNumbers();
+  if (numbers.empty()) return;
   const bool tv = ShowsTv();
   if (!host_.Asker().AskOkCancel(kProgramTitle, tr("Delete this channel?"),
-                                 ChannelsGoing(data_, tv, first, last)))
+                                 ChannelsGoing(data_, tv, numbers)))
     return;
-  host_.Edit([&](UserData& d) { return DeleteChannelsEdit(d, tv, first, last); });
+  host_.Edit([&](UserData& d) { return DeleteChannelNumbersEdit(d, tv, numbers); });
   PlaceSelectionAfterRangeDelete(first, state_.RangeTopRow);
 }
 
@@ -511,6 +569,8 @@ void AllChannelPage::PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTop
 // same kind of move.
 bool AllChannelPage::MoveBlock(int first, int last, int to, bool continues) {
   lastKeyMove_ = {};
+  // Rows of a filtered list are no block of the list.
+  if (filtering_) return false;
   int count = ShownCount();
   if (first < 1 || last > count || first > last || to < 1 || to > count) return false;
   int n = last - first + 1;
@@ -549,6 +609,7 @@ void AllChannelPage::MoveDraggedRows(int fromIndex, int toIndex) {
 }
 
 void AllChannelPage::MoveMark1Click() {
+  if (filtering_) return;
   state_.MoveFirst = RangeStart();
   state_.MoveLast = std::min(RangeEnd(), ShownCount());
   SetPopupMenu4MoveMode();
@@ -607,6 +668,7 @@ void AllChannelPage::SortBy1Click() {
 }
 
 void AllChannelPage::SortChannels(SortKey key) {
+  if (filtering_) return;
   const bool descending = state_.NameSortDescending;
   host_.Edit([&](UserData& d) { return SortEdit(d, key, descending); });
   // The sort changed the radio names' letters too: say so.

@@ -5,8 +5,10 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
+#include "image/channel_filter.h"
 #include "image/channel_search.h"
 #include "image/channel_sorts.h"
 #include "mainwindow/grid_texts.h"
@@ -16,6 +18,7 @@
 
 namespace vantor {
 
+class ChannelFilterBar;
 class SetFlagsDialog;
 
 // Where the last mouse press on the all-channel grid landed.
@@ -32,7 +35,10 @@ struct AllChannelPageState {
 
 // The second page ("All Channel Edit"): the whole TV or radio list with the
 // totals, and its popup menu. The highlighted rows are the marked range that
-// every command of the page acts on.
+// every command of the page acts on. While the filter bar above the list
+// filters, the list shows only the matching channels, each under its own
+// number; the commands act on the shown channels of the marked rows, and
+// moves and sorts wait until the filter is cleared.
 class AllChannelPage : public QWidget {
   Q_OBJECT
 
@@ -70,7 +76,8 @@ class AllChannelPage : public QWidget {
   void AddNewCha1Click();
   void DeleteThisChannel1Click();
   void DeleteThisChannelGrid3();
-  bool InMoveMode() const { return !ui.MoveMark1->isEnabled(); }
+  // Rows are marked to move: Move Cancel is offered.
+  bool InMoveMode() const { return ui.MoveCancel1->isEnabled(); }
 
   // --- Channel ordering ---------------------------------------------------
   void StringGrid4RowMoved(int fromIndex, int toIndex);
@@ -104,12 +111,29 @@ class AllChannelPage : public QWidget {
   QAction* SetFlagsAction() const { return ui.SetFlags1; }
   // Set Flags is offered while this page is shown and no move is marked.
   void ShowSetFlagsState(bool pageShown);
-  // Shows the TV or radio list with channel `number` marked and in view.
+  // Shows the TV or radio list with channel `number` marked and in view;
+  // a filter that hides it is cleared.
   void ShowChannel(bool isTv, int number);
+
+  // --- The filter (all_channel_filter.cpp) ----------------------------------
+  // Whether the list shows only the channels the filter bar matches.
+  bool Filtering() const { return filtering_; }
+  // "Showing 120 of 3,412 channels" while filtering, else empty.
+  QString ShownRowsText() const;
+  // The filter bar changed: the list shows what it now matches, the
+  // highlighted channel kept where it is still shown.
+  void ApplyFilter();
+  ChannelFilterBar* FilterBar() const { return ui.FilterBar; }
+  // Why the moves and the sorts are off while the list is filtered.
+  static QString MovesOffHint();
 
   int RangeStart() const { return ui.StringGrid4->SelectionTop(); }
   int RangeEnd() const { return ui.StringGrid4->SelectionBottom(); }
   const AllChannelPageState& State() const { return state_; }
+
+ signals:
+  // The rows shown changed (a filter, a refill): the status bar's count.
+  void ShownRowsChanged();
 
  private:
   void CreateControls();
@@ -122,6 +146,8 @@ class AllChannelPage : public QWidget {
   int ShownCount() const;
   int HighlightedChannel() const;
   void RefillChangedRows(const DocumentChanges& changed);
+  // Whether the row of channel record `record` shows something `changed` names.
+  bool ShowsChangeOf(const DocumentChanges& changed, int record) const;
   bool ShowMovedRows();
   void NameDeleteItem();
   void PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTopRow);
@@ -131,11 +157,37 @@ class AllChannelPage : public QWidget {
   void ShowNameSortDirection();
   QWidget* CreateFindBar();
   void ShowFound(int number);
+  void KeepingPlace(const std::function<void()>& fill);
+
+  // The filter (all_channel_filter.cpp).
+  void CreateFilterBar();
+  void ShowFilterChoices(bool isTv);
+  void ShowFilteredRows(bool isTv);
+  void FillListTexts(bool isTv);
+  void RefillChangedTexts(const DocumentChanges& changed);
+  void ShowMovesOff();
+  // The channel number row `row` shows; 0 for the blank row and outside.
+  int NumberOfRow(int row) const;
+  // The row that shows channel `number`; 0 when none does.
+  int RowOfNumber(int number) const;
+  // The channel numbers of the marked rows, ascending.
+  std::vector<int> MarkedNumbers() const;
 
   PageHost& host_;
   const UserData& data_;
-  // The records of the rows as last shown (row r shows shownRecords_[r - 1]).
+  // The records of the rows as last shown (row r shows shownRecords_[r - 1])
+  // and their channel numbers, ascending (row r's position plus 1 unless the
+  // list is filtered).
   std::vector<uint16_t> shownRecords_;
+  std::vector<int> shownNumbers_;
+  // The filter applied; a filter with nothing set shows every channel.
+  ChannelFilter filter_;
+  bool filtering_ = false;
+  // Every row text of the shown list by position, kept from the last fill
+  // so that a keystroke in the filter only picks rows: valid until the
+  // document or the columns change.
+  std::vector<QStringList> listTexts_;
+  bool listTextsValid_ = false;
   AllChannelPageState state_;
   // The rows the last key move left marked: a key move of exactly those
   // rows continues its undo step.
@@ -181,6 +233,8 @@ class AllChannelPage : public QWidget {
     QLabel* FindLabel;
     QAction* FindNext1;
     QAction* FindPrevious1;
+    ChannelFilterBar* FilterBar;
+    QAction* Filter1;  // the keys to the filter's text
   } ui;
 
   // The layout SetUpGrids gave the grid: six favourite groups, and the

@@ -6,9 +6,12 @@
 #include <QPalette>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "dialogs/set_flags_dialog.h"
 #include "mainwindow/all_channel_page.h"
+#include "mainwindow/channel_filter_bar.h"
 #include "mainwindow/grid_cells.h"
 #include "mainwindow/widget_factory.h"
 
@@ -81,7 +84,10 @@ void AllChannelPage::FindChannelText(FindStep step) {
   }
   const std::string text = ui.FindEdit->text().toLatin1().toStdString();
   const int current = CellNumber(*ui.StringGrid4, 0, ui.StringGrid4->Row(), 0);
-  const int found = text.empty() ? 0 : FindChannel(data_, ShowsTv(), text, current, step);
+  // A filtered list finds among the channels it shows.
+  const int found = text.empty() ? 0
+                    : filtering_ ? FindChannel(data_, ShowsTv(), text, current, step, shownNumbers_)
+                                 : FindChannel(data_, ShowsTv(), text, current, step);
   // No match: the field says so and nothing else changes.
   QPalette palette = ui.FindEdit->palette();
   if (found == 0 && !text.empty())
@@ -95,8 +101,10 @@ void AllChannelPage::FindChannelText(FindStep step) {
 
 // Channel number `number` of the shown list becomes the marked row, in view.
 void AllChannelPage::ShowFound(int number) {
-  ui.StringGrid4->SetRow(number);
-  ui.StringGrid4->SetSelection(number, number);
+  const int row = RowOfNumber(number);
+  if (row == 0) return;
+  ui.StringGrid4->SetRow(row);
+  ui.StringGrid4->SetSelection(row, row);
   state_.RangeTopRow = ui.StringGrid4->TopRow();
 }
 
@@ -109,7 +117,10 @@ void AllChannelPage::ShowChannel(bool isTv, int number) {
     else
       RadioButton4Click();
   }
-  if (number >= 1 && number <= ShownCount()) ShowFound(number);
+  // The channel asked for is shown, even when the filter hid it.
+  if (filtering_ && number >= 1 && number <= ShownCount() && RowOfNumber(number) == 0)
+    ui.FilterBar->Clear();
+  ShowFound(number);
   ui.StringGrid4->setFocus(Qt::OtherFocusReason);
 }
 
@@ -120,11 +131,10 @@ void AllChannelPage::ShowSetFlagsState(bool pageShown) {
 
 void AllChannelPage::SetFlags1Click() {
   if (InMoveMode()) return;
-  const int first = RangeStart();
-  const int last = std::min(RangeEnd(), ShownCount());
-  if (CellNumber(*ui.StringGrid4, 0, first, 0) == 0 || first > last) return;
+  std::vector<int> numbers = MarkedNumbers();
+  if (numbers.empty()) return;
   if (!setFlags_) setFlags_ = new SetFlagsDialog(host_, data_, this);
-  setFlags_->SetFlags(ShowsTv(), first, last);
+  setFlags_->SetFlags(ShowsTv(), std::move(numbers));
 }
 
 }  // namespace vantor

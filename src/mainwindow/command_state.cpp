@@ -39,8 +39,9 @@ void TForm1::ShowCommandState() {
   ShowCounts();
 }
 
-// The channels and the room left, and on the first page the transponders in
-// use; both empty without a document.
+// The channels and the room left, on the first page the transponders in
+// use and on a filtered list how many of its channels it shows; all empty
+// without a document.
 void TForm1::ShowCounts() {
   const bool open = session_.IsOpen() && documentOpen_;
   const bool browserPage = open && ui.PageControl1->currentWidget() == browser_;
@@ -51,6 +52,10 @@ void TForm1::ShowCounts() {
           ? tr("%1 of %2 transponders").arg(TranspondersInUse(Data)).arg(layout::kTransponderCount)
           : QString());
   ui.TransponderPanel->setVisible(browserPage);
+  const bool filtered =
+      open && ui.PageControl1->currentWidget() == allChannels_ && allChannels_->Filtering();
+  ui.FilterPanel->setText(filtered ? allChannels_->ShownRowsText() : QString());
+  ui.FilterPanel->setVisible(filtered);
 }
 
 QString TForm1::CountsText(int tv, int radio, int free) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "image/image_fields.h"
 #include "image/image_layout.h"
@@ -22,11 +23,18 @@ QString Channels(int n) {
 }  // namespace
 
 QString ChannelsGoing(const UserData& d, bool isTv, int first, int last) {
+  std::vector<int> numbers;
+  for (int p = first; p <= last; ++p) numbers.push_back(p);
+  return ChannelsGoing(d, isTv, numbers);
+}
+
+QString ChannelsGoing(const UserData& d, bool isTv, std::span<const int> numbers) {
   const ChannelOrderList& list = isTv ? d.TvOrderList : d.RadioOrderList;
   int count = std::clamp(int(isTv ? d.TvCount : d.RadioCount), 0, layout::kChannelCount);
   QStringList names;
   int n = 0;
-  for (int p = std::max(first, 1); p <= std::min(last, count); ++p) {
+  for (const int p : numbers) {
+    if (p < 1 || p > count) continue;
     ++n;
     uint16_t c = list[size_t(p - 1)];
     if (names.size() < kNamesShown && c < layout::kChannelCount)

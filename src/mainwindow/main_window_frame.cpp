@@ -174,6 +174,7 @@ void TForm1::CreatePages() {
   ui.PageControl1->addTab(allChannels_, tr("All Channel Edit"));
   ui.PageControl1->addTab(settings_, tr("System Setting"));
   allChannels_->AddCommandsTo(ui.Channel1);
+  connect(allChannels_, &AllChannelPage::ShownRowsChanged, this, &TForm1::ShowCounts);
   connect(ui.PageControl1, &QTabWidget::currentChanged, this, [this] {
     RefreshShownPage();
     ShowCommandState();
@@ -196,9 +197,12 @@ void TForm1::CreateStatusBar() {
   ui.CountsPanel->setText(CountsText(8888, 8888, 8888));
   ui.CountsPanel->setFixedSize(ui.CountsPanel->sizeHint());
   ui.CountsPanel->clear();
+  ui.FilterPanel = Named(new QLabel(ui.StatusBar1), "FilterPanel");
+  ui.FilterPanel->setToolTip(AllChannelPage::MovesOffHint());
   ui.StatusBar1->addPermanentWidget(ui.StatusPanel1, 1);
   ui.StatusBar1->addPermanentWidget(ui.BackupPanel);
   ui.StatusBar1->addPermanentWidget(ui.TransponderPanel);
+  ui.StatusBar1->addPermanentWidget(ui.FilterPanel);
   ui.StatusBar1->addPermanentWidget(ui.CountsPanel);
   ui.StatusBar1->addPermanentWidget(ui.StatusPanel2);
 }

@@ -257,6 +257,7 @@ class TForm1 : public QMainWindow,
     QLabel* BackupPanel;       // where the last backup of the receiver's data went
     QLabel* CountsPanel;       // the lists' counts and the room left
     QLabel* TransponderPanel;  // the transponders in use, on the first page
+    QLabel* FilterPanel;       // the channels a filtered list shows, on its page
   } ui;
 };
 

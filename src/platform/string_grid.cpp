@@ -117,7 +117,11 @@ void StringGrid::SetFixedCols(int cols) {
 }
 
 void StringGrid::SetRowTexts(int row, QStringList texts) {
-  for (int c = 0; c < texts.size(); ++c) model_->SetCell(c, row, std::move(texts[c]));
+  // Texts the caller keeps too are shared, not copied: writing into a shared
+  // list would copy it first.
+  const bool own = texts.isDetached();
+  for (int c = 0; c < texts.size(); ++c)
+    model_->SetCell(c, row, own ? std::move(texts[c]) : texts.at(c));
 }
 
 void StringGrid::RotateRows(int first, int middle, int last) {

@@ -38,6 +38,38 @@ FlagState Joined(FlagState state, bool on, bool first) {
   return first || state == channel ? channel : FlagState::Mixed;
 }
 
+std::vector<int> RangeNumbers(int first, int last) {
+  std::vector<int> numbers;
+  for (int p = first; p <= last; ++p) numbers.push_back(p);
+  return numbers;
+}
+
+std::string VersionRefusal(const UserData& d, const ChannelFlagChanges& changes) {
+  if (!HasSixFavourites(d.Variant))
+    for (int g = kGroupsOfEveryVersion + 1; g <= kGroups; ++g)
+      if (changes.favourites[g - 1] != FlagChange::Leave)
+        return "version " + VersionName(d.Variant.ImageVersion) + " has no favourite groups 4-6";
+  return "";
+}
+
+// Sets the chosen flags of the channels at the given numbers, which lie
+// inside the list, each once.
+void ChangeFlags(UserData& d, bool isTv, std::span<const int> numbers,
+                 const ChannelFlagChanges& changes) {
+  ImageBuffer& img = d.WorkingImage;
+  const ChannelOrderList& list = OrderList(d, isTv);
+  for (const int p : numbers) {
+    const uint16_t c = list[size_t(p - 1)];
+    if (!HoldsRecord(c)) continue;
+    for (const SingleFlag& f : kSingleFlags)
+      if (changes.*f.change != FlagChange::Leave)
+        f.set(img, c, changes.*f.change == FlagChange::Set);
+    for (int g = 1; g <= kGroups; ++g)
+      if (changes.favourites[g - 1] != FlagChange::Leave)
+        SetChannelFavourite(img, c, g, changes.favourites[g - 1] == FlagChange::Set);
+  }
+}
+
 }  // namespace
 
 bool AnyChange(const ChannelFlagChanges& c) {
@@ -50,38 +82,45 @@ std::string SetChannelFlagsRefusal(const UserData& d, bool isTv, int first, int 
                                    const ChannelFlagChanges& changes) {
   if (std::string refusal = ChannelRangeRefusal(d, isTv, first, last); !refusal.empty())
     return refusal;
-  if (!HasSixFavourites(d.Variant))
-    for (int g = kGroupsOfEveryVersion + 1; g <= kGroups; ++g)
-      if (changes.favourites[g - 1] != FlagChange::Leave)
-        return "version " + VersionName(d.Variant.ImageVersion) + " has no favourite groups 4-6";
-  return "";
+  return VersionRefusal(d, changes);
 }
 
 EditOutcome SetChannelFlags(UserData& d, bool isTv, int first, int last,
                             const ChannelFlagChanges& changes) {
   if (std::string refusal = SetChannelFlagsRefusal(d, isTv, first, last, changes); !refusal.empty())
     return EditOutcome::Refuse(refusal);
-  ImageBuffer& img = d.WorkingImage;
-  const ChannelOrderList& list = OrderList(d, isTv);
-  for (int p = first; p <= last; ++p) {
-    const uint16_t c = list[size_t(p - 1)];
-    if (!HoldsRecord(c)) continue;
-    for (const SingleFlag& f : kSingleFlags)
-      if (changes.*f.change != FlagChange::Leave)
-        f.set(img, c, changes.*f.change == FlagChange::Set);
-    for (int g = 1; g <= kGroups; ++g)
-      if (changes.favourites[g - 1] != FlagChange::Leave)
-        SetChannelFavourite(img, c, g, changes.favourites[g - 1] == FlagChange::Set);
-  }
+  ChangeFlags(d, isTv, RangeNumbers(first, last), changes);
   return EditOutcome::Done(SetFlagsStepName(last - first + 1));
 }
 
 ChannelFlagStates RangeFlagStates(const UserData& d, bool isTv, int first, int last) {
+  return ChannelsFlagStates(d, isTv,
+                            RangeNumbers(std::max(first, 1), std::min(last, OrderCount(d, isTv))));
+}
+
+std::string SetChannelFlagsRefusal(const UserData& d, bool isTv, std::span<const int> numbers,
+                                   const ChannelFlagChanges& changes) {
+  if (std::string refusal = ChannelNumbersRefusal(d, isTv, numbers); !refusal.empty())
+    return refusal;
+  return VersionRefusal(d, changes);
+}
+
+EditOutcome SetChannelFlags(UserData& d, bool isTv, std::span<const int> numbers,
+                            const ChannelFlagChanges& changes) {
+  if (std::string refusal = SetChannelFlagsRefusal(d, isTv, numbers, changes); !refusal.empty())
+    return EditOutcome::Refuse(refusal);
+  const std::vector<int> once = EachNumberOnce(numbers);
+  ChangeFlags(d, isTv, once, changes);
+  return EditOutcome::Done(SetFlagsStepName(int(once.size())));
+}
+
+ChannelFlagStates ChannelsFlagStates(const UserData& d, bool isTv, std::span<const int> numbers) {
   ChannelFlagStates states;
   const ImageBuffer& img = d.WorkingImage;
   const ChannelOrderList& list = OrderList(d, isTv);
   bool firstChannel = true;
-  for (int p = std::max(first, 1); p <= std::min(last, OrderCount(d, isTv)); ++p) {
+  for (const int p : numbers) {
+    if (p < 1 || p > OrderCount(d, isTv)) continue;
     const uint16_t c = list[size_t(p - 1)];
     if (!HoldsRecord(c)) continue;
     for (const SingleFlag& f : kSingleFlags)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "image/user_data.h"
@@ -50,5 +51,15 @@ EditOutcome SetChannelFlags(UserData& d, bool isTv, int first, int last,
 // flag, Clear when none has it (or the range holds no channel), Mixed
 // otherwise.
 ChannelFlagStates RangeFlagStates(const UserData& d, bool isTv, int first, int last);
+
+// The same three for the channels of the listed numbers of the TV or radio
+// list, however scattered (the rows a filtered list shows), each number
+// counted once. The refusal names the first number outside the list
+// ("channel 31 is not in the TV list (1..29)") or an empty choice.
+std::string SetChannelFlagsRefusal(const UserData& d, bool isTv, std::span<const int> numbers,
+                                   const ChannelFlagChanges& changes);
+EditOutcome SetChannelFlags(UserData& d, bool isTv, std::span<const int> numbers,
+                            const ChannelFlagChanges& changes);
+ChannelFlagStates ChannelsFlagStates(const UserData& d, bool isTv, std::span<const int> numbers);
 
 }  // namespace vantor

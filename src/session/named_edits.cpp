@@ -1,5 +1,6 @@
 #include "session/named_edits.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "image/channel_deletes.h"
@@ -61,6 +62,30 @@ EditOutcome DeleteChannelsEdit(UserData& d, bool isTv, int first, int last) {
     return EditOutcome::Refuse(refusal);
   DeleteChannelRange(d, isTv, first, last);
   return EditOutcome::Done(StepName("Delete", last - first + 1, "Channel"));
+}
+
+std::string ChannelNumbersRefusal(const UserData& d, bool isTv, std::span<const int> numbers) {
+  if (numbers.empty()) return "no channel is chosen";
+  for (const int n : numbers)
+    if (n < 1 || n > OrderCount(d, isTv))
+      return "channel " + std::to_string(n) + " is not in " + ListExtent(d, isTv);
+  return "";
+}
+
+std::vector<int> EachNumberOnce(std::span<const int> numbers) {
+  std::vector<int> once(numbers.begin(), numbers.end());
+  std::sort(once.begin(), once.end());
+  once.erase(std::unique(once.begin(), once.end()), once.end());
+  return once;
+}
+
+EditOutcome DeleteChannelNumbersEdit(UserData& d, bool isTv, std::span<const int> numbers) {
+  if (std::string refusal = ChannelNumbersRefusal(d, isTv, numbers); !refusal.empty())
+    return EditOutcome::Refuse(refusal);
+  std::vector<ListedChannel> channels;
+  for (const int n : EachNumberOnce(numbers)) channels.push_back({isTv, n});
+  DeleteChannels(d, channels);
+  return EditOutcome::Done(StepName("Delete", int(channels.size()), "Channel"));
 }
 
 EditOutcome DeleteTransponderEdit(UserData& d, int antenna, int t) {

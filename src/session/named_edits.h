@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "image/channel_sorts.h"
 #include "image/consistency_check.h"
@@ -38,6 +40,17 @@ std::string ChannelRangeRefusal(const UserData& d, bool isTv, int first, int las
 // Deletes channels first..last of a list ("Delete 3 Channels", "Delete
 // Channel"); refused for a range outside the list.
 EditOutcome DeleteChannelsEdit(UserData& d, bool isTv, int first, int last);
+
+// Why the listed channel numbers are not all channels of the TV or radio
+// list ("channel 31 is not in the TV list (1..29)", "no channel is
+// chosen"); empty when they are.
+std::string ChannelNumbersRefusal(const UserData& d, bool isTv, std::span<const int> numbers);
+// The numbers ascending, each once.
+std::vector<int> EachNumberOnce(std::span<const int> numbers);
+// Deletes the channels of the listed numbers of a list, however scattered
+// (the rows a filtered list shows), as a range delete does ("Delete 3
+// Channels", "Delete Channel"); refused as ChannelNumbersRefusal says.
+EditOutcome DeleteChannelNumbersEdit(UserData& d, bool isTv, std::span<const int> numbers);
 // Deletes transponder `t` of antenna `antenna` with its channels ("Delete
 // Transponder").
 EditOutcome DeleteTransponderEdit(UserData& d, int antenna, int t);

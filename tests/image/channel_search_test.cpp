@@ -63,6 +63,31 @@ TEST(FindChannel, WalksTheMatchesRoundTheList) {
   }
 }
 
+// A filtered list finds among its shown rows only: hidden matches are
+// passed over, a hidden number names nothing.
+TEST(FindChannel, AmongShownNumbersPassesOverTheOthers) {
+  auto d = EmptyChannelDocument(kVersion15);
+  for (const char* name : {"arte", "ZDF", "ARTE HD", "Sky 12", "arte 2", "RTL"})
+    AppendChannel(*d, true, name);
+  const std::vector<int> shown = {2, 3, 4, 6};
+  struct Case {
+    const char* text;
+    int current;
+    FindStep step;
+    int found;
+  };
+  using enum FindStep;
+  const Case cases[] = {
+      {"arte", 2, First, 3}, {"arte", 3, Next, 3}, {"arte", 6, Previous, 3},
+      {"arte", 4, First, 3}, {"4", 2, First, 4},   {"1", 2, First, 4},
+      {"12", 2, First, 4},   {"5", 2, First, 0},   {"rtl", 3, Previous, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.text << "\" from " << c.current);
+    EXPECT_EQ(FindChannel(*d, true, c.text, c.current, c.step, shown), c.found);
+  }
+}
+
 TEST(FindChannel, AnEmptyListHasNoMatch) {
   auto d = EmptyChannelDocument(kVersion14);
   EXPECT_EQ(FindChannel(*d, true, "1", 0, FindStep::First), 0);

@@ -171,6 +171,66 @@ TEST(SetChannelFlags, NamesItsStep) {
   EXPECT_TRUE(AnyChange(ChannelFlagChanges{.scrambled = Clear}));
 }
 
+// The rows of a filtered list are scattered numbers: only those channels
+// change, each once however often it is named, and a number outside the
+// list refuses the whole change.
+TEST(SetChannelFlags, OfListedNumbersChangesOnlyThoseChannels) {
+  struct Case {
+    uint8_t version;
+    std::vector<int> numbers;
+    ChannelFlagChanges changes;
+    std::vector<std::string> flags;  // before: "", "LS1", "X26", "LSX123456", "4"
+    const char* step;
+  };
+  const Case cases[] = {
+      {kVersion15,
+       {1, 3, 5},
+       {.lock = Set},
+       {"L", "LS1", "LX26", "LSX123456", "L4"},
+       "Set Flags of 3 Channels"},
+      {kVersion15,
+       {4, 2, 4},
+       {.favourites = {Clear, Set}, .skip = Clear},
+       {"", "L2", "X26", "LX23456", "4"},
+       "Set Flags of 2 Channels"},
+      {kVersion14,
+       {5},
+       {.scrambled = Set},
+       {"", "LS1", "X26", "LSX123456", "X4"},
+       "Set Flags of 1 Channel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    auto d = FlagDocument(c.version);
+    const EditOutcome r = SetChannelFlags(*d, true, c.numbers, c.changes);
+    EXPECT_EQ(r.step, c.step);
+    EXPECT_EQ(Flags(*d), c.flags);
+  }
+
+  struct Refused {
+    uint8_t version;
+    std::vector<int> numbers;
+    ChannelFlagChanges changes;
+    const char* message;
+  };
+  const Refused refusals[] = {
+      {kVersion15, {2, 6}, {.lock = Set}, "channel 6 is not in the TV list (1..5)"},
+      {kVersion15, {0}, {.lock = Set}, "channel 0 is not in the TV list (1..5)"},
+      {kVersion15, {}, {.lock = Set}, "no channel is chosen"},
+      {kVersion14,
+       {1, 3},
+       {.favourites = {Leave, Leave, Leave, Leave, Set}},
+       "version 1.4 has no favourite groups 4-6"},
+  };
+  for (const Refused& c : refusals) {
+    SCOPED_TRACE(c.message);
+    auto d = FlagDocument(c.version);
+    const auto before = std::make_unique<UserData>(*d);
+    EXPECT_EQ(SetChannelFlags(*d, true, c.numbers, c.changes).refusal, c.message);
+    EXPECT_TRUE(SameDocument(*d, *before));
+  }
+}
+
 // Each state written as "L" lock, "S" skip, "X" scrambled, "1".."6" the
 // groups, each followed by "+" (every channel), "-" (none) or "~" (some).
 std::string StatesText(const ChannelFlagStates& s) {
@@ -208,6 +268,27 @@ TEST(RangeFlagStates, TellsWhetherAllSomeOrNoneOfTheRangeHaveEachFlag) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.isTv ? "TV " : "radio ") << c.first << "-" << c.last);
     EXPECT_EQ(StatesText(RangeFlagStates(*d, c.isTv, c.first, c.last)), c.states);
+  }
+}
+
+TEST(ChannelsFlagStates, JoinsTheListedChannelsOnly) {
+  struct Case {
+    std::vector<int> numbers;
+    const char* states;
+  };
+  // The TV flags: "", "LS1", "X26", "LSX123456", "4".
+  const Case cases[] = {
+      {{2, 4}, "L+S+X~1+2~3~4~5~6~"},
+      {{3, 5}, "L-S-X~1-2~3-4~5-6~"},
+      {{5}, "L-S-X-1-2-3-4+5-6-"},
+      // Numbers outside the list hold no channel.
+      {{0, 4, 6}, "L+S+X+1+2+3+4+5+6+"},
+      {{}, "L-S-X-1-2-3-4-5-6-"},
+  };
+  const auto d = FlagDocument(kVersion15);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.numbers));
+    EXPECT_EQ(StatesText(ChannelsFlagStates(*d, true, c.numbers)), c.states);
   }
 }
 

@@ -90,6 +90,24 @@ TEST(EditOutcome, EachNamedEditSaysWhatItDidOrWhyNot) {
        "Delete Channel", ""},
       {"delete outside", [](UserData& d) { return DeleteChannelsEdit(d, true, 3, 5); }, false, "",
        "channels 3-5 are not in the TV list (1..4)"},
+      {"delete scattered",
+       [](UserData& d) {
+         return DeleteChannelNumbersEdit(d, true, std::vector{4, 1});
+       },
+       true, "Delete 2 Channels", ""},
+      {"delete one named twice",
+       [](UserData& d) {
+         return DeleteChannelNumbersEdit(d, true, std::vector{2, 2});
+       },
+       true, "Delete Channel", ""},
+      {"delete a number outside",
+       [](UserData& d) {
+         return DeleteChannelNumbersEdit(d, true, std::vector{1, 5});
+       },
+       false, "", "channel 5 is not in the TV list (1..4)"},
+      {"delete no number",
+       [](UserData& d) { return DeleteChannelNumbersEdit(d, false, std::vector<int>{}); }, false,
+       "", "no channel is chosen"},
       {"delete transponder", [](UserData& d) { return DeleteTransponderEdit(d, 0, 0); }, true,
        "Delete Transponder", ""},
       {"move", [](UserData& d) { return MoveChannelsEdit(d, true, 1, 1, 3); }, true, "Move Channel",
@@ -304,6 +322,16 @@ TEST(EditOutcome, ASettingsListStepIsNamedAfterItsList) {
   const EditOutcome o = SettingListEdit(*d, list, other);
   EXPECT_EQ(o.step, std::string("Change ") + list.label);
   EXPECT_EQ(list.Value(d->WorkingImage), other);
+}
+
+// A delete of scattered numbers takes exactly those channels and closes the
+// list up; the other list stays.
+TEST(EditOutcome, ADeleteOfListedNumbersTakesThoseChannelsOnly) {
+  auto d = SmallDocument();
+  ASSERT_TRUE(DeleteChannelNumbersEdit(*d, true, std::vector{4, 1, 4}).refusal.empty());
+  EXPECT_EQ(ListNames(*d, true), (std::vector<std::string>{"ZDF", "arte"}));
+  EXPECT_EQ(ListNames(*d, false), (std::vector<std::string>{"Radio1"}));
+  EXPECT_TRUE(NumbersFollowPositions(*d));
 }
 
 }  // namespace

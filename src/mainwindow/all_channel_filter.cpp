@@ -1,0 +1,186 @@
+// The all-channel page's filter: the bar above the list, the rows it picks
+// from the texts kept of the whole list, and the commands it turns off.
+
+#include <QKeySequence>
+#include <algorithm>
+#include <array>
+
+#include "image/count_texts.h"
+#include "image/image_fields.h"
+#include "image/image_layout.h"
+#include "image/image_version.h"
+#include "image/order_lists.h"
+#include "mainwindow/all_channel_page.h"
+#include "mainwindow/channel_filter_bar.h"
+#include "mainwindow/grid_texts.h"
+#include "platform/named.h"
+#include "session/settings_edits.h"
+
+namespace vantor {
+
+namespace {
+
+const char* const kMovesOffHint =
+    QT_TRANSLATE_NOOP("vantor::AllChannelPage", "Clear the filter to move or sort channels");
+
+QString Grouped(size_t n) {
+  return QString::fromStdString(GroupedNumber(uint64_t(n)));
+}
+
+}  // namespace
+
+void AllChannelPage::CreateFilterBar() {
+  ui.FilterBar = new ChannelFilterBar(this);
+  connect(ui.FilterBar, &ChannelFilterBar::FilterChanged, this, &AllChannelPage::ApplyFilter);
+  // The keys to the filter's text, from anywhere on the page.
+  ui.Filter1 = Named(new QAction(tr("Filter"), this), "Filter1");
+  ui.Filter1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+  ui.Filter1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(ui.Filter1);
+  connect(ui.Filter1, &QAction::triggered, ui.FilterBar, &ChannelFilterBar::FocusText);
+}
+
+QString AllChannelPage::MovesOffHint() {
+  return tr(kMovesOffHint);
+}
+
+QString AllChannelPage::ShownRowsText() const {
+  if (!filtering_) return QString();
+  return tr("Showing %1 of %2 channels")
+      .arg(Grouped(shownNumbers_.size()), Grouped(size_t(ShownCount())));
+}
+
+void AllChannelPage::ApplyFilter() {
+  const bool was = filtering_;
+  filter_ = ui.FilterBar->Filter();
+  filtering_ = !filter_.IsEmpty();
+  // Marked rows to move mean nothing once other rows are shown.
+  if (filtering_ != was || InMoveMode()) SetPopupMenu4Normal();
+  if (documentPending_) return;
+  const int number = HighlightedChannel();
+  ShowFilteredRows(ShowsTv());
+  ui.StringGrid4->SetFixedCols(2);
+  const int row = RowOfNumber(number);
+  ui.StringGrid4->SetRow(std::max(row, 1));
+  ui.StringGrid4->SetSelection(std::max(row, 1), std::max(row, 1));
+  if (row > 0)
+    ui.StringGrid4->ShowRow(row);
+  else
+    ui.StringGrid4->SetTopRow(1);
+  state_.RangeTopRow = ui.StringGrid4->TopRow();
+}
+
+// The satellites the shown list's channels are on, in the order of the
+// satellite table, and the list's favourite groups.
+void AllChannelPage::ShowFilterChoices(bool isTv) {
+  const ImageBuffer& img = data_.WorkingImage;
+  const ChannelOrderList& list = OrderList(data_, isTv);
+  const int count = std::clamp(OrderCount(data_, isTv), 0, layout::kChannelCount);
+  std::array<bool, layout::kSatelliteCount> used{};
+  for (int p = 0; p < count; ++p)
+    if (HoldsRecord(list[size_t(p)])) {
+      const int s = ChannelSatellite(img, list[size_t(p)]);
+      if (s < layout::kSatelliteCount) used[size_t(s)] = true;
+    }
+  std::vector<std::string> satellites;
+  for (int s = 0; s < layout::kSatelliteCount; ++s)
+    if (used[size_t(s)] && !SatelliteName(img, s).empty())
+      satellites.push_back(SatelliteName(img, s));
+  std::vector<std::string> groups;
+  for (int g = 1; g <= (HasSixFavourites(data_.Variant) ? 6 : 3); ++g)
+    groups.push_back(ShownFavouriteName(img, isTv, g));
+  ui.FilterBar->SetChoices(satellites, groups);
+  // A group the document has not is no longer chosen.
+  const bool was = filtering_;
+  filter_ = ui.FilterBar->Filter();
+  filtering_ = !filter_.IsEmpty();
+  if (filtering_ != was) SetPopupMenu4Normal();
+}
+
+// The rows of the channels the filter matches, from the texts kept.
+void AllChannelPage::ShowFilteredRows(bool isTv) {
+  if (!listTextsValid_) FillListTexts(isTv);
+  shownNumbers_ = FilteredChannels(data_, isTv, filter_);
+  std::erase_if(shownNumbers_, [this](int n) { return size_t(n) > listTexts_.size(); });
+  // Unfiltered, row r is channel r, and an empty entry ends the list as a
+  // refill ends it.
+  if (!filtering_) {
+    size_t k = 0;
+    while (k < shownNumbers_.size() && shownNumbers_[k] == int(k + 1)) ++k;
+    shownNumbers_.resize(k);
+  }
+  const ChannelOrderList& list = OrderList(data_, isTv);
+  StringGrid& grid = *ui.StringGrid4;
+  {
+    StringGrid::Update update(grid);
+    grid.SetFixedRows(1);
+    const int n = int(shownNumbers_.size());
+    grid.SetRowCount(std::max(n + 1, 2));
+    shownRecords_.clear();
+    for (int r = 1; r <= n; ++r) {
+      const int number = shownNumbers_[size_t(r - 1)];
+      grid.SetRowTexts(r, listTexts_[size_t(number - 1)]);
+      shownRecords_.push_back(list[size_t(number - 1)]);
+    }
+    if (n == 0)
+      for (int col = 0; col < grid.ColCount(); ++col) grid.SetCells(col, 1, " ");
+  }
+  emit ShownRowsChanged();
+}
+
+void AllChannelPage::FillListTexts(bool isTv) {
+  const ChannelOrderList& list = OrderList(data_, isTv);
+  const int count = std::clamp(OrderCount(data_, isTv), 0, layout::kChannelCount);
+  const ExtraChannelColumns extra = ShownColumns();
+  listTexts_.assign(size_t(count), QStringList());
+  for (int p = 1; p <= count; ++p) {
+    const uint16_t c = list[size_t(p - 1)];
+    if (HoldsRecord(c))
+      listTexts_[size_t(p - 1)] = AllChannelRowTexts(data_.WorkingImage, p, c, six_, extra);
+  }
+  listTextsValid_ = true;
+}
+
+// The kept texts of every channel of the list that shows what changed,
+// hidden or not: a change can bring a channel into the filter.
+void AllChannelPage::RefillChangedTexts(const DocumentChanges& changed) {
+  if (!listTextsValid_) return;  // made whole when next needed
+  const ChannelOrderList& list = OrderList(data_, ShowsTv());
+  const ExtraChannelColumns extra = ShownColumns();
+  for (size_t k = 0; k < listTexts_.size(); ++k) {
+    const uint16_t c = list[k];
+    if (HoldsRecord(c) && ShowsChangeOf(changed, c))
+      listTexts_[k] = AllChannelRowTexts(data_.WorkingImage, int(k + 1), c, six_, extra);
+  }
+}
+
+// While the list is filtered its rows are no stretch of the list: the moves
+// and the sorts are off, and say why.
+void AllChannelPage::ShowMovesOff() {
+  const QString why = filtering_ ? MovesOffHint() : QString();
+  for (QAction* a : {ui.MoveMark1, ui.MoveTo1, ui.MoveToNumber1, ui.MoveUp1, ui.MoveDown1,
+                     ui.MoveToTop1, ui.MoveToBottom1, ui.Sort1->menuAction()}) {
+    if (filtering_) a->setEnabled(false);
+    a->setToolTip(why);
+    a->setStatusTip(why);
+  }
+  ui.StringGrid4->SetRowMoving(!filtering_);
+}
+
+int AllChannelPage::NumberOfRow(int row) const {
+  return row >= 1 && size_t(row) <= shownNumbers_.size() ? shownNumbers_[size_t(row - 1)] : 0;
+}
+
+int AllChannelPage::RowOfNumber(int number) const {
+  const auto at = std::lower_bound(shownNumbers_.begin(), shownNumbers_.end(), number);
+  return at != shownNumbers_.end() && *at == number ? int(at - shownNumbers_.begin()) + 1 : 0;
+}
+
+std::vector<int> AllChannelPage::MarkedNumbers() const {
+  std::vector<int> numbers;
+  for (int r = RangeStart(); r <= RangeEnd(); ++r)
+    if (const int n = NumberOfRow(r); n != 0) numbers.push_back(n);
+  return numbers;
+}
+
+}  // namespace vantor
