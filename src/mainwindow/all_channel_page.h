@@ -9,6 +9,7 @@
 
 #include "image/channel_search.h"
 #include "image/channel_sorts.h"
+#include "mainwindow/channel_list_print.h"
 #include "mainwindow/grid_texts.h"
 #include "mainwindow/page_host.h"
 #include "platform/string_grid.h"
@@ -106,6 +107,9 @@ class AllChannelPage : public QWidget {
   void ShowSetFlagsState(bool pageShown);
   // Shows the TV or radio list with channel `number` marked and in view.
   void ShowChannel(bool isTv, int number);
+  // The list the page shows, the numbers its rows show and those of its
+  // marked rows, for a printed list.
+  PrintableChannels ChannelsToPrint();
 
   int RangeStart() const { return ui.StringGrid4->SelectionTop(); }
   int RangeEnd() const { return ui.StringGrid4->SelectionBottom(); }
