@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QDate>
 #include <QDialog>
 #include <QFile>
 #include <QPdfWriter>
@@ -21,6 +22,7 @@
 #include "image/order_lists.h"
 #include "mainwindow/channel_list_print.h"
 #include "platform/printed_pages.h"
+#include "platform/window_language.h"
 #include "session/channel_list_html.h"
 #include "session/named_edits.h"
 #include "window_fixture.h"
@@ -223,6 +225,21 @@ TEST_F(PrintCommands, ExportPdfKeepsWhatItCannotOrMayNotReplace) {
     EXPECT_EQ(shown.kind, ScriptedUi::Kind::Message);
     EXPECT_EQ(shown.text, "The list has no channels to print.");
   }
+}
+
+// The printed list speaks the window's language; the data stay as stored.
+TEST_F(WindowTest, ThePrintedListIsInTheWindowsLanguage) {
+  const WindowLanguage german(QLocale("de_DE"));
+  form = std::make_unique<TForm1>(ui);
+  FindControls();
+  OpenDemo(kVersion15);
+  const QString html = form->Printing().ListHtml(false, {1});
+  // The date as the desktop's regional settings write it.
+  const QString date = QLocale().toString(QDate(2026, 12, 12), QLocale::ShortFormat);
+  EXPECT_TRUE(html.contains("<p>Radioprogramme: 1 &#183; Version: 1.5 &#183; Datum: " + date))
+      << html.toStdString();
+  EXPECT_TRUE(html.contains("<th>Nr.</th><th>Name</th><th>Satellit</th><th>Frequenz</th>"));
+  EXPECT_TRUE(html.contains("<td>Bayern 3</td>"));
 }
 
 }  // namespace
