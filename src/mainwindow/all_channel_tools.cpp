@@ -118,12 +118,13 @@ PrintableChannels AllChannelPage::ChannelsToPrint() {
   PrintableChannels channels;
   channels.isTv = ShowsTv();
   // The numbers as the rows show them; the blank row of an empty list
-  // shows none.
+  // shows none. One marked row is where the cursor is, not a choice.
   const StringGrid& grid = *ui.StringGrid4;
+  const bool rangeMarked = RangeStart() < RangeEnd();
   for (int row = grid.FixedRows(); row < grid.RowCount(); ++row)
     if (const int number = CellNumber(grid, 0, row, 0); number > 0) {
       channels.shown.push_back(number);
-      if (RangeStart() < RangeEnd() && row >= RangeStart() && row <= RangeEnd())
+      if (rangeMarked && row >= RangeStart() && row <= RangeEnd())
         channels.marked.push_back(number);
     }
   return channels;
