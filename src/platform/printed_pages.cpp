@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -41,8 +42,13 @@ bool PrintedPages::Print(const QString& pageNumber) {
   const int pages = PageCount();
   const qreal height = PageHeight();
   const QFont font = document_.defaultFont();
+  // The pages chosen in a print dialog (numbered from 1); none chosen: all.
+  const QPageRanges chosen = device_.pageRanges();
+  bool first = true;
   for (int page = 0; page < pages; ++page) {
-    if (page > 0) device_.newPage();
+    if (!chosen.isEmpty() && !chosen.contains(page + 1)) continue;
+    if (!first) device_.newPage();
+    first = false;
     painter.save();
     const QRectF text(0, page * height, footer_.width(), height);
     painter.translate(0, -text.top());

@@ -23,9 +23,10 @@ class PrintedPages {
   qreal PageHeight() const { return document_.pageSize().height(); }
   const QTextDocument& Document() const { return document_; }
 
-  // Paints every page on the device, `pageNumber` ("Page %1 of %2") at the
-  // foot of each. False when the device cannot be painted on (a PDF file
-  // that cannot be written).
+  // Paints the pages on the device, `pageNumber` ("Page %1 of %2") at the
+  // foot of each: every page, or those of the device's page ranges (as a
+  // print dialog sets them). False when the device cannot be painted on (a
+  // PDF file that cannot be written).
   bool Print(const QString& pageNumber);
 
  private:

@@ -8,12 +8,14 @@
 #include <QDate>
 #include <QDialog>
 #include <QFile>
+#include <QPageRanges>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QTextTable>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "demo_document.h"
@@ -108,6 +110,34 @@ TEST(PrintedChannelList, AFullListFillsItsPagesRowByRowFromFirstToLastChannel) {
             pageCount - 1);
   // The column headings repeat on every page.
   EXPECT_EQ(table->format().headerRowCount(), 1);
+}
+
+// Pages chosen in a print dialog are the only ones painted.
+TEST(PrintedChannelList, OnlyTheChosenPagesArePainted) {
+  std::string rows;
+  for (int n = 0; n < 300; ++n) rows += "<tr><td>" + std::to_string(n) + "</td></tr>";
+  const QString html =
+      QString::fromStdString("<table><thead><tr><th>No.</th></tr></thead>" + rows + "</table>");
+  struct Case {
+    const char* chosen;  // as a print dialog writes the ranges
+    int painted;
+  };
+  const Case cases[] = {{"", 0}, {"2-3", 2}, {"1,4", 2}, {"2-999", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    SetUpPdfPages(writer, "ranges");
+    writer.setPageRanges(QPageRanges::fromString(c.chosen));
+    PrintedPages pages(html, writer);
+    ASSERT_GT(pages.PageCount(), 4);
+    ASSERT_TRUE(pages.Print("Page %1 of %2"));
+    const int all = pages.PageCount();
+    EXPECT_EQ(PdfPageObjects(pdf.data()), c.painted == 0  ? all
+                                          : c.painted < 0 ? all - 1
+                                                          : c.painted);
+  }
 }
 
 class PrintCommands : public WindowTest {
