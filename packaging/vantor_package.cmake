@@ -65,11 +65,13 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Vantor opens the installation database (the user data) of a DVB-S satellite\n"
     "receiver in any of its four layout versions, shows its antennas, transponders\n"
     "and channels, sorts, moves and deletes channels, deletes transponders (each\n"
-    "change undoable), and saves the image back in its own version.\n"
+    "change undoable), prints the channel list or exports it as PDF, and saves\n"
+    "the image back in its own version.\n"
     "\n"
-    "vantor-cli converts images between versions, exports channel lists as CSV,\n"
-    "sorts, moves and deletes channels, packs and unpacks the receiver's default\n"
-    "data, and reads and writes user and default data over a serial cable.\n"
+    "vantor-cli converts images between versions, exports channel lists as CSV\n"
+    "or as a printable HTML table, sorts, moves and deletes channels, packs and\n"
+    "unpacks the receiver's default data, and reads and writes user and default\n"
+    "data over a serial cable.\n"
     "vantor-receiver-sim simulates a receiver on a pseudo-terminal, with faults\n"
     "on demand.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})

@@ -1082,6 +1082,107 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>vantor::ChannelListPrint</name>
+    <message>
+        <source>TV channels</source>
+        <translation>قنوات التلفزيون</translation>
+    </message>
+    <message>
+        <source>Radio channels</source>
+        <translation>قنوات الراديو</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>مجموعات المفضلة</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>التردد</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>معدل الترميز</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>قفل</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>المفضلة</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>مشفرة</translation>
+    </message>
+    <message>
+        <source>Receiver data</source>
+        <translation>بيانات جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>The list has no channels to print.</source>
+        <translation>لا تحتوي القائمة على قنوات للطباعة.</translation>
+    </message>
+    <message>
+        <source>Print the %1 marked channels or all %2 channels of the list?</source>
+        <translation>هل تريد طباعة القنوات المحددة (%1) أم كل قنوات القائمة (%2)؟</translation>
+    </message>
+    <message>
+        <source>Marked Channels</source>
+        <translation>القنوات المحددة</translation>
+    </message>
+    <message>
+        <source>All Channels</source>
+        <translation>كل القنوات</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>صفحة %1 من %2</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)|*.pdf</source>
+        <translation>ملفات PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>File %1 already exist.
+Do you want to overwrite it?</source>
+        <translation>الملف %1 موجود بالفعل.
+هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>%1 channels written to %2</source>
+        <translation>تمت كتابة %1 قناة في %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>تعذر إنشاء الملف %1</translation>
+    </message>
+</context>
+<context>
     <name>vantor::CheckDialog</name>
     <message>
         <source>Check Data</source>
@@ -1872,6 +1973,14 @@ read back: %2
     <message>
         <source>Previous Page</source>
         <translation>الصفحة السابقة</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;طباعة...</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>تصدير &amp;PDF...</translation>
     </message>
 </context>
 <context>

@@ -1082,6 +1082,107 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>vantor::ChannelListPrint</name>
+    <message>
+        <source>TV channels</source>
+        <translation>Canales de TV</translation>
+    </message>
+    <message>
+        <source>Radio channels</source>
+        <translation>Canales de radio</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>Grupos de favoritos</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Tasa de símbolos</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Codificado</translation>
+    </message>
+    <message>
+        <source>Receiver data</source>
+        <translation>Datos del receptor</translation>
+    </message>
+    <message>
+        <source>The list has no channels to print.</source>
+        <translation>La lista no tiene canales para imprimir.</translation>
+    </message>
+    <message>
+        <source>Print the %1 marked channels or all %2 channels of the list?</source>
+        <translation>¿Imprimir los %1 canales marcados o los %2 canales de la lista?</translation>
+    </message>
+    <message>
+        <source>Marked Channels</source>
+        <translation>Canales marcados</translation>
+    </message>
+    <message>
+        <source>All Channels</source>
+        <translation>Todos los canales</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)|*.pdf</source>
+        <translation>Archivos PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>File %1 already exist.
+Do you want to overwrite it?</source>
+        <translation>El archivo %1 ya existe.
+¿Desea sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>%1 channels written to %2</source>
+        <translation>%1 canales escritos en %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+</context>
+<context>
     <name>vantor::CheckDialog</name>
     <message>
         <source>Check Data</source>
@@ -1872,6 +1973,14 @@ releídos: %2
     <message>
         <source>Previous Page</source>
         <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>&amp;Exportar PDF...</translation>
     </message>
 </context>
 <context>

@@ -1082,6 +1082,107 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>vantor::ChannelListPrint</name>
+    <message>
+        <source>TV channels</source>
+        <translation>Chaînes TV</translation>
+    </message>
+    <message>
+        <source>Radio channels</source>
+        <translation>Chaînes radio</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>Groupes de favoris</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Débit symbole</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrou</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Crypté</translation>
+    </message>
+    <message>
+        <source>Receiver data</source>
+        <translation>Données du récepteur</translation>
+    </message>
+    <message>
+        <source>The list has no channels to print.</source>
+        <translation>La liste ne contient aucune chaîne à imprimer.</translation>
+    </message>
+    <message>
+        <source>Print the %1 marked channels or all %2 channels of the list?</source>
+        <translation>Imprimer les %1 chaînes marquées ou les %2 chaînes de la liste ?</translation>
+    </message>
+    <message>
+        <source>Marked Channels</source>
+        <translation>Chaînes marquées</translation>
+    </message>
+    <message>
+        <source>All Channels</source>
+        <translation>Toutes les chaînes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)|*.pdf</source>
+        <translation>Fichiers PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>File %1 already exist.
+Do you want to overwrite it?</source>
+        <translation>Le fichier %1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>%1 channels written to %2</source>
+        <translation>%1 chaînes écrites dans %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+</context>
+<context>
     <name>vantor::CheckDialog</name>
     <message>
         <source>Check Data</source>
@@ -1872,6 +1973,14 @@ relues&#xa0;: %2
     <message>
         <source>Previous Page</source>
         <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primer...</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>E&amp;xporter en PDF...</translation>
     </message>
 </context>
 <context>

@@ -1082,6 +1082,107 @@ Sovrascriverlo?</translation>
     </message>
 </context>
 <context>
+    <name>vantor::ChannelListPrint</name>
+    <message>
+        <source>TV channels</source>
+        <translation>Canali TV</translation>
+    </message>
+    <message>
+        <source>Radio channels</source>
+        <translation>Canali radio</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>Gruppi preferiti</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Symbol rate</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocco</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Codificato</translation>
+    </message>
+    <message>
+        <source>Receiver data</source>
+        <translation>Dati del ricevitore</translation>
+    </message>
+    <message>
+        <source>The list has no channels to print.</source>
+        <translation>La lista non contiene canali da stampare.</translation>
+    </message>
+    <message>
+        <source>Print the %1 marked channels or all %2 channels of the list?</source>
+        <translation>Stampare i %1 canali selezionati o tutti i %2 canali della lista?</translation>
+    </message>
+    <message>
+        <source>Marked Channels</source>
+        <translation>Canali selezionati</translation>
+    </message>
+    <message>
+        <source>All Channels</source>
+        <translation>Tutti i canali</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)|*.pdf</source>
+        <translation>File PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>File %1 already exist.
+Do you want to overwrite it?</source>
+        <translation>Il file %1 esiste già.
+Sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>%1 channels written to %2</source>
+        <translation>%1 canali scritti in %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossibile creare il file %1</translation>
+    </message>
+</context>
+<context>
     <name>vantor::CheckDialog</name>
     <message>
         <source>Check Data</source>
@@ -1872,6 +1973,14 @@ riletti: %2
     <message>
         <source>Previous Page</source>
         <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Stam&amp;pa...</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>Esp&amp;orta PDF...</translation>
     </message>
 </context>
 <context>

@@ -1082,6 +1082,107 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>vantor::ChannelListPrint</name>
+    <message>
+        <source>TV channels</source>
+        <translation>Kanały TV</translation>
+    </message>
+    <message>
+        <source>Radio channels</source>
+        <translation>Kanały radiowe</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>Grupy ulubionych</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelita</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Szybkość symbolowa</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blokada</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Ulubione</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Kodowany</translation>
+    </message>
+    <message>
+        <source>Receiver data</source>
+        <translation>Dane odbiornika</translation>
+    </message>
+    <message>
+        <source>The list has no channels to print.</source>
+        <translation>Lista nie zawiera kanałów do wydrukowania.</translation>
+    </message>
+    <message>
+        <source>Print the %1 marked channels or all %2 channels of the list?</source>
+        <translation>Wydrukować zaznaczone kanały (%1) czy wszystkie kanały listy (%2)?</translation>
+    </message>
+    <message>
+        <source>Marked Channels</source>
+        <translation>Zaznaczone kanały</translation>
+    </message>
+    <message>
+        <source>All Channels</source>
+        <translation>Wszystkie kanały</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)|*.pdf</source>
+        <translation>Pliki PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>File %1 already exist.
+Do you want to overwrite it?</source>
+        <translation>Plik %1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>%1 channels written to %2</source>
+        <translation>Zapisano kanały (%1) do %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nie można utworzyć pliku %1</translation>
+    </message>
+</context>
+<context>
     <name>vantor::CheckDialog</name>
     <message>
         <source>Check Data</source>
@@ -1872,6 +1973,14 @@ odczytane: %2
     <message>
         <source>Previous Page</source>
         <translation>Poprzednia strona</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drukuj...</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>Eksportuj do &amp;PDF...</translation>
     </message>
 </context>
 <context>

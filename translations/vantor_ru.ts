@@ -1082,6 +1082,107 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>vantor::ChannelListPrint</name>
+    <message>
+        <source>TV channels</source>
+        <translation>ТВ-каналы</translation>
+    </message>
+    <message>
+        <source>Radio channels</source>
+        <translation>Радиоканалы</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>Группы избранного</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Скорость потока</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Блокировка</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Кодированный</translation>
+    </message>
+    <message>
+        <source>Receiver data</source>
+        <translation>Данные ресивера</translation>
+    </message>
+    <message>
+        <source>The list has no channels to print.</source>
+        <translation>В списке нет каналов для печати.</translation>
+    </message>
+    <message>
+        <source>Print the %1 marked channels or all %2 channels of the list?</source>
+        <translation>Напечатать отмеченные каналы (%1) или все каналы списка (%2)?</translation>
+    </message>
+    <message>
+        <source>Marked Channels</source>
+        <translation>Отмеченные каналы</translation>
+    </message>
+    <message>
+        <source>All Channels</source>
+        <translation>Все каналы</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)|*.pdf</source>
+        <translation>Файлы PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>File %1 already exist.
+Do you want to overwrite it?</source>
+        <translation>Файл %1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>%1 channels written to %2</source>
+        <translation>Записано каналов: %1 в %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+</context>
+<context>
     <name>vantor::CheckDialog</name>
     <message>
         <source>Check Data</source>
@@ -1872,6 +1973,14 @@ read back: %2
     <message>
         <source>Previous Page</source>
         <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Пе&amp;чать...</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>&amp;Экспорт в PDF...</translation>
     </message>
 </context>
 <context>

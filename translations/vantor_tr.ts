@@ -1082,6 +1082,107 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>vantor::ChannelListPrint</name>
+    <message>
+        <source>TV channels</source>
+        <translation>TV kanalları</translation>
+    </message>
+    <message>
+        <source>Radio channels</source>
+        <translation>Radyo kanalları</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Sürüm</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>Favori grupları</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Uydu</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekans</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Sembol Oranı</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kilit</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriler</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Şifreli</translation>
+    </message>
+    <message>
+        <source>Receiver data</source>
+        <translation>Alıcı verileri</translation>
+    </message>
+    <message>
+        <source>The list has no channels to print.</source>
+        <translation>Listede yazdırılacak kanal yok.</translation>
+    </message>
+    <message>
+        <source>Print the %1 marked channels or all %2 channels of the list?</source>
+        <translation>İşaretli %1 kanal mı, listedeki %2 kanalın tümü mü yazdırılsın?</translation>
+    </message>
+    <message>
+        <source>Marked Channels</source>
+        <translation>İşaretli Kanallar</translation>
+    </message>
+    <message>
+        <source>All Channels</source>
+        <translation>Tüm Kanallar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)|*.pdf</source>
+        <translation>PDF dosyaları (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>File %1 already exist.
+Do you want to overwrite it?</source>
+        <translation>%1 dosyası zaten var.
+Üzerine yazmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>%1 channels written to %2</source>
+        <translation>%1 kanal %2 dosyasına yazıldı</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>%1 dosyası oluşturulamıyor</translation>
+    </message>
+</context>
+<context>
     <name>vantor::CheckDialog</name>
     <message>
         <source>Check Data</source>
@@ -1872,6 +1973,14 @@ geri okunan: %2
     <message>
         <source>Previous Page</source>
         <translation>Önceki Sayfa</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Yazdır...</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>PDF Olarak &amp;Dışa Aktar...</translation>
     </message>
 </context>
 <context>

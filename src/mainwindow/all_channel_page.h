@@ -11,6 +11,7 @@
 #include "image/channel_filter.h"
 #include "image/channel_search.h"
 #include "image/channel_sorts.h"
+#include "mainwindow/channel_list_print.h"
 #include "mainwindow/grid_texts.h"
 #include "mainwindow/page_host.h"
 #include "platform/string_grid.h"
@@ -114,6 +115,9 @@ class AllChannelPage : public QWidget {
   // Shows the TV or radio list with channel `number` marked and in view;
   // a filter that hides it is cleared.
   void ShowChannel(bool isTv, int number);
+  // The list the page shows, the numbers its rows show and those of its
+  // marked rows, for a printed list.
+  PrintableChannels ChannelsToPrint();
 
   // --- The filter (all_channel_filter.cpp) ----------------------------------
   // Whether the list shows only the channels the filter bar matches.

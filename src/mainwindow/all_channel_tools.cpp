@@ -124,6 +124,23 @@ void AllChannelPage::ShowChannel(bool isTv, int number) {
   ui.StringGrid4->setFocus(Qt::OtherFocusReason);
 }
 
+PrintableChannels AllChannelPage::ChannelsToPrint() {
+  ShowPendingDocument();
+  PrintableChannels channels;
+  channels.isTv = ShowsTv();
+  // The numbers as the rows show them; the blank row of an empty list
+  // shows none. One marked row is where the cursor is, not a choice.
+  const StringGrid& grid = *ui.StringGrid4;
+  const bool rangeMarked = RangeStart() < RangeEnd();
+  for (int row = grid.FixedRows(); row < grid.RowCount(); ++row)
+    if (const int number = CellNumber(grid, 0, row, 0); number > 0) {
+      channels.shown.push_back(number);
+      if (rangeMarked && row >= RangeStart() && row <= RangeEnd())
+        channels.marked.push_back(number);
+    }
+  return channels;
+}
+
 void AllChannelPage::ShowSetFlagsState(bool pageShown) {
   pageShown_ = pageShown;
   ui.SetFlags1->setEnabled(pageShown && !InMoveMode());

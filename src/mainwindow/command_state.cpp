@@ -23,9 +23,10 @@ void TForm1::ShowCommandState() {
   // all-channel page, so they are offered while that page is shown.
   const bool channelPage = open && ui.PageControl1->currentWidget() == allChannels_;
   ui.PageControl1->setEnabled(open);
-  for (QAction* a : {ui.Close1, ui.Save1, ui.SaveAs1, ui.W1->menuAction(), ui.WriteDefaultData,
-                     ui.WriteUserData, ui.Find1, ui.DeleteChannels1, ui.FindDuplicates1,
-                     ui.CheckData1, ui.CompareWithFile1, ui.ImportTransponders1})
+  for (QAction* a :
+       {ui.Close1, ui.Save1, ui.SaveAs1, ui.W1->menuAction(), ui.WriteDefaultData, ui.WriteUserData,
+        ui.Find1, ui.DeleteChannels1, ui.FindDuplicates1, ui.CheckData1, ui.CompareWithFile1,
+        ui.ImportTransponders1, ui.Print1, ui.ExportPdf1})
     a->setEnabled(open);
   ui.Channel1->menuAction()->setEnabled(channelPage);
   allChannels_->ShowSetFlagsState(channelPage);

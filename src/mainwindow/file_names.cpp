@@ -9,7 +9,12 @@ bool HasBinExtension(const QString& path) {
 }
 
 QString WithBinExtension(const QString& path) {
-  return HasBinExtension(path) ? path : path + QStringLiteral(".bin");
+  return WithExtension(path, QStringLiteral("bin"));
+}
+
+QString WithExtension(const QString& path, const QString& suffix) {
+  return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0 ? path
+                                                                            : path + '.' + suffix;
 }
 
 }  // namespace vantor

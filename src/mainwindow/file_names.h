@@ -11,4 +11,8 @@ bool HasBinExtension(const QString& path);
 // `path` with ".bin" appended unless its file name already has that extension.
 QString WithBinExtension(const QString& path);
 
+// `path` with "." and `suffix` appended unless its file name already ends
+// so, in any letter case.
+QString WithExtension(const QString& path, const QString& suffix);
+
 }  // namespace vantor

@@ -27,6 +27,7 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
   receiver_ = new ReceiverWindowCommands(session_, *this, this);
   recovery_ = new RecoveryKeeper(session_, *this, this);
   listTools_ = new ListTools(session_, *this, *this, this);
+  print_ = new ChannelListPrint(session_, *this, ui_, this);
   CreateMenus();
   CreateToolBar();
   CreatePages();
@@ -51,6 +52,8 @@ void TForm1::CreateMenus() {
   ui.Close1 = AddItem(file, "Close1", tr("&Close ..."));
   file->addSeparator();
   CreateListFileItems(file);
+  file->addSeparator();
+  CreatePrintItems(file);
   file->addSeparator();
   ui.Exit1 = AddItem(file, "Exit1", tr("E&xit"));
   ui.Open1->setShortcut(QKeySequence::Open);
@@ -94,6 +97,26 @@ void TForm1::CreateListFileItems(QMenu* file) {
   ui.ImportFromCsv1 = AddItem(file, "ImportFromCsv1", tr("&Import From CSV..."));
   connect(ui.ApplyOrderFrom1, &QAction::triggered, this, &TForm1::ApplyOrderFromClick);
   connect(ui.ImportFromCsv1, &QAction::triggered, this, &TForm1::ImportFromCsvClick);
+}
+
+void TForm1::CreatePrintItems(QMenu* file) {
+  ui.Print1 = AddItem(file, "Print1", tr("&Print..."));
+  ui.ExportPdf1 = AddItem(file, "ExportPdf1", tr("&Export PDF..."));
+  ui.Print1->setShortcut(QKeySequence::Print);
+  connect(ui.Print1, &QAction::triggered, this, &TForm1::Print1Click);
+  connect(ui.ExportPdf1, &QAction::triggered, this, &TForm1::ExportPdf1Click);
+}
+
+void TForm1::Print1Click() {
+  print_->Print();
+}
+
+void TForm1::ExportPdf1Click() {
+  print_->ExportPdf();
+}
+
+PrintableChannels TForm1::ChannelsToPrint() {
+  return allChannels_->ChannelsToPrint();
 }
 
 void TForm1::CreateListToolItems(QMenu* tools, QAction* before) {

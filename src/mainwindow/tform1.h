@@ -19,6 +19,7 @@
 #include "image/user_data.h"
 #include "mainwindow/all_channel_page.h"
 #include "mainwindow/browser_page.h"
+#include "mainwindow/channel_list_print.h"
 #include "mainwindow/document_files.h"
 #include "mainwindow/list_tools.h"
 #include "mainwindow/main_window_state.h"
@@ -54,7 +55,8 @@ class TForm1 : public QMainWindow,
                public ReceiverHost,
                public RecoveryHost,
                public ListToolsHost,
-               public DocumentFilesHost {
+               public DocumentFilesHost,
+               public ChannelListPrintHost {
   Q_OBJECT
 
   // The open document, its undo history, saved point and source; the
@@ -120,6 +122,11 @@ class TForm1 : public QMainWindow,
   void CompareWithFileClick();
   void ImportTranspondersClick();
 
+  // --- Printing the shown list (channel_list_print.h) ----------------------
+  ChannelListPrint& Printing() { return *print_; }
+  void Print1Click();
+  void ExportPdf1Click();
+
   // --- Crash recovery (recovery_keeper.h) ----------------------------------
   RecoveryKeeper& Recovery() { return *recovery_; }
 
@@ -182,8 +189,12 @@ class TForm1 : public QMainWindow,
   void ShowBackupPath(const QString& path) override;
   void ShowDataCheck() override { CheckData1Click(); }
 
+  // --- ChannelListPrintHost -----------------------------------------------
+  PrintableChannels ChannelsToPrint() override;
+
   void CreateListFileItems(QMenu* file);
   void CreateListToolItems(QMenu* tools, QAction* before);
+  void CreatePrintItems(QMenu* file);
 
   Ui& ui_;
   DocumentFiles files_{session_, *this};
@@ -195,6 +206,7 @@ class TForm1 : public QMainWindow,
   RecoveryKeeper* recovery_;
   ReceiverWindowCommands* receiver_;
   ListTools* listTools_;
+  ChannelListPrint* print_;
 
   BrowserPage* browser_;
   AllChannelPage* allChannels_;
@@ -230,6 +242,8 @@ class TForm1 : public QMainWindow,
     QAction* Close1;
     QAction* ApplyOrderFrom1;
     QAction* ImportFromCsv1;
+    QAction* Print1;
+    QAction* ExportPdf1;
     QAction* Exit1;
     QAction* Undo1;
     QAction* Redo1;

@@ -162,30 +162,51 @@ std::vector<std::string> Rows(const std::string& args) {
   return rows;
 }
 
+// Filters of export on the "1.5" demo and the numbers of the channels they keep.
+struct FilterCase {
+  const char* options;
+  std::vector<int> numbers;
+};
+const FilterCase kFilterCases[] = {
+    {"--name rai", {21, 22, 23}},
+    {"--name 7", {7}},
+    {"--satellite ' hotbird' --free", {21, 22, 23, 24}},
+    {"--fav 4", {10, 27}},
+    {"--no-fav --satellite 'ASTRA 28E'", {29}},
+    {"--scrambled --fav 1", {25}},
+    {"--radio --name 3", {1, 2, 3, 7}},
+    {"--name nothing", {}},
+};
+
 TEST(CliCopy, ExportWritesTheMatchingRowsAsTheyAre) {
-  struct Case {
-    const char* options;
-    std::vector<int> numbers;
-  };
-  const Case cases[] = {
-      {"--name rai", {21, 22, 23}},
-      {"--name 7", {7}},
-      {"--satellite ' hotbird' --free", {21, 22, 23, 24}},
-      {"--fav 4", {10, 27}},
-      {"--no-fav --satellite 'ASTRA 28E'", {29}},
-      {"--scrambled --fav 1", {25}},
-      {"--radio --name 3", {1, 2, 3, 7}},
-      {"--name nothing", {}},
-  };
   const std::string in = DemoPath("1.5");
   const std::vector<std::string> tv = Rows(in);
   const std::vector<std::string> radio = Rows(in + " --radio");
-  for (const Case& c : cases) {
+  for (const FilterCase& c : kFilterCases) {
     SCOPED_TRACE(c.options);
     const bool isRadio = std::string(c.options).starts_with("--radio");
     std::vector<std::string> expected;
     for (int n : c.numbers) expected.push_back((isRadio ? radio : tv)[size_t(n - 1)]);
     EXPECT_EQ(Rows(in + " " + c.options), expected);
+  }
+}
+
+// The first cell of each table row of an HTML export: the channel numbers.
+std::vector<int> HtmlRowNumbers(const std::string& args) {
+  const CliResult r = RunCli("export --html " + args);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  std::vector<int> numbers;
+  const std::string cell = "<tr><td align=\"right\">";
+  for (size_t at = r.out.find(cell); at != std::string::npos; at = r.out.find(cell, at + 1))
+    numbers.push_back(std::stoi(r.out.substr(at + cell.size())));
+  return numbers;
+}
+
+TEST(CliCopy, HtmlExportKeepsTheChannelsTheFilterKeeps) {
+  const std::string in = DemoPath("1.5");
+  for (const FilterCase& c : kFilterCases) {
+    SCOPED_TRACE(c.options);
+    EXPECT_EQ(HtmlRowNumbers(in + " " + c.options), c.numbers);
   }
 }
 
@@ -198,6 +219,8 @@ TEST(CliCopy, ExportRefusesFiltersTheDocumentCannotHave) {
       {"export IN --free --scrambled", 2, "--free and --scrambled exclude each other"},
       {"export IN --name", 2, "--name needs a text"},
       {"export IN --locked OUT", 2, "export takes exactly one FILE"},
+      {"export IN --html --fav 5", 1, "version 1.4 has no favourite groups 4-6"},
+      {"export missing.bin --html", 1, "Cannot open file"},
   };
   const std::string dir = ScratchDir("refused-export");
   for (const RefusalCase& c : cases) ExpectRefused(c, DemoPath("1.4"), dir);

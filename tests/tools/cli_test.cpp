@@ -166,6 +166,32 @@ TEST(CliExport, ListsTheChannelsInNumberOrder) {
   EXPECT_NE(radio.out.find("\n1,Bayern 3,"), std::string::npos);
 }
 
+TEST(CliExport, HtmlIsTheWholeListAsTheEditorPrintsIt) {
+  auto tv = RunCli("export --html " + DemoPath("1.5"));
+  ASSERT_EQ(tv.exitCode, 0) << tv.err;
+  EXPECT_EQ(tv.out.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_NE(
+      tv.out.find("<h3>demo-1.5.bin</h3>\n<p>TV channels: 29 &#183; Version: 1.5 &#183; Date: "),
+      std::string::npos);
+  EXPECT_NE(tv.out.find("<thead><tr><th>No.</th><th>Name</th>"), std::string::npos);
+  EXPECT_NE(tv.out.find("<tr><td align=\"right\">1</td><td>Das Erste</td><td>ASTRA 19E</td>"
+                        "<td align=\"right\">11836 H</td><td align=\"right\">27500</td>"),
+            std::string::npos);
+  EXPECT_NE(tv.out.find("Favourite groups: 1 = News"), std::string::npos);
+  // One table row per channel the CSV lists, and the heading row.
+  const auto rows = [](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = text.find("<tr>"); at != std::string::npos; at = text.find("<tr>", at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(rows(tv.out), 30u);
+  auto radio = RunCli("export --radio --html " + DemoPath("1.4"));
+  EXPECT_EQ(rows(radio.out), 9u);
+  EXPECT_NE(radio.out.find("<p>Radio channels: 8 &#183; Version: 1.4"), std::string::npos);
+  EXPECT_NE(radio.out.find("<td>Bayern 3</td>"), std::string::npos);
+}
+
 TEST(CliUsage, MistakesExitWithTwo) {
   const char* cases[] = {"",
                          "frobnicate",

@@ -1,10 +1,14 @@
-// Verbs on user-data images: info, convert, export.
+// Verbs on user-data images: info, convert, export (CSV or a printable HTML table).
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli_common.h"
 #include "image/channel_filter.h"
@@ -12,6 +16,7 @@
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/image_version.h"
+#include "session/channel_list_html.h"
 
 namespace vantor::cli {
 
@@ -125,22 +130,15 @@ std::optional<ChannelFilter> TakeFilterOptions(Args& args, int& exitCode) {
 
 }  // namespace
 
-int RunExport(Args args) {
-  const bool radio = TakeFlag(args, "--radio");
-  int exitCode = kExitOk;
-  const auto filter = TakeFilterOptions(args, exitCode);
-  if (!filter) return exitCode;
-  if (args.size() != 1) return UsageError("export takes exactly one FILE");
-  const auto session = OpenDocument(args[0], EditDateToday());
-  if (!session) return kExitFailure;
-  const UserData* d = &session->Data();
-  if (std::string refusal = ChannelFilterRefusal(*d, *filter); !refusal.empty())
-    return Failure(args[0] + ": " + refusal);
-  const ImageBuffer& img = d->WorkingImage;
-  const int groups = HasSixFavourites(d->Variant) ? 6 : 3;
-  const ChannelOrderList& list = radio ? d->RadioOrderList : d->TvOrderList;
-  const int count = radio ? d->RadioCount : d->TvCount;
-  const ChannelFilterMatch match(*d, *filter);
+namespace {
+
+// The list as CSV, one line per channel that matches `filter`.
+void WriteCsv(const UserData& d, bool radio, const ChannelFilter& filter) {
+  const ImageBuffer& img = d.WorkingImage;
+  const int groups = HasSixFavourites(d.Variant) ? 6 : 3;
+  const ChannelOrderList& list = radio ? d.RadioOrderList : d.TvOrderList;
+  const int count = radio ? d.RadioCount : d.TvCount;
+  const ChannelFilterMatch match(d, filter);
 
   std::ostringstream out;
   out << "number,name,program_number,video_pid,audio_pid,pcr_pid,teletext_pid,lock,skip,"
@@ -168,6 +166,45 @@ int RunExport(Args args) {
         << (TransponderHorizontal(img, t) ? 'H' : 'V') << '\n';
   }
   std::cout << out.str();
+}
+
+// Today as YYYY-MM-DD, the day a printed list is dated with.
+std::string TodayText() {
+  using namespace std::chrono;
+  const year_month_day today{floor<days>(system_clock::now())};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(today.year()), unsigned(today.month()),
+                unsigned(today.day()));
+  return text;
+}
+
+// The list as the printable HTML table the editor prints, headed by the
+// file's name and today's date.
+void WriteHtml(const UserData& d, bool radio, const ChannelFilter& filter,
+               const std::string& path) {
+  const std::vector<int> numbers = FilteredChannels(d, !radio, filter);
+  const ChannelListHeader header{std::filesystem::path(path).filename().string(), TodayText()};
+  std::cout << ChannelListHtml(d, !radio, numbers, header);
+}
+
+}  // namespace
+
+int RunExport(Args args) {
+  const bool radio = TakeFlag(args, "--radio");
+  const bool html = TakeFlag(args, "--html");
+  int exitCode = kExitOk;
+  const auto filter = TakeFilterOptions(args, exitCode);
+  if (!filter) return exitCode;
+  if (args.size() != 1) return UsageError("export takes exactly one FILE");
+  const auto session = OpenDocument(args[0], EditDateToday());
+  if (!session) return kExitFailure;
+  const UserData& d = session->Data();
+  if (std::string refusal = ChannelFilterRefusal(d, *filter); !refusal.empty())
+    return Failure(args[0] + ": " + refusal);
+  if (html)
+    WriteHtml(d, radio, *filter, args[0]);
+  else
+    WriteCsv(d, radio, *filter);
   return kExitOk;
 }
 

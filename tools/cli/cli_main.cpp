@@ -47,12 +47,13 @@ const Verb kVerbs[] = {
      "convert IN OUT [--to 1.4|1.5|1.6|1.7] [--date YYYY-MM-DD]\n"
      "                            save IN as OUT as Save does, optionally in another version"},
     {"export", RunExport,
-     "export IN [--radio] [--name TEXT] [--satellite NAME] [--free|--scrambled] [--locked]\n"
-     "          [--fav N] [--no-fav]\n"
-     "                            the TV (or radio) list as CSV; the options keep only the\n"
-     "                            channels that match them all (names containing TEXT or\n"
-     "                            numbered TEXT, on satellite NAME, free or scrambled, locked,\n"
-     "                            in favourite group N, in no favourite group)"},
+     "export IN [--radio] [--html] [--name TEXT] [--satellite NAME] [--free|--scrambled]\n"
+     "          [--locked] [--fav N] [--no-fav]\n"
+     "                            the TV (or radio) list as CSV, or with --html as the table\n"
+     "                            the editor prints; the options keep only the channels that\n"
+     "                            match them all (names containing TEXT or numbered TEXT, on\n"
+     "                            satellite NAME, free or scrambled, locked, in favourite\n"
+     "                            group N, in no favourite group)"},
     {"sort", RunSort,
      "sort IN OUT --by KEY [--date YYYY-MM-DD]\n"
      "                            sort both lists as the Sort menu does; KEY: name, name-desc,\n"

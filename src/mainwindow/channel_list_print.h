@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/ui.h"
+#include "session/document_session.h"
+
+class QPdfWriter;
+class QWidget;
+
+namespace vantor {
+
+// The channels a printed list may hold: the list the all-channel page
+// shows, the numbers of its rows and those of its marked rows (when more
+// than one row is marked), in row order.
+struct PrintableChannels {
+  bool isTv = true;
+  std::vector<int> shown;
+  std::vector<int> marked;
+};
+
+// Export PDF's pages: the paper of the user's locale (Letter where it
+// measures in inches, A4 elsewhere), 15 mm margins, the document's title.
+void SetUpPdfPages(QPdfWriter& writer, const QString& title);
+
+// What printing asks of the window.
+class ChannelListPrintHost {
+ public:
+  virtual ~ChannelListPrintHost() = default;
+  virtual PrintableChannels ChannelsToPrint() = 0;
+  virtual void ShowStatus(const QString& text) = 0;
+};
+
+// File > "Print..." and "Export PDF...": the shown list (its marked rows or
+// all of them, as the user chooses) as the core's channel table, in the
+// window's language, laid out in pages with their numbers.
+class ChannelListPrint : public QObject {
+  Q_OBJECT
+
+ public:
+  ChannelListPrint(const DocumentSession& session, ChannelListPrintHost& host, Ui& ui,
+                   QWidget* window);
+
+  // Shows the list in a print preview, from which it is printed.
+  void Print();
+  // Writes the list into a PDF file the user names.
+  void ExportPdf();
+
+  // The table of `numbers` of the TV or radio list, headed by the
+  // document's name, its version and today's date.
+  QString ListHtml(bool isTv, const std::vector<int>& numbers) const;
+
+ private:
+  // The numbers of the channels to print: the marked ones or all, as the
+  // user chooses; nothing when there are none or the user cancels.
+  std::optional<std::vector<int>> ChosenChannels(const PrintableChannels& channels);
+  bool WritePdf(const QString& path, const QString& html);
+
+  const DocumentSession& session_;
+  ChannelListPrintHost& host_;
+  Ui& ui_;
+  QWidget* window_;
+};
+
+}  // namespace vantor
