@@ -397,6 +397,7 @@ void AllChannelPage::FillAllChannelGrid(bool isTv) {
   }
   documentPending_ = false;
   SetCountLabels();
+  emit ListFilled(isTv);
 }
 
 void AllChannelPage::RadioButton3Click() {

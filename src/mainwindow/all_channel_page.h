@@ -107,9 +107,19 @@ class AllChannelPage : public QWidget {
   // Shows the TV or radio list with channel `number` marked and in view.
   void ShowChannel(bool isTv, int number);
 
+  // --- The list the source list copies into (source_list_pane.cpp) ------
+  bool ShowsTv() const { return ui.RadioButton3->isChecked(); }
+  StringGrid* ChannelGrid() const { return ui.StringGrid4; }
+  // Channels first..last of the shown list become the marked rows, in view.
+  void MarkChannels(int first, int last);
+
   int RangeStart() const { return ui.StringGrid4->SelectionTop(); }
   int RangeEnd() const { return ui.StringGrid4->SelectionBottom(); }
   const AllChannelPageState& State() const { return state_; }
+
+ signals:
+  // The grid was filled with the TV (or the radio) list.
+  void ListFilled(bool isTv);
 
  private:
   void CreateControls();
@@ -118,7 +128,6 @@ class AllChannelPage : public QWidget {
   void LayOutColumns();
   void ShowChosenColumns();
   ExtraChannelColumns ShownColumns() const;
-  bool ShowsTv() const { return ui.RadioButton3->isChecked(); }
   int ShownCount() const;
   int HighlightedChannel() const;
   void RefillChangedRows(const DocumentChanges& changed);

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include "mainwindow/recovery_keeper.h"
 #include "mainwindow/remembered_settings.h"
 #include "mainwindow/settings_page.h"
+#include "mainwindow/source_list_pane.h"
 #include "platform/ui.h"
 #include "session/document_session.h"
 
@@ -119,6 +121,9 @@ class TForm1 : public QMainWindow,
   void ImportFromCsvClick();
   void CompareWithFileClick();
   void ImportTranspondersClick();
+  // File > "Copy Channels From...": another file's list beside the
+  // all-channel list, to copy channels from.
+  void CopyChannelsFromClick();
 
   // --- Crash recovery (recovery_keeper.h) ----------------------------------
   RecoveryKeeper& Recovery() { return *recovery_; }
@@ -197,6 +202,10 @@ class TForm1 : public QMainWindow,
 
   BrowserPage* browser_;
   AllChannelPage* allChannels_;
+  // The all-channel page's tab: the list and, when opened, the source list
+  // beside it.
+  QSplitter* channelLists_;
+  SourceListPane* sourceList_;
   SettingsPage* settings_;
 
   // The dialogs, made when first shown and kept, as they remember choices.
@@ -229,6 +238,7 @@ class TForm1 : public QMainWindow,
     QAction* Close1;
     QAction* ApplyOrderFrom1;
     QAction* ImportFromCsv1;
+    QAction* CopyChannelsFrom1;
     QAction* Exit1;
     QAction* Undo1;
     QAction* Redo1;
