@@ -250,25 +250,30 @@ std::vector<int> SourceListPane::MarkedNumbers() const {
 // it has none.
 void SourceListPane::CopyToList() {
   if (!source_) return;
+  // Nothing marked (an empty source list): the copy says there is nothing
+  // to copy.
   const std::vector<int> numbers = MarkedNumbers();
-  if (numbers.empty()) return;
   const StringGrid& list = *target_.ChannelGrid();
   const int highlighted = CellNumber(list, 0, list.SelectionBottom(), 0);
   CopyChannels(numbers, highlighted > 0 ? std::optional<int>(highlighted + 1) : std::nullopt);
 }
 
 void SourceListPane::CopyMissing() {
-  if (source_) CopyChannels({}, std::nullopt);
+  if (source_) CopyChannels(std::nullopt, std::nullopt);
 }
 
-void SourceListPane::CopyChannels(const std::vector<int>& numbers, std::optional<int> at) {
+void SourceListPane::CopyChannels(const std::optional<std::vector<int>>& numbers,
+                                  std::optional<int> at) {
+  // A move marked on the page beside would take other rows once these are
+  // in: the copy ends it.
+  if (target_.InMoveMode()) target_.MoveCancel1Click();
   const bool tv = shownTv_;
   const UserData& d = host_.EditedData();
   const UserData& src = source_->Data();
   const int before = tv ? d.TvCount : d.RadioCount;
   const EditOutcome copied = host_.Edit([&](UserData& doc) {
-    return numbers.empty() ? CopyMissingChannelsEdit(doc, src, tv, at)
-                           : CopyChannelsEdit(doc, src, tv, numbers, at);
+    return numbers ? CopyChannelsEdit(doc, src, tv, *numbers, at)
+                   : CopyMissingChannelsEdit(doc, src, tv, at);
   });
   if (!copied.changed) return;
   const int count = (tv ? d.TvCount : d.RadioCount) - before;

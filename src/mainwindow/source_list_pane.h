@@ -64,9 +64,10 @@ class SourceListPane : public QWidget {
   void FillSourceGrid();
   std::vector<int> MarkedNumbers() const;
   void StartDrag();
-  // Runs one copy through the edit path; `numbers` empty copies the missing
-  // channels. `at`: the number the first copy takes (none: the end).
-  void CopyChannels(const std::vector<int>& numbers, std::optional<int> at);
+  // Runs one copy through the edit path: of source channels `numbers`, or
+  // of the missing ones. `at`: the number the first copy takes (none: the
+  // end).
+  void CopyChannels(const std::optional<std::vector<int>>& numbers, std::optional<int> at);
   void ShowCopied(const EditOutcome& copied, int count);
   QByteArray DragToken() const;
 

@@ -233,6 +233,26 @@ TEST_F(SourceList, TheShortcutCopiesFromEitherList) {
   EXPECT_EQ(StringGrid4->Row(), 2);
 }
 
+// A copy ends a move marked on the list, whose rows it would shift; an
+// empty source list has nothing to copy, and the window says so.
+TEST_F(SourceList, ACopyEndsAMarkedMoveAndAnEmptySourceHasNothingToCopy) {
+  OpenSource(source_);
+  Click(StringGrid4, 2, 2);
+  MoveMark1->trigger();
+  ASSERT_FALSE(MoveMark1->isEnabled());
+  MarkSource(20, 20);
+  Find<QAction>("CopyToList1")->trigger();
+  EXPECT_TRUE(MoveMark1->isEnabled());
+  EXPECT_EQ(StringGrid4->Cells(1, 3), SourceGrid->Cells(1, 20));
+
+  OpenSource(WriteDocument(
+      kVersion15, [](UserData& d) { DeleteChannelRange(d, true, 1, d.TvCount); }, "empty.bin"));
+  ui.Log.clear();
+  Find<QAction>("CopyToList1")->trigger();
+  EXPECT_EQ(ui.Messages(), std::vector<QString>{"TV: nothing to copy"});
+  EXPECT_EQ(form->Data.TvCount, 10);
+}
+
 // Source rows dropped on the list take the place the line shows: the row
 // under the mouse, or after the last below the rows.
 TEST_F(SourceList, DroppedRowsAreCopiedWhereTheLineShows) {
