@@ -200,7 +200,6 @@ TEST_F(SourceList, CopyToListCopiesTheMarkedRowsAfterTheHighlightedRow) {
     OpenThroughDialog(mine_);
     OpenSource(source_);
     const CliCopy cli = RunCliCopy(source_, c.cli);
-    ui.Log.clear();
     if (c.highlighted > 0) Click(StringGrid4, 2, c.highlighted);
     MarkSource(c.first, c.last);
     Find<QToolButton>("CopyToListButton")->click();
@@ -267,7 +266,6 @@ TEST_F(SourceList, DroppedRowsAreCopiedWhereTheLineShows) {
     OpenThroughDialog(mine_);
     OpenSource(source_);
     const CliCopy cli = RunCliCopy(source_, c.cli);
-    ui.Log.clear();
     MarkSource(15, 16);
     const QPoint at = c.dropRow > 0
                           ? ListRowPoint(c.dropRow)
