@@ -1769,6 +1769,37 @@ read back: %2
     </message>
 </context>
 <context>
+    <name>vantor::SourceListPane</name>
+    <message>
+        <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
+        <translation>اسحب القنوات المحددة إلى القائمة، أو اضغط «نسخ إلى القائمة» (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Close the source list</source>
+        <translation>إغلاق القائمة المصدر</translation>
+    </message>
+    <message>
+        <source>Copy to &amp;List</source>
+        <translation>نسخ إلى ال&amp;قائمة</translation>
+    </message>
+    <message>
+        <source>Copy the marked channels after the highlighted row of the list (Ctrl+Shift+C)</source>
+        <translation>نسخ القنوات المحددة بعد الصف المميز في القائمة (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Missing</source>
+        <translation>نسخ ال&amp;ناقصة</translation>
+    </message>
+    <message>
+        <source>Copy every channel the list does not have to its end</source>
+        <translation>نسخ كل قناة ليست في القائمة إلى نهايتها</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>نسخ القنوات</translation>
+    </message>
+</context>
+<context>
     <name>vantor::TForm1</name>
     <message>
         <source>&amp;Undo %1</source>
@@ -1981,6 +2012,10 @@ read back: %2
     <message>
         <source>&amp;Export PDF...</source>
         <translation>تصدير &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Channels From...</source>
+        <translation>نس&amp;خ القنوات من...</translation>
     </message>
 </context>
 <context>

@@ -1769,6 +1769,37 @@ zurückgelesen: %2
     </message>
 </context>
 <context>
+    <name>vantor::SourceListPane</name>
+    <message>
+        <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
+        <translation>Markierte Kanäle auf die Liste ziehen oder „In Liste kopieren“ drücken (Strg+Umschalt+C)</translation>
+    </message>
+    <message>
+        <source>Close the source list</source>
+        <translation>Quellliste schließen</translation>
+    </message>
+    <message>
+        <source>Copy to &amp;List</source>
+        <translation>In &amp;Liste kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the marked channels after the highlighted row of the list (Ctrl+Shift+C)</source>
+        <translation>Die markierten Kanäle hinter die hervorgehobene Zeile der Liste kopieren (Strg+Umschalt+C)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Missing</source>
+        <translation>&amp;Fehlende kopieren</translation>
+    </message>
+    <message>
+        <source>Copy every channel the list does not have to its end</source>
+        <translation>Alle Kanäle, die der Liste fehlen, an ihr Ende kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>Kanäle kopieren</translation>
+    </message>
+</context>
+<context>
     <name>vantor::TForm1</name>
     <message>
         <source>&amp;Undo %1</source>
@@ -1981,6 +2012,10 @@ zurückgelesen: %2
     <message>
         <source>&amp;Export PDF...</source>
         <translation>Als &amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Channels From...</source>
+        <translation>Kanäle &amp;kopieren aus...</translation>
     </message>
 </context>
 <context>

@@ -1769,6 +1769,37 @@ releídos: %2
     </message>
 </context>
 <context>
+    <name>vantor::SourceListPane</name>
+    <message>
+        <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
+        <translation>Arrastre los canales marcados a la lista o pulse «Copiar a la lista» (Ctrl+Mayús+C)</translation>
+    </message>
+    <message>
+        <source>Close the source list</source>
+        <translation>Cerrar la lista de origen</translation>
+    </message>
+    <message>
+        <source>Copy to &amp;List</source>
+        <translation>Copiar a la &amp;lista</translation>
+    </message>
+    <message>
+        <source>Copy the marked channels after the highlighted row of the list (Ctrl+Shift+C)</source>
+        <translation>Copiar los canales marcados tras la fila resaltada de la lista (Ctrl+Mayús+C)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Missing</source>
+        <translation>Copiar &amp;faltantes</translation>
+    </message>
+    <message>
+        <source>Copy every channel the list does not have to its end</source>
+        <translation>Copiar al final de la lista cada canal que no tiene</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>Copiar canales</translation>
+    </message>
+</context>
+<context>
     <name>vantor::TForm1</name>
     <message>
         <source>&amp;Undo %1</source>
@@ -1981,6 +2012,10 @@ releídos: %2
     <message>
         <source>&amp;Export PDF...</source>
         <translation>&amp;Exportar PDF...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Channels From...</source>
+        <translation>Copiar cana&amp;les desde...</translation>
     </message>
 </context>
 <context>

@@ -1145,7 +1145,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Print the %1 marked channels or all %2 channels of the list?</source>
-        <translation>Imprimer les %1 chaînes marquées ou les %2 chaînes de la liste ?</translation>
+        <translation>Imprimer les %1 chaînes marquées ou les %2 chaînes de la liste&#xa0;?</translation>
     </message>
     <message>
         <source>Marked Channels</source>
@@ -1171,7 +1171,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>File %1 already exist.
 Do you want to overwrite it?</source>
         <translation>Le fichier %1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 channels written to %2</source>
@@ -1769,6 +1769,37 @@ relues&#xa0;: %2
     </message>
 </context>
 <context>
+    <name>vantor::SourceListPane</name>
+    <message>
+        <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
+        <translation>Glissez les chaînes marquées sur la liste, ou appuyez sur « Copier dans la liste » (Ctrl+Maj+C)</translation>
+    </message>
+    <message>
+        <source>Close the source list</source>
+        <translation>Fermer la liste source</translation>
+    </message>
+    <message>
+        <source>Copy to &amp;List</source>
+        <translation>Copier dans la &amp;liste</translation>
+    </message>
+    <message>
+        <source>Copy the marked channels after the highlighted row of the list (Ctrl+Shift+C)</source>
+        <translation>Copier les chaînes marquées après la ligne en surbrillance de la liste (Ctrl+Maj+C)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Missing</source>
+        <translation>Copier les &amp;manquantes</translation>
+    </message>
+    <message>
+        <source>Copy every channel the list does not have to its end</source>
+        <translation>Copier à la fin de la liste chaque chaîne qu’elle n’a pas</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>Copier des chaînes</translation>
+    </message>
+</context>
+<context>
     <name>vantor::TForm1</name>
     <message>
         <source>&amp;Undo %1</source>
@@ -1981,6 +2012,10 @@ relues&#xa0;: %2
     <message>
         <source>&amp;Export PDF...</source>
         <translation>E&amp;xporter en PDF...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Channels From...</source>
+        <translation>&amp;Copier des chaînes depuis...</translation>
     </message>
 </context>
 <context>

@@ -1769,6 +1769,37 @@ riletti: %2
     </message>
 </context>
 <context>
+    <name>vantor::SourceListPane</name>
+    <message>
+        <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
+        <translation>Trascina i canali selezionati sulla lista, o premi «Copia nella lista» (Ctrl+Maiusc+C)</translation>
+    </message>
+    <message>
+        <source>Close the source list</source>
+        <translation>Chiudi la lista di origine</translation>
+    </message>
+    <message>
+        <source>Copy to &amp;List</source>
+        <translation>Copia nella &amp;lista</translation>
+    </message>
+    <message>
+        <source>Copy the marked channels after the highlighted row of the list (Ctrl+Shift+C)</source>
+        <translation>Copia i canali selezionati dopo la riga evidenziata della lista (Ctrl+Maiusc+C)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Missing</source>
+        <translation>Copia &amp;mancanti</translation>
+    </message>
+    <message>
+        <source>Copy every channel the list does not have to its end</source>
+        <translation>Copia alla fine della lista ogni canale che non ha</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>Copia canali</translation>
+    </message>
+</context>
+<context>
     <name>vantor::TForm1</name>
     <message>
         <source>&amp;Undo %1</source>
@@ -1981,6 +2012,10 @@ riletti: %2
     <message>
         <source>&amp;Export PDF...</source>
         <translation>Esp&amp;orta PDF...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Channels From...</source>
+        <translation>Copia cana&amp;li da...</translation>
     </message>
 </context>
 <context>

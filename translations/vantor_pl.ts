@@ -1769,6 +1769,37 @@ odczytane: %2
     </message>
 </context>
 <context>
+    <name>vantor::SourceListPane</name>
+    <message>
+        <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
+        <translation>Przeciągnij zaznaczone kanały na listę lub naciśnij „Kopiuj do listy” (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Close the source list</source>
+        <translation>Zamknij listę źródłową</translation>
+    </message>
+    <message>
+        <source>Copy to &amp;List</source>
+        <translation>Kopiuj do &amp;listy</translation>
+    </message>
+    <message>
+        <source>Copy the marked channels after the highlighted row of the list (Ctrl+Shift+C)</source>
+        <translation>Kopiuj zaznaczone kanały za wyróżniony wiersz listy (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Missing</source>
+        <translation>Kopiuj &amp;brakujące</translation>
+    </message>
+    <message>
+        <source>Copy every channel the list does not have to its end</source>
+        <translation>Kopiuj na koniec listy każdy kanał, którego w niej brak</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>Kopiowanie kanałów</translation>
+    </message>
+</context>
+<context>
     <name>vantor::TForm1</name>
     <message>
         <source>&amp;Undo %1</source>
@@ -1981,6 +2012,10 @@ odczytane: %2
     <message>
         <source>&amp;Export PDF...</source>
         <translation>Eksportuj do &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Channels From...</source>
+        <translation>Kopi&amp;uj kanały z...</translation>
     </message>
 </context>
 <context>

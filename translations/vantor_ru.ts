@@ -1769,6 +1769,37 @@ read back: %2
     </message>
 </context>
 <context>
+    <name>vantor::SourceListPane</name>
+    <message>
+        <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
+        <translation>Перетащите отмеченные каналы в список или нажмите «Копировать в список» (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Close the source list</source>
+        <translation>Закрыть список-источник</translation>
+    </message>
+    <message>
+        <source>Copy to &amp;List</source>
+        <translation>Копировать в &amp;список</translation>
+    </message>
+    <message>
+        <source>Copy the marked channels after the highlighted row of the list (Ctrl+Shift+C)</source>
+        <translation>Копировать отмеченные каналы после выделенной строки списка (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Missing</source>
+        <translation>Копировать &amp;недостающие</translation>
+    </message>
+    <message>
+        <source>Copy every channel the list does not have to its end</source>
+        <translation>Копировать в конец списка все каналы, которых в нём нет</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>Копирование каналов</translation>
+    </message>
+</context>
+<context>
     <name>vantor::TForm1</name>
     <message>
         <source>&amp;Undo %1</source>
@@ -1981,6 +2012,10 @@ read back: %2
     <message>
         <source>&amp;Export PDF...</source>
         <translation>&amp;Экспорт в PDF...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Channels From...</source>
+        <translation>Копи&amp;ровать каналы из...</translation>
     </message>
 </context>
 <context>

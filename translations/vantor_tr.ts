@@ -1769,6 +1769,37 @@ geri okunan: %2
     </message>
 </context>
 <context>
+    <name>vantor::SourceListPane</name>
+    <message>
+        <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
+        <translation>İşaretli kanalları listeye sürükleyin veya &quot;Listeye Kopyala&quot;ya basın (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Close the source list</source>
+        <translation>Kaynak listeyi kapat</translation>
+    </message>
+    <message>
+        <source>Copy to &amp;List</source>
+        <translation>&amp;Listeye Kopyala</translation>
+    </message>
+    <message>
+        <source>Copy the marked channels after the highlighted row of the list (Ctrl+Shift+C)</source>
+        <translation>İşaretli kanalları listenin vurgulu satırından sonrasına kopyala (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Missing</source>
+        <translation>&amp;Eksikleri Kopyala</translation>
+    </message>
+    <message>
+        <source>Copy every channel the list does not have to its end</source>
+        <translation>Listede olmayan her kanalı listenin sonuna kopyala</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>Kanalları Kopyala</translation>
+    </message>
+</context>
+<context>
     <name>vantor::TForm1</name>
     <message>
         <source>&amp;Undo %1</source>
@@ -1981,6 +2012,10 @@ geri okunan: %2
     <message>
         <source>&amp;Export PDF...</source>
         <translation>PDF Olarak &amp;Dışa Aktar...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Channels From...</source>
+        <translation>Ka&amp;nalları Şuradan Kopyala...</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,8 @@
 // bottom against one grid refill. The commands for many channels against
 // the same refill: the data check, the duplicate search, a delete by kind up
 // to the refreshed grid, a find-next that looks through the whole list, and
-// a keystroke in the filter bar.
+// a keystroke in the filter bar. Copying 4000 missing channels from another
+// file into an empty list, up to the refreshed grid, against the same refill.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,7 @@
 #include "image/order_lists.h"
 #include "image/reference_list.h"
 #include "image/transponder_removal.h"
+#include "mainwindow/source_list_pane.h"
 #include "mainwindow/tform1.h"
 #include "platform/scripted_ui.h"
 #include "platform/string_grid.h"
@@ -85,6 +87,45 @@ struct Window {
   }
   vantor::AllChannelPage* Page() { return form.findChild<vantor::AllChannelPage*>("TabSheet2"); }
 };
+
+// The full document with an empty TV list: its satellites, antennas and
+// transponders stay, so every channel of the full one can be copied back.
+struct EmptyListImage {
+  QTemporaryDir dir;
+  QString path;
+  EmptyListImage() {
+    vantor::DocumentSession session;
+    session.OpenFile(Full().path.toStdString(), 0xFFFF);
+    session.Apply([](vantor::UserData& doc) {
+      return vantor::DeleteChannelsEdit(doc, true, 1, doc.TvCount);
+    });
+    path = dir.filePath("empty.bin");
+    session.SaveAs(path.toStdString());
+  }
+};
+
+// "Copy Missing" of the 4000 channels of the full image into the empty
+// list, up to the refreshed grid with the copies marked; each copy is
+// undone outside the timing.
+void BM_CopyMissingIntoEmptyList(benchmark::State& state) {
+  static EmptyListImage empty;
+  Window w;
+  w.form.Files().OpenFile(empty.path);
+  w.ShowAllChannelPage();
+  w.ui.FileNames.push_back(Full().path);
+  w.form.CopyChannelsFromClick();
+  auto* pane = w.form.findChild<vantor::SourceListPane*>("SourceListPane");
+  QApplication::processEvents();
+  for (auto _ : state) {
+    pane->CopyMissing();
+    QApplication::processEvents();
+    state.PauseTiming();
+    state.counters["channels"] = w.form.Data.TvCount;
+    w.form.Undo1Click();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
 
 void BM_FillAllChannelGrid(benchmark::State& state) {
   Window w;
@@ -356,6 +397,7 @@ BENCHMARK(BM_RecoveryHandOff)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRedoRangeDelete)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_QTableWidgetFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAllChannelGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyMissingIntoEmptyList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_ReadAndChecksum)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullImage)->Unit(benchmark::kMillisecond);
 

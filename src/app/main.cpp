@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "dialogs/port_choice.h"
@@ -91,7 +92,8 @@ Options ParseOptions(const QCoreApplication& app) {
       "channel (the first one's dialog), settings (the page), options, about, set-flags (for "
       "the first channel), delete-channels, duplicates, check, compare (with the file of "
       "--with), apply-order (the summary, --with the reference), import-csv (the question, "
-      "--with the CSV) or import-transponders (the report, --with the satellites' XML).",
+      "--with the CSV), import-transponders (the report, --with the satellites' XML) or "
+      "source-list (the window with the file of --with beside the all-channel list).",
       "WHAT");
   QCommandLineOption port("port", "Talk to the receiver through PATH in this run.", "PATH");
   QCommandLineOption maximized("maximized", "Open the window maximised.");
@@ -101,8 +103,8 @@ Options ParseOptions(const QCoreApplication& app) {
   parser.addOption(port);
   parser.addOption(maximized);
   QCommandLineOption with("with",
-                          "The file --show compare or apply-order reads: the other user data "
-                          "or the reference.",
+                          "The file --show compare, apply-order or source-list reads: the "
+                          "other user data or the reference.",
                           "FILE");
   parser.addOption(with);
   QCommandLineOption filter("filter",
@@ -173,8 +175,22 @@ bool WriteCommandScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui,
   return written;
 }
 
+// The window with the source list of File > "Copy Channels From..." (the
+// file of --with) beside the all-channel list, wide enough for both.
+bool WriteSourceListScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui, const QString& path,
+                               const QString& with) {
+  auto* action = form.findChild<QAction*>("CopyChannelsFrom1");
+  if (!action || with.isEmpty()) return false;
+  form.resize(std::max(form.width(), 1200), std::max(form.height(), 640));
+  ui.FileNames.push_back(with);
+  action->trigger();
+  QApplication::processEvents();
+  return form.grab().save(path, "PNG");
+}
+
 bool WriteDialogScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui, const QString& what,
                            const QString& path, const QString& with) {
+  if (what == "source-list") return WriteSourceListScreenshot(form, ui, path, with);
   for (const ShownCommand& command : kShownCommands)
     if (what == QLatin1String(command.what))
       return WriteCommandScreenshot(form, ui, command, path, with);

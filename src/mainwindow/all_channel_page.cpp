@@ -450,6 +450,7 @@ void AllChannelPage::FillAllChannelGrid(bool isTv) {
   documentPending_ = false;
   SetCountLabels();
   emit ShownRowsChanged();
+  emit ListFilled(isTv);
 }
 
 void AllChannelPage::RadioButton3Click() {

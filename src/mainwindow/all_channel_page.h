@@ -131,6 +131,12 @@ class AllChannelPage : public QWidget {
   // Why the moves and the sorts are off while the list is filtered.
   static QString MovesOffHint();
 
+  // --- The list the source list copies into (source_list_pane.cpp) ------
+  bool ShowsTv() const { return ui.RadioButton3->isChecked(); }
+  StringGrid* ChannelGrid() const { return ui.StringGrid4; }
+  // Channels first..last of the shown list become the marked rows, in view.
+  void MarkChannels(int first, int last);
+
   int RangeStart() const { return ui.StringGrid4->SelectionTop(); }
   int RangeEnd() const { return ui.StringGrid4->SelectionBottom(); }
   const AllChannelPageState& State() const { return state_; }
@@ -138,6 +144,8 @@ class AllChannelPage : public QWidget {
  signals:
   // The rows shown changed (a filter, a refill): the status bar's count.
   void ShownRowsChanged();
+  // The grid was filled with the TV (or the radio) list.
+  void ListFilled(bool isTv);
 
  private:
   void CreateControls();
@@ -146,7 +154,6 @@ class AllChannelPage : public QWidget {
   void LayOutColumns();
   void ShowChosenColumns();
   ExtraChannelColumns ShownColumns() const;
-  bool ShowsTv() const { return ui.RadioButton3->isChecked(); }
   int ShownCount() const;
   int HighlightedChannel() const;
   void RefillChangedRows(const DocumentChanges& changed);

@@ -108,6 +108,13 @@ void AllChannelPage::ShowFound(int number) {
   state_.RangeTopRow = ui.StringGrid4->TopRow();
 }
 
+void AllChannelPage::MarkChannels(int first, int last) {
+  ui.StringGrid4->SetRow(first);
+  ui.StringGrid4->SetSelection(first, last);
+  ui.StringGrid4->ShowRow(first);
+  state_.RangeTopRow = ui.StringGrid4->TopRow();
+}
+
 void AllChannelPage::ShowChannel(bool isTv, int number) {
   ShowPendingDocument();
   if (ShowsTv() != isTv) {

@@ -21,12 +21,12 @@ void TForm1::ShowCommandState() {
   const bool open = documentOpen_;
   // The Channel menu and Set Flags act on the rows marked on the
   // all-channel page, so they are offered while that page is shown.
-  const bool channelPage = open && ui.PageControl1->currentWidget() == allChannels_;
+  const bool channelPage = open && ui.PageControl1->currentWidget() == channelLists_;
   ui.PageControl1->setEnabled(open);
   for (QAction* a :
        {ui.Close1, ui.Save1, ui.SaveAs1, ui.W1->menuAction(), ui.WriteDefaultData, ui.WriteUserData,
         ui.Find1, ui.DeleteChannels1, ui.FindDuplicates1, ui.CheckData1, ui.CompareWithFile1,
-        ui.ImportTransponders1, ui.Print1, ui.ExportPdf1})
+        ui.ImportTransponders1, ui.Print1, ui.ExportPdf1, ui.CopyChannelsFrom1})
     a->setEnabled(open);
   ui.Channel1->menuAction()->setEnabled(channelPage);
   allChannels_->ShowSetFlagsState(channelPage);

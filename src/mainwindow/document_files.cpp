@@ -58,17 +58,33 @@ bool DocumentFiles::AskAndOpen() {
 }
 
 bool DocumentFiles::OpenFile(const QString& path) {
+  SessionResult opened;
+  if (!OpenChecked(session_, path, opened)) return false;
+  host_.ShowOpened(opened);
+  return true;
+}
+
+std::unique_ptr<DocumentSession> DocumentFiles::OpenOther() {
+  std::optional<QString> chosen = ui_.OpenFileName(OpenFilter());
+  if (!chosen || chosen->isEmpty()) return nullptr;
+  auto other = std::make_unique<DocumentSession>();
+  SessionResult opened;
+  if (!OpenChecked(*other, *chosen, opened)) return nullptr;
+  return other;
+}
+
+bool DocumentFiles::OpenChecked(DocumentSession& session, const QString& path,
+                                SessionResult& opened) {
   if (!HasBinExtension(path)) {
     ui_.ShowMessage(kProgramTitle,
                     tr("The file %1 cannot be opened: only .bin files hold user data.").arg(path));
     return false;
   }
-  const SessionResult opened = session_.OpenFile(path.toStdString(), TodayEditDate(ui_));
+  opened = session.OpenFile(path.toStdString(), TodayEditDate(ui_));
   if (!opened.ok) {
     ui_.ShowError(kProgramTitle, Text(opened.message), Text(opened.RefusalDetail()));
     return false;
   }
-  host_.ShowOpened(opened);
   return true;
 }
 

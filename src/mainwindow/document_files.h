@@ -47,6 +47,10 @@ class DocumentFiles {
   void Open();
   // Opens `path` as Open does after the dialog.
   bool OpenFile(const QString& path);
+  // Asks for another user-data file and reads it as Open reads one, into a
+  // session of its own: the open document stays as it is. Nothing after a
+  // cancel or a file that does not load (said as Open says it).
+  std::unique_ptr<DocumentSession> OpenOther();
   // Opens the file dropped on the window, asking first about unsaved
   // changes; false when the drop holds none.
   bool OpenDropped(const QMimeData& mime);
@@ -60,6 +64,8 @@ class DocumentFiles {
 
  private:
   bool AskAndOpen();
+  // Opens `path` in `session` with Open's checks and messages.
+  bool OpenChecked(DocumentSession& session, const QString& path, SessionResult& opened);
   bool WriteDocument(const QString& path, bool saveAs);
 
   DocumentSession& session_;

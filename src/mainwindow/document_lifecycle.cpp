@@ -43,6 +43,7 @@ void TForm1::ShowDocument() {
   browser_->ShowDocument();
   settings_->FillSettingsPage();
   allChannels_->ShowDocument();
+  sourceList_->ShowPresentChannels();
   for (DocumentChanges& pending : hiddenChanges_) pending = {};
   SetDocumentOpenState();
   DocumentChanged();
@@ -110,6 +111,7 @@ void TForm1::ShowClosed() {
   SetUpGrids();
   ShowStatus(QString());
   browser_->Clear();
+  sourceList_->CloseSource();
   DocumentChanged();
 }
 

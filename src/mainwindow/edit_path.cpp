@@ -43,10 +43,15 @@ EditOutcome TForm1::RunEdit(const NamedEdit& edit, bool continues) {
   const EditOutcome& outcome = applied.outcome;
   if (outcome.Refused()) {
     const QString refusal = ShownRefusal(outcome.refusal);
-    if (outcome.refusalDetail.empty())
-      ui_.ShowMessage(kProgramTitle, refusal);
-    else
+    // The lines of a refused edit say why each part of it was not done.
+    QStringList lines;
+    for (const std::string& line : outcome.lines) lines << QString::fromStdString(line);
+    if (!outcome.refusalDetail.empty())
       ui_.ShowError(kProgramTitle, refusal, ShownRefusal(outcome.refusalDetail));
+    else if (!lines.isEmpty())
+      ui_.ShowError(kProgramTitle, refusal, lines.join('\n'));
+    else
+      ui_.ShowMessage(kProgramTitle, refusal);
   }
   if (outcome.changed) ShowEditedDocument(applied.changes);
   return outcome;
@@ -72,6 +77,7 @@ void TForm1::Redo() {
 // the frame show the document as it now is.
 void TForm1::ShowEditedDocument(const DocumentChanges& changed) {
   RefreshViews(changed);
+  sourceList_->ShowPresentChannels();
   DocumentChanged();
   recovery_->Follow();
 }

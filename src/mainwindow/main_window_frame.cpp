@@ -95,8 +95,10 @@ void TForm1::CreateMenus() {
 void TForm1::CreateListFileItems(QMenu* file) {
   ui.ApplyOrderFrom1 = AddItem(file, "ApplyOrderFrom1", tr("Apply Or&der From..."));
   ui.ImportFromCsv1 = AddItem(file, "ImportFromCsv1", tr("&Import From CSV..."));
+  ui.CopyChannelsFrom1 = AddItem(file, "CopyChannelsFrom1", tr("Cop&y Channels From..."));
   connect(ui.ApplyOrderFrom1, &QAction::triggered, this, &TForm1::ApplyOrderFromClick);
   connect(ui.ImportFromCsv1, &QAction::triggered, this, &TForm1::ImportFromCsvClick);
+  connect(ui.CopyChannelsFrom1, &QAction::triggered, this, &TForm1::CopyChannelsFromClick);
 }
 
 void TForm1::CreatePrintItems(QMenu* file) {
@@ -191,10 +193,18 @@ void TForm1::CreatePages() {
   l->setContentsMargins(12, 7, 12, 4);
   l->addWidget(ui.PageControl1);
   browser_ = new BrowserPage(*this);
+  channelLists_ = Named(new QSplitter(Qt::Horizontal), "ChannelLists");
+  channelLists_->setChildrenCollapsible(false);
   allChannels_ = new AllChannelPage(*this);
+  sourceList_ = new SourceListPane(*this, *allChannels_);
+  channelLists_->addWidget(allChannels_);
+  channelLists_->addWidget(sourceList_);
+  sourceList_->hide();
   settings_ = new SettingsPage(*this);
   ui.PageControl1->addTab(browser_, tr("Antenna+TP+Channel"));
-  ui.PageControl1->addTab(allChannels_, tr("All Channel Edit"));
+  ui.PageControl1->addTab(channelLists_, tr("All Channel Edit"));
+  // Tab goes from the list to the source list beside it, Shift+Tab back.
+  QWidget::setTabOrder(allChannels_->ChannelGrid(), sourceList_->findChild<QWidget*>("SourceGrid"));
   ui.PageControl1->addTab(settings_, tr("System Setting"));
   allChannels_->AddCommandsTo(ui.Channel1);
   connect(allChannels_, &AllChannelPage::ShownRowsChanged, this, &TForm1::ShowCounts);
@@ -269,6 +279,15 @@ void TForm1::CompareWithFileClick() {
 
 void TForm1::ImportTranspondersClick() {
   listTools_->ImportTranspondersFromFile();
+}
+
+void TForm1::CopyChannelsFromClick() {
+  if (!documentOpen_) return;
+  std::unique_ptr<DocumentSession> source = files_.OpenOther();
+  if (!source) return;
+  const QString path = QString::fromStdString(source->FileName());
+  ui.PageControl1->setCurrentWidget(channelLists_);
+  sourceList_->ShowSource(std::move(source), path);
 }
 
 }  // namespace vantor

@@ -38,7 +38,10 @@ void TForm1::CreateManyChannelCommands() {
 
 void TForm1::Find1Click() {
   if (!documentOpen_) return;
-  ui.PageControl1->setCurrentWidget(allChannels_);
+  // In the source list, its own find: the list beside keeps its place.
+  if (sourceList_->IsOpen() && sourceList_->isAncestorOf(focusWidget()))
+    return sourceList_->OpenFindBar();
+  ui.PageControl1->setCurrentWidget(channelLists_);
   allChannels_->OpenFindBar();
 }
 
@@ -55,7 +58,7 @@ void TForm1::FindDuplicates1Click() {
 }
 
 void TForm1::ShowListedChannel(const ListedChannel& ch) {
-  ui.PageControl1->setCurrentWidget(allChannels_);
+  ui.PageControl1->setCurrentWidget(channelLists_);
   allChannels_->ShowChannel(ch.isTv, ch.number);
 }
 

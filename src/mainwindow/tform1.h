@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -28,6 +29,7 @@
 #include "mainwindow/recovery_keeper.h"
 #include "mainwindow/remembered_settings.h"
 #include "mainwindow/settings_page.h"
+#include "mainwindow/source_list_pane.h"
 #include "platform/ui.h"
 #include "session/document_session.h"
 
@@ -121,6 +123,9 @@ class TForm1 : public QMainWindow,
   void ImportFromCsvClick();
   void CompareWithFileClick();
   void ImportTranspondersClick();
+  // File > "Copy Channels From...": another file's list beside the
+  // all-channel list, to copy channels from.
+  void CopyChannelsFromClick();
 
   // --- Printing the shown list (channel_list_print.h) ----------------------
   ChannelListPrint& Printing() { return *print_; }
@@ -210,6 +215,10 @@ class TForm1 : public QMainWindow,
 
   BrowserPage* browser_;
   AllChannelPage* allChannels_;
+  // The all-channel page's tab: the list and, when opened, the source list
+  // beside it.
+  QSplitter* channelLists_;
+  SourceListPane* sourceList_;
   SettingsPage* settings_;
 
   // The dialogs, made when first shown and kept, as they remember choices.
@@ -244,6 +253,7 @@ class TForm1 : public QMainWindow,
     QAction* ImportFromCsv1;
     QAction* Print1;
     QAction* ExportPdf1;
+    QAction* CopyChannelsFrom1;
     QAction* Exit1;
     QAction* Undo1;
     QAction* Redo1;

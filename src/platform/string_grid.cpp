@@ -1,5 +1,7 @@
 #include "platform/string_grid.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,6 +33,11 @@ void SetUpView(QTableView& v) {
   h->setDefaultSectionSize(StringGrid::kDefaultColWidth);
   h->setStretchLastSection(false);
   h->setSectionResizeMode(QHeaderView::Interactive);
+}
+
+bool IsDragEvent(QEvent::Type t) {
+  return t == QEvent::DragEnter || t == QEvent::DragMove || t == QEvent::DragLeave ||
+         t == QEvent::Drop;
 }
 
 bool IsMouseEvent(QEvent::Type t) {
@@ -269,6 +276,8 @@ void StringGrid::ShowRow(int row) {
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (IsDragEvent(event->type()) && (watched == viewport() || watched == frozen_->viewport()))
+    return HandleDrop(static_cast<QWidget*>(watched), event);
   if (!IsMouseEvent(event->type())) return QTableView::eventFilter(watched, event);
   auto* source = static_cast<QWidget*>(watched);
   if (watched == viewport() || watched == frozen_->viewport())
@@ -296,9 +305,14 @@ bool StringGrid::HandleMouse(QWidget* source, QEvent* event, bool fromHeader) {
     leftDown_ = true;
     leftPressOnData_ = false;
     moveFrom_ = -1;
+    dragFrom_ = -1;
     if (!IsDataRow(row) || col < 0) return;
-    if (rowMoving_ && col < FixedCols()) {
-      bool inSelection = row >= selTop_ && row <= selBottom_;
+    const bool inSelection = row >= selTop_ && row <= selBottom_;
+    if (dragOut_ && col < FixedCols() && inSelection && !(shift & Qt::ShiftModifier)) {
+      // The selected rows stay selected: they are what a drag takes along.
+      dragFrom_ = row;
+      pressPoint_ = p;
+    } else if (rowMoving_ && col < FixedCols()) {
       if (!inSelection || (shift & Qt::ShiftModifier)) SelectPressedRow(row, shift);
       moveFrom_ = row;
     } else {
@@ -321,12 +335,21 @@ bool StringGrid::HandleMouse(QWidget* source, QEvent* event, bool fromHeader) {
       emit DblClick();
       return consumed;
     case QEvent::MouseMove:
+      if (leftDown_ && dragFrom_ >= 0 &&
+          (p - pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
+        // The drag takes over the mouse: its release never reaches the grid.
+        leftDown_ = false;
+        dragFrom_ = -1;
+        emit DragOut();
+        return consumed;
+      }
       if (leftDown_ && rangeSelect_ && leftPressOnData_ && IsDataRow(row)) ExtendRange(row);
       if (leftDown_ && moveFrom_ >= 0) ShowDropIndicator(row);
       return consumed;
     case QEvent::MouseButtonRelease:
       if (button == Qt::LeftButton) {
         leftDown_ = false;
+        dragFrom_ = -1;
         dropIndicator_->hide();
         if (moveFrom_ >= 0) {
           int from = moveFrom_;
@@ -347,6 +370,67 @@ bool StringGrid::HandleMouse(QWidget* source, QEvent* event, bool fromHeader) {
     default:
       return false;
   }
+}
+
+void StringGrid::AcceptRowDrops(const QString& mimeType) {
+  dropMimeType_ = mimeType;
+  viewport()->setAcceptDrops(true);
+  frozen_->viewport()->setAcceptDrops(true);
+}
+
+bool StringGrid::HandleDrop(QWidget* source, QEvent* event) {
+  if (event->type() == QEvent::DragLeave) {
+    dropIndicator_->hide();
+    return true;
+  }
+  auto* drop = static_cast<QDropEvent*>(event);
+  if (dropMimeType_.isEmpty() || !drop->mimeData() || !drop->mimeData()->hasFormat(dropMimeType_)) {
+    drop->ignore();
+    return true;
+  }
+  const QPoint p = source->mapTo(this, drop->position().toPoint());
+  drop->acceptProposedAction();
+  if (event->type() == QEvent::Drop) {
+    dropIndicator_->hide();
+    emit RowsDropped(DropRow(p.y()), drop->mimeData());
+    return true;
+  }
+  // Near the top or the bottom edge the rows scroll, so every place of a
+  // long list can be reached.
+  const QRect vp = viewport()->geometry();
+  if (p.y() < vp.top() + kDefaultRowHeight)
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
+  else if (p.y() > vp.bottom() - kDefaultRowHeight)
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + 1);
+  ShowInsertLine(DropRow(p.y()));
+  return true;
+}
+
+// The row dropped rows take at height `y`: the row under it, the first
+// shown above the rows, RowCount() below the last.
+int StringGrid::DropRow(int y) const {
+  const QRect vp = viewport()->geometry();
+  if (y < vp.top()) return TopRow();
+  const int r = rowAt(y - vp.top());
+  return r < 0 ? RowCount() : r + FixedRows();
+}
+
+void StringGrid::ShowInsertLine(int row) {
+  const bool end = row >= RowCount();
+  const QRect cell = CellRect(0, end ? RowCount() - 1 : row);
+  PlaceDropLine(cell, end ? cell.bottom() + 1 : cell.top());
+}
+
+// The line at height `y`, beside `cell`; none where that row is not shown.
+void StringGrid::PlaceDropLine(const QRect& cell, int y) {
+  const QRect vp = viewport()->geometry();
+  if (cell.isEmpty() || y < vp.top() || y > vp.bottom() + 1) {
+    dropIndicator_->hide();
+    return;
+  }
+  dropIndicator_->setGeometry(vp.left(), y - 1, vp.width(), 2);
+  dropIndicator_->raise();
+  dropIndicator_->show();
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
@@ -425,15 +509,7 @@ void StringGrid::ShowDropIndicator(int row) {
     return;
   }
   QRect cell = to < selTop_ ? CellRect(0, to) : CellRect(0, to + n - 1);
-  QRect vp = viewport()->geometry();
-  int y = to < selTop_ ? cell.top() : cell.bottom() + 1;
-  if (cell.isEmpty() || y < vp.top() || y > vp.bottom() + 1) {
-    dropIndicator_->hide();
-    return;
-  }
-  dropIndicator_->setGeometry(vp.left(), y - 1, vp.width(), 2);
-  dropIndicator_->raise();
-  dropIndicator_->show();
+  PlaceDropLine(cell, to < selTop_ ? cell.top() : cell.bottom() + 1);
 }
 
 void StringGrid::SelectPressedRow(int row, Qt::KeyboardModifiers shift) {

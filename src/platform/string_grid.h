@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMimeData>
 #include <QString>
 #include <QTableView>
 #include <vector>
@@ -84,6 +85,22 @@ class StringGrid : public QTableView {
   void MarkRows(int first, int last) { model_->SetMarkedRows(first, last); }
   void UnmarkRows() { model_->SetMarkedRows(0, -1); }
 
+  // Rows whose text is shown greyed, indexed by row (row 0, the titles,
+  // never is); rows past the end of `greyed` are shown as usual.
+  void SetGreyedRows(std::vector<bool> greyed) { model_->SetGreyedRows(std::move(greyed)); }
+  bool RowGreyed(int row) const { return model_->RowGreyed(row); }
+
+  // With drag out, a left drag from a fixed cell of a selected row emits
+  // DragOut once the mouse has moved the drag distance: the caller starts
+  // the drag that takes the selected rows to another grid.
+  void SetDragOut(bool on) { dragOut_ = on; }
+  // Rows dragged here with data of `mimeType` land between two rows: while
+  // they are over the grid a line shows where, above the row under the
+  // mouse or below the last row past the end, and the drop emits
+  // RowsDropped with the row the first of them takes (RowCount() past the
+  // end).
+  void AcceptRowDrops(const QString& mimeType);
+
   // Column and row under a point in grid coordinates, -1 for outside.
   void MouseToCell(int x, int y, int& col, int& row) const;
   // The cell's rectangle in grid coordinates; empty when it is not shown.
@@ -112,6 +129,11 @@ class StringGrid : public QTableView {
   void Click();
   void DblClick();
   void RowMoved(int fromIndex, int toIndex);
+  // A drag of the selected rows out of the grid begins (SetDragOut).
+  void DragOut();
+  // Rows of another grid were dropped to take grid row `row` on
+  // (AcceptRowDrops).
+  void RowsDropped(int row, const QMimeData* mime);
   // The arrow, page, Home and End keys are about to select `row`.
   void KeyRowChanged(int row);
   // The context-menu key (or Shift+F10) was pressed.
@@ -131,6 +153,10 @@ class StringGrid : public QTableView {
   bool IsDataRow(int row) const { return row >= FixedRows() && row < RowCount(); }
   int DataRowCount() const { return RowCount() - FixedRows(); }
   bool HandleMouse(QWidget* source, QEvent* event, bool fromHeader);
+  bool HandleDrop(QWidget* source, QEvent* event);
+  int DropRow(int y) const;
+  void ShowInsertLine(int row);
+  void PlaceDropLine(const QRect& cell, int y);
   void ExtendRange(int row);
   void SelectPressedRow(int row, Qt::KeyboardModifiers shift);
   void ApplySelection();
@@ -160,6 +186,10 @@ class StringGrid : public QTableView {
   bool leftPressOnData_ = false;
   bool leftDown_ = false;
   int moveFrom_ = -1;
+  bool dragOut_ = false;
+  int dragFrom_ = -1;
+  QPoint pressPoint_;
+  QString dropMimeType_;
   int savedTop_ = 0;
 };
 

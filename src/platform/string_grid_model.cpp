@@ -109,6 +109,17 @@ void StringGridModel::SetMarkedRows(int first, int last) {
     emit dataChanged(index(0, 0), index(rowCount() - 1, cols_ - 1), {Qt::BackgroundRole});
 }
 
+void StringGridModel::SetGreyedRows(std::vector<bool> greyed) {
+  if (greyed == greyed_) return;
+  greyed_ = std::move(greyed);
+  if (updating_ > 0) {
+    RowsMoved(fixedRows_, rows_ - 1);
+    return;
+  }
+  if (rowCount() > 0 && cols_ > 0)
+    emit dataChanged(index(0, 0), index(rowCount() - 1, cols_ - 1), {Qt::ForegroundRole});
+}
+
 namespace {
 
 // Widens first..last to take in from..to.
@@ -181,6 +192,8 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   int row = index.row() + std::min(fixedRows_, 1);
   if (role == Qt::DisplayRole) return Cell(index.column(), row);
+  if (role == Qt::ForegroundRole && RowGreyed(row))
+    return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
   if (role == Qt::BackgroundRole && row >= markedFirst_ && row <= markedLast_) {
     // Between the base colour and the selection's, so the selected row
     // still stands out from the marked ones.

@@ -38,6 +38,13 @@ class StringGridModel : public QAbstractTableModel {
   int MarkedFirst() const { return markedFirst_; }
   int MarkedLast() const { return markedLast_; }
 
+  // Rows whose text is shown greyed, by row (the title row included, never
+  // greyed); rows past the end of `greyed` are shown as usual.
+  void SetGreyedRows(std::vector<bool> greyed);
+  bool RowGreyed(int row) const {
+    return row >= fixedRows_ && size_t(row) < greyed_.size() && greyed_[size_t(row)];
+  }
+
   // Moves rows first..last round so that row `middle` comes first; the
   // rows keep their texts, so only those rows are redrawn.
   void RotateRows(int first, int middle, int last);
@@ -69,6 +76,7 @@ class StringGridModel : public QAbstractTableModel {
   int fixedCols_ = 0;
   int markedFirst_ = 0;
   int markedLast_ = -1;
+  std::vector<bool> greyed_;
   int updating_ = 0;
   // What changed during an update: the layout (the view is reset when it
   // ends), or only texts of these rows and of the titles (those cells are

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -278,6 +280,89 @@ TEST_F(GridFixture, DoubleClickIsReported) {
   DoubleClickCell(grid, 1, 2);
   EXPECT_EQ(dbl.count(), 1);
   EXPECT_EQ(grid.Row(), 2);
+}
+
+// A drag from a fixed cell of the selected rows leaves the grid once the
+// mouse has moved the drag distance, the selection as it was; a press
+// elsewhere selects as before and starts none.
+TEST_F(GridFixture, DraggingTheSelectedRowsOutOfTheGrid) {
+  Fill(6, 8, 2);
+  grid.SetRangeSelect(true);
+  grid.SetDragOut(true);
+  QSignalSpy out(&grid, &StringGrid::DragOut);
+  PressCell(grid, 3, 2);
+  MoveToCell(grid, 3, 4);
+  ReleaseCell(grid, 3, 4);
+  ASSERT_EQ(grid.SelectionTop(), 2);
+  ASSERT_EQ(grid.SelectionBottom(), 4);
+  EXPECT_EQ(out.count(), 0) << "a drag over data cells marks a range";
+
+  PressCell(grid, 0, 3);
+  MoveToCell(grid, 0, 6);
+  EXPECT_EQ(out.count(), 1);
+  EXPECT_EQ(grid.SelectionTop(), 2);
+  EXPECT_EQ(grid.SelectionBottom(), 4);
+  ReleaseCell(grid, 0, 6);
+
+  PressCell(grid, 0, 7);  // not selected: a range, and no drag
+  MoveToCell(grid, 0, 5);
+  ReleaseCell(grid, 0, 5);
+  EXPECT_EQ(out.count(), 1);
+  EXPECT_EQ(grid.SelectionTop(), 5);
+  EXPECT_EQ(grid.SelectionBottom(), 7);
+}
+
+// Rows dropped from elsewhere take the row under the mouse, or come after
+// the last row below it; data of another kind is refused.
+TEST_F(GridFixture, RowsDroppedFromElsewhereLandWhereTheLineShows) {
+  Fill(6, 5, 2);
+  grid.AcceptRowDrops("application/x-rows");
+  QSignalSpy dropped(&grid, &StringGrid::RowsDropped);
+  QMimeData rows;
+  rows.setData("application/x-rows", "1");
+  QMimeData text;
+  text.setText("1");
+  auto drop = [&](const QMimeData& mime, QPoint at) {
+    QWidget* vp = grid.viewport();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    const bool accepted = move.isAccepted();
+    QDropEvent done(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &done);
+    return accepted;
+  };
+  const QPoint row3 = grid.viewport()->mapFrom(&grid, grid.CellRect(3, 3).center());
+  EXPECT_TRUE(drop(rows, row3));
+  const QPoint below = grid.viewport()->mapFrom(&grid, grid.CellRect(3, 4).center()) +
+                       QPoint(0, 3 * StringGrid::kDefaultRowHeight);
+  EXPECT_TRUE(drop(rows, below));
+  EXPECT_FALSE(drop(text, row3));
+  ASSERT_EQ(dropped.count(), 2);
+  EXPECT_EQ(dropped[0][0].toInt(), 3);
+  EXPECT_EQ(dropped[1][0].toInt(), 5);
+  EXPECT_FALSE(grid.findChild<QWidget*>("DropIndicator")->isVisible());
+}
+
+// Greyed rows, by grid row, show the disabled text colour; rows past the
+// end of the greyed ones and the title row are shown as usual.
+TEST_F(GridFixture, GreyedRowsShowTheDisabledTextColour) {
+  Fill(3, 6);
+  auto greyed = [&](int row) {
+    return grid.model()->data(grid.model()->index(row - 1, 1), Qt::ForegroundRole).isValid();
+  };
+  grid.SetGreyedRows({true, false, true, false, true});
+  EXPECT_FALSE(greyed(1));
+  EXPECT_TRUE(greyed(2));
+  EXPECT_FALSE(greyed(3));
+  EXPECT_TRUE(greyed(4));
+  EXPECT_FALSE(greyed(5));
+  EXPECT_FALSE(grid.RowGreyed(0));
+  grid.SetGreyedRows({false, true});
+  EXPECT_TRUE(greyed(1));
+  EXPECT_FALSE(greyed(2));
+  EXPECT_FALSE(greyed(4));
 }
 
 }  // namespace
