@@ -3,18 +3,15 @@
 
 #include <QKeySequence>
 #include <algorithm>
-#include <array>
 
 #include "image/count_texts.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
-#include "image/image_version.h"
 #include "image/order_lists.h"
 #include "mainwindow/all_channel_page.h"
 #include "mainwindow/channel_filter_bar.h"
 #include "mainwindow/grid_texts.h"
 #include "platform/named.h"
-#include "session/settings_edits.h"
 
 namespace vantor {
 
@@ -70,26 +67,8 @@ void AllChannelPage::ApplyFilter() {
   state_.RangeTopRow = ui.StringGrid4->TopRow();
 }
 
-// The satellites the shown list's channels are on, in the order of the
-// satellite table, and the list's favourite groups.
 void AllChannelPage::ShowFilterChoices(bool isTv) {
-  const ImageBuffer& img = data_.WorkingImage;
-  const ChannelOrderList& list = OrderList(data_, isTv);
-  const int count = std::clamp(OrderCount(data_, isTv), 0, layout::kChannelCount);
-  std::array<bool, layout::kSatelliteCount> used{};
-  for (int p = 0; p < count; ++p)
-    if (HoldsRecord(list[size_t(p)])) {
-      const int s = ChannelSatellite(img, list[size_t(p)]);
-      if (s < layout::kSatelliteCount) used[size_t(s)] = true;
-    }
-  std::vector<std::string> satellites;
-  for (int s = 0; s < layout::kSatelliteCount; ++s)
-    if (used[size_t(s)] && !SatelliteName(img, s).empty())
-      satellites.push_back(SatelliteName(img, s));
-  std::vector<std::string> groups;
-  for (int g = 1; g <= (HasSixFavourites(data_.Variant) ? 6 : 3); ++g)
-    groups.push_back(ShownFavouriteName(img, isTv, g));
-  ui.FilterBar->SetChoices(satellites, groups);
+  ui.FilterBar->OfferChoicesOf(data_, isTv);
   // A group the document has not is no longer chosen.
   const bool was = filtering_;
   filter_ = ui.FilterBar->Filter();

@@ -134,7 +134,8 @@ class AllChannelPage : public QWidget {
   // --- The list the source list copies into (source_list_pane.cpp) ------
   bool ShowsTv() const { return ui.RadioButton3->isChecked(); }
   StringGrid* ChannelGrid() const { return ui.StringGrid4; }
-  // Channels first..last of the shown list become the marked rows, in view.
+  // Channels first..last of the shown list become the marked rows, in view
+  // (filtered: those of them the filter shows).
   void MarkChannels(int first, int last);
 
   int RangeStart() const { return ui.StringGrid4->SelectionTop(); }

@@ -108,10 +108,17 @@ void AllChannelPage::ShowFound(int number) {
   state_.RangeTopRow = ui.StringGrid4->TopRow();
 }
 
+// Filtered, the rows of those channels the filter shows are marked; none
+// shown, the marked rows stay.
 void AllChannelPage::MarkChannels(int first, int last) {
-  ui.StringGrid4->SetRow(first);
-  ui.StringGrid4->SetSelection(first, last);
-  ui.StringGrid4->ShowRow(first);
+  const auto from = std::lower_bound(shownNumbers_.begin(), shownNumbers_.end(), first);
+  const auto to = std::upper_bound(from, shownNumbers_.end(), last);
+  if (from == to) return;
+  const int top = int(from - shownNumbers_.begin()) + 1;
+  const int bottom = int(to - shownNumbers_.begin());
+  ui.StringGrid4->SetRow(top);
+  ui.StringGrid4->SetSelection(top, bottom);
+  ui.StringGrid4->ShowRow(top);
   state_.RangeTopRow = ui.StringGrid4->TopRow();
 }
 

@@ -4,9 +4,16 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <array>
 
 #include "dialogs/tool_dialog.h"
+#include "image/image_fields.h"
+#include "image/image_layout.h"
+#include "image/image_version.h"
+#include "image/order_lists.h"
 #include "platform/named.h"
+#include "session/settings_edits.h"
 
 namespace vantor {
 
@@ -155,6 +162,28 @@ void ChannelFilterBar::Clear() {
 void ChannelFilterBar::FocusText() {
   ui.FilterEdit->setFocus(Qt::ShortcutFocusReason);
   ui.FilterEdit->selectAll();
+}
+
+// The satellites the list's channels are on, in the order of the satellite
+// table, and the list's favourite groups.
+void ChannelFilterBar::OfferChoicesOf(const UserData& d, bool isTv) {
+  const ImageBuffer& img = d.WorkingImage;
+  const ChannelOrderList& list = OrderList(d, isTv);
+  const int count = std::clamp(OrderCount(d, isTv), 0, layout::kChannelCount);
+  std::array<bool, layout::kSatelliteCount> used{};
+  for (int p = 0; p < count; ++p)
+    if (HoldsRecord(list[size_t(p)])) {
+      const int s = ChannelSatellite(img, list[size_t(p)]);
+      if (s < layout::kSatelliteCount) used[size_t(s)] = true;
+    }
+  std::vector<std::string> satellites;
+  for (int s = 0; s < layout::kSatelliteCount; ++s)
+    if (used[size_t(s)] && !SatelliteName(img, s).empty())
+      satellites.push_back(SatelliteName(img, s));
+  std::vector<std::string> groups;
+  for (int g = 1; g <= (HasSixFavourites(d.Variant) ? 6 : 3); ++g)
+    groups.push_back(ShownFavouriteName(img, isTv, g));
+  SetChoices(satellites, groups);
 }
 
 }  // namespace vantor

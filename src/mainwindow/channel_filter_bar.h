@@ -30,6 +30,9 @@ class ChannelFilterBar : public QWidget {
   // the caller filters again.
   void SetChoices(const std::vector<std::string>& satellites,
                   const std::vector<std::string>& groupNames);
+  // The choices of the TV or radio list of `d`: the satellites its channels
+  // are on and its favourite groups.
+  void OfferChoicesOf(const UserData& d, bool isTv);
 
   // The filter the boxes describe.
   ChannelFilter Filter() const;

@@ -54,7 +54,7 @@ void TForm1::ShowCounts() {
           : QString());
   ui.TransponderPanel->setVisible(browserPage);
   const bool filtered =
-      open && ui.PageControl1->currentWidget() == allChannels_ && allChannels_->Filtering();
+      open && ui.PageControl1->currentWidget() == channelLists_ && allChannels_->Filtering();
   ui.FilterPanel->setText(filtered ? allChannels_->ShownRowsText() : QString());
   ui.FilterPanel->setVisible(filtered);
 }

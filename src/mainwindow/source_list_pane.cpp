@@ -11,10 +11,13 @@
 #include <algorithm>
 
 #include "dialogs/lines_dialog.h"
+#include "image/channel_filter.h"
+#include "image/count_texts.h"
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "image/listed_channels.h"
 #include "mainwindow/all_channel_page.h"
+#include "mainwindow/channel_filter_bar.h"
 #include "mainwindow/grid_cells.h"
 #include "mainwindow/grid_texts.h"
 #include "mainwindow/widget_factory.h"
@@ -52,6 +55,7 @@ void SourceListPane::CreateControls() {
   pane->setContentsMargins(4, 2, 4, 4);
   pane->setSpacing(2);
   pane->addWidget(CreateHeader());
+  pane->addWidget(CreateFilterBar());
   pane->addWidget(CreateFindBar());
   pane->addWidget(ui.SourceGrid, 1);
   pane->addWidget(CreateButtons());
@@ -69,13 +73,29 @@ QWidget* SourceListPane::CreateHeader() {
   QFont bold = ui.SourceFileLabel->font();
   bold.setBold(true);
   ui.SourceFileLabel->setFont(bold);
+  ui.SourceShownLabel = MakeLabel(header, "SourceShownLabel", QString());
   ui.SourceClose = Named(new QToolButton(header), "SourceClose");
   ui.SourceClose->setText("x");
   ui.SourceClose->setToolTip(tr("Close the source list"));
   ui.SourceClose->setAutoRaise(true);
   row->addWidget(ui.SourceFileLabel, 1);
+  row->addWidget(ui.SourceShownLabel);
   row->addWidget(ui.SourceClose);
   return header;
+}
+
+// The same filter bar as the list beside's; its key is the same too.
+QWidget* SourceListPane::CreateFilterBar() {
+  ui.SourceFilterBar = Named(new ChannelFilterBar(this), "SourceFilterBar");
+  auto* focusFilter = Named(new QAction(AllChannelPage::tr("Filter"), this), "SourceFilter1");
+  focusFilter->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+  focusFilter->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(focusFilter);
+  connect(focusFilter, &QAction::triggered, ui.SourceFilterBar, &ChannelFilterBar::FocusText);
+  connect(ui.SourceFilterBar, &ChannelFilterBar::FilterChanged, this, [this] {
+    if (source_) FillSourceGrid();
+  });
+  return ui.SourceFilterBar;
 }
 
 // The find bar in the words of the list beside's, which are translated
@@ -214,11 +234,24 @@ void SourceListPane::FillSourceGrid() {
   StringGrid::Update update(grid);
   ResetGrid(grid, AllChannelGridTitles(six), 0);
   grid.SetTextFitColumns({ChannelNumberColumn(six) + 1});
+  ui.SourceFilterBar->OfferChoicesOf(src, shownTv_);
+  const ChannelFilter filter = ui.SourceFilterBar->Filter();
   const std::vector<ListedChannel> channels = ListedChannels(src, shownTv_);
+  // Filtered, only the matching channels show, under their own numbers.
+  std::vector<bool> shown(channels.size() + 1, filter.IsEmpty());
+  if (!filter.IsEmpty())
+    for (int n : FilteredChannels(src, shownTv_, filter))
+      if (size_t(n) < shown.size()) shown[size_t(n)] = true;
   grid.SetRowCount(int(channels.size()) + 1);
   int r = 1;
   for (const ListedChannel& ch : channels)
-    grid.SetRowTexts(r++, AllChannelRowTexts(src.WorkingImage, ch.number, ch.record, six));
+    if (size_t(ch.number) < shown.size() && shown[size_t(ch.number)])
+      grid.SetRowTexts(r++, AllChannelRowTexts(src.WorkingImage, ch.number, ch.record, six));
+  const auto grouped = [](size_t n) { return QString::fromStdString(GroupedNumber(n)); };
+  ui.SourceShownLabel->setText(filter.IsEmpty()
+                                   ? QString()
+                                   : AllChannelPage::tr("Showing %1 of %2 channels")
+                                         .arg(grouped(size_t(r - 1)), grouped(channels.size())));
   grid.SetRowCount(std::max(r, 2));
   if (r == 1)
     for (int col = 0; col < grid.ColCount(); ++col) grid.SetCells(col, 1, " ");

@@ -20,6 +20,7 @@
 namespace vantor {
 
 class AllChannelPage;
+class ChannelFilterBar;
 
 // The source list beside the all-channel list (File > "Copy Channels
 // From..."): the TV or radio list of another user-data file, the same kind
@@ -50,6 +51,10 @@ class SourceListPane : public QWidget {
   // from anywhere but this list are not taken.
   void DropRows(int row, const QMimeData* mime);
 
+  // Its own filter bar: the list shows only the channels it matches, under
+  // their own numbers (Ctrl+Shift+L while the list has the focus).
+  ChannelFilterBar* FilterBar() const { return ui.SourceFilterBar; }
+
   // The source list's own find bar (Ctrl+F while the list has the focus).
   void OpenFindBar();
   void CloseFindBar();
@@ -58,6 +63,7 @@ class SourceListPane : public QWidget {
  private:
   void CreateControls();
   QWidget* CreateHeader();
+  QWidget* CreateFilterBar();
   QWidget* CreateFindBar();
   QWidget* CreateButtons();
   void ConnectControls();
@@ -79,7 +85,9 @@ class SourceListPane : public QWidget {
   // The pane's controls, under the names the tests find them by.
   struct Controls {
     QLabel* SourceFileLabel;
+    QLabel* SourceShownLabel;  // "Showing 12 of 120 channels" while filtered
     QToolButton* SourceClose;
+    ChannelFilterBar* SourceFilterBar;
     QWidget* SourceFindBar;
     QLineEdit* SourceFindEdit;
     QLabel* SourceFindLabel;

@@ -37,9 +37,16 @@ class FilterBar : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    edit = Find<QLineEdit>("FilterEdit");
+    edit = InBar<QLineEdit>("FilterEdit");
     panel = Find<QLabel>("FilterPanel");
     ASSERT_TRUE(edit && panel);
+  }
+
+  // The list's filter bar and its controls (the source list has its own).
+  QWidget* Bar() const { return form->findChild<QWidget*>("FilterBar"); }
+  template <class T>
+  T* InBar(const char* name) const {
+    return Bar()->findChild<T*>(name);
   }
 
   void OpenList(uint8_t version = kVersion15) {
@@ -149,7 +156,7 @@ TEST_F(FilterBar, ShowsTheRowsExportKeepsWithTheirOwnNumbersAndEscShowsAllAgain)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cliOptions);
     Type(c.typed);
-    for (const Entry& e : c.boxes) MakeEntry(*form, e);
+    for (const Entry& e : c.boxes) MakeEntry(*Bar(), e);
     const std::vector<std::string> expected = ExportedRows(in, c.cliOptions);
     EXPECT_EQ(Rows(), expected);
     EXPECT_EQ(panel->text(), QString("Showing %1 of 29 channels").arg(expected.size()));
@@ -201,7 +208,7 @@ TEST_F(FilterBar, TheClearButtonAndTheListSwitchAndAThousandsCount) {
   ShowPage(1);
   EXPECT_FALSE(panel->isHidden());
 
-  Find<QToolButton>("FilterClear")->click();
+  InBar<QToolButton>("FilterClear")->click();
   EXPECT_EQ(Rows().size(), size_t(form->Data.TvCount));
   EXPECT_TRUE(panel->isHidden());
 }
@@ -250,7 +257,7 @@ TEST_F(FilterBar, SetFlagsActsOnTheShownChannelsAndAChannelThatNoLongerMatchesLe
   EXPECT_EQ(Saved(), CliBytes(beforeFile, {"set-flags --channels 6 --lock on",
                                            "set-flags --channels 9 --lock on"}));
 
-  MakeEntry(*form, {"FilterLocked", "1"});
+  MakeEntry(*Bar(), {"FilterLocked", "1"});
   ASSERT_EQ(Rows(), (std::vector<std::string>{"6 ZDF", "9 ZDFinfo"}));
   Mark(1, 1);
   ui.Dialogs.push_back(Enter({{"CheckLock", "0"}}));
@@ -261,7 +268,7 @@ TEST_F(FilterBar, SetFlagsActsOnTheShownChannelsAndAChannelThatNoLongerMatchesLe
   EXPECT_EQ(Rows(), (std::vector<std::string>{"6 ZDF", "9 ZDFinfo"}));
   Redo1->trigger();
   EXPECT_EQ(Rows(), (std::vector<std::string>{"9 ZDFinfo"}));
-  EXPECT_TRUE(Find<QCheckBox>("FilterLocked")->isChecked());
+  EXPECT_TRUE(InBar<QCheckBox>("FilterLocked")->isChecked());
 }
 
 TEST_F(FilterBar, MovesAndSortsWaitUntilTheFilterIsCleared) {
@@ -318,7 +325,7 @@ TEST_F(FilterBar, MovesAndSortsWaitUntilTheFilterIsCleared) {
 // Edit opens the channel of the highlighted row.
 TEST_F(FilterBar, FindLooksAmongTheShownRowsAndEditOpensTheShownChannel) {
   OpenList();
-  MakeEntry(*form, {"FilterSatellite", "HOTBIRD"});
+  MakeEntry(*Bar(), {"FilterSatellite", "HOTBIRD"});
   ASSERT_EQ(Rows().front(), "21 Rai 1");
   Activate(StringGrid4);
   QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);

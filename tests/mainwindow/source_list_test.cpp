@@ -396,5 +396,49 @@ TEST_F(SourceList, ClosingTheDocumentClosesTheSourceList) {
   EXPECT_FALSE(Find<QAction>("CopyChannelsFrom1")->isEnabled());
 }
 
+// The source list's own filter: only the channels it matches show, under
+// their own numbers, with the count in the list's header; the marked ones
+// are copied by those numbers.
+TEST_F(SourceList, ItsFilterShowsTheMatchingChannelsWhichCopyByTheirOwnNumbers) {
+  OpenSource(source_);
+  std::vector<int> expected;
+  {
+    const CliResult r = RunCli("export " + Quoted(source_) + " --name e");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> rows = Lines(r.out);
+    for (size_t i = 1; i < rows.size(); ++i) expected.push_back(std::stoi(rows[i]));
+  }
+  ASSERT_GE(expected.size(), 3u);
+  auto* pane = Find<SourceListPane>("SourceListPane");
+  auto* edit = pane->findChild<QLineEdit*>("FilterEdit");
+  const auto typeIn = [&] {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    edit->setFocus();
+  };
+  typeIn();
+  QTest::keyClicks(edit, "e");
+
+  std::vector<int> shown;
+  for (int r = 1; r < SourceGrid->RowCount(); ++r) shown.push_back(SourceGrid->Cells(0, r).toInt());
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(Find<QLabel>("SourceShownLabel")->text(),
+            QString("Showing %1 of 29 channels").arg(expected.size()));
+
+  const CliCopy cli = RunCliCopy(source_, "--channels " + std::to_string(expected[1]) + "," +
+                                              std::to_string(expected[2]) + " --at 4");
+  Click(StringGrid4, 2, 3);
+  MarkSource(2, 3);
+  Find<QToolButton>("CopyToListButton")->click();
+  EXPECT_EQ(StringGrid4->SelectionTop(), 4);
+  EXPECT_EQ(StringGrid4->SelectionBottom(), 5);
+  ExpectOneStep(cli, "Copy 2 Channels");
+
+  typeIn();
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_EQ(SourceGrid->RowCount(), 30);
+  EXPECT_EQ(Find<QLabel>("SourceShownLabel")->text(), "");
+}
+
 }  // namespace
 }  // namespace vantor::test
