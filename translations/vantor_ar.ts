@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>PID الفيديو</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>PID الصوت</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>PID النص المرئي</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>لا يوجد قمر صناعي</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>المرسل المستجيب %1 فارغ</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>المرسل المستجيب %1 يتبع القمر الصناعي %2</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>الهوائي %1 بلا قمر صناعي</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2 أعلى من %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>بلا اسم</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>المزود %1 يتجاوز %2</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>نسخة مكررة من %1 %2</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>المرسل المستجيب %1: نفس التردد والاستقطاب مثل المرسل المستجيب %2</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (تم الإصلاح)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>لا توجد مشكلات</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>مشكلات: %1</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>مشكلات: %1</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>لا يوجد هنا ما له إصلاح آمن.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>تم إصلاح مشكلة واحدة.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>تم إصلاح المشكلات: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>سيُحذف معه: %1 لهذا الهوائي.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>أعيدت تسمية القمر الصناعي %1 &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>تم تغيير الهوائي %1: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>تمت إضافة المرسل المستجيب %1: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>تم حذف المرسل المستجيب %1</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>تم تغيير المرسل المستجيب %1: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>محذوف %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>مضاف %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>منقول %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>أعيدت تسمية %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>تم تغيير %1 %2 &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>تم تغيير الإعداد: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>تم تغيير الإعداد: كلمة المرور %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>تم تغيير اسم %1 Fav%2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -329,6 +471,41 @@ Do you want to overwrite it?</source>
     <message>
         <source>Transponder data full!</source>
         <translation>ذاكرة المرسلات المستجيبة ممتلئة!</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>لم يتم العثور على الملف المفتوح: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>الملف %1 مقطوع.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>يحتوي على %1 بايت؛ ملف بيانات المستخدم لهذا الإصدار يحتوي على %2 بايت.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>الملف: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>تم فتح الملف %1.  الحجم: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>تم استرداد التعديلات غير المحفوظة في %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>تعذر إنشاء الملف %1</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>تعذر إنشاء ملف جديد: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>Video-PID</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>Audio-PID</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PCR-PID</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>Videotext-PID</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>kein Satellit</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>Transponder %1 ist frei</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>Transponder %1 gehört zu Satellit %2</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>Antenne %1 hat keinen Satelliten</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2 über %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>kein Name</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>Anbieter %1 über %2</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>Duplikat von %1 %2</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>Transponder %1: gleiche Frequenz und Polarisation wie Transponder %2</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (behoben)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>keine Probleme</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>%1 Problem</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 Probleme</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>Für nichts hiervon gibt es eine sichere Reparatur.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>1 Problem behoben.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>%1 Probleme behoben.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>Mit ihm werden gelöscht: %1 dieser Antenne.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>Satellit %1 umbenannt &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>Antenne %1 geändert: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>Transponder %1 hinzugefügt: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>Transponder %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>Transponder %1 geändert: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>gelöscht: %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>hinzugefügt: %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>verschoben: %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>umbenannt: %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>geändert: %1 %2 &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>Einstellung geändert: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>Einstellung geändert: Passwort %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>Name von %1 Fav%2 geändert &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -329,6 +471,41 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Transponder data full!</source>
         <translation>Transponderspeicher voll!</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>Geöffnete Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>Die Datei %1 ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>Sie enthält %1 Bytes; eine Benutzerdaten-Datei ihrer Version enthält %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>Datei %1 geöffnet.  Größe: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>Die nicht gespeicherten Änderungen an %1 wurden wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>Neue Datei kann nicht erstellt werden: %1</translation>
     </message>
 </context>
 <context>

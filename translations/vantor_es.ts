@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>PID de vídeo</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>PID de audio</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PID de PCR</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>PID de teletexto</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>sin satélite</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>el transpondedor %1 está libre</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>el transpondedor %1 pertenece al satélite %2</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>la antena %1 no tiene satélite</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2 mayor que %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>sin nombre</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>proveedor %1 mayor que %2</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>duplicado de %1 %2</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>Transpondedor %1: misma frecuencia y polaridad que el transpondedor %2</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (corregido)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>ningún problema</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>%1 problema</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 problemas</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>Nada de esto tiene una reparación segura.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>1 problema corregido.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>%1 problemas corregidos.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>Con él se eliminan: %1 de esta antena.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>satélite %1 renombrado &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>antena %1 cambiada: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>transpondedor %1 añadido: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>transpondedor %1 eliminado</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>transpondedor %1 cambiado: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>eliminado %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>añadido %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>movido %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>renombrado %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>cambiado %1 %2 &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>ajuste cambiado: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>ajuste cambiado: Contraseña %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>nombre de %1 Fav%2 cambiado &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -329,6 +471,41 @@ Do you want to overwrite it?</source>
     <message>
         <source>Transponder data full!</source>
         <translation>¡Memoria de transpondedores llena!</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>No se encuentra el archivo abierto: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>El archivo %1 está cortado.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>Contiene %1 bytes; un archivo de datos de usuario de su versión contiene %2 bytes.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>Archivo %1 abierto.  Tamaño: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>Se recuperaron los cambios no guardados de %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>No se puede crear el archivo nuevo: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>PID vidéo</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>PID audio</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>PID télétexte</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>aucun satellite</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>le transpondeur %1 est libre</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>le transpondeur %1 appartient au satellite %2</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>l&apos;antenne %1 n&apos;a pas de satellite</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2 au-dessus de %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>aucun nom</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>fournisseur %1 au-delà de %2</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>doublon de %1 %2</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>Transpondeur %1&#xa0;: même fréquence et même polarité que le transpondeur %2</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (corrigé)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>aucun problème</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>%1 problème</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 problèmes</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>Rien ici n&apos;a de réparation sûre.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>1&#xa0;problème corrigé.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>%1&#xa0;problèmes corrigés.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>Supprimées avec lui&#xa0;: %1 de cette antenne.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>satellite %1 renommé &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>antenne %1 modifiée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>transpondeur %1 ajouté&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>transpondeur %1 supprimé</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>transpondeur %1 modifié&#xa0;: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>supprimé %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>ajouté %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>déplacé %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>renommé %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>modifié %1 %2 &quot;%3&quot;&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>réglage modifié&#xa0;: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>réglage modifié&#xa0;: Mot de passe %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>nom de %1 Fav%2 modifié &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -329,6 +471,41 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Transponder data full!</source>
         <translation>Mémoire des transpondeurs pleine&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>Fichier ouvert introuvable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>Le fichier %1 est tronqué.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>Il contient %1&#xa0;octets&#xa0;; un fichier de données utilisateur de sa version en contient %2.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>Fichier %1 ouvert.  Taille&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>Modifications non enregistrées de %1 récupérées</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>Impossible de créer le nouveau fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>

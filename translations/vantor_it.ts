@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>PID video</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>PID audio</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>PID televideo</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>nessun satellite</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>il transponder %1 è libero</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>il transponder %1 appartiene al satellite %2</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>l&apos;antenna %1 non ha un satellite</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2 oltre %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>nessun nome</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>provider %1 oltre %2</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>duplicato di %1 %2</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>Transponder %1: stessa frequenza e polarizzazione del transponder %2</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (corretto)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>nessun problema</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>%1 problema</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 problemi</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>Nessuno di questi problemi ha una correzione sicura.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>1 problema corretto.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>%1 problemi corretti.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>Con esso vengono eliminati: %1 di questa antenna.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>satellite %1 rinominato &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>antenna %1 modificata: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>transponder %1 aggiunto: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>transponder %1 eliminato</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>transponder %1 modificato: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>eliminato %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>aggiunto %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>spostato %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>rinominato %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>modificato %1 %2 &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>impostazione modificata: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>impostazione modificata: Password %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>nome di %1 Fav%2 modificato &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -329,6 +471,41 @@ Sovrascriverlo?</translation>
     <message>
         <source>Transponder data full!</source>
         <translation>Memoria transponder piena!</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>File aperto non trovato: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>Il file %1 è troncato.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>Contiene %1 byte; un file di dati utente della sua versione ne contiene %2.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>File %1 aperto.  Dimensione: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>Recuperate le modifiche non salvate di %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossibile creare il file %1</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>Impossibile creare il nuovo file: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>PID wideo</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>PID audio</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>PID telegazety</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>brak satelity</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>transponder %1 jest wolny</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>transponder %1 należy do satelity %2</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>antena %1 nie ma satelity</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2 powyżej %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>brak nazwy</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>dostawca %1 powyżej %2</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>duplikat %1 %2</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>Transponder %1: ta sama częstotliwość i polaryzacja co transponder %2</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (naprawiono)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>brak problemów</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>Problemy: %1</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>Problemy: %1</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>Żaden z tych problemów nie ma bezpiecznej naprawy.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>Naprawiono 1 problem.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>Naprawiono problemy: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>Razem z nim zostaną usunięte: %1 tej anteny.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>zmieniono nazwę satelity %1 &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>zmieniono antenę %1: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>dodano transponder %1: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>usunięto transponder %1</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>zmieniono transponder %1: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>usunięto %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>dodano %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>przeniesiono %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>zmieniono nazwę %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>zmieniono %1 %2 &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>zmieniono ustawienie: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>zmieniono ustawienie: Hasło %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>zmieniono nazwę %1 Fav%2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -329,6 +471,41 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Transponder data full!</source>
         <translation>Pamięć transponderów pełna!</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>Nie znaleziono otwartego pliku: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>Plik %1 jest ucięty.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>Zawiera %1 bajtów; plik danych użytkownika tej wersji zawiera %2 bajtów.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Plik: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>Otwarto plik %1.  Rozmiar: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>Odzyskano niezapisane zmiany pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nie można utworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>Nie można utworzyć nowego pliku: %1</translation>
     </message>
 </context>
 <context>

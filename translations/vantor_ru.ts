@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>PID видео</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>PID аудио</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>PID телетекста</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>нет спутника</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>транспондер %1 свободен</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>транспондер %1 относится к спутнику %2</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>у антенны %1 нет спутника</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2 больше %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>нет названия</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>провайдер %1 больше %2</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>дубликат %1 %2</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>Транспондер %1: та же частота и поляризация, что у транспондера %2</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (исправлено)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>проблем нет</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>Проблем: %1</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>Проблем: %1</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>Ни одну из этих проблем нельзя надёжно исправить.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>Исправлена 1 проблема.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>Исправлено проблем: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>Вместе с ним будут удалены: %1 этой антенны.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>спутник %1 переименован &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>антенна %1 изменена: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>транспондер %1 добавлен: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>транспондер %1 удалён</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>транспондер %1 изменён: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>удалён %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>добавлен %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>перемещён %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>переименован %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>изменён %1 %2 &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>настройка изменена: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>настройка изменена: Пароль %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>название %1 Fav%2 изменено &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -329,6 +471,41 @@ Do you want to overwrite it?</source>
     <message>
         <source>Transponder data full!</source>
         <translation>Память транспондеров заполнена!</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>Открытый файл не найден: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>Файл %1 обрезан.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>Он содержит %1 байт; файл пользовательских данных этой версии содержит %2 байт.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>Файл %1 открыт.  Размер: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>Восстановлены несохранённые изменения %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>Не удаётся создать новый файл: %1</translation>
     </message>
 </context>
 <context>

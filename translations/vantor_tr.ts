@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>video PID</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>ses PID</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>teletekst PID</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>uydu yok</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>%1 numaralı transponder boş</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>%1 numaralı transponder %2 uydusuna ait</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>%1 numaralı antenin uydusu yok</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2, %3 üzerinde</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>ad yok</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>sağlayıcı %1, %2 sınırını aşıyor</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>%1 %2 kopyası</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>Transponder %1: %2 numaralı transponder ile aynı frekans ve polarite</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (düzeltildi)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>sorun yok</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>%1 sorun</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 sorun</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>Buradakilerin hiçbirinin güvenli bir onarımı yok.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>1 sorun düzeltildi.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>%1 sorun düzeltildi.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>Onunla birlikte silinir: bu antenden %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>%1 numaralı uydu yeniden adlandırıldı &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>%1 numaralı anten değişti: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>%1 numaralı transponder eklendi: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>%1 numaralı transponder silindi</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>%1 numaralı transponder değişti: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>silindi: %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>eklendi: %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>taşındı: %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>yeniden adlandırıldı: %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>değişti: %1 %2 &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>ayar değişti: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>ayar değişti: Parola %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>%1 Fav%2 adı değişti &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -329,6 +471,41 @@ Do you want to overwrite it?</source>
     <message>
         <source>Transponder data full!</source>
         <translation>Transponder belleği dolu!</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>Açılan dosya bulunamadı: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>%1 dosyası kesik.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>%1 bayt içeriyor; bu sürümün kullanıcı verisi dosyası %2 bayt içerir.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Dosya: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>%1 dosyası açıldı.  Boyut: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>%1 dosyasının kaydedilmemiş değişiklikleri kurtarıldı</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>%1 dosyası oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>Yeni dosya oluşturulamıyor: %1</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,12 @@ const char* ListLabel(bool isTv) {
   return isTv ? QT_TRANSLATE_NOOP("FieldTexts", "TV") : QT_TRANSLATE_NOOP("FieldTexts", "Radio");
 }
 
+const std::vector<CorePattern>& ListLabelPatterns() {
+  static const std::vector<CorePattern> patterns = {{"FieldTexts", ListLabel(true)},
+                                                    {"FieldTexts", ListLabel(false)}};
+  return patterns;
+}
+
 std::string ListedChannelText(const UserData& d, const ListedChannel& ch) {
   return std::string(ListLabel(ch.isTv)) + " " + std::to_string(ch.number) + " " +
          ChannelName(d.WorkingImage, ch.record);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "dialogs/shown_core_texts.h"
 #include "image/document.h"
 #include "mainwindow/edit_date.h"
 #include "mainwindow/file_names.h"
@@ -65,7 +66,8 @@ bool DocumentFiles::OpenFile(const QString& path) {
   }
   const SessionResult opened = session_.OpenFile(path.toStdString(), TodayEditDate(ui_));
   if (!opened.ok) {
-    ui_.ShowError(kProgramTitle, Text(opened.message), Text(opened.RefusalDetail()));
+    ui_.ShowError(kProgramTitle, ShownCoreMessage(opened.message),
+                  ShownCoreMessage(opened.RefusalDetail()));
     return false;
   }
   host_.ShowOpened(opened);
@@ -76,7 +78,7 @@ bool DocumentFiles::OpenReceivedImage(const ImageBuffer& fileImage) {
   const SessionResult opened =
       session_.OpenFileImage(fileImage, SourceKind::Received, TodayEditDate(ui_));
   if (!opened.ok) {
-    ui_.ShowError(kProgramTitle, Text(opened.message), Text(opened.detail));
+    ui_.ShowError(kProgramTitle, ShownCoreMessage(opened.message), ShownCoreMessage(opened.detail));
     return false;
   }
   host_.ShowOpened(opened);
@@ -135,7 +137,7 @@ bool DocumentFiles::WriteDocument(const QString& path, bool saveAs) {
     if (!saved.reason.empty()) detail << Text(saved.reason) + '.';
     detail << (saveAs ? tr("Choose another folder or name.")
                       : tr("Save it elsewhere with Save As."));
-    ui_.ShowError(kProgramTitle, Text(saved.message), detail.join('\n'));
+    ui_.ShowError(kProgramTitle, ShownCoreMessage(saved.message), detail.join('\n'));
     return false;
   }
   ui_.ShowMessage(kProgramTitle, Text(saved.message));

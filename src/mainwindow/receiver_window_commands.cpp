@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "dialogs/choice_dialog.h"
+#include "dialogs/shown_core_texts.h"
 #include "image/consistency_check.h"
 #include "image/default_data.h"
 #include "image/document.h"
@@ -185,7 +186,7 @@ bool ReceiverWindowCommands::ProblemsAccepted(const UserData& d) {
                 .arg(count);
   QStringList lines;
   for (int i = 0; i < std::min(count, kShownProblems); ++i)
-    lines << QString::fromStdString(report.problems[size_t(i)].text);
+    lines << ShownCoreLine(report.problems[size_t(i)].text);
   if (count > kShownProblems) lines << tr("and %1 more").arg(count - kShownProblems);
   const QString checkData = tr("Check Data...");
   const QString writeAnyway = tr("Write Anyway");

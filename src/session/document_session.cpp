@@ -7,6 +7,7 @@
 #include "image/image_version.h"
 #include "image/unknown_file.h"
 #include "session/file_access.h"
+#include "session/session_texts.h"
 
 namespace vantor {
 
@@ -35,25 +36,23 @@ DocumentSession::DocumentSession() : data_(std::make_unique<UserData>()) {}
 
 SessionResult DocumentSession::OpenFile(const std::string& path, uint16_t editDate) {
   FileStart file = ReadFileStart(path, kUserDataSize);
-  if (!file.ok) return {false, "Opened file not found : " + path, "", file.error, ""};
+  if (!file.ok) return {false, Composed(kNotFoundText.text, {path}), "", file.error, ""};
   ImageBuffer image = OverlayFileBytes(ImageBuffer(0x00), file.bytes);
   uint64_t expected = ExpectedFileLength(image);
   if (file.size < expected)
-    return {false, "The file " + path + " is cut off.",
-            "It holds " + std::to_string(file.size) +
-                " bytes; a user-data file of its version holds " + std::to_string(expected) +
-                " bytes.",
+    return {false, Composed(kCutOffText.text, {path}),
+            Composed(kCutOffSizeText.text, {std::to_string(file.size), std::to_string(expected)}),
             "", ""};
   SessionResult r = OpenFileImage(image, SourceKind::File, editDate);
   if (!r.ok) {
-    r.detail = "File: " + path;
+    r.detail = Composed(kFileText.text, {path});
     if (expected == 0) r.content = DescribeUnknownFile(file.bytes, file.size);
     return r;
   }
   // The name changes only with the document, so a later Save never writes
   // the old document over a file that failed to load.
   fileName_ = path;
-  r.message = "File " + path + " Opened.  Size : " + std::to_string(file.size);
+  r.message = Composed(kOpenedText.text, {path, std::to_string(file.size)});
   return r;
 }
 
@@ -75,7 +74,7 @@ SessionResult DocumentSession::OpenRecovered(const ImageBuffer& fileImage, Sourc
   if (!r.ok) return r;
   if (source == SourceKind::File) fileName_ = fileName;
   saved_.reset();
-  r.message = source == SourceKind::File ? "Recovered the unsaved edits of " + fileName
+  r.message = source == SourceKind::File ? Composed(kRecoveredFileText.text, {fileName})
                                          : "Recovered the unsaved data from the receiver";
   return r;
 }
@@ -157,11 +156,11 @@ void DocumentSession::MarkSaved() {
 }
 
 SaveResult DocumentSession::Save(const std::string& path) {
-  return Write(path, "Cannot create file " + path);
+  return Write(path, Composed(kCannotCreateText.text, {path}));
 }
 
 SaveResult DocumentSession::SaveAs(const std::string& path) {
-  return Write(path, "Cannot create new file : " + path);
+  return Write(path, Composed(kCannotCreateNewText.text, {path}));
 }
 
 SaveResult DocumentSession::Write(const std::string& path, const std::string& failure) {

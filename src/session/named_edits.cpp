@@ -23,12 +23,6 @@ std::string ListExtent(const UserData& d, bool isTv) {
          std::to_string(OrderCount(d, isTv)) + ")";
 }
 
-std::string FixedText(int fixed) {
-  if (fixed == 0) return "Nothing here has one safe repair.";
-  if (fixed == 1) return "1 problem fixed.";
-  return std::to_string(fixed) + " problems fixed.";
-}
-
 }  // namespace
 
 EditOutcome ChannelEdit(UserData& d, int c, const ChannelValues& v) {
@@ -95,7 +89,7 @@ EditOutcome DeleteKindsEdit(UserData& d, const ChannelKinds& kinds) {
 EditOutcome FixDataEdit(UserData& d, CheckReport* report) {
   const CheckReport fixed = FixDocument(d);
   if (report) *report = fixed;
-  return EditOutcome::Done(kFixDataStep, {FixedText(fixed.FixedCount())}, fixed.Lines());
+  return EditOutcome::Done(kFixDataStep, {FixedCountText(fixed.FixedCount())}, fixed.Lines());
 }
 
 EditOutcome ApplyOrderEdit(UserData& d, const Reference& ref, UnmatchedChannels unmatched,
