@@ -277,6 +277,10 @@ Do you want to overwrite it?</source>
         <source>Radio</source>
         <translation>راديو</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>GridTexts</name>
@@ -453,6 +457,14 @@ Do you want to overwrite it?</source>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>الإصدار %1 يخزن %2 قناة؛ لن تُكتب %3 قناة من هذا المستند.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>%1 قناة في %2 من %3 KiB</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>%1 قناة في %2 من %3 KiB</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -471,6 +483,18 @@ Do you want to overwrite it?</source>
     <message>
         <source>Transponder data full!</source>
         <translation>ذاكرة المرسلات المستجيبة ممتلئة!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>لا توجد قناة في قائمة التلفزيون تطابق المرجع</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>لا توجد قناة في قائمة الراديو تطابق المرجع</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>لا يوجد صف في ملف CSV يطابق قناة</translation>
     </message>
 </context>
 <context>
@@ -876,6 +900,81 @@ Do you want to overwrite it?</source>
     <message>
         <source>Change Password</source>
         <translation>تغيير كلمة المرور</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1: تمت مطابقة %2 (%3 حسب البرنامج، %4 حسب الاسم)، تم حذف %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1: تمت مطابقة %2 (%3 حسب البرنامج، %4 حسب الاسم)، %5 غير موجودة في المرجع</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>تم تغيير %1 سجل قناة</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>تم تغيير سجلات القنوات: %1</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>الصف %1: لا توجد قناة &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>الصف %1: %2 غير صالح &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>تم تجاهل مجموعات المفضلة 4-6: الإصدار %1 لا يحتويها</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>المرسلات المستجيبة: أضيف %1، حُدّث %2</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>لم تتم إضافة أي مرسل مستجيب أو تحديثه.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>السطر %1: تم التخطي: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 مفقود</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>%1 غير صالح &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>التردد %1 MHz أعلى من 65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>معدل الترميز %1 kS/s أعلى من 65535</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>تم تحديث المرسل المستجيب %1: %2 معدل الترميز %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>المرسل المستجيب %1 مختلف: %2 معدل الترميز %3 -&gt; %4 (لا يتغير دون --update-sr)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>السطر %1: لم تتم الإضافة: %2 (ذاكرة المرسلات المستجيبة ممتلئة!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>تمت إضافة المرسل المستجيب %1: %2</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,10 @@ Möchten Sie sie überschreiben?</translation>
         <source>Radio</source>
         <translation>Radio</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>GridTexts</name>
@@ -453,6 +457,14 @@ Möchten Sie sie überschreiben?</translation>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>Version %1 speichert %2 Kanäle; %3 Kanäle dieses Dokuments werden nicht geschrieben.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>%1 Kanal in %2 von %3 KiB</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>%1 Kanäle in %2 von %3 KiB</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -471,6 +483,18 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Transponder data full!</source>
         <translation>Transponderspeicher voll!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>Kein Kanal der TV-Liste passt zur Vorlage</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>Kein Kanal der Radioliste passt zur Vorlage</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>Keine Zeile der CSV passt zu einem Kanal</translation>
     </message>
 </context>
 <context>
@@ -876,6 +900,81 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Copy %1 Channels</source>
         <translation>%1 Kanäle kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1: %2 zugeordnet (%3 nach Programm, %4 nach Name), %5 gelöscht</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1: %2 zugeordnet (%3 nach Programm, %4 nach Name), %5 nicht in der Vorlage</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>%1 Kanaleintrag geändert</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>%1 Kanaleinträge geändert</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>Zeile %1: kein Kanal &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>Zeile %1: ungültiges %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>Favoritengruppen 4-6 ignoriert: Version %1 hat keine</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>Transponder: %1 hinzugefügt, %2 aktualisiert</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>Kein Transponder hinzugefügt oder aktualisiert.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>Zeile %1: übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>ungültiges %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>Frequenz %1 MHz liegt über 65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>Symbolrate %1 kS/s liegt über 65535</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>Transponder %1 aktualisiert: %2 Symbolrate %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>Transponder %1 weicht ab: %2 Symbolrate %3 -&gt; %4 (ohne --update-sr nicht geändert)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>Zeile %1: nicht hinzugefügt: %2 (Transponderspeicher voll!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>Transponder %1 hinzugefügt: %2</translation>
     </message>
 </context>
 <context>

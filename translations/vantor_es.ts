@@ -277,6 +277,10 @@ Do you want to overwrite it?</source>
         <source>Radio</source>
         <translation>Radio</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>GridTexts</name>
@@ -453,6 +457,14 @@ Do you want to overwrite it?</source>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>La versión %1 almacena %2 canales; %3 canales de este documento no se escriben.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>%1 canal en %2 de %3 KiB</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>%1 canales en %2 de %3 KiB</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -471,6 +483,18 @@ Do you want to overwrite it?</source>
     <message>
         <source>Transponder data full!</source>
         <translation>¡Memoria de transpondedores llena!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>ningún canal de la lista de TV coincide con la referencia</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>ningún canal de la lista de radio coincide con la referencia</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>ninguna fila del CSV coincide con un canal</translation>
     </message>
 </context>
 <context>
@@ -876,6 +900,81 @@ Do you want to overwrite it?</source>
     <message>
         <source>Change Password</source>
         <translation>Cambiar contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1: %2 emparejados (%3 por programa, %4 por nombre), %5 eliminados</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1: %2 emparejados (%3 por programa, %4 por nombre), %5 no están en la referencia</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>%1 registro de canal cambiado</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>%1 registros de canal cambiados</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>fila %1: ningún canal &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>fila %1: %2 no válido &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>grupos favoritos 4-6 ignorados: la versión %1 no los tiene</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>Transpondedores: %1 añadidos, %2 actualizados</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>Ningún transpondedor añadido ni actualizado.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>línea %1: omitido: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>%1 no válido &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>la frecuencia %1 MHz supera 65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>la tasa de símbolos %1 kS/s supera 65535</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>transpondedor %1 actualizado: %2 tasa de símbolos %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>transpondedor %1 distinto: %2 tasa de símbolos %3 -&gt; %4 (sin --update-sr no se cambia)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>línea %1: no añadido: %2 (¡Memoria de transpondedores llena!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>transpondedor %1 añadido: %2</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Radio</source>
         <translation>Radio</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>GridTexts</name>
@@ -453,6 +457,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>La version %1 enregistre %2 chaînes&#xa0;; %3 chaînes de ce document ne sont pas écrites.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>%1&#xa0;chaîne dans %2 sur %3&#xa0;Kio</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>%1&#xa0;chaînes dans %2 sur %3&#xa0;Kio</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -471,6 +483,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Transponder data full!</source>
         <translation>Mémoire des transpondeurs pleine&#xa0;!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>aucune chaîne de la liste TV ne correspond à la référence</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>aucune chaîne de la liste radio ne correspond à la référence</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>aucune ligne du CSV ne correspond à une chaîne</translation>
     </message>
 </context>
 <context>
@@ -876,6 +900,81 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Change Password</source>
         <translation>Changer le mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1&#xa0;: %2 appariées (%3 par programme, %4 par nom), %5 supprimées</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1&#xa0;: %2 appariées (%3 par programme, %4 par nom), %5 absentes de la référence</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>%1&#xa0;enregistrement de chaîne modifié</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>%1&#xa0;enregistrements de chaîne modifiés</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>ligne %1&#xa0;: aucune chaîne &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>ligne %1&#xa0;: %2 non valide &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>groupes favoris 4-6 ignorés&#xa0;: la version %1 n&apos;en a pas</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>Transpondeurs&#xa0;: %1 ajoutés, %2 mis à jour</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>Aucun transpondeur ajouté ni mis à jour.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>ligne %1&#xa0;: ignoré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 manquant</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>%1 non valide &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>la fréquence %1&#xa0;MHz dépasse 65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>le débit symbole %1&#xa0;kS/s dépasse 65535</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>transpondeur %1 mis à jour&#xa0;: %2 débit symbole %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>transpondeur %1 différent&#xa0;: %2 débit symbole %3 -&gt; %4 (non modifié sans --update-sr)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>ligne %1&#xa0;: non ajouté&#xa0;: %2 (Mémoire des transpondeurs pleine&#xa0;!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>transpondeur %1 ajouté&#xa0;: %2</translation>
     </message>
 </context>
 <context>

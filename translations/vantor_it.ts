@@ -277,6 +277,10 @@ Sovrascriverlo?</translation>
         <source>Radio</source>
         <translation>Radio</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>GridTexts</name>
@@ -453,6 +457,14 @@ Sovrascriverlo?</translation>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>La versione %1 memorizza %2 canali; %3 canali di questo documento non vengono scritti.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>%1 canale in %2 di %3 KiB</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>%1 canali in %2 di %3 KiB</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -471,6 +483,18 @@ Sovrascriverlo?</translation>
     <message>
         <source>Transponder data full!</source>
         <translation>Memoria transponder piena!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>nessun canale della lista TV corrisponde al riferimento</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>nessun canale della lista radio corrisponde al riferimento</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>nessuna riga del CSV corrisponde a un canale</translation>
     </message>
 </context>
 <context>
@@ -876,6 +900,81 @@ Sovrascriverlo?</translation>
     <message>
         <source>Change Password</source>
         <translation>Cambia password</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1: %2 abbinati (%3 per programma, %4 per nome), %5 eliminati</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1: %2 abbinati (%3 per programma, %4 per nome), %5 non nel riferimento</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>%1 record di canale modificato</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>%1 record di canale modificati</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>riga %1: nessun canale &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>riga %1: %2 non valido &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>gruppi preferiti 4-6 ignorati: la versione %1 non li ha</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>Transponder: %1 aggiunti, %2 aggiornati</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>Nessun transponder aggiunto o aggiornato.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>riga %1: saltato: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 mancante</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>%1 non valido &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>la frequenza %1 MHz supera 65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>il symbol rate %1 kS/s supera 65535</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>transponder %1 aggiornato: %2 symbol rate %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>transponder %1 diverso: %2 symbol rate %3 -&gt; %4 (non modificato senza --update-sr)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>riga %1: non aggiunto: %2 (Memoria transponder piena!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>transponder %1 aggiunto: %2</translation>
     </message>
 </context>
 <context>

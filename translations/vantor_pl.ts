@@ -277,6 +277,10 @@ Czy chcesz go zastąpić?</translation>
         <source>Radio</source>
         <translation>Radio</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>GridTexts</name>
@@ -453,6 +457,14 @@ Czy chcesz go zastąpić?</translation>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>Wersja %1 przechowuje maksymalnie %2 kan.; kanały tego dokumentu, które nie zostaną zapisane: %3.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>Kanały: %1 w %2 z %3 KiB</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>Kanały: %1 w %2 z %3 KiB</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -471,6 +483,18 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Transponder data full!</source>
         <translation>Pamięć transponderów pełna!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>żaden kanał listy TV nie pasuje do wzorca</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>żaden kanał listy radiowej nie pasuje do wzorca</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>żaden wiersz pliku CSV nie pasuje do kanału</translation>
     </message>
 </context>
 <context>
@@ -876,6 +900,81 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Change Password</source>
         <translation>Zmiana hasła</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1: dopasowano %2 (%3 według programu, %4 według nazwy), usunięto %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1: dopasowano %2 (%3 według programu, %4 według nazwy), poza wzorcem: %5</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>Zmienione rekordy kanałów: %1</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>Zmienione rekordy kanałów: %1</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>wiersz %1: brak kanału &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>wiersz %1: nieprawidłowe %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>pominięto grupy ulubionych 4-6: wersja %1 ich nie ma</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>Transpondery: dodano %1, zaktualizowano %2</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>Nie dodano ani nie zaktualizowano żadnego transpondera.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>wiersz %1: pominięto: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>brak %1</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>nieprawidłowe %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>częstotliwość %1 MHz przekracza 65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>szybkość symboli %1 kS/s przekracza 65535</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>zaktualizowano transponder %1: %2 szybkość symboli %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>transponder %1 różni się: %2 szybkość symboli %3 -&gt; %4 (bez --update-sr bez zmian)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>wiersz %1: nie dodano: %2 (Pamięć transponderów pełna!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>dodano transponder %1: %2</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,10 @@ Do you want to overwrite it?</source>
         <source>Radio</source>
         <translation>Радио</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>GridTexts</name>
@@ -453,6 +457,14 @@ Do you want to overwrite it?</source>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>Версия %1 хранит не более %2 кан.; не будут записаны каналы этого документа: %3.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>Каналов: %1 в %2 из %3 КиБ</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>Каналов: %1 в %2 из %3 КиБ</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -471,6 +483,18 @@ Do you want to overwrite it?</source>
     <message>
         <source>Transponder data full!</source>
         <translation>Память транспондеров заполнена!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>ни один канал списка ТВ не совпадает с образцом</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>ни один канал списка радио не совпадает с образцом</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>ни одна строка CSV не совпадает с каналом</translation>
     </message>
 </context>
 <context>
@@ -876,6 +900,81 @@ Do you want to overwrite it?</source>
     <message>
         <source>Change Password</source>
         <translation>Изменение пароля</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1: сопоставлено %2 (%3 по программе, %4 по названию), удалено %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1: сопоставлено %2 (%3 по программе, %4 по названию), нет в образце: %5</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>Изменено записей каналов: %1</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>Изменено записей каналов: %1</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>строка %1: нет канала &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>строка %1: недопустимое %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>группы избранного 4-6 пропущены: в версии %1 их нет</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>Транспондеры: добавлено %1, обновлено %2</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>Ни один транспондер не добавлен и не обновлён.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>строка %1: пропущено: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>нет %1</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>недопустимое %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>частота %1 МГц больше 65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>символьная скорость %1 кС/с больше 65535</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>транспондер %1 обновлён: %2 символьная скорость %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>транспондер %1 отличается: %2 символьная скорость %3 -&gt; %4 (без --update-sr не изменяется)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>строка %1: не добавлено: %2 (Память транспондеров заполнена!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>транспондер %1 добавлен: %2</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,10 @@ Do you want to overwrite it?</source>
         <source>Radio</source>
         <translation>Radyo</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>GridTexts</name>
@@ -453,6 +457,14 @@ Do you want to overwrite it?</source>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>Sürüm %1 en fazla %2 kanal saklar; bu belgenin %3 kanalı yazılmaz.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>%3 KiB&apos;ın %2 KiB&apos;ında %1 kanal</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>%3 KiB&apos;ın %2 KiB&apos;ında %1 kanal</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -471,6 +483,18 @@ Do you want to overwrite it?</source>
     <message>
         <source>Transponder data full!</source>
         <translation>Transponder belleği dolu!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>TV listesindeki hiçbir kanal başvuruyla eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>radyo listesindeki hiçbir kanal başvuruyla eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>CSV&apos;nin hiçbir satırı bir kanalla eşleşmiyor</translation>
     </message>
 </context>
 <context>
@@ -876,6 +900,81 @@ Do you want to overwrite it?</source>
     <message>
         <source>Change Password</source>
         <translation>Şifreyi Değiştir</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1: %2 eşleşti (%3 programa göre, %4 ada göre), %5 silindi</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1: %2 eşleşti (%3 programa göre, %4 ada göre), %5 başvuruda yok</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>%1 kanal kaydı değişti</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>%1 kanal kaydı değişti</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>satır %1: kanal yok &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>satır %1: geçersiz %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>favori grupları 4-6 yok sayıldı: %1 sürümünde bunlar yok</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>Transponderler: %1 eklendi, %2 güncellendi</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>Hiçbir transponder eklenmedi veya güncellenmedi.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>satır %1: atlandı: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 eksik</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>geçersiz %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>%1 MHz frekansı 65535&apos;in üzerinde</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>%1 kS/s sembol oranı 65535&apos;in üzerinde</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>%1 numaralı transponder güncellendi: %2 sembol oranı %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>%1 numaralı transponder farklı: %2 sembol oranı %3 -&gt; %4 (--update-sr olmadan değiştirilmez)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>satır %1: eklenmedi: %2 (Transponder belleği dolu!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>%1 numaralı transponder eklendi: %2</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "image/consistency_check.h"
-#include "image/listed_channels.h"
-#include "session/image_diff.h"
-#include "session/session_texts.h"
+#include "session/core_text_patterns.h"
 #include "session/step_names.h"
 
 namespace vantor {
@@ -30,11 +27,10 @@ QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// Every pattern the core composes the window's lines and messages from,
-// taken apart by one table made at the first use.
+// The core's composed texts, taken apart by one table made at the first
+// use.
 const PatternTable& CoreTextTable() {
-  static const PatternTable table(
-      {ListLabelPatterns(), CheckLinePatterns(), DiffLinePatterns(), SessionTextPatterns()});
+  static const PatternTable table(CoreTextPatterns());
   return table;
 }
 

@@ -39,7 +39,7 @@ std::string ProblemCountText(int count);
 std::string FixedCountText(int fixed);
 
 // Every pattern the check's lines are composed from, the list words among
-// them not included (ListLabelPatterns).
+// them not included (ListedChannelPatterns).
 const std::vector<CorePattern>& CheckLinePatterns();
 
 // Looks through the document: each channel's transponder (free, or of

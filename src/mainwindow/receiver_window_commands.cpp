@@ -166,7 +166,7 @@ bool ReceiverWindowCommands::DefaultDataFit(const UserData& d) {
                     QString::fromStdString(room.packed.message));
     return false;
   }
-  defaultDataRoom_ = QString::fromStdString(room.Text());
+  defaultDataRoom_ = ShownCoreMessage(room.Text());
   host_.ShowStatus(defaultDataRoom_);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "image/transponder_removal.h"
 #include "session/settings_edits.h"
 #include "session/step_names.h"
+#include "session/tool_texts.h"
 
 namespace vantor {
 
@@ -115,9 +116,9 @@ EditOutcome CsvImportEdit(UserData& d, const CsvTable& table, bool isTv) {
 EditOutcome TransponderImportEdit(UserData& d, int satellite, const XmlSatellite& sat,
                                   bool updateSymbolRate) {
   TransponderImportResult r = ImportTransponders(d, satellite, sat, updateSymbolRate);
-  std::string summary = r.Changed() ? "Transponders: " + std::to_string(r.added) + " added, " +
-                                          std::to_string(r.updated) + " updated"
-                                    : "No transponder added or updated.";
+  std::string summary = r.Changed() ? Composed(kImportedText.text,
+                                               {std::to_string(r.added), std::to_string(r.updated)})
+                                    : kNothingImportedText.text;
   return EditOutcome::Done(kImportTranspondersStep, {std::move(summary)}, std::move(r.lines));
 }
 

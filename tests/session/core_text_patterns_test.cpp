@@ -7,20 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "image/composed_text.h"
-#include "image/consistency_check.h"
-#include "image/listed_channels.h"
-#include "session/image_diff.h"
-#include "session/session_texts.h"
+#include "session/core_text_patterns.h"
 
 namespace vantor::test {
 namespace {
-
-const std::vector<std::vector<CorePattern>>& AllLists() {
-  static const std::vector<std::vector<CorePattern>> lists = {
-      ListLabelPatterns(), CheckLinePatterns(), DiffLinePatterns(), SessionTextPatterns()};
-  return lists;
-}
 
 int PlaceholderCount(const std::string& pattern) {
   int count = 0;
@@ -30,8 +20,8 @@ int PlaceholderCount(const std::string& pattern) {
 }
 
 TEST(CoreTextPatterns, EachComesApartIntoItselfAndItsValues) {
-  const PatternTable table(AllLists());
-  for (const std::vector<CorePattern>& list : AllLists())
+  const PatternTable table(CoreTextPatterns());
+  for (const std::vector<CorePattern>& list : CoreTextPatterns())
     for (const CorePattern& p : list) {
       SCOPED_TRACE(p.text);
       const int count = PlaceholderCount(p.text);
@@ -51,7 +41,7 @@ TEST(CoreTextPatterns, EachComesApartIntoItselfAndItsValues) {
 }
 
 TEST(CoreTextPatterns, ATextOfNoPatternIsNotTakenApart) {
-  const PatternTable table(AllLists());
+  const PatternTable table(CoreTextPatterns());
   for (const char* text : {"saved /tmp/x.bin", "Radio 3", "deleted", "3 problems fixed",
                            "Sky 3 x: no name", "File /a.bin Opened."})
     EXPECT_FALSE(table.Split(text)) << text;

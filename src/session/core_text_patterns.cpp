@@ -1,0 +1,19 @@
+#include "session/core_text_patterns.h"
+
+#include "image/consistency_check.h"
+#include "image/count_texts.h"
+#include "image/listed_channels.h"
+#include "session/image_diff.h"
+#include "session/session_texts.h"
+#include "session/tool_texts.h"
+
+namespace vantor {
+
+const std::vector<std::vector<CorePattern>>& CoreTextPatterns() {
+  static const std::vector<std::vector<CorePattern>> lists = {
+      ListedChannelPatterns(), CheckLinePatterns(),   CountTextPatterns(),
+      DiffLinePatterns(),      SessionTextPatterns(), ToolTextPatterns()};
+  return lists;
+}
+
+}  // namespace vantor
