@@ -465,6 +465,54 @@ Do you want to overwrite it?</source>
         <source>%1 channels in %2 of %3 KiB</source>
         <translation>%1 قناة في %2 من %3 KiB</translation>
     </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>البيانات الافتراضية لا تتسع: بيانات المستخدم المضغوطة تشغل %1 بايت، وجهاز الاستقبال يتسع لـ %2.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>يحتوي المستند على %1 قناة؛ احذف بعضها واكتب مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>هذا يزيد بمقدار %1 بايت.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>هذا يزيد بمقدار %1 بايت: احذف نحو %2 قناة.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>لم يذكر جهاز الاستقبال إصدار برنامجه؛ لم يُرسل شيء.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>إصدار تخطيط جهاز الاستقبال غير معروف؛ لم يُرسل شيء.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>لم يرسل جهاز الاستقبال أي بيانات.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>تعذر إنشاء ملف في %1: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>تم التحقق: يحتفظ جهاز الاستقبال بالقائمة كما كُتبت.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>تختلف بيانات جهاز الاستقبال عما كُتب:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 أخرى)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>%1 قناة تلفزيون و%2 قناة راديو، الإصدار %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>

@@ -465,6 +465,54 @@ Möchten Sie sie überschreiben?</translation>
         <source>%1 channels in %2 of %3 KiB</source>
         <translation>%1 Kanäle in %2 von %3 KiB</translation>
     </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>Die Standarddaten passen nicht: Die komprimierten Benutzerdaten belegen %1 Bytes, der Receiver hat Platz für %2.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>Das Dokument enthält %1 Kanäle; löschen Sie einige davon und schreiben Sie erneut.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>Das sind %1 Bytes zu viel.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>Das sind %1 Bytes zu viel: Löschen Sie etwa %2 Kanäle.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>Der Receiver hat seine Softwareversion nicht gemeldet; es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>Die Layoutversion des Receivers ist unbekannt; es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>Der Receiver hat keine Daten gesendet.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>In %1 kann keine Datei erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>Geprüft: Der Receiver enthält die Liste wie geschrieben.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>Die Daten des Receivers weichen vom Geschriebenen ab:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 weitere)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>%1 TV- und %2 Radiokanäle, Version %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>

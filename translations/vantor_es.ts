@@ -465,6 +465,54 @@ Do you want to overwrite it?</source>
         <source>%1 channels in %2 of %3 KiB</source>
         <translation>%1 canales en %2 de %3 KiB</translation>
     </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>Los datos predeterminados no caben: los datos de usuario comprimidos ocupan %1 bytes y el receptor tiene espacio para %2.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>El documento contiene %1 canales; elimine algunos y vuelva a escribir.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>Son %1 bytes de más.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>Son %1 bytes de más: elimine unos %2 canales.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>El receptor no indicó su versión de software; no se envió nada.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>Se desconoce la versión de formato del receptor; no se envió nada.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>El receptor no envió datos.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>No se puede crear un archivo en %1: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>Verificado: el receptor tiene la lista tal como se escribió.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>Los datos del receptor difieren de lo escrito:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 más)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>%1 canales de TV y %2 de radio, versión %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>

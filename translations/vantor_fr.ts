@@ -465,6 +465,54 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>%1 channels in %2 of %3 KiB</source>
         <translation>%1&#xa0;chaînes dans %2 sur %3&#xa0;Kio</translation>
     </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>Les données par défaut ne tiennent pas&#xa0;: les données utilisateur compressées occupent %1&#xa0;octets, le récepteur a de la place pour %2.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>Le document contient %1&#xa0;chaînes&#xa0;; supprimez-en quelques-unes et écrivez de nouveau.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>Cela fait %1&#xa0;octets de trop.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>Cela fait %1&#xa0;octets de trop&#xa0;: supprimez environ %2&#xa0;chaînes.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>Le récepteur n&apos;a pas indiqué sa version logicielle&#xa0;; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>La version de format du récepteur est inconnue&#xa0;; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>Le récepteur n&apos;a envoyé aucune donnée.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>Impossible de créer un fichier dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>Vérifié&#xa0;: le récepteur contient la liste telle qu&apos;elle a été écrite.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>Les données du récepteur diffèrent de ce qui a été écrit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 de plus)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>%1&#xa0;chaînes TV et %2&#xa0;chaînes radio, version %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>

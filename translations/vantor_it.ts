@@ -465,6 +465,54 @@ Sovrascriverlo?</translation>
         <source>%1 channels in %2 of %3 KiB</source>
         <translation>%1 canali in %2 di %3 KiB</translation>
     </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>I dati predefiniti non entrano: i dati utente compressi occupano %1 byte, il ricevitore ha spazio per %2.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>Il documento contiene %1 canali; eliminarne alcuni e scrivere di nuovo.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>Sono %1 byte di troppo.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>Sono %1 byte di troppo: eliminare circa %2 canali.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>Il ricevitore non ha comunicato la versione del software; non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>La versione del formato del ricevitore è sconosciuta; non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>Il ricevitore non ha inviato dati.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>Impossibile creare un file in %1: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>Verificato: il ricevitore contiene la lista come è stata scritta.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>I dati del ricevitore differiscono da quelli scritti:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(altri %1)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>%1 canali TV e %2 canali radio, versione %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>

@@ -465,6 +465,54 @@ Czy chcesz go zastąpić?</translation>
         <source>%1 channels in %2 of %3 KiB</source>
         <translation>Kanały: %1 w %2 z %3 KiB</translation>
     </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>Dane domyślne się nie mieszczą: skompresowane dane użytkownika zajmują %1 bajtów, odbiornik ma miejsce na %2.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>Dokument zawiera kanały: %1; usuń część z nich i zapisz ponownie.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>To o %1 bajtów za dużo.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>To o %1 bajtów za dużo: usuń około %2 kanałów.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>Odbiornik nie podał wersji oprogramowania; nic nie wysłano.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>Wersja układu odbiornika jest nieznana; nic nie wysłano.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>Odbiornik nie wysłał danych.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>Nie można utworzyć pliku w %1: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>Sprawdzono: odbiornik zawiera listę w zapisanej postaci.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>Dane odbiornika różnią się od zapisanych:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(i %1 innych)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>kanały TV: %1, kanały radiowe: %2, wersja %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>

@@ -465,6 +465,54 @@ Do you want to overwrite it?</source>
         <source>%1 channels in %2 of %3 KiB</source>
         <translation>Каналов: %1 в %2 из %3 КиБ</translation>
     </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>Данные по умолчанию не помещаются: сжатые пользовательские данные занимают %1 байт, в ресивере есть место для %2.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>В документе каналов: %1; удалите часть из них и запишите снова.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>Это на %1 байт больше.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>Это на %1 байт больше: удалите примерно %2 каналов.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>Ресивер не сообщил версию программы; ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>Версия формата ресивера неизвестна; ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>Ресивер не прислал данных.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>Не удаётся создать файл в %1: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>Проверено: в ресивере список в том виде, в каком он записан.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>Данные ресивера отличаются от записанных:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(ещё %1)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>каналов ТВ: %1, радио: %2, версия %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>

@@ -465,6 +465,54 @@ Do you want to overwrite it?</source>
         <source>%1 channels in %2 of %3 KiB</source>
         <translation>%3 KiB&apos;ın %2 KiB&apos;ında %1 kanal</translation>
     </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>Varsayılan veriler sığmıyor: sıkıştırılmış kullanıcı verileri %1 bayt tutuyor, alıcıda %2 bayt yer var.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>Belge %1 kanal içeriyor; bazılarını silip yeniden yazın.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>Bu, %1 bayt fazla.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>Bu, %1 bayt fazla: yaklaşık %2 kanal silin.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>Alıcı yazılım sürümünü bildirmedi; hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>Alıcının düzen sürümü bilinmiyor; hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>Alıcı veri göndermedi.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>%1 içinde dosya oluşturulamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>Doğrulandı: alıcıdaki liste yazıldığı gibi.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>Alıcının verileri yazılandan farklı:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 tane daha)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>%1 TV ve %2 radyo kanalı, sürüm %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "session/core_text_patterns.h"
+#include "receiver/core_text_patterns.h"
 #include "session/step_names.h"
 
 namespace vantor {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "session/core_text_patterns.h"
+#include "receiver/core_text_patterns.h"
 
 namespace vantor::test {
 namespace {
