@@ -579,6 +579,42 @@ Do you want to overwrite it?</source>
         <source>Cannot create new file : %1</source>
         <translation>تعذر إنشاء ملف جديد: %1</translation>
     </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>بيانات المستخدم غير معروفة!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>بيانات المستخدم: خطأ CRC في 160K!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>بيانات المستخدم: خطأ CRC في param2!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>بيانات المستخدم: خطأ CRC في param1!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>تم استلام البيانات من جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>تم استرداد البيانات غير المحفوظة من جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>لا يوجد مستند مفتوح.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>تم حفظ الملف الثنائي بنجاح</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTexts</name>

@@ -579,6 +579,42 @@ Möchten Sie sie überschreiben?</translation>
         <source>Cannot create new file : %1</source>
         <translation>Neue Datei kann nicht erstellt werden: %1</translation>
     </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>Benutzerdaten unbekannt!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>Benutzerdaten: CRC-Fehler im 160K-Block!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>Benutzerdaten: CRC-Fehler in param2!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>Benutzerdaten: CRC-Fehler in param1!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>der Receiver</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Daten vom Receiver empfangen</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>Die nicht gespeicherten Daten vom Receiver wurden wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>Es ist kein Dokument geöffnet.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>Die Binärdatei wurde erfolgreich gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTexts</name>

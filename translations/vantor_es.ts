@@ -579,6 +579,42 @@ Do you want to overwrite it?</source>
         <source>Cannot create new file : %1</source>
         <translation>No se puede crear el archivo nuevo: %1</translation>
     </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>¡Datos de usuario desconocidos!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>¡Datos de usuario: error de CRC 160K!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>¡Datos de usuario: error de CRC param2!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>¡Datos de usuario: error de CRC param1!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>el receptor</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Datos leídos del receptor</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>Se recuperaron los datos no guardados del receptor</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>No hay ningún documento abierto.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>El archivo binario se ha guardado correctamente</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTexts</name>

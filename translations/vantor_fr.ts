@@ -579,6 +579,42 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Cannot create new file : %1</source>
         <translation>Impossible de créer le nouveau fichier&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>Données utilisateur inconnues&#xa0;!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>Données utilisateur&#xa0;: erreur CRC 160K&#xa0;!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>Données utilisateur&#xa0;: erreur CRC param2&#xa0;!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>Données utilisateur&#xa0;: erreur CRC param1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>le récepteur</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Données lues depuis le récepteur</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>Données non enregistrées du récepteur récupérées</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>Aucun document n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>Le fichier binaire a été enregistré</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTexts</name>

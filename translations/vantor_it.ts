@@ -579,6 +579,42 @@ Sovrascriverlo?</translation>
         <source>Cannot create new file : %1</source>
         <translation>Impossibile creare il nuovo file: %1</translation>
     </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>Dati utente sconosciuti!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>Dati utente: errore CRC 160K!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>Dati utente: errore CRC param2!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>Dati utente: errore CRC param1!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>il ricevitore</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Dati letti dal ricevitore</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>Recuperati i dati non salvati del ricevitore</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>Nessun documento aperto.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>Il file binario è stato salvato correttamente</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTexts</name>

@@ -579,6 +579,42 @@ Czy chcesz go zastąpić?</translation>
         <source>Cannot create new file : %1</source>
         <translation>Nie można utworzyć nowego pliku: %1</translation>
     </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>Nieznane dane użytkownika!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>Dane użytkownika: błąd CRC 160K!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>Dane użytkownika: błąd CRC param2!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>Dane użytkownika: błąd CRC param1!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>odbiornik</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Odebrano dane z odbiornika</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>Odzyskano niezapisane dane z odbiornika</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>Żaden dokument nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>Plik binarny został zapisany</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTexts</name>

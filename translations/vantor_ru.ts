@@ -579,6 +579,42 @@ Do you want to overwrite it?</source>
         <source>Cannot create new file : %1</source>
         <translation>Не удаётся создать новый файл: %1</translation>
     </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>Неизвестные пользовательские данные!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>Пользовательские данные: ошибка CRC 160K!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>Пользовательские данные: ошибка CRC param2!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>Пользовательские данные: ошибка CRC param1!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>ресивер</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Данные получены из ресивера</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>Восстановлены несохранённые данные ресивера</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>Нет открытого документа.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>Двоичный файл сохранён</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTexts</name>

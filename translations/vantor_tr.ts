@@ -579,6 +579,42 @@ Do you want to overwrite it?</source>
         <source>Cannot create new file : %1</source>
         <translation>Yeni dosya oluşturulamıyor: %1</translation>
     </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>Kullanıcı verisi bilinmiyor!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>Kullanıcı verisi 160K CRC hatası!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>Kullanıcı verisi param2 CRC hatası!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>Kullanıcı verisi param1 CRC hatası!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>alıcı</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Veriler alıcıdan alındı</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>Alıcıdan gelen kaydedilmemiş veriler kurtarıldı</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>Açık belge yok.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>İkili dosya başarıyla kaydedildi</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTexts</name>

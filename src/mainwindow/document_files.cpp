@@ -140,7 +140,7 @@ bool DocumentFiles::WriteDocument(const QString& path, bool saveAs) {
     ui_.ShowError(kProgramTitle, ShownCoreMessage(saved.message), detail.join('\n'));
     return false;
   }
-  ui_.ShowMessage(kProgramTitle, Text(saved.message));
+  ui_.ShowMessage(kProgramTitle, ShownCoreMessage(saved.message));
   host_.ShowSaved(path);
   return true;
 }

@@ -3,6 +3,7 @@
 #include "image/consistency_check.h"
 #include "image/count_texts.h"
 #include "image/default_data.h"
+#include "image/document.h"
 #include "image/listed_channels.h"
 #include "receiver/receiver_messages.h"
 #include "session/image_diff.h"
@@ -13,9 +14,9 @@ namespace vantor {
 
 const std::vector<std::vector<CorePattern>>& CoreTextPatterns() {
   static const std::vector<std::vector<CorePattern>> lists = {
-      ListedChannelPatterns(),   CheckLinePatterns(),      CountTextPatterns(),
-      DefaultDataTextPatterns(), DiffLinePatterns(),       SessionTextPatterns(),
-      ToolTextPatterns(),        ReceiverMessagePatterns()};
+      LoadResultPatterns(),  ListedChannelPatterns(),   CheckLinePatterns(),
+      CountTextPatterns(),   DefaultDataTextPatterns(), DiffLinePatterns(),
+      SessionTextPatterns(), ToolTextPatterns(),        ReceiverMessagePatterns()};
   return lists;
 }
 

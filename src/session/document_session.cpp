@@ -62,10 +62,9 @@ SessionResult DocumentSession::OpenFileImage(const ImageBuffer& fileImage, Sourc
   LoadResult loaded = LoadFileImage(*data_, fileImage, editDate);
   if (loaded != LoadResult::Ok)
     return {false, LoadResultMessage(loaded),
-            source == SourceKind::Received ? "the receiver" : std::string(), "", ""};
+            source == SourceKind::Received ? kFromReceiverText.text : std::string(), "", ""};
   Opened(source);
-  return {true, source == SourceKind::Received ? "Got data from receiver" : std::string(), "", "",
-          ""};
+  return {true, source == SourceKind::Received ? kGotDataText.text : std::string(), "", "", ""};
 }
 
 SessionResult DocumentSession::OpenRecovered(const ImageBuffer& fileImage, SourceKind source,
@@ -75,7 +74,7 @@ SessionResult DocumentSession::OpenRecovered(const ImageBuffer& fileImage, Sourc
   if (source == SourceKind::File) fileName_ = fileName;
   saved_.reset();
   r.message = source == SourceKind::File ? Composed(kRecoveredFileText.text, {fileName})
-                                         : "Recovered the unsaved data from the receiver";
+                                         : kRecoveredReceivedText.text;
   return r;
 }
 
@@ -167,13 +166,13 @@ SaveResult DocumentSession::Write(const std::string& path, const std::string& fa
   SaveResult r;
   if (!open_) {
     r.message = failure;
-    r.detail = "No document is open.";
+    r.detail = kNoDocumentText.text;
     return r;
   }
   UserData& d = *data_;
   const int notStored = ChannelsNotStored(d);
   if (PrepareFileImage(d) != ConvertResult::Ok) {
-    r.message = "User data Unknown!";
+    r.message = LoadResultMessage(LoadResult::Unknown);
     return r;
   }
   FileWrite written =
@@ -192,7 +191,7 @@ SaveResult DocumentSession::Write(const std::string& path, const std::string& fa
   else
     MarkSaved();
   r.ok = true;
-  r.message = "The binary file has been saved  OK";
+  r.message = kSavedText.text;
   r.channelsNotStored = notStored;
   return r;
 }

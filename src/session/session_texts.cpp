@@ -4,8 +4,10 @@ namespace vantor {
 
 const std::vector<CorePattern>& SessionTextPatterns() {
   static const std::vector<CorePattern> patterns = {
-      kNotFoundText, kCutOffText,        kCutOffSizeText,   kFileText,
-      kOpenedText,   kRecoveredFileText, kCannotCreateText, kCannotCreateNewText,
+      kNotFoundText,     kCutOffText,        kCutOffSizeText,        kFileText,
+      kOpenedText,       kRecoveredFileText, kCannotCreateText,      kCannotCreateNewText,
+      kFromReceiverText, kGotDataText,       kRecoveredReceivedText, kNoDocumentText,
+      kSavedText,
   };
   return patterns;
 }

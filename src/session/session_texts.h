@@ -27,6 +27,19 @@ inline constexpr CorePattern kCannotCreateText{
 inline constexpr CorePattern kCannotCreateNewText{
     "SessionTexts", QT_TRANSLATE_NOOP("SessionTexts", "Cannot create new file : %1")};
 
+// The plain messages of an open, a save or a recovery.
+inline constexpr CorePattern kFromReceiverText{"SessionTexts",
+                                               QT_TRANSLATE_NOOP("SessionTexts", "the receiver")};
+inline constexpr CorePattern kGotDataText{
+    "SessionTexts", QT_TRANSLATE_NOOP("SessionTexts", "Got data from receiver")};
+inline constexpr CorePattern kRecoveredReceivedText{
+    "SessionTexts",
+    QT_TRANSLATE_NOOP("SessionTexts", "Recovered the unsaved data from the receiver")};
+inline constexpr CorePattern kNoDocumentText{
+    "SessionTexts", QT_TRANSLATE_NOOP("SessionTexts", "No document is open.")};
+inline constexpr CorePattern kSavedText{
+    "SessionTexts", QT_TRANSLATE_NOOP("SessionTexts", "The binary file has been saved  OK")};
+
 // Every pattern above.
 const std::vector<CorePattern>& SessionTextPatterns();
 
