@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>PID الفيديو</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>PID الصوت</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>PID النص المرئي</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>لا يوجد قمر صناعي</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>المرسل المستجيب %1 فارغ</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>المرسل المستجيب %1 يتبع القمر الصناعي %2</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>الهوائي %1 بلا قمر صناعي</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2 أعلى من %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>بلا اسم</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>المزود %1 يتجاوز %2</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>نسخة مكررة من %1 %2</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>المرسل المستجيب %1: نفس التردد والاستقطاب مثل المرسل المستجيب %2</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (تم الإصلاح)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>لا توجد مشكلات</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>مشكلات: %1</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>مشكلات: %1</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>لا يوجد هنا ما له إصلاح آمن.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>تم إصلاح مشكلة واحدة.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>تم إصلاح المشكلات: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>سيُحذف معه: %1 لهذا الهوائي.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>أعيدت تسمية القمر الصناعي %1 &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>تم تغيير الهوائي %1: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>تمت إضافة المرسل المستجيب %1: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>تم حذف المرسل المستجيب %1</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>تم تغيير المرسل المستجيب %1: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>محذوف %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>مضاف %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>منقول %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>أعيدت تسمية %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>تم تغيير %1 %2 &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>تم تغيير الإعداد: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>تم تغيير الإعداد: كلمة المرور %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>تم تغيير اسم %1 Fav%2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -134,6 +276,10 @@ Do you want to overwrite it?</source>
     <message>
         <source>Radio</source>
         <translation>راديو</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -311,6 +457,62 @@ Do you want to overwrite it?</source>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>الإصدار %1 يخزن %2 قناة؛ لن تُكتب %3 قناة من هذا المستند.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>%1 قناة في %2 من %3 KiB</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>%1 قناة في %2 من %3 KiB</translation>
+    </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>البيانات الافتراضية لا تتسع: بيانات المستخدم المضغوطة تشغل %1 بايت، وجهاز الاستقبال يتسع لـ %2.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>يحتوي المستند على %1 قناة؛ احذف بعضها واكتب مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>هذا يزيد بمقدار %1 بايت.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>هذا يزيد بمقدار %1 بايت: احذف نحو %2 قناة.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>لم يذكر جهاز الاستقبال إصدار برنامجه؛ لم يُرسل شيء.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>إصدار تخطيط جهاز الاستقبال غير معروف؛ لم يُرسل شيء.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>لم يرسل جهاز الاستقبال أي بيانات.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>تعذر إنشاء ملف في %1: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>تم التحقق: يحتفظ جهاز الاستقبال بالقائمة كما كُتبت.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>تختلف بيانات جهاز الاستقبال عما كُتب:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 أخرى)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>%1 قناة تلفزيون و%2 قناة راديو، الإصدار %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -329,6 +531,89 @@ Do you want to overwrite it?</source>
     <message>
         <source>Transponder data full!</source>
         <translation>ذاكرة المرسلات المستجيبة ممتلئة!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>لا توجد قناة في قائمة التلفزيون تطابق المرجع</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>لا توجد قناة في قائمة الراديو تطابق المرجع</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>لا يوجد صف في ملف CSV يطابق قناة</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>لم يتم العثور على الملف المفتوح: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>الملف %1 مقطوع.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>يحتوي على %1 بايت؛ ملف بيانات المستخدم لهذا الإصدار يحتوي على %2 بايت.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>الملف: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>تم فتح الملف %1.  الحجم: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>تم استرداد التعديلات غير المحفوظة في %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>تعذر إنشاء الملف %1</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>تعذر إنشاء ملف جديد: %1</translation>
+    </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>بيانات المستخدم غير معروفة!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>بيانات المستخدم: خطأ CRC في 160K!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>بيانات المستخدم: خطأ CRC في param2!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>بيانات المستخدم: خطأ CRC في param1!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>تم استلام البيانات من جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>تم استرداد البيانات غير المحفوظة من جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>لا يوجد مستند مفتوح.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>تم حفظ الملف الثنائي بنجاح</translation>
     </message>
 </context>
 <context>
@@ -699,6 +984,81 @@ Do you want to overwrite it?</source>
     <message>
         <source>Change Password</source>
         <translation>تغيير كلمة المرور</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1: تمت مطابقة %2 (%3 حسب البرنامج، %4 حسب الاسم)، تم حذف %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1: تمت مطابقة %2 (%3 حسب البرنامج، %4 حسب الاسم)، %5 غير موجودة في المرجع</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>تم تغيير %1 سجل قناة</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>تم تغيير سجلات القنوات: %1</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>الصف %1: لا توجد قناة &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>الصف %1: %2 غير صالح &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>تم تجاهل مجموعات المفضلة 4-6: الإصدار %1 لا يحتويها</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>المرسلات المستجيبة: أضيف %1، حُدّث %2</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>لم تتم إضافة أي مرسل مستجيب أو تحديثه.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>السطر %1: تم التخطي: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 مفقود</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>%1 غير صالح &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>التردد %1 MHz أعلى من 65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>معدل الترميز %1 kS/s أعلى من 65535</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>تم تحديث المرسل المستجيب %1: %2 معدل الترميز %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>المرسل المستجيب %1 مختلف: %2 معدل الترميز %3 -&gt; %4 (لا يتغير دون --update-sr)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>السطر %1: لم تتم الإضافة: %2 (ذاكرة المرسلات المستجيبة ممتلئة!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>تمت إضافة المرسل المستجيب %1: %2</translation>
     </message>
 </context>
 <context>

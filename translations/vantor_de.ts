@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>Video-PID</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>Audio-PID</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PCR-PID</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>Videotext-PID</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>kein Satellit</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>Transponder %1 ist frei</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>Transponder %1 gehört zu Satellit %2</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>Antenne %1 hat keinen Satelliten</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2 über %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>kein Name</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>Anbieter %1 über %2</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>Duplikat von %1 %2</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>Transponder %1: gleiche Frequenz und Polarisation wie Transponder %2</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (behoben)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>keine Probleme</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>%1 Problem</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 Probleme</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>Für nichts hiervon gibt es eine sichere Reparatur.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>1 Problem behoben.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>%1 Probleme behoben.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>Mit ihm werden gelöscht: %1 dieser Antenne.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>Satellit %1 umbenannt &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>Antenne %1 geändert: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>Transponder %1 hinzugefügt: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>Transponder %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>Transponder %1 geändert: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>gelöscht: %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>hinzugefügt: %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>verschoben: %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>umbenannt: %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>geändert: %1 %2 &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>Einstellung geändert: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>Einstellung geändert: Passwort %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>Name von %1 Fav%2 geändert &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -134,6 +276,10 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Radio</source>
         <translation>Radio</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -311,6 +457,62 @@ Möchten Sie sie überschreiben?</translation>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>Version %1 speichert %2 Kanäle; %3 Kanäle dieses Dokuments werden nicht geschrieben.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>%1 Kanal in %2 von %3 KiB</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>%1 Kanäle in %2 von %3 KiB</translation>
+    </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>Die Standarddaten passen nicht: Die komprimierten Benutzerdaten belegen %1 Bytes, der Receiver hat Platz für %2.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>Das Dokument enthält %1 Kanäle; löschen Sie einige davon und schreiben Sie erneut.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>Das sind %1 Bytes zu viel.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>Das sind %1 Bytes zu viel: Löschen Sie etwa %2 Kanäle.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>Der Receiver hat seine Softwareversion nicht gemeldet; es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>Die Layoutversion des Receivers ist unbekannt; es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>Der Receiver hat keine Daten gesendet.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>In %1 kann keine Datei erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>Geprüft: Der Receiver enthält die Liste wie geschrieben.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>Die Daten des Receivers weichen vom Geschriebenen ab:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 weitere)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>%1 TV- und %2 Radiokanäle, Version %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -329,6 +531,89 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Transponder data full!</source>
         <translation>Transponderspeicher voll!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>Kein Kanal der TV-Liste passt zur Vorlage</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>Kein Kanal der Radioliste passt zur Vorlage</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>Keine Zeile der CSV passt zu einem Kanal</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>Geöffnete Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>Die Datei %1 ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>Sie enthält %1 Bytes; eine Benutzerdaten-Datei ihrer Version enthält %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>Datei %1 geöffnet.  Größe: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>Die nicht gespeicherten Änderungen an %1 wurden wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>Neue Datei kann nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>Benutzerdaten unbekannt!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>Benutzerdaten: CRC-Fehler im 160K-Block!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>Benutzerdaten: CRC-Fehler in param2!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>Benutzerdaten: CRC-Fehler in param1!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>der Receiver</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Daten vom Receiver empfangen</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>Die nicht gespeicherten Daten vom Receiver wurden wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>Es ist kein Dokument geöffnet.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>Die Binärdatei wurde erfolgreich gespeichert</translation>
     </message>
 </context>
 <context>
@@ -699,6 +984,81 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Copy %1 Channels</source>
         <translation>%1 Kanäle kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1: %2 zugeordnet (%3 nach Programm, %4 nach Name), %5 gelöscht</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1: %2 zugeordnet (%3 nach Programm, %4 nach Name), %5 nicht in der Vorlage</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>%1 Kanaleintrag geändert</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>%1 Kanaleinträge geändert</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>Zeile %1: kein Kanal &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>Zeile %1: ungültiges %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>Favoritengruppen 4-6 ignoriert: Version %1 hat keine</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>Transponder: %1 hinzugefügt, %2 aktualisiert</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>Kein Transponder hinzugefügt oder aktualisiert.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>Zeile %1: übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>ungültiges %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>Frequenz %1 MHz liegt über 65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>Symbolrate %1 kS/s liegt über 65535</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>Transponder %1 aktualisiert: %2 Symbolrate %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>Transponder %1 weicht ab: %2 Symbolrate %3 -&gt; %4 (ohne --update-sr nicht geändert)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>Zeile %1: nicht hinzugefügt: %2 (Transponderspeicher voll!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>Transponder %1 hinzugefügt: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>PID de vídeo</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>PID de audio</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PID de PCR</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>PID de teletexto</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>sin satélite</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>el transpondedor %1 está libre</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>el transpondedor %1 pertenece al satélite %2</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>la antena %1 no tiene satélite</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2 mayor que %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>sin nombre</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>proveedor %1 mayor que %2</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>duplicado de %1 %2</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>Transpondedor %1: misma frecuencia y polaridad que el transpondedor %2</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (corregido)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>ningún problema</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>%1 problema</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 problemas</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>Nada de esto tiene una reparación segura.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>1 problema corregido.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>%1 problemas corregidos.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>Con él se eliminan: %1 de esta antena.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>satélite %1 renombrado &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>antena %1 cambiada: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>transpondedor %1 añadido: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>transpondedor %1 eliminado</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>transpondedor %1 cambiado: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>eliminado %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>añadido %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>movido %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>renombrado %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>cambiado %1 %2 &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>ajuste cambiado: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>ajuste cambiado: Contraseña %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>nombre de %1 Fav%2 cambiado &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -134,6 +276,10 @@ Do you want to overwrite it?</source>
     <message>
         <source>Radio</source>
         <translation>Radio</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -311,6 +457,62 @@ Do you want to overwrite it?</source>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>La versión %1 almacena %2 canales; %3 canales de este documento no se escriben.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>%1 canal en %2 de %3 KiB</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>%1 canales en %2 de %3 KiB</translation>
+    </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>Los datos predeterminados no caben: los datos de usuario comprimidos ocupan %1 bytes y el receptor tiene espacio para %2.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>El documento contiene %1 canales; elimine algunos y vuelva a escribir.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>Son %1 bytes de más.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>Son %1 bytes de más: elimine unos %2 canales.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>El receptor no indicó su versión de software; no se envió nada.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>Se desconoce la versión de formato del receptor; no se envió nada.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>El receptor no envió datos.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>No se puede crear un archivo en %1: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>Verificado: el receptor tiene la lista tal como se escribió.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>Los datos del receptor difieren de lo escrito:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 más)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>%1 canales de TV y %2 de radio, versión %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -329,6 +531,89 @@ Do you want to overwrite it?</source>
     <message>
         <source>Transponder data full!</source>
         <translation>¡Memoria de transpondedores llena!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>ningún canal de la lista de TV coincide con la referencia</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>ningún canal de la lista de radio coincide con la referencia</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>ninguna fila del CSV coincide con un canal</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>No se encuentra el archivo abierto: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>El archivo %1 está cortado.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>Contiene %1 bytes; un archivo de datos de usuario de su versión contiene %2 bytes.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>Archivo %1 abierto.  Tamaño: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>Se recuperaron los cambios no guardados de %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>No se puede crear el archivo nuevo: %1</translation>
+    </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>¡Datos de usuario desconocidos!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>¡Datos de usuario: error de CRC 160K!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>¡Datos de usuario: error de CRC param2!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>¡Datos de usuario: error de CRC param1!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>el receptor</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Datos leídos del receptor</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>Se recuperaron los datos no guardados del receptor</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>No hay ningún documento abierto.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>El archivo binario se ha guardado correctamente</translation>
     </message>
 </context>
 <context>
@@ -699,6 +984,81 @@ Do you want to overwrite it?</source>
     <message>
         <source>Change Password</source>
         <translation>Cambiar contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1: %2 emparejados (%3 por programa, %4 por nombre), %5 eliminados</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1: %2 emparejados (%3 por programa, %4 por nombre), %5 no están en la referencia</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>%1 registro de canal cambiado</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>%1 registros de canal cambiados</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>fila %1: ningún canal &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>fila %1: %2 no válido &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>grupos favoritos 4-6 ignorados: la versión %1 no los tiene</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>Transpondedores: %1 añadidos, %2 actualizados</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>Ningún transpondedor añadido ni actualizado.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>línea %1: omitido: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>%1 no válido &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>la frecuencia %1 MHz supera 65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>la tasa de símbolos %1 kS/s supera 65535</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>transpondedor %1 actualizado: %2 tasa de símbolos %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>transpondedor %1 distinto: %2 tasa de símbolos %3 -&gt; %4 (sin --update-sr no se cambia)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>línea %1: no añadido: %2 (¡Memoria de transpondedores llena!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>transpondedor %1 añadido: %2</translation>
     </message>
 </context>
 <context>

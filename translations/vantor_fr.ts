@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>PID vidéo</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>PID audio</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>PID télétexte</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>aucun satellite</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>le transpondeur %1 est libre</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>le transpondeur %1 appartient au satellite %2</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>l&apos;antenne %1 n&apos;a pas de satellite</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2 au-dessus de %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>aucun nom</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>fournisseur %1 au-delà de %2</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>doublon de %1 %2</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>Transpondeur %1&#xa0;: même fréquence et même polarité que le transpondeur %2</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (corrigé)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>aucun problème</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>%1 problème</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 problèmes</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>Rien ici n&apos;a de réparation sûre.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>1&#xa0;problème corrigé.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>%1&#xa0;problèmes corrigés.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>Supprimées avec lui&#xa0;: %1 de cette antenne.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>satellite %1 renommé &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>antenne %1 modifiée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>transpondeur %1 ajouté&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>transpondeur %1 supprimé</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>transpondeur %1 modifié&#xa0;: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>supprimé %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>ajouté %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>déplacé %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>renommé %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>modifié %1 %2 &quot;%3&quot;&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>réglage modifié&#xa0;: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>réglage modifié&#xa0;: Mot de passe %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>nom de %1 Fav%2 modifié &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -134,6 +276,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Radio</source>
         <translation>Radio</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -311,6 +457,62 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>La version %1 enregistre %2 chaînes&#xa0;; %3 chaînes de ce document ne sont pas écrites.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>%1&#xa0;chaîne dans %2 sur %3&#xa0;Kio</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>%1&#xa0;chaînes dans %2 sur %3&#xa0;Kio</translation>
+    </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>Les données par défaut ne tiennent pas&#xa0;: les données utilisateur compressées occupent %1&#xa0;octets, le récepteur a de la place pour %2.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>Le document contient %1&#xa0;chaînes&#xa0;; supprimez-en quelques-unes et écrivez de nouveau.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>Cela fait %1&#xa0;octets de trop.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>Cela fait %1&#xa0;octets de trop&#xa0;: supprimez environ %2&#xa0;chaînes.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>Le récepteur n&apos;a pas indiqué sa version logicielle&#xa0;; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>La version de format du récepteur est inconnue&#xa0;; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>Le récepteur n&apos;a envoyé aucune donnée.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>Impossible de créer un fichier dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>Vérifié&#xa0;: le récepteur contient la liste telle qu&apos;elle a été écrite.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>Les données du récepteur diffèrent de ce qui a été écrit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 de plus)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>%1&#xa0;chaînes TV et %2&#xa0;chaînes radio, version %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -329,6 +531,89 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Transponder data full!</source>
         <translation>Mémoire des transpondeurs pleine&#xa0;!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>aucune chaîne de la liste TV ne correspond à la référence</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>aucune chaîne de la liste radio ne correspond à la référence</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>aucune ligne du CSV ne correspond à une chaîne</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>Fichier ouvert introuvable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>Le fichier %1 est tronqué.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>Il contient %1&#xa0;octets&#xa0;; un fichier de données utilisateur de sa version en contient %2.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>Fichier %1 ouvert.  Taille&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>Modifications non enregistrées de %1 récupérées</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>Impossible de créer le nouveau fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>Données utilisateur inconnues&#xa0;!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>Données utilisateur&#xa0;: erreur CRC 160K&#xa0;!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>Données utilisateur&#xa0;: erreur CRC param2&#xa0;!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>Données utilisateur&#xa0;: erreur CRC param1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>le récepteur</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Données lues depuis le récepteur</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>Données non enregistrées du récepteur récupérées</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>Aucun document n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>Le fichier binaire a été enregistré</translation>
     </message>
 </context>
 <context>
@@ -699,6 +984,81 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Change Password</source>
         <translation>Changer le mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1&#xa0;: %2 appariées (%3 par programme, %4 par nom), %5 supprimées</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1&#xa0;: %2 appariées (%3 par programme, %4 par nom), %5 absentes de la référence</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>%1&#xa0;enregistrement de chaîne modifié</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>%1&#xa0;enregistrements de chaîne modifiés</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>ligne %1&#xa0;: aucune chaîne &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>ligne %1&#xa0;: %2 non valide &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>groupes favoris 4-6 ignorés&#xa0;: la version %1 n&apos;en a pas</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>Transpondeurs&#xa0;: %1 ajoutés, %2 mis à jour</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>Aucun transpondeur ajouté ni mis à jour.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>ligne %1&#xa0;: ignoré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 manquant</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>%1 non valide &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>la fréquence %1&#xa0;MHz dépasse 65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>le débit symbole %1&#xa0;kS/s dépasse 65535</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>transpondeur %1 mis à jour&#xa0;: %2 débit symbole %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>transpondeur %1 différent&#xa0;: %2 débit symbole %3 -&gt; %4 (non modifié sans --update-sr)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>ligne %1&#xa0;: non ajouté&#xa0;: %2 (Mémoire des transpondeurs pleine&#xa0;!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>transpondeur %1 ajouté&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1772,7 +2132,7 @@ relues&#xa0;: %2
     <name>vantor::SourceListPane</name>
     <message>
         <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
-        <translation>Glissez les chaînes marquées sur la liste, ou appuyez sur « Copier dans la liste » (Ctrl+Maj+C)</translation>
+        <translation>Glissez les chaînes marquées sur la liste, ou appuyez sur «&#xa0;Copier dans la liste&#xa0;» (Ctrl+Maj+C)</translation>
     </message>
     <message>
         <source>Close the source list</source>

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>PID video</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>PID audio</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>PID televideo</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>nessun satellite</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>il transponder %1 è libero</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>il transponder %1 appartiene al satellite %2</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>l&apos;antenna %1 non ha un satellite</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2 oltre %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>nessun nome</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>provider %1 oltre %2</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>duplicato di %1 %2</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>Transponder %1: stessa frequenza e polarizzazione del transponder %2</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (corretto)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>nessun problema</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>%1 problema</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 problemi</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>Nessuno di questi problemi ha una correzione sicura.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>1 problema corretto.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>%1 problemi corretti.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>Con esso vengono eliminati: %1 di questa antenna.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>satellite %1 rinominato &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>antenna %1 modificata: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>transponder %1 aggiunto: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>transponder %1 eliminato</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>transponder %1 modificato: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>eliminato %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>aggiunto %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>spostato %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>rinominato %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>modificato %1 %2 &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>impostazione modificata: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>impostazione modificata: Password %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>nome di %1 Fav%2 modificato &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -134,6 +276,10 @@ Sovrascriverlo?</translation>
     <message>
         <source>Radio</source>
         <translation>Radio</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -311,6 +457,62 @@ Sovrascriverlo?</translation>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>La versione %1 memorizza %2 canali; %3 canali di questo documento non vengono scritti.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>%1 canale in %2 di %3 KiB</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>%1 canali in %2 di %3 KiB</translation>
+    </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>I dati predefiniti non entrano: i dati utente compressi occupano %1 byte, il ricevitore ha spazio per %2.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>Il documento contiene %1 canali; eliminarne alcuni e scrivere di nuovo.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>Sono %1 byte di troppo.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>Sono %1 byte di troppo: eliminare circa %2 canali.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>Il ricevitore non ha comunicato la versione del software; non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>La versione del formato del ricevitore è sconosciuta; non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>Il ricevitore non ha inviato dati.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>Impossibile creare un file in %1: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>Verificato: il ricevitore contiene la lista come è stata scritta.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>I dati del ricevitore differiscono da quelli scritti:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(altri %1)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>%1 canali TV e %2 canali radio, versione %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -329,6 +531,89 @@ Sovrascriverlo?</translation>
     <message>
         <source>Transponder data full!</source>
         <translation>Memoria transponder piena!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>nessun canale della lista TV corrisponde al riferimento</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>nessun canale della lista radio corrisponde al riferimento</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>nessuna riga del CSV corrisponde a un canale</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>File aperto non trovato: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>Il file %1 è troncato.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>Contiene %1 byte; un file di dati utente della sua versione ne contiene %2.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>File %1 aperto.  Dimensione: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>Recuperate le modifiche non salvate di %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossibile creare il file %1</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>Impossibile creare il nuovo file: %1</translation>
+    </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>Dati utente sconosciuti!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>Dati utente: errore CRC 160K!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>Dati utente: errore CRC param2!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>Dati utente: errore CRC param1!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>il ricevitore</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Dati letti dal ricevitore</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>Recuperati i dati non salvati del ricevitore</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>Nessun documento aperto.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>Il file binario è stato salvato correttamente</translation>
     </message>
 </context>
 <context>
@@ -699,6 +984,81 @@ Sovrascriverlo?</translation>
     <message>
         <source>Change Password</source>
         <translation>Cambia password</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1: %2 abbinati (%3 per programma, %4 per nome), %5 eliminati</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1: %2 abbinati (%3 per programma, %4 per nome), %5 non nel riferimento</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>%1 record di canale modificato</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>%1 record di canale modificati</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>riga %1: nessun canale &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>riga %1: %2 non valido &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>gruppi preferiti 4-6 ignorati: la versione %1 non li ha</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>Transponder: %1 aggiunti, %2 aggiornati</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>Nessun transponder aggiunto o aggiornato.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>riga %1: saltato: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 mancante</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>%1 non valido &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>la frequenza %1 MHz supera 65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>il symbol rate %1 kS/s supera 65535</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>transponder %1 aggiornato: %2 symbol rate %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>transponder %1 diverso: %2 symbol rate %3 -&gt; %4 (non modificato senza --update-sr)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>riga %1: non aggiunto: %2 (Memoria transponder piena!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>transponder %1 aggiunto: %2</translation>
     </message>
 </context>
 <context>

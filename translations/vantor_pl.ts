@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>PID wideo</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>PID audio</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>PID telegazety</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>brak satelity</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>transponder %1 jest wolny</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>transponder %1 należy do satelity %2</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>antena %1 nie ma satelity</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2 powyżej %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>brak nazwy</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>dostawca %1 powyżej %2</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>duplikat %1 %2</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>Transponder %1: ta sama częstotliwość i polaryzacja co transponder %2</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (naprawiono)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>brak problemów</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>Problemy: %1</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>Problemy: %1</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>Żaden z tych problemów nie ma bezpiecznej naprawy.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>Naprawiono 1 problem.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>Naprawiono problemy: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>Razem z nim zostaną usunięte: %1 tej anteny.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>zmieniono nazwę satelity %1 &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>zmieniono antenę %1: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>dodano transponder %1: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>usunięto transponder %1</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>zmieniono transponder %1: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>usunięto %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>dodano %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>przeniesiono %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>zmieniono nazwę %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>zmieniono %1 %2 &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>zmieniono ustawienie: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>zmieniono ustawienie: Hasło %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>zmieniono nazwę %1 Fav%2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -134,6 +276,10 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Radio</source>
         <translation>Radio</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -311,6 +457,62 @@ Czy chcesz go zastąpić?</translation>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>Wersja %1 przechowuje maksymalnie %2 kan.; kanały tego dokumentu, które nie zostaną zapisane: %3.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>Kanały: %1 w %2 z %3 KiB</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>Kanały: %1 w %2 z %3 KiB</translation>
+    </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>Dane domyślne się nie mieszczą: skompresowane dane użytkownika zajmują %1 bajtów, odbiornik ma miejsce na %2.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>Dokument zawiera kanały: %1; usuń część z nich i zapisz ponownie.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>To o %1 bajtów za dużo.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>To o %1 bajtów za dużo: usuń około %2 kanałów.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>Odbiornik nie podał wersji oprogramowania; nic nie wysłano.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>Wersja układu odbiornika jest nieznana; nic nie wysłano.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>Odbiornik nie wysłał danych.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>Nie można utworzyć pliku w %1: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>Sprawdzono: odbiornik zawiera listę w zapisanej postaci.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>Dane odbiornika różnią się od zapisanych:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(i %1 innych)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>kanały TV: %1, kanały radiowe: %2, wersja %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -329,6 +531,89 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Transponder data full!</source>
         <translation>Pamięć transponderów pełna!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>żaden kanał listy TV nie pasuje do wzorca</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>żaden kanał listy radiowej nie pasuje do wzorca</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>żaden wiersz pliku CSV nie pasuje do kanału</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>Nie znaleziono otwartego pliku: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>Plik %1 jest ucięty.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>Zawiera %1 bajtów; plik danych użytkownika tej wersji zawiera %2 bajtów.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Plik: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>Otwarto plik %1.  Rozmiar: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>Odzyskano niezapisane zmiany pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nie można utworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>Nie można utworzyć nowego pliku: %1</translation>
+    </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>Nieznane dane użytkownika!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>Dane użytkownika: błąd CRC 160K!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>Dane użytkownika: błąd CRC param2!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>Dane użytkownika: błąd CRC param1!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>odbiornik</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Odebrano dane z odbiornika</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>Odzyskano niezapisane dane z odbiornika</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>Żaden dokument nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>Plik binarny został zapisany</translation>
     </message>
 </context>
 <context>
@@ -699,6 +984,81 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Change Password</source>
         <translation>Zmiana hasła</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1: dopasowano %2 (%3 według programu, %4 według nazwy), usunięto %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1: dopasowano %2 (%3 według programu, %4 według nazwy), poza wzorcem: %5</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>Zmienione rekordy kanałów: %1</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>Zmienione rekordy kanałów: %1</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>wiersz %1: brak kanału &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>wiersz %1: nieprawidłowe %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>pominięto grupy ulubionych 4-6: wersja %1 ich nie ma</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>Transpondery: dodano %1, zaktualizowano %2</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>Nie dodano ani nie zaktualizowano żadnego transpondera.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>wiersz %1: pominięto: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>brak %1</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>nieprawidłowe %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>częstotliwość %1 MHz przekracza 65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>szybkość symboli %1 kS/s przekracza 65535</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>zaktualizowano transponder %1: %2 szybkość symboli %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>transponder %1 różni się: %2 szybkość symboli %3 -&gt; %4 (bez --update-sr bez zmian)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>wiersz %1: nie dodano: %2 (Pamięć transponderów pełna!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>dodano transponder %1: %2</translation>
     </message>
 </context>
 <context>

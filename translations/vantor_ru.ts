@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>PID видео</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>PID аудио</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>PID телетекста</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>нет спутника</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>транспондер %1 свободен</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>транспондер %1 относится к спутнику %2</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>у антенны %1 нет спутника</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2 больше %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>нет названия</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>провайдер %1 больше %2</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>дубликат %1 %2</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>Транспондер %1: та же частота и поляризация, что у транспондера %2</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (исправлено)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>проблем нет</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>Проблем: %1</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>Проблем: %1</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>Ни одну из этих проблем нельзя надёжно исправить.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>Исправлена 1 проблема.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>Исправлено проблем: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>Вместе с ним будут удалены: %1 этой антенны.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>спутник %1 переименован &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>антенна %1 изменена: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>транспондер %1 добавлен: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>транспондер %1 удалён</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>транспондер %1 изменён: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>удалён %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>добавлен %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>перемещён %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>переименован %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>изменён %1 %2 &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>настройка изменена: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>настройка изменена: Пароль %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>название %1 Fav%2 изменено &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -134,6 +276,10 @@ Do you want to overwrite it?</source>
     <message>
         <source>Radio</source>
         <translation>Радио</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -311,6 +457,62 @@ Do you want to overwrite it?</source>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>Версия %1 хранит не более %2 кан.; не будут записаны каналы этого документа: %3.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>Каналов: %1 в %2 из %3 КиБ</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>Каналов: %1 в %2 из %3 КиБ</translation>
+    </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>Данные по умолчанию не помещаются: сжатые пользовательские данные занимают %1 байт, в ресивере есть место для %2.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>В документе каналов: %1; удалите часть из них и запишите снова.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>Это на %1 байт больше.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>Это на %1 байт больше: удалите примерно %2 каналов.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>Ресивер не сообщил версию программы; ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>Версия формата ресивера неизвестна; ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>Ресивер не прислал данных.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>Не удаётся создать файл в %1: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>Проверено: в ресивере список в том виде, в каком он записан.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>Данные ресивера отличаются от записанных:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(ещё %1)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>каналов ТВ: %1, радио: %2, версия %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -329,6 +531,89 @@ Do you want to overwrite it?</source>
     <message>
         <source>Transponder data full!</source>
         <translation>Память транспондеров заполнена!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>ни один канал списка ТВ не совпадает с образцом</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>ни один канал списка радио не совпадает с образцом</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>ни одна строка CSV не совпадает с каналом</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>Открытый файл не найден: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>Файл %1 обрезан.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>Он содержит %1 байт; файл пользовательских данных этой версии содержит %2 байт.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>Файл %1 открыт.  Размер: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>Восстановлены несохранённые изменения %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>Не удаётся создать новый файл: %1</translation>
+    </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>Неизвестные пользовательские данные!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>Пользовательские данные: ошибка CRC 160K!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>Пользовательские данные: ошибка CRC param2!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>Пользовательские данные: ошибка CRC param1!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>ресивер</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Данные получены из ресивера</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>Восстановлены несохранённые данные ресивера</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>Нет открытого документа.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>Двоичный файл сохранён</translation>
     </message>
 </context>
 <context>
@@ -699,6 +984,81 @@ Do you want to overwrite it?</source>
     <message>
         <source>Change Password</source>
         <translation>Изменение пароля</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1: сопоставлено %2 (%3 по программе, %4 по названию), удалено %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1: сопоставлено %2 (%3 по программе, %4 по названию), нет в образце: %5</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>Изменено записей каналов: %1</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>Изменено записей каналов: %1</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>строка %1: нет канала &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>строка %1: недопустимое %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>группы избранного 4-6 пропущены: в версии %1 их нет</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>Транспондеры: добавлено %1, обновлено %2</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>Ни один транспондер не добавлен и не обновлён.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>строка %1: пропущено: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>нет %1</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>недопустимое %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>частота %1 МГц больше 65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>символьная скорость %1 кС/с больше 65535</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>транспондер %1 обновлён: %2 символьная скорость %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>транспондер %1 отличается: %2 символьная скорость %3 -&gt; %4 (без --update-sr не изменяется)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>строка %1: не добавлено: %2 (Память транспондеров заполнена!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>транспондер %1 добавлен: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>video pid</source>
+        <translation>video PID</translation>
+    </message>
+    <message>
+        <source>audio pid</source>
+        <translation>ses PID</translation>
+    </message>
+    <message>
+        <source>pcr pid</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>teletext pid</source>
+        <translation>teletekst PID</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>no satellite</source>
+        <translation>uydu yok</translation>
+    </message>
+    <message>
+        <source>transponder %1 is free</source>
+        <translation>%1 numaralı transponder boş</translation>
+    </message>
+    <message>
+        <source>transponder %1 belongs to satellite %2</source>
+        <translation>%1 numaralı transponder %2 uydusuna ait</translation>
+    </message>
+    <message>
+        <source>antenna %1 has no satellite</source>
+        <translation>%1 numaralı antenin uydusu yok</translation>
+    </message>
+    <message>
+        <source>%1 %2 above %3</source>
+        <translation>%1 %2, %3 üzerinde</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>ad yok</translation>
+    </message>
+    <message>
+        <source>provider %1 beyond %2</source>
+        <translation>sağlayıcı %1, %2 sınırını aşıyor</translation>
+    </message>
+    <message>
+        <source>duplicate of %1 %2</source>
+        <translation>%1 %2 kopyası</translation>
+    </message>
+    <message>
+        <source>Transponder %1: same frequency and polarity as transponder %2</source>
+        <translation>Transponder %1: %2 numaralı transponder ile aynı frekans ve polarite</translation>
+    </message>
+    <message>
+        <source>%1 (fixed)</source>
+        <translation>%1 (düzeltildi)</translation>
+    </message>
+    <message>
+        <source>no problems</source>
+        <translation>sorun yok</translation>
+    </message>
+    <message>
+        <source>%1 problem</source>
+        <translation>%1 sorun</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 sorun</translation>
+    </message>
+    <message>
+        <source>Nothing here has one safe repair.</source>
+        <translation>Buradakilerin hiçbirinin güvenli bir onarımı yok.</translation>
+    </message>
+    <message>
+        <source>1 problem fixed.</source>
+        <translation>1 sorun düzeltildi.</translation>
+    </message>
+    <message>
+        <source>%1 problems fixed.</source>
+        <translation>%1 sorun düzeltildi.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationTexts</name>
     <message>
         <source>1 channel</source>
@@ -26,6 +113,61 @@
     <message>
         <source>%1 of this antenna go with it.</source>
         <translation>Onunla birlikte silinir: bu antenden %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>%1 numaralı uydu yeniden adlandırıldı &quot;%2&quot; -&gt; &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>changed antenna %1: %2</source>
+        <translation>%1 numaralı anten değişti: %2</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>%1 numaralı transponder eklendi: %2</translation>
+    </message>
+    <message>
+        <source>deleted transponder %1</source>
+        <translation>%1 numaralı transponder silindi</translation>
+    </message>
+    <message>
+        <source>changed transponder %1: %2 -&gt; %3</source>
+        <translation>%1 numaralı transponder değişti: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>deleted %1 %2 &quot;%3&quot;</source>
+        <translation>silindi: %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>added %1 %2 &quot;%3&quot;</source>
+        <translation>eklendi: %1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>moved %1 %2 -&gt; %3 &quot;%4&quot;</source>
+        <translation>taşındı: %1 %2 -&gt; %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>renamed %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>yeniden adlandırıldı: %1 %2 &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>changed %1 %2 &quot;%3&quot;: %4</source>
+        <translation>değişti: %1 %2 &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>changed setting: %1 %2 -&gt; %3</source>
+        <translation>ayar değişti: %1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>changed setting: Password %1 -&gt; %2</source>
+        <translation>ayar değişti: Parola %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>changed %1 Fav%2 Name &quot;%3&quot; -&gt; &quot;%4&quot;</source>
+        <translation>%1 Fav%2 adı değişti &quot;%3&quot; -&gt; &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -134,6 +276,10 @@ Do you want to overwrite it?</source>
     <message>
         <source>Radio</source>
         <translation>Radyo</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -311,6 +457,62 @@ Do you want to overwrite it?</source>
         <source>Version %1 stores %2 channels; %3 channels of this document are not written.</source>
         <translation>Sürüm %1 en fazla %2 kanal saklar; bu belgenin %3 kanalı yazılmaz.</translation>
     </message>
+    <message>
+        <source>%1 channel in %2 of %3 KiB</source>
+        <translation>%3 KiB&apos;ın %2 KiB&apos;ında %1 kanal</translation>
+    </message>
+    <message>
+        <source>%1 channels in %2 of %3 KiB</source>
+        <translation>%3 KiB&apos;ın %2 KiB&apos;ında %1 kanal</translation>
+    </message>
+    <message>
+        <source>The default data do not fit: the compressed user data take %1 bytes, the receiver has room for %2.</source>
+        <translation>Varsayılan veriler sığmıyor: sıkıştırılmış kullanıcı verileri %1 bayt tutuyor, alıcıda %2 bayt yer var.</translation>
+    </message>
+    <message>
+        <source>The document holds %1 channels; delete some of them and write again.</source>
+        <translation>Belge %1 kanal içeriyor; bazılarını silip yeniden yazın.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many.</source>
+        <translation>Bu, %1 bayt fazla.</translation>
+    </message>
+    <message>
+        <source>That is %1 bytes too many: delete about %2 channels.</source>
+        <translation>Bu, %1 bayt fazla: yaklaşık %2 kanal silin.</translation>
+    </message>
+    <message>
+        <source>The receiver did not tell its software version; nothing was sent.</source>
+        <translation>Alıcı yazılım sürümünü bildirmedi; hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s layout version is unknown; nothing was sent.</source>
+        <translation>Alıcının düzen sürümü bilinmiyor; hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>The receiver sent no data.</source>
+        <translation>Alıcı veri göndermedi.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>%1 içinde dosya oluşturulamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds the list as written.</source>
+        <translation>Doğrulandı: alıcıdaki liste yazıldığı gibi.</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s data differ from what was written:</source>
+        <translation>Alıcının verileri yazılandan farklı:</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 tane daha)</translation>
+    </message>
+    <message>
+        <source>%1 TV and %2 radio channels, version %3</source>
+        <translation>%1 TV ve %2 radyo kanalı, sürüm %3</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -329,6 +531,89 @@ Do you want to overwrite it?</source>
     <message>
         <source>Transponder data full!</source>
         <translation>Transponder belleği dolu!</translation>
+    </message>
+    <message>
+        <source>no channel of the TV list matches the reference</source>
+        <translation>TV listesindeki hiçbir kanal başvuruyla eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>no channel of the radio list matches the reference</source>
+        <translation>radyo listesindeki hiçbir kanal başvuruyla eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>no row of the CSV matches a channel</source>
+        <translation>CSV&apos;nin hiçbir satırı bir kanalla eşleşmiyor</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Opened file not found : %1</source>
+        <translation>Açılan dosya bulunamadı: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off.</source>
+        <translation>%1 dosyası kesik.</translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes; a user-data file of its version holds %2 bytes.</source>
+        <translation>%1 bayt içeriyor; bu sürümün kullanıcı verisi dosyası %2 bayt içerir.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Dosya: %1</translation>
+    </message>
+    <message>
+        <source>File %1 Opened.  Size : %2</source>
+        <translation>%1 dosyası açıldı.  Boyut: %2</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved edits of %1</source>
+        <translation>%1 dosyasının kaydedilmemiş değişiklikleri kurtarıldı</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>%1 dosyası oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>Cannot create new file : %1</source>
+        <translation>Yeni dosya oluşturulamıyor: %1</translation>
+    </message>
+    <message>
+        <source>User data Unknown!</source>
+        <translation>Kullanıcı verisi bilinmiyor!</translation>
+    </message>
+    <message>
+        <source>User data 160K CRC error!</source>
+        <translation>Kullanıcı verisi 160K CRC hatası!</translation>
+    </message>
+    <message>
+        <source>User data param2 CRC error!</source>
+        <translation>Kullanıcı verisi param2 CRC hatası!</translation>
+    </message>
+    <message>
+        <source>User data param1 CRC error!</source>
+        <translation>Kullanıcı verisi param1 CRC hatası!</translation>
+    </message>
+    <message>
+        <source>the receiver</source>
+        <translation>alıcı</translation>
+    </message>
+    <message>
+        <source>Got data from receiver</source>
+        <translation>Veriler alıcıdan alındı</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved data from the receiver</source>
+        <translation>Alıcıdan gelen kaydedilmemiş veriler kurtarıldı</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>Açık belge yok.</translation>
+    </message>
+    <message>
+        <source>The binary file has been saved  OK</source>
+        <translation>İkili dosya başarıyla kaydedildi</translation>
     </message>
 </context>
 <context>
@@ -699,6 +984,81 @@ Do you want to overwrite it?</source>
     <message>
         <source>Change Password</source>
         <translation>Şifreyi Değiştir</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTexts</name>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 deleted</source>
+        <translation>%1: %2 eşleşti (%3 programa göre, %4 ada göre), %5 silindi</translation>
+    </message>
+    <message>
+        <source>%1: %2 matched (%3 by program, %4 by name), %5 not in the reference</source>
+        <translation>%1: %2 eşleşti (%3 programa göre, %4 ada göre), %5 başvuruda yok</translation>
+    </message>
+    <message>
+        <source>%1 channel record changed</source>
+        <translation>%1 kanal kaydı değişti</translation>
+    </message>
+    <message>
+        <source>%1 channel records changed</source>
+        <translation>%1 kanal kaydı değişti</translation>
+    </message>
+    <message>
+        <source>row %1: no channel &quot;%2&quot;%3</source>
+        <translation>satır %1: kanal yok &quot;%2&quot;%3</translation>
+    </message>
+    <message>
+        <source>row %1: invalid %2 &quot;%3&quot;</source>
+        <translation>satır %1: geçersiz %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>favourite groups 4-6 ignored: version %1 has none</source>
+        <translation>favori grupları 4-6 yok sayıldı: %1 sürümünde bunlar yok</translation>
+    </message>
+    <message>
+        <source>Transponders: %1 added, %2 updated</source>
+        <translation>Transponderler: %1 eklendi, %2 güncellendi</translation>
+    </message>
+    <message>
+        <source>No transponder added or updated.</source>
+        <translation>Hiçbir transponder eklenmedi veya güncellenmedi.</translation>
+    </message>
+    <message>
+        <source>line %1: skipped: %2</source>
+        <translation>satır %1: atlandı: %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 eksik</translation>
+    </message>
+    <message>
+        <source>invalid %1 &quot;%2&quot;</source>
+        <translation>geçersiz %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is above 65535</source>
+        <translation>%1 MHz frekansı 65535&apos;in üzerinde</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is above 65535</source>
+        <translation>%1 kS/s sembol oranı 65535&apos;in üzerinde</translation>
+    </message>
+    <message>
+        <source>updated transponder %1: %2 symbol rate %3 -&gt; %4</source>
+        <translation>%1 numaralı transponder güncellendi: %2 sembol oranı %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>differs transponder %1: %2 symbol rate %3 -&gt; %4 (not changed without --update-sr)</source>
+        <translation>%1 numaralı transponder farklı: %2 sembol oranı %3 -&gt; %4 (--update-sr olmadan değiştirilmez)</translation>
+    </message>
+    <message>
+        <source>line %1: not added: %2 (Transponder data full!)</source>
+        <translation>satır %1: eklenmedi: %2 (Transponder belleği dolu!)</translation>
+    </message>
+    <message>
+        <source>added transponder %1: %2</source>
+        <translation>%1 numaralı transponder eklendi: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "dialogs/shown_core_texts.h"
 #include "image/consistency_check.h"
 #include "session/named_edits.h"
 
@@ -19,9 +20,6 @@ CheckDialog::CheckDialog(DialogHost& host, const UserData& data, QWidget* parent
   auto* page = new QVBoxLayout(this);
   ui.CheckList = Named(new QListWidget(this), "CheckList");
   ui.CheckList->setMinimumSize(460, 260);
-  // The check's lines are the core's, in English: left to right in a
-  // mirrored window too.
-  ui.CheckList->setLayoutDirection(Qt::LeftToRight);
   page->addWidget(ui.CheckList, 1);
   ui.FixLabel = Named(new QLabel(this), "FixLabel");
   page->addWidget(ui.FixLabel);
@@ -51,7 +49,7 @@ void CheckDialog::ShowReport(const CheckReport& report) {
   // The lines are the problems' in their order, then the count.
   const std::vector<std::string> lines = report.Lines();
   for (size_t i = 0; i < lines.size(); ++i) {
-    auto* item = new QListWidgetItem(ShownText(lines[i]), ui.CheckList);
+    auto* item = new QListWidgetItem(ShownCoreLine(lines[i]), ui.CheckList);
     if (i < report.problems.size() && report.problems[i].channel) {
       const ListedChannel& ch = *report.problems[i].channel;
       item->setData(kIsTvRole, ch.isTv);
@@ -75,7 +73,7 @@ void CheckDialog::Fix() {
   CheckReport report;
   const EditOutcome fixed = host_.Edit([&](UserData& d) { return FixDataEdit(d, &report); });
   ShowReport(report);
-  ui.FixLabel->setText(QString::fromStdString(fixed.summary.front()));
+  ui.FixLabel->setText(ShownCoreLine(fixed.summary.front()));
   ui.FixButton->setEnabled(false);
 }
 

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "dialogs/shown_core_texts.h"
+
 namespace vantor {
 
 namespace {
@@ -61,9 +63,6 @@ CompareDialog::CompareDialog(QWidget* parent)
   page->addLayout(top);
   ui.DiffList = Named(new QListWidget(this), "DiffList");
   ui.DiffList->setUniformItemSizes(true);
-  // The difference lines are the core's, in English: left to right in a
-  // mirrored window too.
-  ui.DiffList->setLayoutDirection(Qt::LeftToRight);
   ui.DiffList->setMinimumSize(560, 320);
   page->addWidget(ui.DiffList, 1);
 
@@ -104,7 +103,7 @@ void CompareDialog::Fill() {
   for (size_t i = 0; i < lines_.size(); ++i) {
     const DiffLine& line = lines_[i];
     if (!Shown(line, filter)) continue;
-    auto* item = new QListWidgetItem(ShownText(line.text), ui.DiffList);
+    auto* item = new QListWidgetItem(ShownCoreLine(line.text), ui.DiffList);
     item->setForeground(KindColour(line.kind));
     item->setData(kLineRole, int(i));
     ++shown;

@@ -12,9 +12,6 @@ LinesDialog::LinesDialog(QWidget* parent, const char* name, const QString& capti
   page->addWidget(ui.SummaryLabel);
   ui.LineList = Named(new QListWidget(this), "LineList");
   ui.LineList->setUniformItemSizes(true);
-  // The lines are the core's, in English: they read left to right in a
-  // mirrored window too.
-  ui.LineList->setLayoutDirection(Qt::LeftToRight);
   // A few lines show at once whatever the count; the rest scroll.
   ui.LineList->setMinimumSize(460, 160);
   ui.LineList->setMaximumHeight(360);

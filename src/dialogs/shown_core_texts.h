@@ -23,5 +23,13 @@ QString ShownSettingText(const std::string& text);
 QString ShownStepName(const std::string& name);
 // The text of an edit's refusal, or the line below it.
 QString ShownRefusal(const std::string& text);
+// A line the core composes about the document's data ("TV 3 Sky: no
+// name", "deleted TV 3 \"Sky\""), its pattern translated and filled again
+// with the same values; names in it are read as the image stores them
+// (Latin-1). A line of no known pattern is shown as it is.
+QString ShownCoreLine(const std::string& line);
+// The same for a message about files and the system ("File /a.bin Opened.
+// Size : 8192"), whose names are UTF-8; each of its lines in turn.
+QString ShownCoreMessage(const std::string& message);
 
 }  // namespace vantor

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "image/composed_text.h"
 #include "image/duplicates.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
@@ -22,10 +23,43 @@ struct PidName {
   ChannelPid pid;
   const char* name;
 };
-constexpr PidName kPids[] = {{ChannelPid::Video, "video pid"},
-                             {ChannelPid::Audio, "audio pid"},
-                             {ChannelPid::Pcr, "pcr pid"},
-                             {ChannelPid::Teletext, "teletext pid"}};
+constexpr PidName kPids[] = {
+    {ChannelPid::Video, QT_TRANSLATE_NOOP("CheckTexts", "video pid")},
+    {ChannelPid::Audio, QT_TRANSLATE_NOOP("CheckTexts", "audio pid")},
+    {ChannelPid::Pcr, QT_TRANSLATE_NOOP("CheckTexts", "pcr pid")},
+    {ChannelPid::Teletext, QT_TRANSLATE_NOOP("CheckTexts", "teletext pid")}};
+
+// A channel's line: its list, number and name, then the problem.
+constexpr CorePattern kChannelLine{"CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "%1 %2 %3: %4"),
+                                   CoreValues({1, 4})};
+constexpr CorePattern kNoSatellite{"CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "no satellite")};
+constexpr CorePattern kFreeTransponder{"CheckTexts",
+                                       QT_TRANSLATE_NOOP("CheckTexts", "transponder %1 is free")};
+constexpr CorePattern kOtherSatellite{
+    "CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "transponder %1 belongs to satellite %2")};
+constexpr CorePattern kAntennaWithout{
+    "CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "antenna %1 has no satellite")};
+constexpr CorePattern kPidAbove{"CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "%1 %2 above %3"),
+                                CoreValues({1})};
+constexpr CorePattern kNoName{"CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "no name")};
+constexpr CorePattern kProviderBeyond{"CheckTexts",
+                                      QT_TRANSLATE_NOOP("CheckTexts", "provider %1 beyond %2")};
+constexpr CorePattern kDuplicateOf{
+    "CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "duplicate of %1 %2"), CoreValues({1})};
+constexpr CorePattern kSameTransponder{
+    "CheckTexts",
+    QT_TRANSLATE_NOOP("CheckTexts",
+                      "Transponder %1: same frequency and polarity as transponder %2")};
+constexpr CorePattern kFixed{"CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "%1 (fixed)"),
+                             CoreValues({1})};
+constexpr CorePattern kNoProblems{"CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "no problems")};
+constexpr CorePattern kOneProblem{"CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "%1 problem")};
+constexpr CorePattern kProblems{"CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "%1 problems")};
+constexpr CorePattern kNoneFixed{
+    "CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "Nothing here has one safe repair.")};
+constexpr CorePattern kOneFixed{"CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "1 problem fixed.")};
+constexpr CorePattern kFixedMany{"CheckTexts",
+                                 QT_TRANSLATE_NOOP("CheckTexts", "%1 problems fixed.")};
 
 // A problem and, where it has one safe answer, what repairs it.
 struct Finding {
@@ -61,46 +95,45 @@ void CheckChannel(const UserData& d, const ListedChannel& ch, const CopyOf& orig
   const std::string name = ChannelName(img, c);
   // Most channels have no problem: their line head is made only when needed.
   const auto add = [&](const std::string& what) {
-    found.push_back({std::string(ListLabel(ch.isTv)) + " " + std::to_string(ch.number) + " " +
-                         (IsBlankName(name) ? std::string() : name) + ": " + what,
+    found.push_back({Composed(kChannelLine.text, {ListLabel(ch.isTv), std::to_string(ch.number),
+                                                  IsBlankName(name) ? std::string() : name, what}),
                      ch});
   };
 
   const uint8_t satellite = ChannelSatellite(img, c);
   if (satellite == layout::kNoSatellite) {
-    add("no satellite");
+    add(kNoSatellite.text);
   } else {
     const int t = ChannelTransponder(img, c);
     const uint8_t owner = TransponderSatellite(img, t);
     if (owner == layout::kNoSatellite)
-      add("transponder " + std::to_string(t) + " is free");
+      add(Composed(kFreeTransponder.text, {std::to_string(t)}));
     else if (owner != satellite)
-      add("transponder " + std::to_string(t) + " belongs to satellite " +
-          SatelliteName(img, owner));
+      add(Composed(kOtherSatellite.text, {std::to_string(t), SatelliteName(img, owner)}));
   }
   const int antenna = ChannelAntenna(img, c);
   if (AntennaSatellite(img, antenna) >= layout::kNoSatellite)
-    add("antenna " + std::to_string(antenna + 1) + " has no satellite");
+    add(Composed(kAntennaWithout.text, {std::to_string(antenna + 1)}));
   for (const PidName& p : kPids) {
     const uint16_t value = ChannelPidValue(img, c, p.pid);
     if (value <= kHighestPid) continue;
-    add(std::string(p.name) + " " + std::to_string(value) + " above " +
-        std::to_string(kHighestPid));
+    add(Composed(kPidAbove.text, {p.name, std::to_string(value), std::to_string(kHighestPid)}));
     found.back().repair = CutPid;
     found.back().record = c;
     found.back().pid = p.pid;
   }
-  if (IsBlankName(name)) add("no name");
+  if (IsBlankName(name)) add(kNoName.text);
   const uint8_t provider = ChannelProvider(img, c);
   if (IsProviderVersion(d.Variant) && provider != 0 && provider != kProviderNotSet &&
       provider > ProviderCount(img)) {
-    add("provider " + std::to_string(provider) + " beyond " + std::to_string(ProviderCount(img)));
+    add(Composed(kProviderBeyond.text,
+                 {std::to_string(provider), std::to_string(ProviderCount(img))}));
     found.back().repair = ClearProvider;
     found.back().record = c;
   }
   if (const auto at = originals.find({ch.isTv, ch.number}); at != originals.end())
-    add("duplicate of " + std::string(ListLabel(at->second.isTv)) + " " +
-        std::to_string(at->second.number));
+    add(Composed(kDuplicateOf.text,
+                 {ListLabel(at->second.isTv), std::to_string(at->second.number)}));
 }
 
 void CheckTransponders(const ImageBuffer& img, std::vector<Finding>& found) {
@@ -112,9 +145,8 @@ void CheckTransponders(const ImageBuffer& img, std::vector<Finding>& found) {
     const auto [at, added] = first.try_emplace(
         {satellite, TransponderFrequency(img, t), TransponderHorizontal(img, t)}, t);
     if (!added)
-      found.push_back({"Transponder " + std::to_string(t) +
-                       ": same frequency and polarity as transponder " +
-                       std::to_string(at->second)});
+      found.push_back(
+          {Composed(kSameTransponder.text, {std::to_string(t), std::to_string(at->second)})});
   }
 }
 
@@ -143,14 +175,48 @@ CheckReport Report(std::vector<Finding>& found, ImageBuffer* repair) {
 std::vector<std::string> CheckReport::Lines() const {
   std::vector<std::string> lines;
   lines.reserve(problems.size() + 1);
-  for (const CheckProblem& p : problems) lines.push_back(p.fixed ? p.text + " (fixed)" : p.text);
+  for (const CheckProblem& p : problems)
+    lines.push_back(p.fixed ? Composed(kFixed.text, {p.text}) : p.text);
   lines.push_back(ProblemCountText(remaining));
   return lines;
 }
 
 std::string ProblemCountText(int count) {
-  if (count == 0) return "no problems";
-  return std::to_string(count) + (count == 1 ? " problem" : " problems");
+  if (count == 0) return kNoProblems.text;
+  return Composed(count == 1 ? kOneProblem.text : kProblems.text, {std::to_string(count)});
+}
+
+std::string FixedCountText(int fixed) {
+  if (fixed == 0) return kNoneFixed.text;
+  if (fixed == 1) return kOneFixed.text;
+  return Composed(kFixedMany.text, {std::to_string(fixed)});
+}
+
+const std::vector<CorePattern>& CheckLinePatterns() {
+  static const std::vector<CorePattern> patterns = {
+      kChannelLine,
+      kNoSatellite,
+      kFreeTransponder,
+      kOtherSatellite,
+      kAntennaWithout,
+      kPidAbove,
+      kNoName,
+      kProviderBeyond,
+      kDuplicateOf,
+      kSameTransponder,
+      kFixed,
+      kNoProblems,
+      kOneProblem,
+      kProblems,
+      kNoneFixed,
+      kOneFixed,
+      kFixedMany,
+      {"CheckTexts", kPids[0].name},
+      {"CheckTexts", kPids[1].name},
+      {"CheckTexts", kPids[2].name},
+      {"CheckTexts", kPids[3].name},
+  };
+  return patterns;
 }
 
 CheckReport CheckDocument(const UserData& d) {

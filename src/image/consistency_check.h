@@ -34,6 +34,13 @@ struct CheckReport {
 
 // "N problems", "1 problem" or "no problems".
 std::string ProblemCountText(int count);
+// What a fix repaired: "1 problem fixed.", "Nothing here has one safe
+// repair." when it repaired nothing.
+std::string FixedCountText(int fixed);
+
+// Every pattern the check's lines are composed from, the list words among
+// them not included (ListedChannelPatterns).
+const std::vector<CorePattern>& CheckLinePatterns();
 
 // Looks through the document: each channel's transponder (free, or of
 // another satellite), its satellite, its antenna's satellite, its PIDs, its

@@ -10,6 +10,15 @@
 
 namespace vantor {
 
+namespace {
+
+constexpr CorePattern kRoomOne{"ReceiverTexts",
+                               QT_TRANSLATE_NOOP("ReceiverTexts", "%1 channel in %2 of %3 KiB")};
+constexpr CorePattern kRoom{"ReceiverTexts",
+                            QT_TRANSLATE_NOOP("ReceiverTexts", "%1 channels in %2 of %3 KiB")};
+
+}  // namespace
+
 std::string GroupedNumber(uint64_t n) {
   const std::string digits = std::to_string(n);
   std::string grouped;
@@ -36,9 +45,14 @@ std::string DefaultDataRoomText(int channels, size_t codeSize) {
   const size_t used = kDefaultDataCode + codeSize + (kDefaultDataSize - kDefaultDataChecksum);
   char kib[32];
   std::snprintf(kib, sizeof kib, "%.1f", double(used) / 1024.0);
-  return GroupedNumber(uint64_t(std::max(channels, 0))) +
-         (channels == 1 ? " channel in " : " channels in ") + kib + " of " +
-         std::to_string(kDefaultDataSize / 1024) + " KiB";
+  return Composed(channels == 1 ? kRoomOne.text : kRoom.text,
+                  {GroupedNumber(uint64_t(std::max(channels, 0))), kib,
+                   std::to_string(kDefaultDataSize / 1024)});
+}
+
+const std::vector<CorePattern>& CountTextPatterns() {
+  static const std::vector<CorePattern> patterns = {kRoomOne, kRoom};
+  return patterns;
 }
 
 }  // namespace vantor

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "image/composed_text.h"
 
 #include "image/user_data.h"
 
@@ -30,5 +33,7 @@ int TranspondersInUse(const UserData& d);
 // of the 64 KiB the header, the code and the checksum take, in KiB with
 // one decimal: "3,102 channels in 61.3 of 64 KiB".
 std::string DefaultDataRoomText(int channels, size_t codeSize);
+// The patterns of the line above.
+const std::vector<CorePattern>& CountTextPatterns();
 
 }  // namespace vantor

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "image/block_crc32.h"
+#include "image/composed_text.h"
 #include "image/document.h"
 #include "image/image_version.h"
 #include "image/order_lists.h"
@@ -18,6 +19,21 @@ namespace {
 
 constexpr char kMagic[] = "PBI ";
 constexpr char kOldMagic[] = "zorarozi";
+
+// The lines of the refusal of a list too large for the default data.
+constexpr CorePattern kTooLarge{
+    "ReceiverTexts", QT_TRANSLATE_NOOP("ReceiverTexts",
+                                       "The default data do not fit: the compressed user data "
+                                       "take %1 bytes, the receiver has room for %2.")};
+constexpr CorePattern kHolds{
+    "ReceiverTexts",
+    QT_TRANSLATE_NOOP("ReceiverTexts",
+                      "The document holds %1 channels; delete some of them and write again.")};
+constexpr CorePattern kTooMany{"ReceiverTexts",
+                               QT_TRANSLATE_NOOP("ReceiverTexts", "That is %1 bytes too many.")};
+constexpr CorePattern kDeleteAbout{
+    "ReceiverTexts",
+    QT_TRANSLATE_NOOP("ReceiverTexts", "That is %1 bytes too many: delete about %2 channels.")};
 constexpr size_t kMagicSize = 4;
 constexpr size_t kOldMagicSize = 8;
 // Every default image carries a full-size file image, whatever the variant.
@@ -50,14 +66,12 @@ int ChannelsToDelete(const UserData& d, size_t codeSize, LzhufCodec& codec) {
 }
 
 std::string TooLargeMessage(size_t codeSize, int channels, int toDelete) {
-  std::string message = "The default data do not fit: the compressed user data take " +
-                        std::to_string(codeSize) + " bytes, the receiver has room for " +
-                        std::to_string(kDefaultDataCodeLimit) + ".\nThe document holds " +
-                        std::to_string(channels) +
-                        " channels; delete some of them and write again.\nThat is " +
-                        std::to_string(codeSize - kDefaultDataCodeLimit) + " bytes too many";
-  if (toDelete > 0) message += ": delete about " + std::to_string(toDelete) + " channels";
-  return message + ".";
+  const std::string excess = std::to_string(codeSize - kDefaultDataCodeLimit);
+  return Composed(kTooLarge.text,
+                  {std::to_string(codeSize), std::to_string(kDefaultDataCodeLimit)}) +
+         "\n" + Composed(kHolds.text, {std::to_string(channels)}) + "\n" +
+         (toDelete > 0 ? Composed(kDeleteAbout.text, {excess, std::to_string(toDelete)})
+                       : Composed(kTooMany.text, {excess}));
 }
 
 uint32_t StoredChecksum(ConstDefaultDataImage image) {
@@ -117,6 +131,11 @@ DefaultDataResult UnpackDefaultDataImage(ConstDefaultDataImage image, ImageBuffe
   if (std::memcmp(image.data(), kOldMagic, kOldMagicSize) == 0)
     return Failed(DefaultDataStatus::OldVersion, kDefaultDataOldVersionMessage);
   return Failed(DefaultDataStatus::Damaged, kDefaultDataDamagedMessage);
+}
+
+const std::vector<CorePattern>& DefaultDataTextPatterns() {
+  static const std::vector<CorePattern> patterns = {kTooLarge, kHolds, kTooMany, kDeleteAbout};
+  return patterns;
 }
 
 }  // namespace vantor

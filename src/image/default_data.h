@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "image/composed_text.h"
 #include "image/image_buffer.h"
 #include "image/text_marker.h"
 #include "image/user_data.h"
@@ -61,5 +63,8 @@ DefaultDataResult BuildDefaultDataImage(UserData& d, DefaultDataImage image);
 // length keep what they held. An oversize length or a code that ends early
 // counts as damage.
 DefaultDataResult UnpackDefaultDataImage(ConstDefaultDataImage image, ImageBuffer& fileImage);
+
+// The patterns of the refusal of a list too large for the default data.
+const std::vector<CorePattern>& DefaultDataTextPatterns();
 
 }  // namespace vantor

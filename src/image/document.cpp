@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "image/composed_text.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/image_version.h"
@@ -11,20 +12,38 @@
 
 namespace vantor {
 
+namespace {
+
+constexpr CorePattern kUnknown{"SessionTexts",
+                               QT_TRANSLATE_NOOP("SessionTexts", "User data Unknown!")};
+constexpr CorePattern kMainCrc{"SessionTexts",
+                               QT_TRANSLATE_NOOP("SessionTexts", "User data 160K CRC error!")};
+constexpr CorePattern kParam2Crc{"SessionTexts",
+                                 QT_TRANSLATE_NOOP("SessionTexts", "User data param2 CRC error!")};
+constexpr CorePattern kParam1Crc{"SessionTexts",
+                                 QT_TRANSLATE_NOOP("SessionTexts", "User data param1 CRC error!")};
+
+}  // namespace
+
 std::string LoadResultMessage(LoadResult r) {
   switch (r) {
     case LoadResult::Ok:
       return "";
     case LoadResult::Unknown:
-      return "User data Unknown!";
+      return kUnknown.text;
     case LoadResult::MainCrc:
-      return "User data 160K CRC error!";
+      return kMainCrc.text;
     case LoadResult::Param2Crc:
-      return "User data param2 CRC error!";
+      return kParam2Crc.text;
     case LoadResult::Param1Crc:
-      return "User data param1 CRC error!";
+      return kParam1Crc.text;
   }
   return "";
+}
+
+const std::vector<CorePattern>& LoadResultPatterns() {
+  static const std::vector<CorePattern> patterns = {kUnknown, kMainCrc, kParam2Crc, kParam1Crc};
+  return patterns;
 }
 
 uint16_t EditDateFor(int year, int month, int day) {

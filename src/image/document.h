@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "image/composed_text.h"
 #include "image/image_version.h"
 #include "image/user_data.h"
 
@@ -14,6 +16,8 @@ enum class LoadResult { Ok, Unknown, MainCrc, Param2Crc, Param1Crc };
 
 // The load message the editor shows ("User data Unknown!", ...); empty for Ok.
 std::string LoadResultMessage(LoadResult r);
+// The messages above, for the window's translation.
+const std::vector<CorePattern>& LoadResultPatterns();
 
 // The packed date stamp for a calendar date; 0xFFFF before the year 2000.
 uint16_t EditDateFor(int year, int month, int day);

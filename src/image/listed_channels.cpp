@@ -18,13 +18,26 @@ std::vector<ListedChannel> ListedChannels(const UserData& d, bool isTv) {
   return channels;
 }
 
+namespace {
+
+constexpr CorePattern kListedChannel{"FieldTexts", QT_TRANSLATE_NOOP("FieldTexts", "%1 %2 %3"),
+                                     CoreValues({1})};
+
+}  // namespace
+
 const char* ListLabel(bool isTv) {
   return isTv ? QT_TRANSLATE_NOOP("FieldTexts", "TV") : QT_TRANSLATE_NOOP("FieldTexts", "Radio");
 }
 
+const std::vector<CorePattern>& ListedChannelPatterns() {
+  static const std::vector<CorePattern> patterns = {
+      {"FieldTexts", ListLabel(true)}, {"FieldTexts", ListLabel(false)}, kListedChannel};
+  return patterns;
+}
+
 std::string ListedChannelText(const UserData& d, const ListedChannel& ch) {
-  return std::string(ListLabel(ch.isTv)) + " " + std::to_string(ch.number) + " " +
-         ChannelName(d.WorkingImage, ch.record);
+  return Composed(kListedChannel.text, {ListLabel(ch.isTv), std::to_string(ch.number),
+                                        ChannelName(d.WorkingImage, ch.record)});
 }
 
 }  // namespace vantor

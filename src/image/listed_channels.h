@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "image/composed_text.h"
+
 #include "image/user_data.h"
 
 namespace vantor {
@@ -23,6 +25,9 @@ std::vector<ListedChannel> ListedChannels(const UserData& d, bool isTv);
 
 // "TV" or "Radio", as the lines about channels start.
 const char* ListLabel(bool isTv);
+// Both labels, as words a composed line is filled with, and the pattern of
+// ListedChannelText.
+const std::vector<CorePattern>& ListedChannelPatterns();
 
 // "TV 12 Sky Cinema": the list, the number and the name as stored.
 std::string ListedChannelText(const UserData& d, const ListedChannel& ch);

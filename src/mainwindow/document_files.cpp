@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "dialogs/shown_core_texts.h"
 #include "image/document.h"
 #include "mainwindow/edit_date.h"
 #include "mainwindow/file_names.h"
@@ -82,7 +83,8 @@ bool DocumentFiles::OpenChecked(DocumentSession& session, const QString& path,
   }
   opened = session.OpenFile(path.toStdString(), TodayEditDate(ui_));
   if (!opened.ok) {
-    ui_.ShowError(kProgramTitle, Text(opened.message), Text(opened.RefusalDetail()));
+    ui_.ShowError(kProgramTitle, ShownCoreMessage(opened.message),
+                  ShownCoreMessage(opened.RefusalDetail()));
     return false;
   }
   return true;
@@ -92,7 +94,7 @@ bool DocumentFiles::OpenReceivedImage(const ImageBuffer& fileImage) {
   const SessionResult opened =
       session_.OpenFileImage(fileImage, SourceKind::Received, TodayEditDate(ui_));
   if (!opened.ok) {
-    ui_.ShowError(kProgramTitle, Text(opened.message), Text(opened.detail));
+    ui_.ShowError(kProgramTitle, ShownCoreMessage(opened.message), ShownCoreMessage(opened.detail));
     return false;
   }
   host_.ShowOpened(opened);
@@ -151,10 +153,10 @@ bool DocumentFiles::WriteDocument(const QString& path, bool saveAs) {
     if (!saved.reason.empty()) detail << Text(saved.reason) + '.';
     detail << (saveAs ? tr("Choose another folder or name.")
                       : tr("Save it elsewhere with Save As."));
-    ui_.ShowError(kProgramTitle, Text(saved.message), detail.join('\n'));
+    ui_.ShowError(kProgramTitle, ShownCoreMessage(saved.message), detail.join('\n'));
     return false;
   }
-  ui_.ShowMessage(kProgramTitle, Text(saved.message));
+  ui_.ShowMessage(kProgramTitle, ShownCoreMessage(saved.message));
   host_.ShowSaved(path);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 
+#include "dialogs/shown_core_texts.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/window_placement.h"
 
@@ -34,7 +35,7 @@ void TForm1::ShowReceivedDocument(std::unique_ptr<UserData> received) {
 }
 
 void TForm1::ShowOpened(const SessionResult& opened) {
-  ShowStatus(QString::fromStdString(opened.message));
+  ShowStatus(ShownCoreMessage(opened.message));
   ShowDocument();
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/choice_dialog.h"
 #include "dialogs/compare_dialog.h"
 #include "dialogs/lines_dialog.h"
+#include "dialogs/shown_core_texts.h"
 #include "image/csv_reader.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
@@ -98,7 +99,7 @@ std::optional<bool> AskCsvList(QWidget* parent, Ui& ui) {
 // The lines an edit's outcome tells, as the window shows them.
 QStringList ShownLines(const std::vector<std::string>& lines) {
   QStringList shown;
-  for (const std::string& line : lines) shown << QString::fromStdString(line);
+  for (const std::string& line : lines) shown << ShownCoreMessage(line);
   return shown;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "dialogs/choice_dialog.h"
+#include "dialogs/shown_core_texts.h"
 #include "image/consistency_check.h"
 #include "image/default_data.h"
 #include "image/document.h"
@@ -90,7 +91,7 @@ void ReceiverWindowCommands::ReportReceiverResult(const ReceiverResult& result) 
   // window, the transfer's own text first.
   if (!result.transferMessage.empty())
     ui_.ShowMessage(kProgramTitle, QString::fromStdString(result.transferMessage));
-  const QString message = QString::fromStdString(result.message);
+  const QString message = ShownCoreMessage(result.message);
   switch (result.outcome) {
     case ReceiverOutcome::Done:
     case ReceiverOutcome::TransferFailed:
@@ -162,10 +163,10 @@ bool ReceiverWindowCommands::DefaultDataFit(const UserData& d) {
   if (!room.Fits()) {
     host_.ShowStatus(tr("Nothing was sent to the receiver."));
     ui_.ShowMessage(QCoreApplication::translate("ReceiverTexts", kDefaultDataMessageTitle),
-                    QString::fromStdString(room.packed.message));
+                    ShownCoreMessage(room.packed.message));
     return false;
   }
-  defaultDataRoom_ = QString::fromStdString(room.Text());
+  defaultDataRoom_ = ShownCoreMessage(room.Text());
   host_.ShowStatus(defaultDataRoom_);
   return true;
 }
@@ -185,7 +186,7 @@ bool ReceiverWindowCommands::ProblemsAccepted(const UserData& d) {
                 .arg(count);
   QStringList lines;
   for (int i = 0; i < std::min(count, kShownProblems); ++i)
-    lines << QString::fromStdString(report.problems[size_t(i)].text);
+    lines << ShownCoreLine(report.problems[size_t(i)].text);
   if (count > kShownProblems) lines << tr("and %1 more").arg(count - kShownProblems);
   const QString checkData = tr("Check Data...");
   const QString writeAnyway = tr("Write Anyway");
@@ -206,7 +207,7 @@ void ReceiverWindowCommands::WriteDocumentToReceiver(const UserData& d, Receiver
   steps.writeWithoutBackup = [this](const std::string& why) {
     return ui_.AskOkCancel(
         kProgramTitle,
-        tr("The receiver's data could not be backed up.") + "\n" + QString::fromStdString(why),
+        tr("The receiver's data could not be backed up.") + "\n" + ShownCoreMessage(why),
         tr("Press OK to write without a backup, Cancel to write nothing."));
   };
   channelsLeftOut_ = 0;
@@ -231,7 +232,7 @@ void ReceiverWindowCommands::ReportWrite(const WriteRun& run, ReceiverData kind)
     return;
   }
   QString status =
-      tr("Written to the receiver: %1").arg(QString::fromStdString(WrittenSummary(*run.asSent)));
+      tr("Written to the receiver: %1").arg(ShownCoreMessage(WrittenSummary(*run.asSent)));
   if (channelsLeftOut_ > 0) status += tr("; %1 channels left out").arg(channelsLeftOut_);
   if (kind == ReceiverData::Default && !defaultDataRoom_.isEmpty())
     status += "; " + defaultDataRoom_;
@@ -240,8 +241,7 @@ void ReceiverWindowCommands::ReportWrite(const WriteRun& run, ReceiverData kind)
   if (!run.readBackRan) {
     ui_.ShowMessage(kProgramTitle, written);
   } else if (run.Verified()) {
-    ui_.ShowMessage(kProgramTitle,
-                    written + "\n" + QString::fromStdString(run.verification.Message()));
+    ui_.ShowMessage(kProgramTitle, written + "\n" + ShownCoreMessage(run.verification.Message()));
   } else {
     ui_.ShowError(kProgramTitle, written + "\n" + ReadBackText(run.readBack, run.verification),
                   VerifyAdvice(run));
@@ -251,7 +251,7 @@ void ReceiverWindowCommands::ReportWrite(const WriteRun& run, ReceiverData kind)
 // The read-back's finding when it does not confirm the write.
 QString ReceiverWindowCommands::ReadBackText(const ReceiverResult& readBack,
                                              const WriteVerification& verification) const {
-  if (readBack.ok()) return QString::fromStdString(verification.Message());
+  if (readBack.ok()) return ShownCoreMessage(verification.Message());
   if (readBack.outcome == ReceiverOutcome::Cancelled)
     return tr("The read-back was cancelled; the written data were not checked.");
   const std::string why =

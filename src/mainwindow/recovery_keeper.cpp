@@ -8,6 +8,7 @@
 
 #include "mainwindow/recovery_keeper.h"
 
+#include "dialogs/shown_core_texts.h"
 #include "mainwindow/edit_date.h"
 
 namespace vantor {
@@ -93,8 +94,8 @@ bool RecoveryKeeper::Offer() {
       if (!TakeRecoveryFile(writer_->Folder(), left, OwnPid())) continue;
       const SessionResult recovered = Recover(session_, found, TodayEditDate(host_.Asker()));
       if (!recovered.ok) {
-        host_.Asker().ShowError(kProgramTitle, QString::fromStdString(recovered.message),
-                                QString::fromStdString(recovered.detail));
+        host_.Asker().ShowError(kProgramTitle, ShownCoreMessage(recovered.message),
+                                ShownCoreMessage(recovered.detail));
         continue;
       }
       host_.ShowOpened(recovered);

@@ -6,6 +6,7 @@
 #include "image/default_data.h"
 #include "image/document.h"
 #include "image/image_version.h"
+#include "receiver/receiver_messages.h"
 
 namespace vantor {
 
@@ -86,7 +87,7 @@ ReceiverResult QueryReceiverVersion(ReceiverLink& link, ImageVariant& variant) {
                                   int32_t(session.VersionInfo.size()));
   if (query.outcome == TransferFailed) {
     query.outcome = NoVersion;
-    query.message = "The receiver did not tell its software version; nothing was sent.";
+    query.message = kNoVersionText.text;
   }
   if (query.ok()) DetectReceiverVersion(variant, session.VersionInfo.data());
   return query;
@@ -108,7 +109,7 @@ ReceiverResult WriteUserData(ReceiverLink& link, UserData& d) {
   ReceiverResult write = QueryReceiverVersion(link, prepared->Variant);
   if (!write.ok()) return write;
   if (PrepareFileImage(*prepared) != ConvertResult::Ok)
-    return Ended(NotPrepared, "The receiver's layout version is unknown; nothing was sent.");
+    return Ended(NotPrepared, kUnknownLayoutText.text);
   if (!ConfirmWrite(link, *prepared)) return Ended(Cancelled);
   bool began = false;
   write = Transfer(link, TransferKind::WriteUser, prepared->FileImage.data(),

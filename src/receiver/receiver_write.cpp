@@ -4,6 +4,7 @@
 
 #include "image/document.h"
 #include "image/image_version.h"
+#include "receiver/receiver_messages.h"
 
 namespace vantor {
 
@@ -22,7 +23,7 @@ std::vector<uint8_t> FileBytes(const UserData& d) {
 std::string BackupFailure(const ReceiverResult& read) {
   if (!read.transferMessage.empty()) return read.transferMessage;
   if (!read.message.empty()) return read.message;
-  return "The receiver sent no data.";
+  return kNoDataText.text;
 }
 
 // Reads what the receiver holds into a backup file. False when the write
@@ -46,7 +47,7 @@ bool BackUp(ReceiverLink& link, const WriteSteps& steps, WriteRun& run) {
       run.backupPath = kept.path;
       return true;
     }
-    why = "Cannot create a file in " + steps.folder + ": " + kept.error;
+    why = Composed(kNoBackupFileText.text, {steps.folder, kept.error});
   }
   if (!steps.writeWithoutBackup || steps.writeWithoutBackup(why)) return true;
   run.write = ReceiverResult{};
@@ -75,12 +76,12 @@ void ReadBack(ReceiverLink& link, const WriteSteps& steps, WriteRun& run) {
 }  // namespace
 
 std::string WriteVerification::Message(size_t maxLines) const {
-  if (Same()) return "Verified: the receiver holds the list as written.";
-  std::string text = "The receiver's data differ from what was written:";
+  if (Same()) return kVerifiedText.text;
+  std::string text = kDifferText.text;
   for (size_t i = 0; i < differences.size() && i < maxLines; ++i)
     text += "\n" + differences[i].text;
   if (differences.size() > maxLines)
-    text += "\n(" + std::to_string(differences.size() - maxLines) + " more)";
+    text += "\n" + Composed(kMoreText.text, {std::to_string(differences.size() - maxLines)});
   return text;
 }
 
@@ -103,8 +104,8 @@ WriteRun WriteToReceiver(ReceiverLink& link, const UserData& d, const WriteSteps
 }
 
 std::string WrittenSummary(const UserData& sent) {
-  return std::to_string(sent.TvCount) + " TV and " + std::to_string(sent.RadioCount) +
-         " radio channels, version " + VersionName(sent.Variant.ImageVersion);
+  return Composed(kWrittenText.text, {std::to_string(sent.TvCount), std::to_string(sent.RadioCount),
+                                      VersionName(sent.Variant.ImageVersion)});
 }
 
 }  // namespace vantor

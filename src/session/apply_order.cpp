@@ -2,22 +2,18 @@
 
 #include "image/channel_deletes.h"
 #include "image/channel_matching.h"
+#include "image/listed_channels.h"
 #include "image/order_lists.h"
+#include "session/tool_texts.h"
 
 namespace vantor {
 
-namespace {
-
-const char* ListTitle(bool isTv) {
-  return isTv ? "TV" : "Radio";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string ListOrderSummary::Text() const {
-  return std::string(ListTitle(isTv)) + ": " + std::to_string(byProgram + byName) + " matched (" +
-         std::to_string(byProgram) + " by program, " + std::to_string(byName) + " by name), " +
-         std::to_string(unmatched) + (deleted ? " deleted" : " not in the reference");
+  return Composed(deleted ? kOrderDeletedText.text : kOrderKeptText.text,
+                  {ListLabel(isTv), std::to_string(byProgram + byName), std::to_string(byProgram),
+                   std::to_string(byName), std::to_string(unmatched)});
 }
 
 ApplyOrderResult ApplyOrder(UserData& d, const Reference& ref, UnmatchedChannels unmatched) {
@@ -35,8 +31,10 @@ ApplyOrderResult ApplyOrder(UserData& d, const Reference& ref, UnmatchedChannels
     const std::vector<MatchKey> keys = ListMatchKeys(d, isTv);
     const Pairing p = PairChannels(keys, list.entries, list.byProgram);
     if (p.Matched() == 0) {
-      result.message = std::string("no channel of the ") + (isTv ? "TV" : "radio") +
-                       " list matches the reference";
+      result.message =
+          isTv
+              ? QT_TRANSLATE_NOOP("Refusals", "no channel of the TV list matches the reference")
+              : QT_TRANSLATE_NOOP("Refusals", "no channel of the radio list matches the reference");
       return result;
     }
     Planned plan{isTv, {}, p.Matched()};

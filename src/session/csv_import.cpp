@@ -9,6 +9,7 @@
 #include "image/name_text.h"
 #include "image/order_lists.h"
 #include "image/reference_list.h"
+#include "session/tool_texts.h"
 
 namespace vantor {
 
@@ -59,15 +60,11 @@ ImportedFields ImportedFieldsOf(const ImageBuffer& img, int c) {
   return f;
 }
 
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
-}
-
 }  // namespace
 
 std::string CsvImportResult::Summary() const {
-  return std::to_string(changed) + (changed == 1 ? " channel record" : " channel records") +
-         " changed";
+  return Composed(changed == 1 ? kCsvChangedOneText.text : kCsvChangedText.text,
+                  {std::to_string(changed)});
 }
 
 CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
@@ -80,7 +77,7 @@ CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
   const std::vector<uint16_t> records = ListedRecords(d, isTv);
   const Pairing p = PairChannels(ListMatchKeys(d, isTv), ref.list.entries, ref.list.byProgram);
   if (p.Matched() == 0) {
-    result.message = "no row of the CSV matches a channel";
+    result.message = QT_TRANSLATE_NOOP("Refusals", "no row of the CSV matches a channel");
     return result;
   }
   result.matched = p.Matched();
@@ -94,15 +91,16 @@ CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
   ImageBuffer& img = d.WorkingImage;
 
   for (size_t row = 0; row < table.rows.size(); ++row) {
-    const std::string rowName = "row " + std::to_string(row + 1) + ": ";
+    const std::string rowNumber = std::to_string(row + 1);
     const int c = p.channelOf[row];
     if (c < 0) {
-      std::string line = rowName + "no channel " + Quoted(table.Cell(row, nameColumn));
+      std::string tuning;
       for (std::string_view column : {kCsvFrequency, kCsvPolarity, kCsvProgramNumber}) {
         const std::string& cell = table.Cell(row, table.Column(column));
-        if (!cell.empty()) line += " " + cell;
+        if (!cell.empty()) tuning += " " + cell;
       }
-      result.lines.push_back(line);
+      result.lines.push_back(
+          Composed(kCsvNoChannelText.text, {rowNumber, table.Cell(row, nameColumn), tuning}));
       continue;
     }
     RowValues v;
@@ -114,7 +112,7 @@ CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
       if (cell.empty()) return;
       out = ParseYesNo(cell);
       if (!out) {
-        result.lines.push_back(rowName + "invalid " + field + " " + Quoted(cell));
+        result.lines.push_back(Composed(kCsvInvalidText.text, {rowNumber, field, cell}));
         valid = false;
       }
     };
@@ -123,7 +121,7 @@ CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
     if (const std::string& cell = table.Cell(row, favColumn); !cell.empty()) {
       v.groups = ParseGroups(cell);
       if (!v.groups) {
-        result.lines.push_back(rowName + "invalid favourites " + Quoted(cell));
+        result.lines.push_back(Composed(kCsvInvalidText.text, {rowNumber, "favourites", cell}));
         valid = false;
       } else {
         for (int g = groupCount + 1; g <= 6; ++g) groupsIgnored |= (*v.groups)[size_t(g)];
@@ -142,8 +140,8 @@ CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
     if (ImportedFieldsOf(img, record) != before) ++result.changed;
   }
   if (groupsIgnored)
-    result.lines.push_back("favourite groups 4-6 ignored: version " +
-                           VersionName(d.Variant.ImageVersion) + " has none");
+    result.lines.push_back(
+        Composed(kCsvGroupsIgnoredText.text, {VersionName(d.Variant.ImageVersion)}));
   result.ok = true;
   return result;
 }

@@ -7,6 +7,7 @@
 #include "image/image_version.h"
 #include "image/unknown_file.h"
 #include "session/file_access.h"
+#include "session/session_texts.h"
 
 namespace vantor {
 
@@ -35,25 +36,23 @@ DocumentSession::DocumentSession() : data_(std::make_unique<UserData>()) {}
 
 SessionResult DocumentSession::OpenFile(const std::string& path, uint16_t editDate) {
   FileStart file = ReadFileStart(path, kUserDataSize);
-  if (!file.ok) return {false, "Opened file not found : " + path, "", file.error, ""};
+  if (!file.ok) return {false, Composed(kNotFoundText.text, {path}), "", file.error, ""};
   ImageBuffer image = OverlayFileBytes(ImageBuffer(0x00), file.bytes);
   uint64_t expected = ExpectedFileLength(image);
   if (file.size < expected)
-    return {false, "The file " + path + " is cut off.",
-            "It holds " + std::to_string(file.size) +
-                " bytes; a user-data file of its version holds " + std::to_string(expected) +
-                " bytes.",
+    return {false, Composed(kCutOffText.text, {path}),
+            Composed(kCutOffSizeText.text, {std::to_string(file.size), std::to_string(expected)}),
             "", ""};
   SessionResult r = OpenFileImage(image, SourceKind::File, editDate);
   if (!r.ok) {
-    r.detail = "File: " + path;
+    r.detail = Composed(kFileText.text, {path});
     if (expected == 0) r.content = DescribeUnknownFile(file.bytes, file.size);
     return r;
   }
   // The name changes only with the document, so a later Save never writes
   // the old document over a file that failed to load.
   fileName_ = path;
-  r.message = "File " + path + " Opened.  Size : " + std::to_string(file.size);
+  r.message = Composed(kOpenedText.text, {path, std::to_string(file.size)});
   return r;
 }
 
@@ -63,10 +62,9 @@ SessionResult DocumentSession::OpenFileImage(const ImageBuffer& fileImage, Sourc
   LoadResult loaded = LoadFileImage(*data_, fileImage, editDate);
   if (loaded != LoadResult::Ok)
     return {false, LoadResultMessage(loaded),
-            source == SourceKind::Received ? "the receiver" : std::string(), "", ""};
+            source == SourceKind::Received ? kFromReceiverText.text : std::string(), "", ""};
   Opened(source);
-  return {true, source == SourceKind::Received ? "Got data from receiver" : std::string(), "", "",
-          ""};
+  return {true, source == SourceKind::Received ? kGotDataText.text : std::string(), "", "", ""};
 }
 
 SessionResult DocumentSession::OpenRecovered(const ImageBuffer& fileImage, SourceKind source,
@@ -75,8 +73,8 @@ SessionResult DocumentSession::OpenRecovered(const ImageBuffer& fileImage, Sourc
   if (!r.ok) return r;
   if (source == SourceKind::File) fileName_ = fileName;
   saved_.reset();
-  r.message = source == SourceKind::File ? "Recovered the unsaved edits of " + fileName
-                                         : "Recovered the unsaved data from the receiver";
+  r.message = source == SourceKind::File ? Composed(kRecoveredFileText.text, {fileName})
+                                         : kRecoveredReceivedText.text;
   return r;
 }
 
@@ -157,24 +155,24 @@ void DocumentSession::MarkSaved() {
 }
 
 SaveResult DocumentSession::Save(const std::string& path) {
-  return Write(path, "Cannot create file " + path);
+  return Write(path, Composed(kCannotCreateText.text, {path}));
 }
 
 SaveResult DocumentSession::SaveAs(const std::string& path) {
-  return Write(path, "Cannot create new file : " + path);
+  return Write(path, Composed(kCannotCreateNewText.text, {path}));
 }
 
 SaveResult DocumentSession::Write(const std::string& path, const std::string& failure) {
   SaveResult r;
   if (!open_) {
     r.message = failure;
-    r.detail = "No document is open.";
+    r.detail = kNoDocumentText.text;
     return r;
   }
   UserData& d = *data_;
   const int notStored = ChannelsNotStored(d);
   if (PrepareFileImage(d) != ConvertResult::Ok) {
-    r.message = "User data Unknown!";
+    r.message = LoadResultMessage(LoadResult::Unknown);
     return r;
   }
   FileWrite written =
@@ -193,7 +191,7 @@ SaveResult DocumentSession::Write(const std::string& path, const std::string& fa
   else
     MarkSaved();
   r.ok = true;
-  r.message = "The binary file has been saved  OK";
+  r.message = kSavedText.text;
   r.channelsNotStored = notStored;
   return r;
 }

@@ -9,6 +9,7 @@
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/image_version.h"
+#include "image/listed_channels.h"
 #include "image/order_lists.h"
 #include "session/settings_edits.h"
 #include "session/settings_texts.h"
@@ -19,9 +20,34 @@ namespace {
 
 using Lines = std::vector<DiffLine>;
 
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
-}
+constexpr CorePattern kRenamedSatellite{
+    "DiffTexts", QT_TRANSLATE_NOOP("DiffTexts", "renamed satellite %1 \"%2\" -> \"%3\"")};
+constexpr CorePattern kChangedAntenna{"DiffTexts",
+                                      QT_TRANSLATE_NOOP("DiffTexts", "changed antenna %1: %2")};
+constexpr CorePattern kAddedTransponder{"DiffTexts",
+                                        QT_TRANSLATE_NOOP("DiffTexts", "added transponder %1: %2")};
+constexpr CorePattern kDeletedTransponder{"DiffTexts",
+                                          QT_TRANSLATE_NOOP("DiffTexts", "deleted transponder %1")};
+constexpr CorePattern kChangedTransponder{
+    "DiffTexts", QT_TRANSLATE_NOOP("DiffTexts", "changed transponder %1: %2 -> %3")};
+// A channel's lines name its list ("TV", "Radio") and number first.
+constexpr CorePattern kDeletedChannel{
+    "DiffTexts", QT_TRANSLATE_NOOP("DiffTexts", "deleted %1 %2 \"%3\""), CoreValues({1})};
+constexpr CorePattern kAddedChannel{
+    "DiffTexts", QT_TRANSLATE_NOOP("DiffTexts", "added %1 %2 \"%3\""), CoreValues({1})};
+constexpr CorePattern kMovedChannel{
+    "DiffTexts", QT_TRANSLATE_NOOP("DiffTexts", "moved %1 %2 -> %3 \"%4\""), CoreValues({1})};
+constexpr CorePattern kRenamedChannel{
+    "DiffTexts", QT_TRANSLATE_NOOP("DiffTexts", "renamed %1 %2 \"%3\" -> \"%4\""), CoreValues({1})};
+constexpr CorePattern kChangedChannel{
+    "DiffTexts", QT_TRANSLATE_NOOP("DiffTexts", "changed %1 %2 \"%3\": %4"), CoreValues({1})};
+constexpr CorePattern kChangedSetting{
+    "DiffTexts", QT_TRANSLATE_NOOP("DiffTexts", "changed setting: %1 %2 -> %3")};
+constexpr CorePattern kChangedPassword{
+    "DiffTexts", QT_TRANSLATE_NOOP("DiffTexts", "changed setting: Password %1 -> %2")};
+constexpr CorePattern kChangedFavouriteName{
+    "DiffTexts", QT_TRANSLATE_NOOP("DiffTexts", "changed %1 Fav%2 Name \"%3\" -> \"%4\""),
+    CoreValues({1})};
 
 const char* OnOff(bool on) {
   return on ? "on" : "off";
@@ -29,6 +55,14 @@ const char* OnOff(bool on) {
 
 std::string Numbered(int index, int none) {
   return index >= none ? "NONE" : std::to_string(index + 1);
+}
+
+// "lock on, video_pid 100 -> 200": the changed fields, by their names in
+// the exported files.
+std::string FieldList(const std::vector<std::string>& fields) {
+  std::string list;
+  for (size_t i = 0; i < fields.size(); ++i) list += (i ? ", " : "") + fields[i];
+  return list;
 }
 
 void Other(Lines& out, DiffKind kind, std::string text) {
@@ -42,7 +76,7 @@ void DiffSatellites(const ImageBuffer& a, const ImageBuffer& b, Lines& out) {
     const std::string was = SatelliteName(a, s), is = SatelliteName(b, s);
     if (was != is)
       Other(out, DiffKind::Renamed,
-            "renamed satellite " + std::to_string(s + 1) + " " + Quoted(was) + " -> " + Quoted(is));
+            Composed(kRenamedSatellite.text, {std::to_string(s + 1), was, is}));
   }
 }
 
@@ -75,9 +109,8 @@ void DiffAntennas(const ImageBuffer& a, const ImageBuffer& b, Lines& out) {
     field("satellite", Numbered(AntennaSatellite(a, n), layout::kSatelliteCount),
           Numbered(AntennaSatellite(b, n), layout::kSatelliteCount));
     if (fields.empty()) continue;
-    std::string text = "changed antenna " + std::to_string(n + 1) + ":";
-    for (size_t i = 0; i < fields.size(); ++i) text += (i ? ", " : " ") + fields[i];
-    Other(out, DiffKind::Changed, text);
+    Other(out, DiffKind::Changed,
+          Composed(kChangedAntenna.text, {std::to_string(n + 1), FieldList(fields)}));
   }
 }
 
@@ -95,18 +128,18 @@ std::string TransponderText(const ImageBuffer& img, int t) {
 void DiffTransponders(const ImageBuffer& a, const ImageBuffer& b, Lines& out) {
   for (int t = 0; t < layout::kTransponderCount; ++t) {
     const bool inA = TransponderUsed(a, t), inB = TransponderUsed(b, t);
-    const std::string id = "transponder " + std::to_string(t);
+    const std::string id = std::to_string(t);
     if (!inA && inB) {
-      Other(out, DiffKind::Added, "added " + id + ": " + TransponderText(b, t));
+      Other(out, DiffKind::Added, Composed(kAddedTransponder.text, {id, TransponderText(b, t)}));
     } else if (inA && !inB) {
-      Other(out, DiffKind::Deleted, "deleted " + id);
+      Other(out, DiffKind::Deleted, Composed(kDeletedTransponder.text, {id}));
     } else if (inA && inB &&
                (TransponderSatellite(a, t) != TransponderSatellite(b, t) ||
                 TransponderFrequency(a, t) != TransponderFrequency(b, t) ||
                 TransponderHorizontal(a, t) != TransponderHorizontal(b, t) ||
                 TransponderSymbolRate(a, t) != TransponderSymbolRate(b, t))) {
       Other(out, DiffKind::Changed,
-            "changed " + id + ": " + TransponderText(a, t) + " -> " + TransponderText(b, t));
+            Composed(kChangedTransponder.text, {id, TransponderText(a, t), TransponderText(b, t)}));
     }
   }
 }
@@ -153,7 +186,7 @@ void DiffList(const UserData& da, const UserData& db, bool isTv, Lines& out) {
   const std::vector<MatchKey> keysB = ListMatchKeys(db, isTv);
   const Pairing p = PairChannels(keysA, keysB);
   const DiffLine::List list = isTv ? DiffLine::List::Tv : DiffLine::List::Radio;
-  const std::string title = isTv ? "TV " : "Radio ";
+  const char* title = ListLabel(isTv);
   auto line = [&](DiffKind kind, std::string text, int number, int numberInA) {
     out.push_back({kind, std::move(text), list, number, numberInA});
   };
@@ -161,12 +194,13 @@ void DiffList(const UserData& da, const UserData& db, bool isTv, Lines& out) {
   for (size_t i = 0; i < keysA.size(); ++i)
     if (p.entryOf[i] < 0)
       line(DiffKind::Deleted,
-           "deleted " + title + std::to_string(i + 1) + " " + Quoted(keysA[i].name), int(i + 1),
-           int(i + 1));
+           Composed(kDeletedChannel.text, {title, std::to_string(i + 1), keysA[i].name}),
+           int(i + 1), int(i + 1));
   for (size_t j = 0; j < keysB.size(); ++j)
     if (p.channelOf[j] < 0)
-      line(DiffKind::Added, "added " + title + std::to_string(j + 1) + " " + Quoted(keysB[j].name),
-           int(j + 1), 0);
+      line(DiffKind::Added,
+           Composed(kAddedChannel.text, {title, std::to_string(j + 1), keysB[j].name}), int(j + 1),
+           0);
 
   // Paired channels in B's order, by their A position.
   std::vector<int> aOrder;
@@ -184,8 +218,8 @@ void DiffList(const UserData& da, const UserData& db, bool isTv, Lines& out) {
   std::sort(moved.begin(), moved.end(), [&](size_t x, size_t y) { return aOrder[x] < aOrder[y]; });
   for (size_t k : moved)
     line(DiffKind::Moved,
-         "moved " + title + std::to_string(aOrder[k] + 1) + " -> " + std::to_string(bOf[k] + 1) +
-             " " + Quoted(keysB[bOf[k]].name),
+         Composed(kMovedChannel.text, {title, std::to_string(aOrder[k] + 1),
+                                       std::to_string(bOf[k] + 1), keysB[bOf[k]].name}),
          int(bOf[k] + 1), aOrder[k] + 1);
 
   const int groups = HasSixFavourites(da.Variant) && HasSixFavourites(db.Variant) ? 6 : 3;
@@ -193,11 +227,11 @@ void DiffList(const UserData& da, const UserData& db, bool isTv, Lines& out) {
     if (p.channelOf[j] < 0) continue;
     const int ca = recordsA[size_t(p.channelOf[j])];
     const int cb = recordsB[j];
-    const std::string number = title + std::to_string(j + 1);
+    const std::string number = std::to_string(j + 1);
     const int numberInA = p.channelOf[j] + 1;
     const std::string nameA = ChannelName(a, ca), nameB = ChannelName(b, cb);
     if (nameA != nameB)
-      line(DiffKind::Renamed, "renamed " + number + " " + Quoted(nameA) + " -> " + Quoted(nameB),
+      line(DiffKind::Renamed, Composed(kRenamedChannel.text, {title, number, nameA, nameB}),
            int(j + 1), numberInA);
 
     std::vector<std::string> fields;
@@ -229,9 +263,9 @@ void DiffList(const UserData& da, const UserData& db, bool isTv, Lines& out) {
                        SatelliteName(b, ChannelSatellite(b, cb)));
     value("transponder", ChannelTransponder(a, ca), ChannelTransponder(b, cb));
     if (fields.empty()) continue;
-    std::string text = "changed " + number + " " + Quoted(nameB) + ":";
-    for (size_t i = 0; i < fields.size(); ++i) text += (i ? ", " : " ") + fields[i];
-    line(DiffKind::Changed, text, int(j + 1), numberInA);
+    line(DiffKind::Changed,
+         Composed(kChangedChannel.text, {title, number, nameB, FieldList(fields)}), int(j + 1),
+         numberInA);
   }
 }
 
@@ -244,27 +278,36 @@ void DiffSettings(const UserData& da, const UserData& db, Lines& out) {
     const uint16_t was = l.Value(a), is = l.Value(b);
     if (was != is)
       Other(out, DiffKind::Changed,
-            std::string("changed setting: ") + l.label + " " + l.ItemText(was) + " -> " +
-                l.ItemText(is));
+            Composed(kChangedSetting.text, {l.label, l.ItemText(was), l.ItemText(is)}));
   }
   const uint16_t was = Setting(a, SettingsCopy::Second, SettingWord::Password);
   const uint16_t is = Setting(b, SettingsCopy::Second, SettingWord::Password);
   if (was != is)
     Other(out, DiffKind::Changed,
-          "changed setting: Password " + std::to_string(was) + " -> " + std::to_string(is));
+          Composed(kChangedPassword.text, {std::to_string(was), std::to_string(is)}));
   const int groups = HasSixFavourites(da.Variant) && HasSixFavourites(db.Variant) ? 6 : 3;
   for (bool tv : {true, false})
     for (int g = 1; g <= groups; ++g) {
       const std::string nameA = ShownFavouriteName(a, tv, g);
       const std::string nameB = ShownFavouriteName(b, tv, g);
       if (nameA != nameB)
-        Other(out, DiffKind::Changed,
-              std::string("changed ") + (tv ? "TV" : "Radio") + " Fav" + std::to_string(g) +
-                  " Name " + Quoted(nameA) + " -> " + Quoted(nameB));
+        Other(
+            out, DiffKind::Changed,
+            Composed(kChangedFavouriteName.text, {ListLabel(tv), std::to_string(g), nameA, nameB}));
     }
 }
 
 }  // namespace
+
+const std::vector<CorePattern>& DiffLinePatterns() {
+  static const std::vector<CorePattern> patterns = {
+      kRenamedSatellite,     kChangedAntenna, kAddedTransponder, kDeletedTransponder,
+      kChangedTransponder,   kDeletedChannel, kAddedChannel,     kMovedChannel,
+      kRenamedChannel,       kChangedChannel, kChangedSetting,   kChangedPassword,
+      kChangedFavouriteName,
+  };
+  return patterns;
+}
 
 std::vector<DiffLine> DiffDocuments(const UserData& a, const UserData& b) {
   Lines out;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "image/composed_text.h"
 #include "image/user_data.h"
 
 namespace vantor {
@@ -32,5 +33,8 @@ struct DiffLine {
 // of equally small sets the one with the larger A numbers). The version
 // string, date stamp and channel total are not compared.
 std::vector<DiffLine> DiffDocuments(const UserData& a, const UserData& b);
+
+// Every pattern the lines above are composed from.
+const std::vector<CorePattern>& DiffLinePatterns();
 
 }  // namespace vantor

@@ -10,6 +10,7 @@
 #include "image/transponder_removal.h"
 #include "session/settings_edits.h"
 #include "session/step_names.h"
+#include "session/tool_texts.h"
 
 namespace vantor {
 
@@ -22,12 +23,6 @@ std::string RangeText(int first, int last) {
 std::string ListExtent(const UserData& d, bool isTv) {
   return std::string("the ") + (isTv ? "TV" : "radio") + " list (1.." +
          std::to_string(OrderCount(d, isTv)) + ")";
-}
-
-std::string FixedText(int fixed) {
-  if (fixed == 0) return "Nothing here has one safe repair.";
-  if (fixed == 1) return "1 problem fixed.";
-  return std::to_string(fixed) + " problems fixed.";
 }
 
 }  // namespace
@@ -120,7 +115,7 @@ EditOutcome DeleteKindsEdit(UserData& d, const ChannelKinds& kinds) {
 EditOutcome FixDataEdit(UserData& d, CheckReport* report) {
   const CheckReport fixed = FixDocument(d);
   if (report) *report = fixed;
-  return EditOutcome::Done(kFixDataStep, {FixedText(fixed.FixedCount())}, fixed.Lines());
+  return EditOutcome::Done(kFixDataStep, {FixedCountText(fixed.FixedCount())}, fixed.Lines());
 }
 
 EditOutcome ApplyOrderEdit(UserData& d, const Reference& ref, UnmatchedChannels unmatched,
@@ -146,9 +141,9 @@ EditOutcome CsvImportEdit(UserData& d, const CsvTable& table, bool isTv) {
 EditOutcome TransponderImportEdit(UserData& d, int satellite, const XmlSatellite& sat,
                                   bool updateSymbolRate) {
   TransponderImportResult r = ImportTransponders(d, satellite, sat, updateSymbolRate);
-  std::string summary = r.Changed() ? "Transponders: " + std::to_string(r.added) + " added, " +
-                                          std::to_string(r.updated) + " updated"
-                                    : "No transponder added or updated.";
+  std::string summary = r.Changed() ? Composed(kImportedText.text,
+                                               {std::to_string(r.added), std::to_string(r.updated)})
+                                    : kNothingImportedText.text;
   return EditOutcome::Done(kImportTranspondersStep, {std::move(summary)}, std::move(r.lines));
 }
 

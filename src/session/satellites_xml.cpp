@@ -10,6 +10,7 @@
 #include "image/channel_matching.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
+#include "session/tool_texts.h"
 #include "session/tuning_edits.h"
 
 namespace vantor {
@@ -117,25 +118,25 @@ TransponderImportResult ImportTransponders(UserData& d, int satellite, const Xml
   ImageBuffer& img = d.WorkingImage;
   bool full = false;
   for (const XmlTransponder& x : sat.transponders) {
-    const std::string at = "line " + std::to_string(x.line) + ": ";
+    const std::string line = std::to_string(x.line);
     std::string problem;
     std::optional<uint64_t> khz, sps, pol;
     if (!x.frequency || !x.symbolRate || !x.polarization)
-      problem = std::string("missing ") + (!x.frequency    ? "frequency"
-                                           : !x.symbolRate ? "symbol_rate"
-                                                           : "polarization");
+      problem = Composed(kMissingText.text, {!x.frequency    ? "frequency"
+                                             : !x.symbolRate ? "symbol_rate"
+                                                             : "polarization"});
     else if (!(khz = Number(*x.frequency)))
-      problem = "invalid frequency \"" + *x.frequency + "\"";
+      problem = Composed(kInvalidText.text, {"frequency", *x.frequency});
     else if (!(sps = Number(*x.symbolRate)))
-      problem = "invalid symbol_rate \"" + *x.symbolRate + "\"";
+      problem = Composed(kInvalidText.text, {"symbol_rate", *x.symbolRate});
     else if (!(pol = Number(*x.polarization)) || *pol > 3)
-      problem = "invalid polarization \"" + *x.polarization + "\"";
+      problem = Composed(kInvalidText.text, {"polarization", *x.polarization});
     else if (Thousandths(*khz) > 0xFFFF)
-      problem = "frequency " + std::to_string(Thousandths(*khz)) + " MHz is above 65535";
+      problem = Composed(kFrequencyAboveText.text, {std::to_string(Thousandths(*khz))});
     else if (Thousandths(*sps) > 0xFFFF)
-      problem = "symbol rate " + std::to_string(Thousandths(*sps)) + " kS/s is above 65535";
+      problem = Composed(kSymbolRateAboveText.text, {std::to_string(Thousandths(*sps))});
     if (!problem.empty()) {
-      r.lines.push_back(at + "skipped: " + problem);
+      r.lines.push_back(Composed(kSkippedText.text, {line, problem}));
       continue;
     }
     const int mhz = int(Thousandths(*khz));
@@ -151,30 +152,27 @@ TransponderImportResult ImportTransponders(UserData& d, int satellite, const Xml
     if (there >= 0) {
       const int was = TransponderSymbolRate(img, there);
       if (was == ksps) continue;
-      const std::string change = "transponder " + std::to_string(there) + ": " +
-                                 Describe(TransponderFrequency(img, there), horizontal, was) +
-                                 " symbol rate " + std::to_string(was) + " -> " +
-                                 std::to_string(ksps);
+      const std::vector<std::string> change = {
+          std::to_string(there), Describe(TransponderFrequency(img, there), horizontal, was),
+          std::to_string(was), std::to_string(ksps)};
       if (updateSymbolRate) {
         SetTransponderSymbolRate(img, there, uint16_t(ksps));
         ++r.updated;
-        r.lines.push_back("updated " + change);
-      } else {
-        r.lines.push_back("differs " + change + " (not changed without --update-sr)");
       }
+      r.lines.push_back(Composed(updateSymbolRate ? kUpdatedText.text : kDiffersText.text, change));
       continue;
     }
     const TransponderValues v{uint16_t(mhz), uint16_t(ksps), horizontal};
     const int added = full ? -1 : AddSatelliteTransponder(d, satellite, v).index;
     if (added < 0) {
       full = true;
-      r.lines.push_back(at + "not added: " + Describe(mhz, horizontal, ksps) +
-                        " (Transponder data full!)");
+      r.lines.push_back(Composed(kNotAddedText.text, {line, Describe(mhz, horizontal, ksps)}));
       continue;
     }
     ++r.added;
-    r.lines.push_back("added transponder " + std::to_string(added) + ": " +
-                      SatelliteName(img, satellite) + " " + Describe(mhz, horizontal, ksps));
+    r.lines.push_back(Composed(
+        kAddedText.text, {std::to_string(added),
+                          SatelliteName(img, satellite) + " " + Describe(mhz, horizontal, ksps)}));
   }
   return r;
 }

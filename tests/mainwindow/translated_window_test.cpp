@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "image/image_fields.h"
 #include "image/user_data.h"
 #include "platform/window_language.h"
 #include "window_fixture.h"
@@ -50,6 +52,14 @@ class GermanWindow : public WindowTest {
   }
   std::unique_ptr<WindowLanguage> german;
 };
+
+// The texts of a list's rows, in order.
+QStringList Rows(const QDialog& dialog, const char* list) {
+  QStringList rows;
+  const auto* shown = dialog.findChild<QListWidget*>(list);
+  for (int i = 0; shown && i < shown->count(); ++i) rows << shown->item(i)->text();
+  return rows;
+}
 
 // The window made on an Arabic desktop. Qt mirrors the application when
 // it handles the translation's change, before the window exists as at
@@ -107,6 +117,36 @@ TEST_F(GermanWindow, MenusDialogsAndMessagesSpeakGerman) {
   QMessageBox box(QMessageBox::Question, ui.Log.back().caption, ui.Log.back().text,
                   QMessageBox::Ok | QMessageBox::Cancel);
   EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Abbrechen");
+}
+
+// The lines the core composes show in German, filled with their own
+// values: the load message, the data check's lines and Compare's lines.
+TEST_F(GermanWindow, CoreLinesSpeakGermanWithTheirValues) {
+  const QString other = WriteDocument(
+      kVersion15, [](UserData& d) { SetChannelName(d.WorkingImage, d.TvOrderList[2], "hr"); },
+      "other.bin");
+  const QString path = OpenDemo(kVersion15);
+  EXPECT_EQ(StatusPanel1->text(),
+            "Datei " + path + " geöffnet.  Größe: " + QString::number(0x2C000));
+
+  form->AmendOpened([](UserData& d) { SetChannelName(d.WorkingImage, d.TvOrderList[0], ""); });
+  QStringList checked;
+  ui.Dialogs.push_back([&](QDialog& dialog) {
+    checked = Rows(dialog, "CheckList");
+    dialog.reject();
+  });
+  Find<QAction>("CheckData1")->trigger();
+  EXPECT_EQ(checked, QStringList({"TV 1 : kein Name", "1 Problem"}));
+
+  QStringList compared;
+  ui.FileNames.push_back(other);
+  ui.Dialogs.push_back([&](QDialog& dialog) {
+    compared = Rows(dialog, "DiffList");
+    dialog.reject();
+  });
+  Find<QAction>("CompareWithFile1")->trigger();
+  EXPECT_TRUE(compared.contains("umbenannt: TV 3 \"hr-fernsehen\" -> \"hr\""))
+      << compared.join('\n').toStdString();
 }
 
 TEST_F(ArabicWindow, WindowAndDialogsMirrorAndSpeakArabic) {

@@ -1,0 +1,23 @@
+#include "receiver/core_text_patterns.h"
+
+#include "image/consistency_check.h"
+#include "image/count_texts.h"
+#include "image/default_data.h"
+#include "image/document.h"
+#include "image/listed_channels.h"
+#include "receiver/receiver_messages.h"
+#include "session/image_diff.h"
+#include "session/session_texts.h"
+#include "session/tool_texts.h"
+
+namespace vantor {
+
+const std::vector<std::vector<CorePattern>>& CoreTextPatterns() {
+  static const std::vector<std::vector<CorePattern>> lists = {
+      LoadResultPatterns(),  ListedChannelPatterns(),   CheckLinePatterns(),
+      CountTextPatterns(),   DefaultDataTextPatterns(), DiffLinePatterns(),
+      SessionTextPatterns(), ToolTextPatterns(),        ReceiverMessagePatterns()};
+  return lists;
+}
+
+}  // namespace vantor
