@@ -116,6 +116,45 @@
     </message>
 </context>
 <context>
+    <name>CopyTexts</name>
+    <message>
+        <source>copied %1 -&gt; %2 %3</source>
+        <translation>نُسخت %1 -&gt; %2 %3</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: channel list full</source>
+        <translation>تُخطيت %1 %2: قائمة القنوات ممتلئة</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: no satellite %3</source>
+        <translation>تُخطيت %1 %2: لا يوجد قمر صناعي %3</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: no antenna for %3</source>
+        <translation>تُخطيت %1 %2: لا يوجد هوائي لـ %3</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: transponder data full</source>
+        <translation>تُخطيت %1 %2: بيانات المرسلات المستجيبة ممتلئة</translation>
+    </message>
+    <message>
+        <source>added transponder %1 %2 %3 on %4</source>
+        <translation>أُضيف مرسل مستجيب %1 %2 %3 على %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 copied, %3 skipped, %4 transponder added</source>
+        <translation>%1: نُسخ %2، تُخطي %3، أُضيف %4 مرسل مستجيب</translation>
+    </message>
+    <message>
+        <source>%1: %2 copied, %3 skipped, %4 transponders added</source>
+        <translation>%1: نُسخ %2، تُخطي %3، أُضيف %4 مرسل مستجيب</translation>
+    </message>
+    <message>
+        <source>%1: nothing to copy</source>
+        <translation>%1: لا شيء للنسخ</translation>
+    </message>
+</context>
+<context>
     <name>DiffTexts</name>
     <message>
         <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>

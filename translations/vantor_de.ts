@@ -116,6 +116,45 @@
     </message>
 </context>
 <context>
+    <name>CopyTexts</name>
+    <message>
+        <source>copied %1 -&gt; %2 %3</source>
+        <translation>kopiert %1 -&gt; %2 %3</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: channel list full</source>
+        <translation>übersprungen %1 %2: Kanalliste voll</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: no satellite %3</source>
+        <translation>übersprungen %1 %2: kein Satellit %3</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: no antenna for %3</source>
+        <translation>übersprungen %1 %2: keine Antenne für %3</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: transponder data full</source>
+        <translation>übersprungen %1 %2: Transponderdaten voll</translation>
+    </message>
+    <message>
+        <source>added transponder %1 %2 %3 on %4</source>
+        <translation>Transponder hinzugefügt %1 %2 %3 auf %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 copied, %3 skipped, %4 transponder added</source>
+        <translation>%1: %2 kopiert, %3 übersprungen, %4 Transponder hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1: %2 copied, %3 skipped, %4 transponders added</source>
+        <translation>%1: %2 kopiert, %3 übersprungen, %4 Transponder hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1: nothing to copy</source>
+        <translation>%1: nichts zu kopieren</translation>
+    </message>
+</context>
+<context>
     <name>DiffTexts</name>
     <message>
         <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>

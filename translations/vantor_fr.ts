@@ -116,6 +116,45 @@
     </message>
 </context>
 <context>
+    <name>CopyTexts</name>
+    <message>
+        <source>copied %1 -&gt; %2 %3</source>
+        <translation>copiée %1 -&gt; %2 %3</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: channel list full</source>
+        <translation>ignorée %1 %2 : liste des chaînes pleine</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: no satellite %3</source>
+        <translation>ignorée %1 %2 : aucun satellite %3</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: no antenna for %3</source>
+        <translation>ignorée %1 %2 : aucune antenne pour %3</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: transponder data full</source>
+        <translation>ignorée %1 %2 : données des transpondeurs pleines</translation>
+    </message>
+    <message>
+        <source>added transponder %1 %2 %3 on %4</source>
+        <translation>transpondeur ajouté %1 %2 %3 sur %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 copied, %3 skipped, %4 transponder added</source>
+        <translation>%1 : %2 copiées, %3 ignorées, %4 transpondeur ajouté</translation>
+    </message>
+    <message>
+        <source>%1: %2 copied, %3 skipped, %4 transponders added</source>
+        <translation>%1 : %2 copiées, %3 ignorées, %4 transpondeurs ajoutés</translation>
+    </message>
+    <message>
+        <source>%1: nothing to copy</source>
+        <translation>%1 : rien à copier</translation>
+    </message>
+</context>
+<context>
     <name>DiffTexts</name>
     <message>
         <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>

@@ -116,6 +116,45 @@
     </message>
 </context>
 <context>
+    <name>CopyTexts</name>
+    <message>
+        <source>copied %1 -&gt; %2 %3</source>
+        <translation>skopiowano %1 -&gt; %2 %3</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: channel list full</source>
+        <translation>pominięto %1 %2: lista kanałów pełna</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: no satellite %3</source>
+        <translation>pominięto %1 %2: brak satelity %3</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: no antenna for %3</source>
+        <translation>pominięto %1 %2: brak anteny dla %3</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: transponder data full</source>
+        <translation>pominięto %1 %2: dane transponderów pełne</translation>
+    </message>
+    <message>
+        <source>added transponder %1 %2 %3 on %4</source>
+        <translation>dodano transponder %1 %2 %3 na %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 copied, %3 skipped, %4 transponder added</source>
+        <translation>%1: skopiowano %2, pominięto %3, dodano transponderów: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 copied, %3 skipped, %4 transponders added</source>
+        <translation>%1: skopiowano %2, pominięto %3, dodano transponderów: %4</translation>
+    </message>
+    <message>
+        <source>%1: nothing to copy</source>
+        <translation>%1: nic do skopiowania</translation>
+    </message>
+</context>
+<context>
     <name>DiffTexts</name>
     <message>
         <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>

@@ -116,6 +116,45 @@
     </message>
 </context>
 <context>
+    <name>CopyTexts</name>
+    <message>
+        <source>copied %1 -&gt; %2 %3</source>
+        <translation>kopyalandı %1 -&gt; %2 %3</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: channel list full</source>
+        <translation>atlandı %1 %2: kanal listesi dolu</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: no satellite %3</source>
+        <translation>atlandı %1 %2: %3 uydusu yok</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: no antenna for %3</source>
+        <translation>atlandı %1 %2: %3 için anten yok</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2: transponder data full</source>
+        <translation>atlandı %1 %2: transponder verileri dolu</translation>
+    </message>
+    <message>
+        <source>added transponder %1 %2 %3 on %4</source>
+        <translation>transponder eklendi %1 %2 %3, uydu %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 copied, %3 skipped, %4 transponder added</source>
+        <translation>%1: %2 kopyalandı, %3 atlandı, %4 transponder eklendi</translation>
+    </message>
+    <message>
+        <source>%1: %2 copied, %3 skipped, %4 transponders added</source>
+        <translation>%1: %2 kopyalandı, %3 atlandı, %4 transponder eklendi</translation>
+    </message>
+    <message>
+        <source>%1: nothing to copy</source>
+        <translation>%1: kopyalanacak bir şey yok</translation>
+    </message>
+</context>
+<context>
     <name>DiffTexts</name>
     <message>
         <source>renamed satellite %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>

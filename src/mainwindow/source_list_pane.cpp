@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "dialogs/lines_dialog.h"
+#include "dialogs/shown_core_texts.h"
 #include "image/channel_filter.h"
 #include "image/count_texts.h"
 #include "image/image_layout.h"
@@ -319,11 +320,11 @@ void SourceListPane::CopyChannels(const std::optional<std::vector<int>>& numbers
 // skipped or a transponder added: the lines in a report as well.
 void SourceListPane::ShowCopied(const EditOutcome& copied, int count) {
   const QString summary =
-      copied.summary.empty() ? QString() : QString::fromStdString(copied.summary.front());
+      copied.summary.empty() ? QString() : ShownCoreLine(copied.summary.front());
   host_.ShowStatus(summary);
   if (copied.lines.size() <= size_t(count)) return;
   QStringList lines;
-  for (const std::string& line : copied.lines) lines << QString::fromStdString(line);
+  for (const std::string& line : copied.lines) lines << ShownCoreLine(line);
   LinesDialog report(window(), "CopyChannelsReport", tr("Copy Channels"));
   report.ShowLines(host_.Asker(), summary, lines);
 }

@@ -6,6 +6,7 @@
 #include "image/document.h"
 #include "image/listed_channels.h"
 #include "receiver/receiver_messages.h"
+#include "session/channel_copy.h"
 #include "session/image_diff.h"
 #include "session/session_texts.h"
 #include "session/tool_texts.h"
@@ -16,7 +17,8 @@ const std::vector<std::vector<CorePattern>>& CoreTextPatterns() {
   static const std::vector<std::vector<CorePattern>> lists = {
       LoadResultPatterns(),  ListedChannelPatterns(),   CheckLinePatterns(),
       CountTextPatterns(),   DefaultDataTextPatterns(), DiffLinePatterns(),
-      SessionTextPatterns(), ToolTextPatterns(),        ReceiverMessagePatterns()};
+      SessionTextPatterns(), ToolTextPatterns(),        ReceiverMessagePatterns(),
+      CopyLinePatterns()};
   return lists;
 }
 

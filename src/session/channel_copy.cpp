@@ -25,9 +25,28 @@ std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
 }
 
-std::string CountText(int n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
+// What a copy reports, a pattern each, so that the window shows the lines
+// translated; the channel and satellite names stay as stored.
+constexpr CorePattern kCopiedLine{"CopyTexts",
+                                  QT_TRANSLATE_NOOP("CopyTexts", "copied %1 -> %2 %3")};
+constexpr CorePattern kListFullLine{
+    "CopyTexts", QT_TRANSLATE_NOOP("CopyTexts", "skipped %1 %2: channel list full")};
+constexpr CorePattern kNoSatelliteLine{
+    "CopyTexts", QT_TRANSLATE_NOOP("CopyTexts", "skipped %1 %2: no satellite %3")};
+constexpr CorePattern kNoAntennaLine{
+    "CopyTexts", QT_TRANSLATE_NOOP("CopyTexts", "skipped %1 %2: no antenna for %3")};
+constexpr CorePattern kTranspondersFullLine{
+    "CopyTexts", QT_TRANSLATE_NOOP("CopyTexts", "skipped %1 %2: transponder data full")};
+constexpr CorePattern kAddedTransponderLine{
+    "CopyTexts", QT_TRANSLATE_NOOP("CopyTexts", "added transponder %1 %2 %3 on %4")};
+constexpr CorePattern kCopySummaryOne{
+    "CopyTexts", QT_TRANSLATE_NOOP("CopyTexts", "%1: %2 copied, %3 skipped, %4 transponder added"),
+    CoreValues({1})};
+constexpr CorePattern kCopySummary{
+    "CopyTexts", QT_TRANSLATE_NOOP("CopyTexts", "%1: %2 copied, %3 skipped, %4 transponders added"),
+    CoreValues({1})};
+constexpr CorePattern kNothingToCopy{
+    "CopyTexts", QT_TRANSLATE_NOOP("CopyTexts", "%1: nothing to copy"), CoreValues({1})};
 
 // The document's transponders by satellite, polarity and frequency, each
 // key with its lowest record, so that finding a channel's transponder does
@@ -97,22 +116,24 @@ class ChannelCopier {
   // took in the document, or -1 when it was skipped.
   int Copy(int number, int from) {
     const std::string name = Quoted(ChannelName(src_, from));
-    const std::string skipped = "skipped " + std::to_string(number) + " " + name + ": ";
-    if (listFull_) return Skip(skipped + "channel list full");
+    const std::string n = std::to_string(number);
+    if (listFull_) return Skip(Composed(kListFullLine.text, {n, name}));
     const uint8_t srcSatellite = ChannelSatellite(src_, from);
     const int s = satelliteOf_[srcSatellite];
-    if (s < 0) return Skip(skipped + "no satellite " + Quoted(SatelliteName(src_, srcSatellite)));
+    if (s < 0)
+      return Skip(
+          Composed(kNoSatelliteLine.text, {n, name, Quoted(SatelliteName(src_, srcSatellite))}));
     ImageBuffer& img = d_.WorkingImage;
     const std::string satelliteName = Quoted(SatelliteName(img, s));
     const int a = antennaOf_[size_t(s)];
-    if (a < 0) return Skip(skipped + "no antenna for " + satelliteName);
+    if (a < 0) return Skip(Composed(kNoAntennaLine.text, {n, name, satelliteName}));
     const int c = AddChannelRefusal(d_).empty() ? FindFreeChannelSlot(img, nextRecord_) : -1;
     if (c < 0) {
       listFull_ = true;
-      return Skip(skipped + "channel list full");
+      return Skip(Composed(kListFullLine.text, {n, name}));
     }
     const int t = Transponder(s, ChannelTransponder(src_, from), satelliteName);
-    if (t < 0) return Skip(skipped + "transponder data full");
+    if (t < 0) return Skip(Composed(kTranspondersFullLine.text, {n, name}));
 
     CopyChannelRecord(img, c, src_, from);
     SetChannelTransponder(img, c, uint16_t(t));
@@ -125,8 +146,7 @@ class ChannelCopier {
     OrderList(d_, isTv_)[size_t(count)] = uint16_t(c);
     count += 1;
     nextRecord_ = c + 1;
-    lines_.push_back("copied " + std::to_string(number) + " -> " + std::to_string(at_ + copied_) +
-                     " " + name);
+    lines_.push_back(Composed(kCopiedLine.text, {n, std::to_string(at_ + copied_), name}));
     ++copied_;
     return c;
   }
@@ -134,9 +154,9 @@ class ChannelCopier {
   EditOutcome Finish() {
     PlaceCopied();
     if (copied_ == 0 && skipped_ == 0) return EditOutcome::Refuse(NothingToCopy());
-    const std::string summary = std::string(ListLabel(isTv_)) + ": " + std::to_string(copied_) +
-                                " copied, " + std::to_string(skipped_) + " skipped, " +
-                                CountText(added_, "transponder added", "transponders added");
+    const std::string summary = Composed((added_ == 1 ? kCopySummaryOne : kCopySummary).text,
+                                         {ListLabel(isTv_), std::to_string(copied_),
+                                          std::to_string(skipped_), std::to_string(added_)});
     if (copied_ == 0) {
       EditOutcome refused = EditOutcome::Refuse(summary);
       refused.lines = std::move(lines_);
@@ -145,7 +165,7 @@ class ChannelCopier {
     return EditOutcome::Done(CopyStepName(copied_), {summary}, std::move(lines_));
   }
 
-  std::string NothingToCopy() const { return std::string(ListLabel(isTv_)) + ": nothing to copy"; }
+  std::string NothingToCopy() const { return Composed(kNothingToCopy.text, {ListLabel(isTv_)}); }
 
  private:
   int Skip(std::string line) {
@@ -176,9 +196,9 @@ class ChannelCopier {
     }
     transponders_.Add(added.index, s, v.horizontal, v.frequency);
     ++added_;
-    lines_.push_back("added transponder " + std::to_string(v.frequency) + " " +
-                     (v.horizontal ? "H" : "V") + " " + std::to_string(v.symbolRate) + " on " +
-                     satelliteName);
+    lines_.push_back(
+        Composed(kAddedTransponderLine.text, {std::to_string(v.frequency), v.horizontal ? "H" : "V",
+                                              std::to_string(v.symbolRate), satelliteName}));
     return added.index;
   }
 
@@ -264,6 +284,14 @@ std::vector<bool> ChannelsPresent(const UserData& d, const UserData& src, bool i
   for (const ListedChannel& ch : ListedChannels(src, isTv))
     found[size_t(ch.number - 1)] = present.Matches(ChannelMatchKey(src.WorkingImage, ch.record));
   return found;
+}
+
+const std::vector<CorePattern>& CopyLinePatterns() {
+  static const std::vector<CorePattern> patterns = {
+      kCopiedLine,     kListFullLine,         kNoSatelliteLine,
+      kNoAntennaLine,  kTranspondersFullLine, kAddedTransponderLine,
+      kCopySummaryOne, kCopySummary,          kNothingToCopy};
+  return patterns;
 }
 
 }  // namespace vantor

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "image/composed_text.h"
 #include "image/user_data.h"
 #include "session/edit_outcome.h"
 
@@ -52,5 +53,8 @@ EditOutcome CopyMissingChannelsEdit(UserData& d, const UserData& src, bool isTv,
 // Per channel of the source's list (by number - 1): whether the document's
 // list of the same kind has a channel that matches it by rule 1.
 std::vector<bool> ChannelsPresent(const UserData& d, const UserData& src, bool isTv);
+
+// The patterns of a copy's lines and summary, for the window's translation.
+const std::vector<CorePattern>& CopyLinePatterns();
 
 }  // namespace vantor
