@@ -42,9 +42,11 @@ QString AllChannelPage::MovesOffHint() {
 }
 
 QString AllChannelPage::ShownRowsText() const {
-  if (!filtering_) return QString();
-  return tr("Showing %1 of %2 channels")
-      .arg(Grouped(shownNumbers_.size()), Grouped(size_t(ShownCount())));
+  return filtering_ ? ShowingText(shownNumbers_.size(), size_t(ShownCount())) : QString();
+}
+
+QString AllChannelPage::ShowingText(size_t shown, size_t of) {
+  return tr("Showing %1 of %2 channels").arg(Grouped(shown), Grouped(of));
 }
 
 void AllChannelPage::ApplyFilter() {

@@ -124,6 +124,7 @@ class AllChannelPage : public QWidget {
   bool Filtering() const { return filtering_; }
   // "Showing 120 of 3,412 channels" while filtering, else empty.
   QString ShownRowsText() const;
+  static QString ShowingText(size_t shown, size_t of);
   // The filter bar changed: the list shows what it now matches, the
   // highlighted channel kept where it is still shown.
   void ApplyFilter();

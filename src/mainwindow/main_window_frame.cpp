@@ -226,12 +226,16 @@ void TForm1::CreateStatusBar() {
   ui.TransponderPanel = Named(new QLabel(ui.StatusBar1), "TransponderPanel");
   // The counts change with every edit, undo and redo: a field as wide as
   // the widest counts keeps the status bar from laying itself out anew
-  // each time.
-  ui.CountsPanel->setText(CountsText(8888, 8888, 8888));
-  ui.CountsPanel->setFixedSize(ui.CountsPanel->sizeHint());
-  ui.CountsPanel->clear();
+  // each time; the filter's count changes with every key typed into it.
   ui.FilterPanel = Named(new QLabel(ui.StatusBar1), "FilterPanel");
   ui.FilterPanel->setToolTip(AllChannelPage::MovesOffHint());
+  for (auto [field, widest] :
+       {std::pair{ui.CountsPanel, CountsText(8888, 8888, 8888)},
+        std::pair{ui.FilterPanel, AllChannelPage::ShowingText(8888, 8888)}}) {
+    field->setText(widest);
+    field->setFixedSize(field->sizeHint());
+    field->clear();
+  }
   ui.StatusBar1->addPermanentWidget(ui.StatusPanel1, 1);
   ui.StatusBar1->addPermanentWidget(ui.BackupPanel);
   ui.StatusBar1->addPermanentWidget(ui.TransponderPanel);

@@ -13,7 +13,6 @@
 #include "dialogs/lines_dialog.h"
 #include "dialogs/shown_core_texts.h"
 #include "image/channel_filter.h"
-#include "image/count_texts.h"
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "image/listed_channels.h"
@@ -248,11 +247,8 @@ void SourceListPane::FillSourceGrid() {
   for (const ListedChannel& ch : channels)
     if (size_t(ch.number) < shown.size() && shown[size_t(ch.number)])
       grid.SetRowTexts(r++, AllChannelRowTexts(src.WorkingImage, ch.number, ch.record, six));
-  const auto grouped = [](size_t n) { return QString::fromStdString(GroupedNumber(n)); };
-  ui.SourceShownLabel->setText(filter.IsEmpty()
-                                   ? QString()
-                                   : AllChannelPage::tr("Showing %1 of %2 channels")
-                                         .arg(grouped(size_t(r - 1)), grouped(channels.size())));
+  ui.SourceShownLabel->setText(
+      filter.IsEmpty() ? QString() : AllChannelPage::ShowingText(size_t(r - 1), channels.size()));
   grid.SetRowCount(std::max(r, 2));
   if (r == 1)
     for (int col = 0; col < grid.ColCount(); ++col) grid.SetCells(col, 1, " ");
