@@ -224,8 +224,9 @@ bool WriteDialogScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui, const Q
 bool WriteScreenshot(vantor::TForm1& form, const QString& path, int page, const QString& filter) {
   auto* pages = form.findChild<QTabWidget*>("PageControl1");
   if (pages && pages->isEnabled()) pages->setCurrentIndex(page);
-  if (auto* edit = form.findChild<QLineEdit*>("FilterEdit"); edit && !filter.isEmpty())
-    edit->setText(filter);
+  // The list's own bar: the source list beside it has one too.
+  if (auto* bar = form.findChild<QWidget*>("FilterBar"); bar && !filter.isEmpty())
+    if (auto* edit = bar->findChild<QLineEdit*>("FilterEdit")) edit->setText(filter);
   QApplication::processEvents();
   return form.grab().save(path, "PNG");
 }
