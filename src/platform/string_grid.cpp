@@ -584,7 +584,9 @@ void StringGrid::PlaceFrozenView() {
   for (int c = 0; c < std::min(FixedCols(), ColCount()); ++c) width += columnWidth(c);
   int headerHeight = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
   frozen_->horizontalHeader()->setFixedHeight(headerHeight);
-  frozen_->setGeometry(frameWidth(), frameWidth(), width, viewport()->height() + headerHeight);
+  // The fixed columns start the rows: at the right of a mirrored grid.
+  const int x = isRightToLeft() ? viewport()->geometry().right() + 1 - width : frameWidth();
+  frozen_->setGeometry(x, frameWidth(), width, viewport()->height() + headerHeight);
 }
 
 }  // namespace vantor

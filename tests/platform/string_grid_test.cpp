@@ -114,6 +114,27 @@ TEST_F(GridFixture, MouseToCellSeesFixedColumnsWhenScrolledSideways) {
   EXPECT_EQ(gr, 2);
 }
 
+// The fixed columns start every row: at the left, and at the right of a
+// mirrored grid, scrolled sideways or not.
+TEST_F(GridFixture, FixedColumnsStandWhereTheRowsStartInEitherDirection) {
+  for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    SCOPED_TRACE(direction);
+    grid.setLayoutDirection(direction);
+    Fill(12, 4, 2);
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QRect vp = grid.viewport()->geometry();
+    const QRect first = grid.CellRect(0, 2);
+    if (direction == Qt::LeftToRight)
+      EXPECT_LE(std::abs(first.left() - vp.left()), 1);
+    else
+      EXPECT_LE(std::abs(first.right() - vp.right()), 1);
+    int gc = -1, gr = -1;
+    grid.MouseToCell(first.center().x(), first.center().y(), gc, gr);
+    EXPECT_EQ(gc, 0);
+  }
+}
+
 TEST_F(GridFixture, LeftClickSelectsAndClicksRightPressDoesNot) {
   Fill(5, 6);
   QSignalSpy clicks(&grid, &StringGrid::Click);
