@@ -243,10 +243,13 @@ void SourceListPane::FillSourceGrid() {
     for (int n : FilteredChannels(src, shownTv_, filter))
       if (size_t(n) < shown.size()) shown[size_t(n)] = true;
   grid.SetRowCount(int(channels.size()) + 1);
+  shownNumbers_.clear();
   int r = 1;
   for (const ListedChannel& ch : channels)
-    if (size_t(ch.number) < shown.size() && shown[size_t(ch.number)])
+    if (size_t(ch.number) < shown.size() && shown[size_t(ch.number)]) {
       grid.SetRowTexts(r++, AllChannelRowTexts(src.WorkingImage, ch.number, ch.record, six));
+      shownNumbers_.push_back(ch.number);
+    }
   ui.SourceShownLabel->setText(
       filter.IsEmpty() ? QString() : AllChannelPage::ShowingText(size_t(r - 1), channels.size()));
   grid.SetRowCount(std::max(r, 2));
@@ -371,15 +374,19 @@ void SourceListPane::FindChannelText(FindStep step) {
   }
   const std::string text = ui.SourceFindEdit->text().toLatin1().toStdString();
   const int current = CellNumber(*ui.SourceGrid, 0, ui.SourceGrid->Row(), 0);
-  const int found = text.empty() ? 0 : FindChannel(source_->Data(), shownTv_, text, current, step);
+  // Among the channels the list shows, filtered or not.
+  const int found =
+      text.empty() ? 0 : FindChannel(source_->Data(), shownTv_, text, current, step, shownNumbers_);
   QPalette palette;
   if (found == 0 && !text.empty()) palette.setColor(QPalette::Base, QColor(255, 200, 200));
   ui.SourceFindEdit->setPalette(palette);
   ui.SourceFindLabel->setText(found == 0 && !text.empty() ? AllChannelPage::tr("Not found")
                                                           : QString());
   if (found == 0) return;
-  ui.SourceGrid->SetRow(found);
-  ui.SourceGrid->SetSelection(found, found);
+  const auto at = std::lower_bound(shownNumbers_.begin(), shownNumbers_.end(), found);
+  const int row = int(at - shownNumbers_.begin()) + 1;
+  ui.SourceGrid->SetRow(row);
+  ui.SourceGrid->SetSelection(row, row);
 }
 
 }  // namespace vantor

@@ -81,6 +81,9 @@ class SourceListPane : public QWidget {
   AllChannelPage& target_;
   std::unique_ptr<DocumentSession> source_;
   bool shownTv_ = true;
+  // The channel numbers of the rows shown, ascending (row r shows the
+  // r-th).
+  std::vector<int> shownNumbers_;
 
   // The pane's controls, under the names the tests find them by.
   struct Controls {

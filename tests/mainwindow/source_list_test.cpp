@@ -424,6 +424,11 @@ TEST_F(SourceList, ItsFilterShowsTheMatchingChannelsWhichCopyByTheirOwnNumbers) 
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(Find<QLabel>("SourceShownLabel")->text(),
             QString("Showing %1 of 29 channels").arg(expected.size()));
+  // Find looks among the shown channels and marks the row that shows one.
+  QTest::keyClick(SourceGrid, Qt::Key_F, Qt::ControlModifier);
+  QTest::keyClicks(Find<QLineEdit>("SourceFindEdit"), "news");
+  EXPECT_TRUE(SourceGrid->Cells(1, SourceGrid->Row()).contains("news", Qt::CaseInsensitive))
+      << SourceGrid->Cells(1, SourceGrid->Row()).toStdString();
 
   const CliCopy cli = RunCliCopy(source_, "--channels " + std::to_string(expected[1]) + "," +
                                               std::to_string(expected[2]) + " --at 4");
