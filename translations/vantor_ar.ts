@@ -1567,12 +1567,6 @@ Do you want to overwrite it?</source>
         <translation>ملفات PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
-        <source>File %1 already exist.
-Do you want to overwrite it?</source>
-        <translation>الملف %1 موجود بالفعل.
-هل تريد استبداله؟</translation>
-    </message>
-    <message>
         <source>%1 channels written to %2</source>
         <translation>تمت كتابة %1 قناة في %2</translation>
     </message>

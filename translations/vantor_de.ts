@@ -1567,12 +1567,6 @@ Möchten Sie sie überschreiben?</translation>
         <translation>PDF-Dateien (*.pdf)|*.pdf</translation>
     </message>
     <message>
-        <source>File %1 already exist.
-Do you want to overwrite it?</source>
-        <translation>Die Datei %1 existiert bereits.
-Möchten Sie sie überschreiben?</translation>
-    </message>
-    <message>
         <source>%1 channels written to %2</source>
         <translation>%1 Programme in %2 geschrieben</translation>
     </message>

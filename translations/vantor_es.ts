@@ -1567,12 +1567,6 @@ Do you want to overwrite it?</source>
         <translation>Archivos PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
-        <source>File %1 already exist.
-Do you want to overwrite it?</source>
-        <translation>El archivo %1 ya existe.
-¿Desea sobrescribirlo?</translation>
-    </message>
-    <message>
         <source>%1 channels written to %2</source>
         <translation>%1 canales escritos en %2</translation>
     </message>

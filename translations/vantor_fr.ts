@@ -1567,12 +1567,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Fichiers PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
-        <source>File %1 already exist.
-Do you want to overwrite it?</source>
-        <translation>Le fichier %1 existe déjà.
-Voulez-vous le remplacer&#xa0;?</translation>
-    </message>
-    <message>
         <source>%1 channels written to %2</source>
         <translation>%1 chaînes écrites dans %2</translation>
     </message>

@@ -1567,12 +1567,6 @@ Sovrascriverlo?</translation>
         <translation>File PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
-        <source>File %1 already exist.
-Do you want to overwrite it?</source>
-        <translation>Il file %1 esiste già.
-Sovrascriverlo?</translation>
-    </message>
-    <message>
         <source>%1 channels written to %2</source>
         <translation>%1 canali scritti in %2</translation>
     </message>

@@ -1567,12 +1567,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Pliki PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
-        <source>File %1 already exist.
-Do you want to overwrite it?</source>
-        <translation>Plik %1 już istnieje.
-Czy chcesz go zastąpić?</translation>
-    </message>
-    <message>
         <source>%1 channels written to %2</source>
         <translation>Zapisano kanały (%1) do %2</translation>
     </message>

@@ -1567,12 +1567,6 @@ Do you want to overwrite it?</source>
         <translation>Файлы PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
-        <source>File %1 already exist.
-Do you want to overwrite it?</source>
-        <translation>Файл %1 уже существует.
-Заменить его?</translation>
-    </message>
-    <message>
         <source>%1 channels written to %2</source>
         <translation>Записано каналов: %1 в %2</translation>
     </message>

@@ -1567,12 +1567,6 @@ Do you want to overwrite it?</source>
         <translation>PDF dosyaları (*.pdf)|*.pdf</translation>
     </message>
     <message>
-        <source>File %1 already exist.
-Do you want to overwrite it?</source>
-        <translation>%1 dosyası zaten var.
-Üzerine yazmak istiyor musunuz?</translation>
-    </message>
-    <message>
         <source>%1 channels written to %2</source>
         <translation>%1 kanal %2 dosyasına yazıldı</translation>
     </message>

@@ -128,10 +128,7 @@ void ChannelListPrint::ExportPdf() {
   const std::optional<QString> chosen = ui_.SaveFileName(tr("PDF files (*.pdf)|*.pdf"), proposed);
   if (!chosen || chosen->isEmpty()) return;
   const QString path = WithExtension(*chosen, QStringLiteral("pdf"));
-  if (QFileInfo::exists(path) &&
-      !ui_.AskOkCancel(kProgramTitle,
-                       tr("File %1 already exist.\nDo you want to overwrite it?").arg(path)))
-    return;
+  if (!MayReplaceFile(ui_, path)) return;
   if (WritePdf(path, ListHtml(channels.isTv, *numbers)))
     host_.ShowStatus(tr("%1 channels written to %2").arg(numbers->size()).arg(path));
 }

@@ -128,10 +128,7 @@ bool DocumentFiles::SaveAs() {
   std::optional<QString> chosen = ui_.SaveFileName(SaveFilter(), Text(session_.FileName()));
   if (!chosen || chosen->isEmpty()) return false;
   QString name = WithBinExtension(*chosen);
-  if (QFileInfo::exists(name) &&
-      !ui_.AskOkCancel(kProgramTitle,
-                       tr("File %1 already exist.\nDo you want to overwrite it?").arg(name)))
-    return false;
+  if (!MayReplaceFile(ui_, name)) return false;
   return WriteDocument(name, true);
 }
 
