@@ -1425,7 +1425,7 @@ Möchten Sie sie überschreiben?</translation>
     </message>
     <message>
         <source>Free or scrambled</source>
-        <translation>Frei oder verschl.</translation>
+        <translation>Frei/verschl.</translation>
     </message>
     <message>
         <source>Free</source>
