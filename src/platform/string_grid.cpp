@@ -8,6 +8,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <tuple>
+
+#include "platform/grid_cell_painter.h"
 
 namespace vantor {
 
@@ -54,11 +57,18 @@ StringGrid::StringGrid(QWidget* parent)
       dropIndicator_(new QWidget(this)) {
   SetUpView(*this);
   setModel(model_);
+  auto* cells = new GridCellPainter(*model_, this);
+  setItemDelegate(cells);
   // Tab leaves the grid for the next control instead of walking its cells.
   setTabKeyNavigation(false);
+  // The grid paints all of its own area (with the window's colour where no
+  // cell is), so a repaint of its scroll bars, which a change of the row
+  // count brings, does not repaint every page and frame it sits in too.
+  setAutoFillBackground(true);
 
   SetUpView(*frozen_);
   frozen_->setModel(model_);
+  frozen_->setItemDelegate(cells);
   frozen_->setSelectionModel(selectionModel());
   frozen_->setFocusPolicy(Qt::NoFocus);
   frozen_->setFrameShape(QFrame::NoFrame);
@@ -83,9 +93,14 @@ StringGrid::StringGrid(QWidget* parent)
   connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
     if (frozen_->isVisible()) verticalScrollBar()->setValue(value);
   });
-  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this,
-          [this] { savedTop_ = verticalScrollBar()->value(); });
+  // A refill keeps the top row where it can; the views would scroll to
+  // wherever the current row lands when rows are taken away under it.
+  const auto saveTop = [this] { savedTop_ = verticalScrollBar()->value(); };
+  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, saveTop);
+  connect(model_, &StringGridModel::RowCountAboutToChange, this, saveTop);
   connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::ModelWasReset);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, &StringGrid::RowCountChanged);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, &StringGrid::RowCountChanged);
   // Changed texts may be wider than the column that fits its texts.
   connect(model_, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& from, const QModelIndex& to) {
@@ -124,11 +139,7 @@ void StringGrid::SetFixedCols(int cols) {
 }
 
 void StringGrid::SetRowTexts(int row, QStringList texts) {
-  // Texts the caller keeps too are shared, not copied: writing into a shared
-  // list would copy it first.
-  const bool own = texts.isDetached();
-  for (int c = 0; c < texts.size(); ++c)
-    model_->SetCell(c, row, own ? std::move(texts[c]) : texts.at(c));
+  model_->SetRow(row, std::move(texts));
 }
 
 void StringGrid::RotateRows(int first, int middle, int last) {
@@ -567,15 +578,29 @@ void StringGrid::ApplyColumns() {
 
 void StringGrid::ModelWasReset() {
   ApplyColumns();
-  // A shorter grid keeps the selected row inside it, as a shrinking grid does.
-  int last = std::max(RowCount() - 1, FixedRows());
+  KeepSelectionInside();
+  ApplySelection();
+  updateGeometries();
+  verticalScrollBar()->setValue(savedTop_);
+}
+
+void StringGrid::RowCountChanged() {
+  // Added rows may hold texts wider than a column that fits its texts.
+  if (!textFitColumns_.empty()) ApplyColumns();
+  if (KeepSelectionInside()) ApplySelection();
+  updateGeometries();
+  verticalScrollBar()->setValue(savedTop_);
+}
+
+// A shorter grid keeps the selected row inside it, as a shrinking grid does.
+bool StringGrid::KeepSelectionInside() {
+  const int last = std::max(RowCount() - 1, FixedRows());
+  const auto before = std::tuple(row_, selTop_, selBottom_, anchor_);
   row_ = std::clamp(row_, FixedRows(), last);
   selTop_ = std::clamp(selTop_, FixedRows(), last);
   selBottom_ = std::clamp(selBottom_, selTop_, last);
   if (anchor_ > last) anchor_ = last;
-  ApplySelection();
-  updateGeometries();
-  verticalScrollBar()->setValue(savedTop_);
+  return before != std::tuple(row_, selTop_, selBottom_, anchor_);
 }
 
 void StringGrid::PlaceFrozenView() {

@@ -47,6 +47,8 @@ class StringGrid : public QTableView {
 
   QString Cells(int col, int row) const { return model_->Cell(col, row); }
   void SetCells(int col, int row, const QString& text) { model_->SetCell(col, row, text); }
+  // The whole row, one text per column (columns past the list are empty);
+  // a list the caller keeps is shared with it, not copied.
   void SetRowTexts(int row, QStringList texts);
   // Moves rows first..last round so that row `middle` comes first, texts
   // and all (a block of rows dragged elsewhere).
@@ -164,6 +166,10 @@ class StringGrid : public QTableView {
   int ShownColWidth(int col);
   int TextWidth(int col);
   void ModelWasReset();
+  void RowCountChanged();
+  // Clamps the row, the marked rows and the anchor into the grid; true when
+  // one of them moved.
+  bool KeepSelectionInside();
   void ShowDropIndicator(int row);
   void PlaceFrozenView();
 

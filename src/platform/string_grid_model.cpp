@@ -16,20 +16,34 @@ void StringGridModel::Resize(int cols, int rows) {
   cols = std::max(cols, 0);
   rows = std::max(rows, 0);
   if (cols == cols_ && rows == rows_) return;
-  if (cols == cols_) {
-    cells_.resize(size_t(cols) * size_t(rows));
-  } else {
-    std::vector<QString> next(size_t(cols) * size_t(rows));
-    int keepCols = std::min(cols, cols_);
-    int keepRows = std::min(rows, rows_);
-    for (int r = 0; r < keepRows; ++r)
-      for (int c = 0; c < keepCols; ++c)
-        next[size_t(r) * cols + c] = std::move(cells_[size_t(r) * cols_ + c]);
-    cells_ = std::move(next);
-  }
+  texts_.resize(size_t(rows));
+  // Texts past the new last column must not come back if it grows again.
+  if (cols < cols_)
+    for (QStringList& r : texts_)
+      if (r.size() > cols) r.resize(cols);
+  const bool sameCols = cols == cols_;
   cols_ = cols;
   rows_ = rows;
-  Changed();
+  if (!sameCols) return Changed();
+  if (updating_ > 0) {
+    pendingRowCount_ = true;
+    return;
+  }
+  TellRowCount();
+}
+
+void StringGridModel::TellRowCount() {
+  const int now = ViewRows();
+  if (now != viewRows_) emit RowCountAboutToChange();
+  if (now < viewRows_) {
+    beginRemoveRows({}, now, viewRows_ - 1);
+    viewRows_ = now;
+    endRemoveRows();
+  } else if (now > viewRows_) {
+    beginInsertRows({}, viewRows_, now - 1);
+    viewRows_ = now;
+    endInsertRows();
+  }
 }
 
 void StringGridModel::SetFixed(int fixedRows, int fixedCols) {
@@ -41,43 +55,66 @@ void StringGridModel::SetFixed(int fixedRows, int fixedCols) {
 
 const QString& StringGridModel::Cell(int col, int row) const {
   if (!Valid(col, row)) return kNoText;
-  return cells_[size_t(row) * cols_ + col];
+  const QStringList& r = texts_[size_t(row)];
+  return col < r.size() ? r.at(col) : kNoText;
 }
 
 void StringGridModel::SetCell(int col, int row, QString text) {
   if (!Valid(col, row)) return;
-  QString& cell = cells_[size_t(row) * cols_ + col];
   // A refill that writes the texts a cell already shows changes nothing the
   // view must redraw.
-  if (cell == text) return;
-  cell = std::move(text);
+  if (Cell(col, row) == text) return;
+  QStringList& r = texts_[size_t(row)];
+  if (r.size() <= col) r.resize(col + 1);
+  r[col] = std::move(text);
+  CellsChanged(row, col, col);
+}
+
+void StringGridModel::SetRow(int row, QStringList texts) {
+  if (!Valid(0, row)) return;
+  QStringList& r = texts_[size_t(row)];
+  if (r.constData() == texts.constData() && r.size() == texts.size()) return;
+  if (updating_ > 0 && pendingReset_) {
+    r = std::move(texts);  // every row is shown anew when the update ends
+    return;
+  }
+  // From the first text that differs on, the row is redrawn.
+  int first = 0;
+  while (first < cols_ && Cell(first, row) == (first < texts.size() ? texts.at(first) : kNoText))
+    ++first;
+  // Written even when the texts are equal: the row then shares the
+  // caller's list instead of keeping one of its own.
+  r = std::move(texts);
+  if (first < cols_) CellsChanged(row, first, cols_ - 1);
+}
+
+void StringGridModel::CellsChanged(int row, int firstCol, int lastCol) {
   if (updating_ > 0) {
-    TextsChanged(row, row, col, col);  // redrawn once, when the update ends
+    TextsChanged(row, row, firstCol, lastCol);  // redrawn once, when the update ends
     return;
   }
   if (row < fixedRows_) {
-    emit headerDataChanged(Qt::Horizontal, col, col);
+    emit headerDataChanged(Qt::Horizontal, firstCol, lastCol);
   } else {
-    QModelIndex i = index(row - fixedRows_, col);
-    emit dataChanged(i, i, {Qt::DisplayRole});
+    emit dataChanged(index(row - fixedRows_, firstCol), index(row - fixedRows_, lastCol),
+                     {Qt::DisplayRole});
   }
 }
 
 void StringGridModel::ClearRows(int firstRow) {
   if (firstRow < 0 || firstRow >= rows_) return;
-  for (auto it = cells_.begin() + ptrdiff_t(firstRow) * cols_; it != cells_.end(); ++it)
-    *it = QString();
+  for (auto it = texts_.begin() + firstRow; it != texts_.end(); ++it) it->clear();
   Changed();
 }
 
 void StringGridModel::MoveRow(int from, int to) {
   if (!Valid(0, from) || !Valid(0, to) || from == to) return;
-  auto first = cells_.begin() + ptrdiff_t(from) * cols_;
-  auto target = cells_.begin() + ptrdiff_t(to) * cols_;
+  auto first = texts_.begin() + from;
+  auto target = texts_.begin() + to;
   if (from < to)
-    std::rotate(first, first + cols_, target + cols_);
+    std::rotate(first, first + 1, target + 1);
   else
-    std::rotate(target, first, first + cols_);
+    std::rotate(target, first, first + 1);
   // The rows keep their number: only the rows between are redrawn.
   BeginUpdate();
   RowsMoved(std::min(from, to), std::max(from, to));
@@ -86,8 +123,7 @@ void StringGridModel::MoveRow(int from, int to) {
 
 void StringGridModel::RotateRows(int first, int middle, int last) {
   if (!Valid(0, first) || !Valid(0, last) || middle <= first || middle > last) return;
-  auto row = [this](int r) { return cells_.begin() + ptrdiff_t(r) * cols_; };
-  std::rotate(row(first), row(middle), row(last + 1));
+  std::rotate(texts_.begin() + first, texts_.begin() + middle, texts_.begin() + last + 1);
   BeginUpdate();
   RowsMoved(first, last);
   EndUpdate();
@@ -155,10 +191,15 @@ void StringGridModel::EndUpdate() {
   changedLast_ = movedLast_ = changedLastCol_ = -1;
   titlesChanged_ = false;
   if (pendingReset_) {
-    pendingReset_ = false;
+    pendingReset_ = pendingRowCount_ = false;
     beginResetModel();
+    viewRows_ = ViewRows();
     endResetModel();
     return;
+  }
+  if (pendingRowCount_) {
+    pendingRowCount_ = false;
+    TellRowCount();
   }
   if (titles && cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
   if (movedFirst <= movedLast && cols_ > 0) {
@@ -176,12 +217,12 @@ void StringGridModel::Changed() {
     return;
   }
   beginResetModel();
+  viewRows_ = ViewRows();
   endResetModel();
 }
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {
-  if (parent.isValid()) return 0;
-  return std::max(rows_ - std::min(fixedRows_, 1), 0);
+  return parent.isValid() ? 0 : viewRows_;
 }
 
 int StringGridModel::columnCount(const QModelIndex& parent) const {

@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace vantor {
@@ -9,8 +11,10 @@ namespace vantor {
 // The text of a string grid: a plain table of cells addressed by column and
 // row, shown through a thin table model. Fixed rows (the title row) are shown
 // as the view's header, so model row 0 is grid row FixedRows. While an update
-// is open, changes are only stored; closing it resets the model once, so
-// filling thousands of rows costs one layout pass.
+// is open, changes are only stored and told once when it closes, so filling
+// thousands of rows costs one layout pass. A grid that only gains or loses
+// rows tells its views of the rows added or taken away at its end, not of a
+// new table: they keep their columns, their position and their header.
 class StringGridModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -27,6 +31,10 @@ class StringGridModel : public QAbstractTableModel {
 
   const QString& Cell(int col, int row) const;
   void SetCell(int col, int row, QString text);
+  // Gives a row all its texts at once. A list the caller keeps too is
+  // shared, not copied, so a list of thousands of rows whose texts are kept
+  // elsewhere is shown by reference.
+  void SetRow(int row, QStringList texts);
   // Empties every cell from `firstRow` on.
   void ClearRows(int firstRow);
   // Moves row `from` to position `to`, shifting the rows between by one.
@@ -60,6 +68,11 @@ class StringGridModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+ signals:
+  // Before the views hear of rows added or taken away, while they still
+  // show what they showed.
+  void RowCountAboutToChange();
+
  private:
   bool Valid(int col, int row) const { return col >= 0 && col < cols_ && row >= 0 && row < rows_; }
   void Changed();
@@ -67,9 +80,18 @@ class StringGridModel : public QAbstractTableModel {
   // RowsMoved: the rows show texts they had elsewhere (all columns redrawn,
   // no text is new).
   void TextsChanged(int first, int last, int firstCol, int lastCol);
+  // The rows the views show, from the grid's row count.
+  int ViewRows() const { return std::max(rows_ - std::min(fixedRows_, 1), 0); }
+  // Tells the views of rows added or taken away at the end since they last
+  // heard of the row count.
+  void TellRowCount();
+  // Tells the views of new texts in one row, or keeps them for the update.
+  void CellsChanged(int row, int firstCol, int lastCol);
   void RowsMoved(int first, int last);
 
-  std::vector<QString> cells_;  // row-major, cols_ per row
+  // Each row's texts by column; a shorter list leaves the columns past its
+  // end empty, and entries past cols_ are never shown.
+  std::vector<QStringList> texts_;
   int cols_ = 0;
   int rows_ = 0;
   int fixedRows_ = 0;
@@ -82,6 +104,8 @@ class StringGridModel : public QAbstractTableModel {
   // ends), or only texts of these rows and of the titles (those cells are
   // redrawn, and the view keeps its rows, selection and position).
   bool pendingReset_ = false;
+  bool pendingRowCount_ = false;
+  int viewRows_ = 0;  // the row count the views were last told
   int changedFirst_ = 0;
   int changedLast_ = -1;
   int changedFirstCol_ = 0;

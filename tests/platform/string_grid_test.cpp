@@ -77,11 +77,22 @@ TEST_F(GridFixture, TextOnlyRefillRefreshesTheViewOnce) {
   EXPECT_EQ(changes[0][1].value<QModelIndex>().row(), 2);
   EXPECT_EQ(grid.model()->data(grid.model()->index(1, 1)).toString(), "new");
 
-  // A change of size lays the view out again, once.
+  // More rows reach the view as rows added at the end, once: it keeps its
+  // columns and header. Other columns lay the view out again, once.
+  QSignalSpy added(grid.model(), &QAbstractItemModel::rowsInserted);
   {
     StringGrid::Update update(grid);
     grid.SetRowCount(6);
     grid.SetCells(1, 5, "added");
+  }
+  EXPECT_EQ(resets.count(), 0);
+  ASSERT_EQ(added.count(), 1);
+  EXPECT_EQ(added[0][1].toInt(), 3);  // model rows 3 and 4: grid rows 4 and 5
+  EXPECT_EQ(added[0][2].toInt(), 4);
+  EXPECT_EQ(grid.model()->data(grid.model()->index(4, 1)).toString(), "added");
+  {
+    StringGrid::Update update(grid);
+    grid.SetColCount(4);
   }
   EXPECT_EQ(resets.count(), 1);
 }
