@@ -53,10 +53,19 @@ void TForm1::ShowCounts() {
           ? tr("%1 of %2 transponders").arg(TranspondersInUse(Data)).arg(layout::kTransponderCount)
           : QString());
   ui.TransponderPanel->setVisible(browserPage);
-  const bool filtered =
-      open && ui.PageControl1->currentWidget() == channelLists_ && allChannels_->Filtering();
-  ui.FilterPanel->setText(filtered ? allChannels_->ShownRowsText() : QString());
-  ui.FilterPanel->setVisible(filtered);
+  ShowFilterCount();
+}
+
+// Follows every key typed into the filter: only this field changes, and
+// only when its text does, so typing does not lay out or repaint the rest
+// of the status bar.
+void TForm1::ShowFilterCount() {
+  const bool filtered = session_.IsOpen() && documentOpen_ &&
+                        ui.PageControl1->currentWidget() == channelLists_ &&
+                        allChannels_->Filtering();
+  const QString text = filtered ? allChannels_->ShownRowsText() : QString();
+  if (ui.FilterPanel->text() != text) ui.FilterPanel->setText(text);
+  if (ui.FilterPanel->isVisibleTo(ui.StatusBar1) != filtered) ui.FilterPanel->setVisible(filtered);
 }
 
 QString TForm1::CountsText(int tv, int radio, int free) {

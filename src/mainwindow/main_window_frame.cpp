@@ -207,7 +207,7 @@ void TForm1::CreatePages() {
   QWidget::setTabOrder(allChannels_->ChannelGrid(), sourceList_->findChild<QWidget*>("SourceGrid"));
   ui.PageControl1->addTab(settings_, tr("System Setting"));
   allChannels_->AddCommandsTo(ui.Channel1);
-  connect(allChannels_, &AllChannelPage::ShownRowsChanged, this, &TForm1::ShowCounts);
+  connect(allChannels_, &AllChannelPage::ShownRowsChanged, this, &TForm1::ShowFilterCount);
   connect(ui.PageControl1, &QTabWidget::currentChanged, this, [this] {
     RefreshShownPage();
     ShowCommandState();

@@ -263,10 +263,11 @@ void SourceListPane::ShowPresentChannels() {
   if (!source_) return;
   const std::vector<bool> present = ChannelsPresent(host_.EditedData(), source_->Data(), shownTv_);
   const StringGrid& grid = *ui.SourceGrid;
+  // Row r shows the channel shownNumbers_[r - 1].
   std::vector<bool> greyed(size_t(grid.RowCount()), false);
-  for (int r = 1; r < grid.RowCount(); ++r)
-    if (const int n = CellNumber(grid, 0, r, 0); n > 0 && size_t(n) <= present.size())
-      greyed[size_t(r)] = present[size_t(n - 1)];
+  for (size_t k = 0; k < shownNumbers_.size() && k + 1 < greyed.size(); ++k)
+    if (const int n = shownNumbers_[k]; n > 0 && size_t(n) <= present.size())
+      greyed[k + 1] = present[size_t(n - 1)];
   ui.SourceGrid->SetGreyedRows(std::move(greyed));
 }
 

@@ -175,6 +175,7 @@ class TForm1 : public QMainWindow,
   void ShowCommandState();
   // The counts of the document in the status bar (command_state.cpp).
   void ShowCounts();
+  void ShowFilterCount();
   static QString CountsText(int tv, int radio, int free);
   void DocumentChanged();
   void ShowEditedDocument(const DocumentChanges& changed);
