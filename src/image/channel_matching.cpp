@@ -99,18 +99,40 @@ Pairing PairChannels(std::span<const MatchKey> channels, std::span<const MatchKe
   return p;
 }
 
-MatchKey ChannelMatchKey(const ImageBuffer& img, int c) {
+MatchKey ChannelTuningKey(const ImageBuffer& img, int c) {
   const int t = ChannelTransponder(img, c);
-  return {ChannelName(img, c),          SatelliteName(img, ChannelSatellite(img, c)),
-          TransponderFrequency(img, t), TransponderHorizontal(img, t),
-          ChannelProgramNumber(img, c), true};
+  return {{},
+          SatelliteName(img, ChannelSatellite(img, c)),
+          TransponderFrequency(img, t),
+          TransponderHorizontal(img, t),
+          ChannelProgramNumber(img, c),
+          true};
 }
 
-std::vector<MatchKey> ListMatchKeys(const UserData& d, bool isTv) {
+MatchKey ChannelMatchKey(const ImageBuffer& img, int c) {
+  MatchKey k = ChannelTuningKey(img, c);
+  k.name = ChannelName(img, c);
+  return k;
+}
+
+namespace {
+
+std::vector<MatchKey> ListKeys(const UserData& d, bool isTv,
+                               MatchKey (*key)(const ImageBuffer&, int)) {
   std::vector<MatchKey> keys;
   keys.reserve(size_t(OrderCount(d, isTv)));
-  for (uint16_t c : ListedRecords(d, isTv)) keys.push_back(ChannelMatchKey(d.WorkingImage, c));
+  for (uint16_t c : ListedRecords(d, isTv)) keys.push_back(key(d.WorkingImage, c));
   return keys;
+}
+
+}  // namespace
+
+std::vector<MatchKey> ListMatchKeys(const UserData& d, bool isTv) {
+  return ListKeys(d, isTv, ChannelMatchKey);
+}
+
+std::vector<MatchKey> ListTuningKeys(const UserData& d, bool isTv) {
+  return ListKeys(d, isTv, ChannelTuningKey);
 }
 
 ProgramMatchSet::ProgramMatchSet(std::span<const MatchKey> channels) {
@@ -126,18 +148,32 @@ uint64_t ProgramMatchSet::Key(uint64_t satellite, int frequency, bool horizontal
 
 void ProgramMatchSet::Add(const MatchKey& k) {
   if (!k.tuned) return;
-  const auto [it, added] =
-      satellites_.emplace(SatelliteMatchKey(k.satellite), uint64_t(satellites_.size()));
-  keys_.insert(Key(it->second, k.frequency, k.horizontal, k.programNumber));
+  std::optional<uint64_t> satellite = SatelliteNumber(k.satellite);
+  if (!satellite) {
+    satellite = satellites_.size();
+    satellites_.emplace(SatelliteMatchKey(k.satellite), *satellite);
+    lastNumber_ = satellite;  // the name last asked for is this one
+  }
+  keys_.insert(Key(*satellite, k.frequency, k.horizontal, k.programNumber));
+}
+
+std::optional<uint64_t> ProgramMatchSet::SatelliteNumber(const std::string& name) const {
+  if (!lastKnown_ || name != lastSatellite_) {
+    const auto it = satellites_.find(SatelliteMatchKey(name));
+    lastSatellite_ = name;
+    lastNumber_ = it == satellites_.end() ? std::nullopt : std::optional(it->second);
+    lastKnown_ = true;
+  }
+  return lastNumber_;
 }
 
 bool ProgramMatchSet::Matches(const MatchKey& k) const {
   if (!k.tuned) return false;
-  const auto satellite = satellites_.find(SatelliteMatchKey(k.satellite));
-  if (satellite == satellites_.end()) return false;
+  const std::optional<uint64_t> satellite = SatelliteNumber(k.satellite);
+  if (!satellite) return false;
   for (int f = std::max(int(k.frequency) - kFrequencyTolerance, 0);
        f <= int(k.frequency) + kFrequencyTolerance; ++f)
-    if (keys_.contains(Key(satellite->second, f, k.horizontal, k.programNumber))) return true;
+    if (keys_.contains(Key(*satellite, f, k.horizontal, k.programNumber))) return true;
   return false;
 }
 

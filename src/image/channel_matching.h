@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,6 +67,10 @@ Pairing PairChannels(std::span<const MatchKey> channels, std::span<const MatchKe
 MatchKey ChannelMatchKey(const ImageBuffer& img, int c);
 // The keys of the channels of the TV or radio list, in list order.
 std::vector<MatchKey> ListMatchKeys(const UserData& d, bool isTv);
+// Channel record `c`'s key without its name: all that rule 1 asks for.
+MatchKey ChannelTuningKey(const ImageBuffer& img, int c);
+// The TV or radio list's keys without their names, in list order.
+std::vector<MatchKey> ListTuningKeys(const UserData& d, bool isTv);
 
 // Whether a channel matches one of a set by rule 1 (as PairChannels' first
 // pass, without pairing: one channel may match many). Hashed, so asking for
@@ -80,8 +85,17 @@ class ProgramMatchSet {
   // A key packs the satellite's number among the names seen, the
   // frequency, the polarity and the program number into one integer.
   static uint64_t Key(uint64_t satellite, int frequency, bool horizontal, uint16_t program);
+  // The number of a satellite name among those seen, if seen.
+  std::optional<uint64_t> SatelliteNumber(const std::string& name) const;
+
   std::unordered_map<std::string, uint64_t> satellites_;
   std::unordered_set<uint64_t> keys_;
+  // The last name asked for as stored, and its number: a list's channels
+  // come satellite by satellite, so most asks repeat the last one. (So one
+  // set is asked from one thread at a time.)
+  mutable bool lastKnown_ = false;
+  mutable std::string lastSatellite_;
+  mutable std::optional<uint64_t> lastNumber_;
 };
 
 }  // namespace vantor

@@ -266,23 +266,23 @@ EditOutcome CopyMissingChannelsEdit(UserData& d, const UserData& src, bool isTv,
                                     std::optional<int> at) {
   if (std::string refusal = PositionRefusal(d, isTv, at); !refusal.empty())
     return EditOutcome::Refuse(refusal);
-  ProgramMatchSet present(ListMatchKeys(d, isTv));
+  ProgramMatchSet present(ListTuningKeys(d, isTv));
   ChannelCopier copier(d, src, isTv, at);
   for (const ListedChannel& ch : ListedChannels(src, isTv)) {
-    if (present.Matches(ChannelMatchKey(src.WorkingImage, ch.record))) continue;
+    if (present.Matches(ChannelTuningKey(src.WorkingImage, ch.record))) continue;
     // The copy now stands in the document with its own transponder: later
     // channels of the source are matched against that.
     if (const int c = copier.Copy(ch.number, ch.record); c >= 0)
-      present.Add(ChannelMatchKey(d.WorkingImage, c));
+      present.Add(ChannelTuningKey(d.WorkingImage, c));
   }
   return copier.Finish();
 }
 
 std::vector<bool> ChannelsPresent(const UserData& d, const UserData& src, bool isTv) {
-  const ProgramMatchSet present(ListMatchKeys(d, isTv));
+  const ProgramMatchSet present(ListTuningKeys(d, isTv));
   std::vector<bool> found(size_t(OrderCount(src, isTv)), false);
   for (const ListedChannel& ch : ListedChannels(src, isTv))
-    found[size_t(ch.number - 1)] = present.Matches(ChannelMatchKey(src.WorkingImage, ch.record));
+    found[size_t(ch.number - 1)] = present.Matches(ChannelTuningKey(src.WorkingImage, ch.record));
   return found;
 }
 
