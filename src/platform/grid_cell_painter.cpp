@@ -9,8 +9,9 @@
 namespace vantor {
 
 namespace {
-// More than the texts of every row of a full list can bring.
-constexpr qsizetype kMostTexts = 100000;
+// More than the distinct texts of a full list (names and numbers), few
+// enough that the cache stays a few megabytes.
+constexpr qsizetype kMostTexts = 40000;
 }  // namespace
 
 GridCellPainter::GridCellPainter(const StringGridModel& model, QObject* parent)
@@ -77,7 +78,6 @@ const QStaticText& GridCellPainter::LaidOut(const QString& text,
     o.setTextDirection(option.direction);
     o.setWrapMode(QTextOption::NoWrap);
     t.setTextOption(o);
-    t.setPerformanceHint(QStaticText::AggressiveCaching);
     t.prepare(QTransform(), option.font);
     it = laidOut_.insert(text, t);
   }
