@@ -31,7 +31,7 @@ void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->fillRect(option.rect, back.value<QBrush>());
   }
 
-  const int row = index.row() + std::min(model_.FixedRows(), 1);
+  const int row = model_.GridRow(index);
   const QString& text = model_.Cell(index.column(), row);
   if (!text.isEmpty()) {
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;

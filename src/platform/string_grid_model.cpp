@@ -231,7 +231,7 @@ int StringGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant StringGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  int row = index.row() + std::min(fixedRows_, 1);
+  const int row = GridRow(index);
   if (role == Qt::DisplayRole) return Cell(index.column(), row);
   if (role == Qt::ForegroundRole && RowGreyed(row))
     return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);

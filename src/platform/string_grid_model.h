@@ -30,6 +30,8 @@ class StringGridModel : public QAbstractTableModel {
   void SetFixed(int fixedRows, int fixedCols);
 
   const QString& Cell(int col, int row) const;
+  // The grid row a view's row shows (the title row is the header).
+  int GridRow(const QModelIndex& index) const { return index.row() + std::min(fixedRows_, 1); }
   void SetCell(int col, int row, QString text);
   // Gives a row all its texts at once. A list the caller keeps too is
   // shared, not copied, so a list of thousands of rows whose texts are kept
