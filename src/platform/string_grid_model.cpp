@@ -17,10 +17,11 @@ void StringGridModel::Resize(int cols, int rows) {
   rows = std::max(rows, 0);
   if (cols == cols_ && rows == rows_) return;
   texts_.resize(size_t(rows));
-  // Texts past the new last column must not come back if it grows again.
-  if (cols < cols_)
+  // Texts past the last column were never shown: they must not show up in
+  // columns added now or later.
+  if (const int keep = std::min(cols, cols_); cols != cols_)
     for (QStringList& r : texts_)
-      if (r.size() > cols) r.resize(cols);
+      if (r.size() > keep) r.resize(keep);
   const bool sameCols = cols == cols_;
   cols_ = cols;
   rows_ = rows;

@@ -51,9 +51,12 @@ TEST_F(GridFixture, KeepsCellTextAcrossResizesAndShowsTitleRowAsHeader) {
   grid.SetColCount(3);
   grid.SetRowCount(6);
   EXPECT_EQ(grid.Cells(1, 3), "1,3");
-  EXPECT_EQ(grid.Cells(2, 1), " ");        // a blank stays a blank
-  EXPECT_EQ(grid.Cells(1, 5), "");         // new rows are empty
-  EXPECT_EQ(grid.Cells(4, 1), "");         // outside the grid
+  EXPECT_EQ(grid.Cells(2, 1), " ");  // a blank stays a blank
+  EXPECT_EQ(grid.Cells(1, 5), "");   // new rows are empty
+  EXPECT_EQ(grid.Cells(4, 1), "");   // outside the grid
+  grid.SetRowTexts(2, {"a", "b", "c", "hidden"});
+  grid.SetColCount(4);
+  EXPECT_EQ(grid.Cells(3, 2), "");         // a text past the last column never shows
   EXPECT_EQ(grid.model()->rowCount(), 5);  // the title row is the header
   EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "1,0");
 }
