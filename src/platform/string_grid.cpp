@@ -77,6 +77,11 @@ StringGrid::StringGrid(QWidget* parent)
   frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   frozen_->hide();
   viewport()->stackUnder(frozen_);
+  // The headers show the title row, which comes as header data; a change of
+  // the cells would have them measure their titles again and repaint.
+  for (QTableView* view : {static_cast<QTableView*>(this), frozen_})
+    for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()})
+      disconnect(model_, &QAbstractItemModel::dataChanged, header, nullptr);
 
   dropIndicator_->setObjectName("DropIndicator");
   dropIndicator_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -233,8 +238,13 @@ int StringGrid::TextWidth(int col) {
   if (textWidths_.size() > 10000) textWidths_.clear();
   QFontMetrics metrics(font());
   int widest = 0;
+  // Rows next to each other mostly share one text (a satellite's name):
+  // the same text is not looked up again.
+  const QString* last = nullptr;
   for (int r = 0; r < RowCount(); ++r) {
-    const QString& text = Cells(col, r);
+    const QString& text = model_->Cell(col, r);
+    if (last && text.constData() == last->constData() && text.size() == last->size()) continue;
+    last = &text;
     auto it = textWidths_.constFind(text);
     if (it == textWidths_.constEnd())
       it = textWidths_.insert(text, metrics.horizontalAdvance(text));
@@ -505,8 +515,44 @@ void StringGrid::resizeEvent(QResizeEvent* event) {
 }
 
 void StringGrid::updateGeometries() {
-  QTableView::updateGeometries();
+  KeepingScrollBarsStill([this] { QTableView::updateGeometries(); });
   PlaceFrozenView();
+}
+
+// A change of a scroll bar's range lays the bars out again in a queued call.
+bool StringGrid::event(QEvent* event) {
+  if (event->type() != QEvent::MetaCall) return QTableView::event(event);
+  bool handled = false;
+  KeepingScrollBarsStill([&] { handled = QTableView::event(event); });
+  return handled;
+}
+
+// The view lays its scroll bars out on every change of its rows and raises
+// their containers each time, which repaints both bars even when neither
+// moved: a key in the filter would repaint the horizontal bar it never
+// touches. The containers take no repaint from that; a bar whose range or
+// position changes still repaints itself, and a container that moved,
+// appeared or went is repainted with the room around it.
+void StringGrid::KeepingScrollBarsStill(const std::function<void()>& layOut) {
+  struct Container {
+    QWidget* widget;
+    QRect geometry;
+    bool visible;
+    bool updatesDisabled;
+  };
+  Container containers[2];
+  QScrollBar* const bars[] = {horizontalScrollBar(), verticalScrollBar()};
+  for (int k = 0; k < 2; ++k) {
+    QWidget* w = bars[k]->parentWidget();
+    containers[k] = {w, w->geometry(), w->isVisible(), w->testAttribute(Qt::WA_UpdatesDisabled)};
+    w->setAttribute(Qt::WA_UpdatesDisabled, true);
+  }
+  layOut();
+  for (const Container& c : containers) {
+    c.widget->setAttribute(Qt::WA_UpdatesDisabled, c.updatesDisabled);
+    if (c.widget->geometry() != c.geometry || c.widget->isVisible() != c.visible)
+      update(c.geometry.united(c.widget->geometry()));
+  }
 }
 
 // The selected rows land with their first on `row`, as far down as they

@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QString>
 #include <QTableView>
+#include <functional>
 #include <vector>
 
 #include "platform/string_grid_model.h"
@@ -150,6 +151,7 @@ class StringGrid : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void updateGeometries() override;
+  bool event(QEvent* event) override;
 
  private:
   bool IsDataRow(int row) const { return row >= FixedRows() && row < RowCount(); }
@@ -172,6 +174,7 @@ class StringGrid : public QTableView {
   bool KeepSelectionInside();
   void ShowDropIndicator(int row);
   void PlaceFrozenView();
+  void KeepingScrollBarsStill(const std::function<void()>& layOut);
 
   StringGridModel* model_;
   QTableView* frozen_;      // shows the fixed columns over the left edge
