@@ -6,6 +6,7 @@
 #include "mainwindow/tform1.h"
 #include "mainwindow/widget_factory.h"
 #include "platform/eliding_label.h"
+#include "platform/page_tabs.h"
 
 namespace vantor {
 
@@ -188,7 +189,7 @@ void TForm1::CreateToolBar() {
 void TForm1::CreatePages() {
   auto* client = Named(new QWidget(this), "Client");
   setCentralWidget(client);
-  ui.PageControl1 = Named(new QTabWidget(client), "PageControl1");
+  ui.PageControl1 = Named(new PageTabs(client), "PageControl1");
   auto* l = new QVBoxLayout(client);
   l->setContentsMargins(12, 7, 12, 4);
   l->addWidget(ui.PageControl1);

@@ -16,13 +16,6 @@
 namespace vantor::test {
 namespace {
 
-int argc = 1;
-char arg0[] = "string_grid_test";
-char* argv[] = {arg0, nullptr};
-// Never destroyed: the application must outlive every widget and every Qt
-// static that other translation units destroy at exit.
-QApplication* const app = new QApplication(argc, argv);
-
 // A shown grid of `rows` rows (title row included) and 5 columns, each cell
 // holding "c,r".
 struct GridFixture : ::testing::Test {
