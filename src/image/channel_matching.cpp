@@ -136,7 +136,7 @@ std::vector<MatchKey> ListTuningKeys(const UserData& d, bool isTv) {
 }
 
 ProgramMatchSet::ProgramMatchSet(std::span<const MatchKey> channels) {
-  keys_.reserve(channels.size());
+  keys_.Reserve(channels.size());
   for (const MatchKey& k : channels) Add(k);
 }
 
@@ -154,7 +154,7 @@ void ProgramMatchSet::Add(const MatchKey& k) {
     satellites_.emplace(SatelliteMatchKey(k.satellite), *satellite);
     lastNumber_ = satellite;  // the name last asked for is this one
   }
-  keys_.insert(Key(*satellite, k.frequency, k.horizontal, k.programNumber));
+  keys_.Insert(Key(*satellite, k.frequency, k.horizontal, k.programNumber));
 }
 
 std::optional<uint64_t> ProgramMatchSet::SatelliteNumber(const std::string& name) const {
@@ -173,7 +173,7 @@ bool ProgramMatchSet::Matches(const MatchKey& k) const {
   if (!satellite) return false;
   for (int f = std::max(int(k.frequency) - kFrequencyTolerance, 0);
        f <= int(k.frequency) + kFrequencyTolerance; ++f)
-    if (keys_.contains(Key(*satellite, f, k.horizontal, k.programNumber))) return true;
+    if (keys_.Contains(Key(*satellite, f, k.horizontal, k.programNumber))) return true;
   return false;
 }
 

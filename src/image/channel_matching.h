@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "image/key_set.h"
 #include "image/listed_channels.h"
 #include "image/user_data.h"
 
@@ -89,7 +89,7 @@ class ProgramMatchSet {
   std::optional<uint64_t> SatelliteNumber(const std::string& name) const;
 
   std::unordered_map<std::string, uint64_t> satellites_;
-  std::unordered_set<uint64_t> keys_;
+  KeySet keys_;
   // The last name asked for as stored, and its number: a list's channels
   // come satellite by satellite, so most asks repeat the last one. (So one
   // set is asked from one thread at a time.)

@@ -17,13 +17,29 @@ class GridTexts {
 };
 
 // Grid cells repeat the same numbers (PIDs, frequencies, symbol rates,
-// row numbers) thousands of times: one shared text per 16-bit value makes a
-// cell a reference instead of an allocation, and emptying a grid cheap.
+// row numbers) thousands of times. The digits of every 16-bit value are
+// written once into one block that is never freed, and a cell's text points
+// into it: no allocation, and no shared count to touch in memory scattered
+// over the heap, which cost more than the rest of a full list's texts.
 QString Unsigned(uint16_t v) {
-  static std::vector<QString> texts(65536);
-  QString& text = texts[v];
-  if (text.isNull()) text = QString::number(v);
-  return text;
+  constexpr int kMostDigits = 5;
+  struct Digits {
+    QChar text[kMostDigits];
+    uint8_t length;
+  };
+  static const Digits* const table = [] {
+    auto* t = new Digits[65536];
+    for (int n = 0; n < 65536; ++n) {
+      int length = 0;
+      for (int rest = n; length == 0 || rest > 0; rest /= 10) ++length;
+      t[n].length = uint8_t(length);
+      for (int i = length - 1, rest = n; i >= 0; --i, rest /= 10)
+        t[n].text[i] = QChar(u'0' + rest % 10);
+    }
+    return t;
+  }();
+  const Digits& d = table[v];
+  return QString::fromRawData(d.text, d.length);
 }
 QString Integer(int v) {
   return v >= 0 && v <= 0xFFFF ? Unsigned(uint16_t(v)) : QString::number(v);

@@ -108,8 +108,10 @@ StringGrid::StringGrid(QWidget* parent)
   connect(model_, &QAbstractItemModel::rowsRemoved, this, &StringGrid::RowCountChanged);
   // Changed texts may be wider than the column that fits its texts.
   connect(model_, &QAbstractItemModel::dataChanged, this,
-          [this](const QModelIndex& from, const QModelIndex& to) {
+          [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
             if (model_->EmittingMoves()) return;  // the same texts, elsewhere
+            // Rows greyed or shaded keep their texts.
+            if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole)) return;
             for (int col : textFitColumns_)
               if (col >= from.column() && col <= to.column()) return ApplyColumns();
           });
