@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "platform/grid_cell_painter.h"
+#include "platform/title_header.h"
 
 namespace vantor {
 
@@ -28,7 +29,8 @@ void SetUpView(QTableView& v) {
   v.verticalHeader()->setMinimumSectionSize(1);
   v.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   v.verticalHeader()->setDefaultSectionSize(StringGrid::kDefaultRowHeight);
-  QHeaderView* h = v.horizontalHeader();
+  QHeaderView* h = new TitleHeader(&v);
+  v.setHorizontalHeader(h);
   h->setSectionsClickable(false);
   h->setHighlightSections(false);
   h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -393,5 +393,31 @@ TEST_F(GridFixture, GreyedRowsShowTheDisabledTextColour) {
   EXPECT_FALSE(greyed(4));
 }
 
+// The title row takes the height its titles need in the grid's font, through
+// column resizes and refills, and again when the font grows.
+TEST_F(GridFixture, TitleRowFollowsTheFont) {
+  Fill(3, 4);
+  grid.show();
+  QApplication::processEvents();
+  QHeaderView* titles = grid.horizontalHeader();
+  const int before = titles->height();
+  EXPECT_GE(before, titles->fontMetrics().height());
+  grid.setColumnWidth(1, 200);
+  {
+    StringGrid::Update update(grid);
+    grid.SetRowCount(40);
+    grid.SetCells(1, 0, "Title");
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(titles->height(), before);
+
+  QFont big = grid.font();
+  big.setPointSizeF(big.pointSizeF() * 2);
+  grid.setFont(big);
+  QApplication::processEvents();
+  EXPECT_GT(titles->height(), before);
+  EXPECT_GE(titles->height(), QFontMetrics(big).height());
+}
+
 }  // namespace
 }  // namespace vantor::test
