@@ -67,6 +67,7 @@ QString ChannelListPrint::ListHtml(bool isTv, const std::vector<int>& numbers) c
   words.lock = Utf8(tr("Lock"));
   words.favourites = Utf8(tr("Favourites"));
   words.scrambled = Utf8(tr("Scrambled"));
+  words.rightToLeft = QGuiApplication::isRightToLeft();
 
   const CalendarDate today = ui_.Today();
   const QString file = session_.FromReceiver()

@@ -1,5 +1,8 @@
 #include "session/channel_list_html.h"
 
+#include <algorithm>
+#include <array>
+
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/image_version.h"
@@ -55,10 +58,11 @@ void AppendStoredName(std::string& out, std::string_view name) {
   }
 }
 
-void AppendCell(std::string& out, std::string_view attributes, std::string_view text,
-                bool stored = false) {
+void AppendCell(std::string& out, std::string_view align, std::string_view direction,
+                std::string_view text, bool stored) {
   out += "<td";
-  out += attributes;
+  out += align;
+  out += direction;
   out += '>';
   if (stored)
     AppendStoredName(out, text);
@@ -68,16 +72,26 @@ void AppendCell(std::string& out, std::string_view attributes, std::string_view 
 }
 
 constexpr std::string_view kRight = " align=\"right\"";
+constexpr std::string_view kRightToLeft = " dir=\"rtl\"";
 constexpr std::string_view kCentre = " align=\"center\"";
 constexpr std::string_view kSeparator = " &#183; ";
+
+// The attribute every block carries: the direction of the words' language.
+std::string_view Direction(const ChannelListWords& words) {
+  return words.rightToLeft ? kRightToLeft : std::string_view();
+}
 
 void AppendHeader(std::string& out, const UserData& d, bool isTv, int rows,
                   const ChannelListHeader& header, const ChannelListWords& words) {
   out += "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>";
   AppendText(out, header.fileName);
-  out += "</title></head>\n<body>\n<h3>";
+  out += "</title></head>\n<body>\n<h3";
+  out += Direction(words);
+  out += '>';
   AppendText(out, header.fileName);
-  out += "</h3>\n<p>";
+  out += "</h3>\n<p";
+  out += Direction(words);
+  out += '>';
   AppendText(out, isTv ? words.tvChannels : words.radioChannels);
   out += ": " + std::to_string(rows);
   out += kSeparator;
@@ -103,26 +117,35 @@ void AppendLegend(std::string& out, const UserData& d, bool isTv, const ChannelL
     AppendStoredName(legend, shown);
   }
   if (legend.empty()) return;
-  out += "<p>";
+  out += "<p";
+  out += Direction(words);
+  out += '>';
   AppendText(out, words.favouriteGroups);
   out += ": " + legend + "</p>\n";
 }
+
+constexpr size_t kColumns = 8;
 
 void AppendColumnHeadings(std::string& out, const ChannelListWords& words) {
   // Separate cell borders: collapsed ones cost a paged layout of thousands
   // of rows several times the time.
   out += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n<thead><tr>";
-  for (const std::string* heading :
-       {&words.number, &words.name, &words.satellite, &words.frequency, &words.symbolRate,
-        &words.lock, &words.favourites, &words.scrambled}) {
-    out += "<th>";
+  std::array<const std::string*, kColumns> headings = {
+      &words.number,     &words.name, &words.satellite,  &words.frequency,
+      &words.symbolRate, &words.lock, &words.favourites, &words.scrambled};
+  if (words.rightToLeft) std::reverse(headings.begin(), headings.end());
+  for (const std::string* heading : headings) {
+    out += "<th";
+    out += Direction(words);
+    out += '>';
     AppendText(out, *heading);
     out += "</th>";
   }
   out += "</tr></thead>\n<tbody>\n";
 }
 
-void AppendChannelRow(std::string& out, const UserData& d, int number, int c) {
+void AppendChannelRow(std::string& out, const UserData& d, int number, int c,
+                      const ChannelListWords& words) {
   const ImageBuffer& img = d.WorkingImage;
   const int groups = HasSixFavourites(d.Variant) ? 6 : 3;
   const int t = ChannelTransponder(img, c);
@@ -132,17 +155,26 @@ void AppendChannelRow(std::string& out, const UserData& d, int number, int c) {
     if (!favourites.empty()) favourites += ' ';
     favourites += char('0' + g);
   }
+  struct Cell {
+    std::string_view align;
+    std::string text;
+    bool stored = false;
+  };
+  std::array<Cell, kColumns> cells = {{
+      {kRight, std::to_string(number)},
+      {{}, ChannelName(img, c), true},
+      {{}, SatelliteName(img, ChannelSatellite(img, c)), true},
+      {kRight, std::to_string(TransponderFrequency(img, t)) +
+                   (TransponderHorizontal(img, t) ? " H" : " V")},
+      {kRight, std::to_string(TransponderSymbolRate(img, t))},
+      {kCentre, ChannelLock(img, c) ? "Y" : ""},
+      {{}, favourites},
+      {kCentre, ChannelScrambled(img, c) ? "Y" : ""},
+  }};
+  if (words.rightToLeft) std::reverse(cells.begin(), cells.end());
   out += "<tr>";
-  AppendCell(out, kRight, std::to_string(number));
-  AppendCell(out, {}, ChannelName(img, c), true);
-  AppendCell(out, {}, SatelliteName(img, ChannelSatellite(img, c)), true);
-  AppendCell(
-      out, kRight,
-      std::to_string(TransponderFrequency(img, t)) + (TransponderHorizontal(img, t) ? " H" : " V"));
-  AppendCell(out, kRight, std::to_string(TransponderSymbolRate(img, t)));
-  AppendCell(out, kCentre, ChannelLock(img, c) ? "Y" : "");
-  AppendCell(out, {}, favourites);
-  AppendCell(out, kCentre, ChannelScrambled(img, c) ? "Y" : "");
+  for (const Cell& cell : cells)
+    AppendCell(out, cell.align, Direction(words), cell.text, cell.stored);
   out += "</tr>\n";
 }
 
@@ -167,7 +199,7 @@ std::string ChannelListHtml(const UserData& d, bool isTv, std::span<const int> n
   AppendColumnHeadings(out, words);
   for (int number : numbers)
     if (const int c = record(number); c < layout::kChannelCount)
-      AppendChannelRow(out, d, number, c);
+      AppendChannelRow(out, d, number, c, words);
   out += "</tbody></table>\n</body></html>\n";
   return out;
 }

@@ -25,6 +25,11 @@ struct ChannelListWords {
   std::string lock = "Lock";
   std::string favourites = "Favourites";
   std::string scrambled = "Scrambled";
+  // The language runs right to left: every block says so, and the table's
+  // columns are written from the last to the first, so that the number
+  // stands at the right both in a browser and in Qt's text layout, which
+  // does not mirror a table.
+  bool rightToLeft = false;
 };
 
 // What the list's header names besides the document's version: the file

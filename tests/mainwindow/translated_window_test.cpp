@@ -178,5 +178,16 @@ TEST_F(ArabicWindow, WindowAndDialogsMirrorAndSpeakArabic) {
   EXPECT_TRUE(mirrored);
 }
 
+// The printed list reads from the right like the window: the number in the
+// rightmost column, every text right to left.
+TEST_F(ArabicWindow, ThePrintedListRunsRightToLeft) {
+  OpenDemo(kVersion15);
+  const QString html = form->Printing().ListHtml(false, {1});
+  EXPECT_TRUE(
+      html.contains("<td dir=\"rtl\">Bayern 3</td><td align=\"right\" dir=\"rtl\">1</td></tr>"))
+      << html.toStdString();
+  EXPECT_FALSE(html.contains("<td>"));
+}
+
 }  // namespace
 }  // namespace vantor::test

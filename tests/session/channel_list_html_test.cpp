@@ -87,6 +87,30 @@ TEST(ChannelListHtml, OneRowPerChannelNumberFirstThenEachColumn) {
   EXPECT_TRUE(Has(radio[1], "<td align=\"right\">1</td><td>Bayern 3</td>"));
 }
 
+// A language that runs right to left writes the columns from the last to
+// the first, every block marked as such, so the number stands at the right
+// in any layout; the cells keep their texts and alignment.
+TEST(ChannelListHtml, RightToLeftWordsWriteTheColumnsFromTheLast) {
+  const auto d = PrintedDocument(kVersion15);
+  ChannelListWords words;
+  words.rightToLeft = true;
+  const std::string html = WholeList(*d, true, {"list.bin", "13.12.2026"}, words);
+  const std::vector<std::string> rows = Rows(html);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0],
+            "<tr><th dir=\"rtl\">Scrambled</th><th dir=\"rtl\">Favourites</th>"
+            "<th dir=\"rtl\">Lock</th><th dir=\"rtl\">Symbol Rate</th>"
+            "<th dir=\"rtl\">Frequency</th><th dir=\"rtl\">Satellite</th>"
+            "<th dir=\"rtl\">Name</th><th dir=\"rtl\">No.</th></tr>");
+  EXPECT_EQ(rows[2],
+            "<tr><td align=\"center\" dir=\"rtl\">Y</td><td dir=\"rtl\">2 4 6</td>"
+            "<td align=\"center\" dir=\"rtl\">Y</td><td align=\"right\" dir=\"rtl\">27499</td>"
+            "<td align=\"right\" dir=\"rtl\">10992 V</td><td dir=\"rtl\">HOTBIRD</td>"
+            "<td dir=\"rtl\">Sky Cinema</td><td align=\"right\" dir=\"rtl\">2</td></tr>");
+  EXPECT_TRUE(Has(html, "<h3 dir=\"rtl\">list.bin</h3>"));
+  EXPECT_TRUE(Has(html, "<p dir=\"rtl\">TV channels: 3 &#183;"));
+}
+
 TEST(ChannelListHtml, TheHeadingsRepeatablePerPageAndTheHeaderNamesFileVersionDate) {
   const auto d = PrintedDocument(kVersion16);
   const std::string html = WholeList(*d, false, {"list.bin", "13.12.2026"});
