@@ -465,6 +465,17 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LinkTexts</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>تعذر فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>On Linux a serial port may be used by the members of the group that owns it. Add your user to the group %1 (sudo usermod -aG %2 $USER), then log out and in again.</source>
+        <translation>في لينكس يستطيع استخدام المنفذ التسلسلي أعضاءُ المجموعة التي تملكه. أضف مستخدمك إلى المجموعة %1 (sudo usermod -aG %2 $USER)، ثم سجّل الخروج وادخل من جديد.</translation>
+    </message>
+</context>
+<context>
     <name>NumberFields</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -1121,6 +1132,30 @@ Do you want to overwrite it?</source>
     <message>
         <source>Read software version from receiver</source>
         <translation>قراءة إصدار البرنامج من جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Commnunication time out!</source>
+        <translation>انتهت مهلة الاتصال!</translation>
+    </message>
+    <message>
+        <source>Data write OK</source>
+        <translation>تمت كتابة البيانات بنجاح</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced no data.</source>
+        <translation>بيانات جهاز الاستقبال غير صالحة: لم يعلن جهاز الاستقبال عن أي بيانات.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced %1 bytes, at most %2 fit.</source>
+        <translation>بيانات جهاز الاستقبال غير صالحة: أعلن جهاز الاستقبال عن %1 بايت، ويتسع لـ %2 على الأكثر.</translation>
+    </message>
+    <message>
+        <source>Data from receiver incomplete: %1 of %2 bytes received.</source>
+        <translation>بيانات جهاز الاستقبال غير مكتملة: تم استلام %1 من %2 بايت.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: more than %1 bytes sent.</source>
+        <translation>بيانات جهاز الاستقبال غير صالحة: أُرسل أكثر من %1 بايت.</translation>
     </message>
 </context>
 <context>

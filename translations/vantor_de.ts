@@ -465,6 +465,17 @@ Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>LinkTexts</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>On Linux a serial port may be used by the members of the group that owns it. Add your user to the group %1 (sudo usermod -aG %2 $USER), then log out and in again.</source>
+        <translation>Unter Linux dürfen die Mitglieder der Gruppe, der eine serielle Schnittstelle gehört, sie benutzen. Fügen Sie Ihren Benutzer der Gruppe %1 hinzu (sudo usermod -aG %2 $USER), und melden Sie sich dann ab und wieder an.</translation>
+    </message>
+</context>
+<context>
     <name>NumberFields</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -1121,6 +1132,30 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Read software version from receiver</source>
         <translation>Softwareversion vom Receiver lesen</translation>
+    </message>
+    <message>
+        <source>Commnunication time out!</source>
+        <translation>Zeitüberschreitung bei der Kommunikation!</translation>
+    </message>
+    <message>
+        <source>Data write OK</source>
+        <translation>Daten erfolgreich geschrieben</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced no data.</source>
+        <translation>Daten vom Receiver unbrauchbar: Der Receiver hat keine Daten angekündigt.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced %1 bytes, at most %2 fit.</source>
+        <translation>Daten vom Receiver unbrauchbar: Der Receiver hat %1 Bytes angekündigt, höchstens %2 passen.</translation>
+    </message>
+    <message>
+        <source>Data from receiver incomplete: %1 of %2 bytes received.</source>
+        <translation>Daten vom Receiver unvollständig: %1 von %2 Bytes empfangen.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: more than %1 bytes sent.</source>
+        <translation>Daten vom Receiver unbrauchbar: mehr als %1 Bytes gesendet.</translation>
     </message>
 </context>
 <context>

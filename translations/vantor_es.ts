@@ -465,6 +465,17 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LinkTexts</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>On Linux a serial port may be used by the members of the group that owns it. Add your user to the group %1 (sudo usermod -aG %2 $USER), then log out and in again.</source>
+        <translation>En Linux, un puerto serie lo pueden usar los miembros del grupo al que pertenece. Añada su usuario al grupo %1 (sudo usermod -aG %2 $USER) y cierre la sesión y vuelva a iniciarla.</translation>
+    </message>
+</context>
+<context>
     <name>NumberFields</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -1121,6 +1132,30 @@ Do you want to overwrite it?</source>
     <message>
         <source>Read software version from receiver</source>
         <translation>Leer versión de software del receptor</translation>
+    </message>
+    <message>
+        <source>Commnunication time out!</source>
+        <translation>¡Tiempo de comunicación agotado!</translation>
+    </message>
+    <message>
+        <source>Data write OK</source>
+        <translation>Datos escritos correctamente</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced no data.</source>
+        <translation>Datos del receptor inutilizables: el receptor no anunció datos.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced %1 bytes, at most %2 fit.</source>
+        <translation>Datos del receptor inutilizables: el receptor anunció %1 bytes, caben como máximo %2.</translation>
+    </message>
+    <message>
+        <source>Data from receiver incomplete: %1 of %2 bytes received.</source>
+        <translation>Datos del receptor incompletos: recibidos %1 de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: more than %1 bytes sent.</source>
+        <translation>Datos del receptor inutilizables: se enviaron más de %1 bytes.</translation>
     </message>
 </context>
 <context>

@@ -465,6 +465,17 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>LinkTexts</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d'ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>On Linux a serial port may be used by the members of the group that owns it. Add your user to the group %1 (sudo usermod -aG %2 $USER), then log out and in again.</source>
+        <translation>Sous Linux, un port série peut être utilisé par les membres du groupe auquel il appartient. Ajoutez votre utilisateur au groupe %1 (sudo usermod -aG %2 $USER), puis fermez la session et rouvrez-la.</translation>
+    </message>
+</context>
+<context>
     <name>NumberFields</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -1121,6 +1132,30 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Read software version from receiver</source>
         <translation>Lire la version du logiciel du récepteur</translation>
+    </message>
+    <message>
+        <source>Commnunication time out!</source>
+        <translation>Délai de communication dépassé !</translation>
+    </message>
+    <message>
+        <source>Data write OK</source>
+        <translation>Données écrites avec succès</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced no data.</source>
+        <translation>Données du récepteur inutilisables : le récepteur n'a annoncé aucune donnée.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced %1 bytes, at most %2 fit.</source>
+        <translation>Données du récepteur inutilisables : le récepteur a annoncé %1 octets, %2 au plus tiennent.</translation>
+    </message>
+    <message>
+        <source>Data from receiver incomplete: %1 of %2 bytes received.</source>
+        <translation>Données du récepteur incomplètes : %1 octets reçus sur %2.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: more than %1 bytes sent.</source>
+        <translation>Données du récepteur inutilisables : plus de %1 octets envoyés.</translation>
     </message>
 </context>
 <context>

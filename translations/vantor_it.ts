@@ -465,6 +465,17 @@ Sovrascriverlo?</translation>
     </message>
 </context>
 <context>
+    <name>LinkTexts</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>On Linux a serial port may be used by the members of the group that owns it. Add your user to the group %1 (sudo usermod -aG %2 $USER), then log out and in again.</source>
+        <translation>Su Linux una porta seriale può essere usata dai membri del gruppo a cui appartiene. Aggiungi il tuo utente al gruppo %1 (sudo usermod -aG %2 $USER), poi esci e rientra nella sessione.</translation>
+    </message>
+</context>
+<context>
     <name>NumberFields</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -1121,6 +1132,30 @@ Sovrascriverlo?</translation>
     <message>
         <source>Read software version from receiver</source>
         <translation>Lettura versione software dal ricevitore</translation>
+    </message>
+    <message>
+        <source>Commnunication time out!</source>
+        <translation>Tempo di comunicazione scaduto!</translation>
+    </message>
+    <message>
+        <source>Data write OK</source>
+        <translation>Dati scritti correttamente</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced no data.</source>
+        <translation>Dati dal ricevitore inutilizzabili: il ricevitore non ha annunciato dati.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced %1 bytes, at most %2 fit.</source>
+        <translation>Dati dal ricevitore inutilizzabili: il ricevitore ha annunciato %1 byte, ne entrano al massimo %2.</translation>
+    </message>
+    <message>
+        <source>Data from receiver incomplete: %1 of %2 bytes received.</source>
+        <translation>Dati dal ricevitore incompleti: ricevuti %1 di %2 byte.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: more than %1 bytes sent.</source>
+        <translation>Dati dal ricevitore inutilizzabili: inviati più di %1 byte.</translation>
     </message>
 </context>
 <context>

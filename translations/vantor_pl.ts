@@ -465,6 +465,17 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>LinkTexts</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>On Linux a serial port may be used by the members of the group that owns it. Add your user to the group %1 (sudo usermod -aG %2 $USER), then log out and in again.</source>
+        <translation>W systemie Linux port szeregowy mogą używać członkowie grupy, do której należy. Dodaj swojego użytkownika do grupy %1 (sudo usermod -aG %2 $USER), a następnie wyloguj się i zaloguj ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>NumberFields</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -1121,6 +1132,30 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Read software version from receiver</source>
         <translation>Odczyt wersji oprogramowania z odbiornika</translation>
+    </message>
+    <message>
+        <source>Commnunication time out!</source>
+        <translation>Przekroczono czas komunikacji!</translation>
+    </message>
+    <message>
+        <source>Data write OK</source>
+        <translation>Dane zapisane pomyślnie</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced no data.</source>
+        <translation>Dane z odbiornika bezużyteczne: odbiornik nie zapowiedział danych.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced %1 bytes, at most %2 fit.</source>
+        <translation>Dane z odbiornika bezużyteczne: odbiornik zapowiedział %1 bajtów, mieści się najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>Data from receiver incomplete: %1 of %2 bytes received.</source>
+        <translation>Dane z odbiornika niekompletne: odebrano %1 z %2 bajtów.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: more than %1 bytes sent.</source>
+        <translation>Dane z odbiornika bezużyteczne: wysłano więcej niż %1 bajtów.</translation>
     </message>
 </context>
 <context>

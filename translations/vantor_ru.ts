@@ -465,6 +465,17 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LinkTexts</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>On Linux a serial port may be used by the members of the group that owns it. Add your user to the group %1 (sudo usermod -aG %2 $USER), then log out and in again.</source>
+        <translation>В Linux последовательным портом могут пользоваться члены группы, которой он принадлежит. Добавьте своего пользователя в группу %1 (sudo usermod -aG %2 $USER), затем выйдите из системы и войдите снова.</translation>
+    </message>
+</context>
+<context>
     <name>NumberFields</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -1121,6 +1132,30 @@ Do you want to overwrite it?</source>
     <message>
         <source>Read software version from receiver</source>
         <translation>Чтение версии ПО из ресивера</translation>
+    </message>
+    <message>
+        <source>Commnunication time out!</source>
+        <translation>Истекло время ожидания связи!</translation>
+    </message>
+    <message>
+        <source>Data write OK</source>
+        <translation>Данные успешно записаны</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced no data.</source>
+        <translation>Данные от ресивера непригодны: ресивер не объявил данных.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced %1 bytes, at most %2 fit.</source>
+        <translation>Данные от ресивера непригодны: ресивер объявил %1 байт, помещается не более %2.</translation>
+    </message>
+    <message>
+        <source>Data from receiver incomplete: %1 of %2 bytes received.</source>
+        <translation>Данные от ресивера неполны: получено %1 из %2 байт.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: more than %1 bytes sent.</source>
+        <translation>Данные от ресивера непригодны: отправлено более %1 байт.</translation>
     </message>
 </context>
 <context>

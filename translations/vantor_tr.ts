@@ -465,6 +465,17 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LinkTexts</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 açılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>On Linux a serial port may be used by the members of the group that owns it. Add your user to the group %1 (sudo usermod -aG %2 $USER), then log out and in again.</source>
+        <translation>Linux'ta bir seri portu, sahibi olan grubun üyeleri kullanabilir. Kullanıcınızı %1 grubuna ekleyin (sudo usermod -aG %2 $USER), ardından oturumu kapatıp yeniden açın.</translation>
+    </message>
+</context>
+<context>
     <name>NumberFields</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -1121,6 +1132,30 @@ Do you want to overwrite it?</source>
     <message>
         <source>Read software version from receiver</source>
         <translation>Yazılım sürümünü alıcıdan oku</translation>
+    </message>
+    <message>
+        <source>Commnunication time out!</source>
+        <translation>İletişim zaman aşımı!</translation>
+    </message>
+    <message>
+        <source>Data write OK</source>
+        <translation>Veri başarıyla yazıldı</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced no data.</source>
+        <translation>Alıcıdan gelen veri kullanılamıyor: alıcı veri bildirmedi.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: the receiver announced %1 bytes, at most %2 fit.</source>
+        <translation>Alıcıdan gelen veri kullanılamıyor: alıcı %1 bayt bildirdi, en fazla %2 sığar.</translation>
+    </message>
+    <message>
+        <source>Data from receiver incomplete: %1 of %2 bytes received.</source>
+        <translation>Alıcıdan gelen veri eksik: %2 baytın %1 kadarı alındı.</translation>
+    </message>
+    <message>
+        <source>Data from receiver unusable: more than %1 bytes sent.</source>
+        <translation>Alıcıdan gelen veri kullanılamıyor: %1 bayttan fazlası gönderildi.</translation>
     </message>
 </context>
 <context>

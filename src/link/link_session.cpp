@@ -11,14 +11,17 @@ std::string SerialDevicePath(const std::string& portName) {
 PortResult PortOpenFailure(const std::string& portName, const std::string& reason) {
   const std::string path = SerialDevicePath(portName);
   const std::string what = path == portName ? portName : portName + " (" + path + ")";
-  return {false, "Cannot open " + what + ": " + reason};
+  return {false, Composed(kCannotOpenPortText.text, {what, reason})};
 }
 
 std::string PortAccessHint(std::string group) {
   if (group.empty() || group == "root") group = "dialout";
-  return "On Linux a serial port may be used by the members of the group that owns it. "
-         "Add your user to the group " +
-         group + " (sudo usermod -aG " + group + " $USER), then log out and in again.";
+  return Composed(kPortAccessHintText.text, {group, group});
+}
+
+const std::vector<CorePattern>& LinkTextPatterns() {
+  static const std::vector<CorePattern> patterns = {kCannotOpenPortText, kPortAccessHintText};
+  return patterns;
 }
 
 std::string PortNameForIndex(int32_t comPortIndex) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "image/composed_text.h"
 #include "image/image_version.h"
 #include "link/link_host.h"
 #include "link/link_state.h"
@@ -31,6 +32,18 @@ class LinkPort {
 // The device behind a port name: COM1 to COM4 are the first four serial
 // ports; any other name is taken as a device path.
 std::string SerialDevicePath(const std::string& portName);
+// What the port's use tells the user.
+inline constexpr CorePattern kCannotOpenPortText{
+    "LinkTexts", QT_TRANSLATE_NOOP("LinkTexts", "Cannot open %1: %2")};
+inline constexpr CorePattern kPortAccessHintText{
+    "LinkTexts",
+    QT_TRANSLATE_NOOP("LinkTexts",
+                      "On Linux a serial port may be used by the members of the group that owns "
+                      "it. Add your user to the group %1 (sudo usermod -aG %2 $USER), then log "
+                      "out and in again.")};
+// Every pattern above.
+const std::vector<CorePattern>& LinkTextPatterns();
+
 // A port that did not open: "Cannot open NAME (DEVICE): reason".
 PortResult PortOpenFailure(const std::string& portName, const std::string& reason);
 // How a Linux user gets the use of a serial port that refused them: join

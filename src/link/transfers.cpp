@@ -103,10 +103,11 @@ void TraceStreamSize(LinkHost& host, const uint8_t* size, uint32_t s) {
 
 // Why an announced stream size cannot be taken; empty when it can.
 std::string StreamSizeProblem(uint32_t s, int32_t destinationSize) {
-  if (s == 0) return "Data from receiver unusable: the receiver announced no data.";
+  if (s == 0) return kNoStreamText.text;
   if (s > uint32_t(std::max(destinationSize, 0)) || s > uint32_t(kReadStreamBufferSize) - 4)
-    return Format("Data from receiver unusable: the receiver announced %u bytes, at most %d fit.",
-                  unsigned(s), int(std::min(destinationSize, kReadStreamBufferSize - 4)));
+    return Composed(
+        kStreamTooLongText.text,
+        {std::to_string(s), std::to_string(std::min(destinationSize, kReadStreamBufferSize - 4))});
   return "";
 }
 
@@ -196,6 +197,13 @@ void AskForTheBlockAgain(LinkState& link, LinkHost& host, PacketResult result, i
 }
 
 }  // namespace
+
+const std::vector<CorePattern>& TransferTextPatterns() {
+  static const std::vector<CorePattern> patterns = {kTimeOutText,          kWriteOkText,
+                                                    kNoStreamText,         kStreamTooLongText,
+                                                    kStreamIncompleteText, kStreamOverrunText};
+  return patterns;
+}
 
 std::string TransferCaption(TransferKind transferType) {
   switch (transferType) {
@@ -363,8 +371,8 @@ TransferEnd ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& hos
       if (blocks == 0) return AbandonRead(link, host, StreamSizeProblem(0, destinationSize));
       if (uint32_t(received - 4) < s)
         return AbandonRead(link, host,
-                           Format("Data from receiver incomplete: %u of %u bytes received.",
-                                  unsigned(received - 4), unsigned(s)));
+                           Composed(kStreamIncompleteText.text,
+                                    {std::to_string(received - 4), std::to_string(s)}));
       std::memcpy(transfer.TransferBuffer, stream.data() + 4, s);
       transfer.ReceivedSize = int32_t(s);
       transfer.DataFromReceiver = true;
@@ -380,8 +388,7 @@ TransferEnd ReadTransfer(LinkState& link, TransferState& transfer, LinkHost& hos
       // A valid block that no longer fits: the stream is longer than any
       // image this link carries.
       return AbandonRead(
-          link, host,
-          Format("Data from receiver unusable: more than %d bytes sent.", kReadStreamBufferSize));
+          link, host, Composed(kStreamOverrunText.text, {std::to_string(kReadStreamBufferSize)}));
     } else {
       host.Trace(kOtherPacketTrace);
       host.Pause(1000);

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "image/composed_text.h"
 #include "link/link_host.h"
 #include "link/link_state.h"
 
@@ -28,8 +30,30 @@ inline constexpr int kStreamChunk = 4096;
 inline constexpr int kReadStreamBufferSize = 204288;
 inline constexpr int kVersionPacketBufferSize = 6144;
 
-inline constexpr const char* kTimeOutMessage = "Commnunication time out!";
-inline constexpr const char* kWriteOkMessage = "Data write OK";
+// What a transfer tells the user when it ends.
+inline constexpr CorePattern kTimeOutText{
+    "TransferTexts", QT_TRANSLATE_NOOP("TransferTexts", "Commnunication time out!")};
+inline constexpr CorePattern kWriteOkText{"TransferTexts",
+                                          QT_TRANSLATE_NOOP("TransferTexts", "Data write OK")};
+inline constexpr CorePattern kNoStreamText{
+    "TransferTexts",
+    QT_TRANSLATE_NOOP("TransferTexts",
+                      "Data from receiver unusable: the receiver announced no data.")};
+inline constexpr CorePattern kStreamTooLongText{
+    "TransferTexts", QT_TRANSLATE_NOOP("TransferTexts",
+                                       "Data from receiver unusable: the receiver announced %1 "
+                                       "bytes, at most %2 fit.")};
+inline constexpr CorePattern kStreamIncompleteText{
+    "TransferTexts",
+    QT_TRANSLATE_NOOP("TransferTexts", "Data from receiver incomplete: %1 of %2 bytes received.")};
+inline constexpr CorePattern kStreamOverrunText{
+    "TransferTexts",
+    QT_TRANSLATE_NOOP("TransferTexts", "Data from receiver unusable: more than %1 bytes sent.")};
+inline constexpr const char* kTimeOutMessage = kTimeOutText.text;
+inline constexpr const char* kWriteOkMessage = kWriteOkText.text;
+
+// Every pattern above.
+const std::vector<CorePattern>& TransferTextPatterns();
 
 // How a transfer ended. Cancelled: LinkState::StopRequested ended it and the
 // receiver was told to stop.

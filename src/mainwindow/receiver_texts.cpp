@@ -3,13 +3,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "dialogs/shown_core_texts.h"
 #include "image/image_version.h"
 #include "link/link_session.h"
 
 namespace vantor {
 
 QString PortAccessHint(const QString& device) {
-  return QString::fromStdString(vantor::PortAccessHint(QFileInfo(device).group().toStdString()));
+  return ShownCoreMessage(vantor::PortAccessHint(QFileInfo(device).group().toStdString()));
 }
 
 QString PortLostText(const QString& portName, const QString& device, const QString& reason) {

@@ -90,7 +90,7 @@ void ReceiverWindowCommands::ReportReceiverResult(const ReceiverResult& result) 
   // The transfer and its dialog are over: every box opens in front of the
   // window, the transfer's own text first.
   if (!result.transferMessage.empty())
-    ui_.ShowMessage(kProgramTitle, QString::fromStdString(result.transferMessage));
+    ui_.ShowMessage(kProgramTitle, ShownCoreMessage(result.transferMessage));
   const QString message = ShownCoreMessage(result.message);
   switch (result.outcome) {
     case ReceiverOutcome::Done:
@@ -237,7 +237,7 @@ void ReceiverWindowCommands::ReportWrite(const WriteRun& run, ReceiverData kind)
   if (kind == ReceiverData::Default && !defaultDataRoom_.isEmpty())
     status += "; " + defaultDataRoom_;
   host_.ShowStatus(status);
-  const QString written = QString::fromStdString(run.write.transferMessage);
+  const QString written = ShownCoreMessage(run.write.transferMessage);
   if (!run.readBackRan) {
     ui_.ShowMessage(kProgramTitle, written);
   } else if (run.Verified()) {
@@ -256,7 +256,7 @@ QString ReceiverWindowCommands::ReadBackText(const ReceiverResult& readBack,
     return tr("The read-back was cancelled; the written data were not checked.");
   const std::string why =
       !readBack.transferMessage.empty() ? readBack.transferMessage : readBack.message;
-  return tr("The written data could not be read back: %1").arg(QString::fromStdString(why));
+  return tr("The written data could not be read back: %1").arg(ShownCoreMessage(why));
 }
 
 // What to do after a read-back that did not confirm the write.
@@ -277,7 +277,7 @@ QString ReceiverWindowCommands::VerifyAdvice(const WriteRun& run) const {
 // new data. The backup taken before it can go back at once.
 void ReceiverWindowCommands::ReportIncompleteWrite(const WriteRun& run, ReceiverData kind) {
   ReceiverConnection& rx = Receiver();
-  QString ended = QString::fromStdString(run.write.transferMessage);
+  QString ended = ShownCoreMessage(run.write.transferMessage);
   if (run.write.outcome == ReceiverOutcome::Cancelled)
     ended = rx.lostReason.isEmpty() ? tr("The write was cancelled.")
                                     : PortLostText(QString::fromStdString(rx.session.CommName),
@@ -303,8 +303,7 @@ void ReceiverWindowCommands::WriteBackupToReceiver(const QString& path, Receiver
   auto backup = std::make_unique<DocumentSession>();
   const SessionResult opened = backup->OpenFile(path.toStdString(), TodayEditDate(ui_));
   if (!opened.ok) {
-    ui_.ShowError(kProgramTitle, QString::fromStdString(opened.message),
-                  QString::fromStdString(opened.detail));
+    ui_.ShowError(kProgramTitle, ShownCoreMessage(opened.message), ShownCoreMessage(opened.detail));
     return;
   }
   WriteDocumentToReceiver(backup->Data(), kind, backupFirst);

@@ -5,6 +5,8 @@
 #include "image/default_data.h"
 #include "image/document.h"
 #include "image/listed_channels.h"
+#include "link/link_session.h"
+#include "link/transfers.h"
 #include "receiver/receiver_messages.h"
 #include "session/channel_copy.h"
 #include "session/image_diff.h"
@@ -18,7 +20,7 @@ const std::vector<std::vector<CorePattern>>& CoreTextPatterns() {
       LoadResultPatterns(),  ListedChannelPatterns(),   CheckLinePatterns(),
       CountTextPatterns(),   DefaultDataTextPatterns(), DiffLinePatterns(),
       SessionTextPatterns(), ToolTextPatterns(),        ReceiverMessagePatterns(),
-      CopyLinePatterns()};
+      CopyLinePatterns(),    TransferTextPatterns(),    LinkTextPatterns()};
   return lists;
 }
 

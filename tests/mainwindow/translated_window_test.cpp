@@ -11,8 +11,11 @@
 #include <QStringList>
 #include <memory>
 
+#include "dialogs/shown_core_texts.h"
 #include "image/image_fields.h"
 #include "image/user_data.h"
+#include "link/link_session.h"
+#include "link/transfers.h"
 #include "platform/window_language.h"
 #include "window_fixture.h"
 
@@ -147,6 +150,29 @@ TEST_F(GermanWindow, CoreLinesSpeakGermanWithTheirValues) {
   Find<QAction>("CompareWithFile1")->trigger();
   EXPECT_TRUE(compared.contains("umbenannt: TV 3 \"hr-fernsehen\" -> \"hr\""))
       << compared.join('\n').toStdString();
+}
+
+// What the serial link and a transfer tell the user reaches the window in
+// its language, with the port, the reason and the counts as they came.
+TEST_F(GermanWindow, LinkAndTransferTextsSpeakGerman) {
+  const struct {
+    std::string composed;
+    QString shown;
+  } cases[] = {
+      {PortOpenFailure("COM1", "Permission denied").error,
+       "COM1 (/dev/ttyS0) kann nicht geöffnet werden: Permission denied"},
+      {PortAccessHint("uucp"),
+       "Unter Linux dürfen die Mitglieder der Gruppe, der eine serielle Schnittstelle gehört, sie "
+       "benutzen. Fügen Sie Ihren Benutzer der Gruppe uucp hinzu (sudo usermod -aG uucp $USER), "
+       "und melden Sie sich dann ab und wieder an."},
+      {kTimeOutMessage, "Zeitüberschreitung bei der Kommunikation!"},
+      {std::string(kWriteOkMessage) + "\n" + kNoStreamText.text,
+       "Daten erfolgreich geschrieben\nDaten vom Receiver unbrauchbar: Der Receiver hat keine "
+       "Daten angekündigt."},
+      {Composed(kStreamIncompleteText.text, {"4096", "180224"}),
+       "Daten vom Receiver unvollständig: 4096 von 180224 Bytes empfangen."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShownCoreMessage(c.composed), c.shown) << c.composed;
 }
 
 TEST_F(ArabicWindow, WindowAndDialogsMirrorAndSpeakArabic) {
