@@ -494,6 +494,33 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>ReaderTexts</name>
+    <message>
+        <source>line %1: text after a quoted field</source>
+        <translation>السطر %1: نص بعد حقل بين علامتي اقتباس</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>السطر %1: حقل بين علامتي اقتباس غير مغلق</translation>
+    </message>
+    <message>
+        <source>no header line</source>
+        <translation>لا يوجد سطر عناوين</translation>
+    </message>
+    <message>
+        <source>the CSV has no column &quot;%1&quot;</source>
+        <translation>لا يحتوي ملف CSV على العمود &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>الذاكرة غير كافية</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>السطر %1، العمود %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverTexts</name>
     <message>
         <source>Message</source>

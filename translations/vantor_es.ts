@@ -494,6 +494,33 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>ReaderTexts</name>
+    <message>
+        <source>line %1: text after a quoted field</source>
+        <translation>línea %1: texto tras un campo entre comillas</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>línea %1: un campo entre comillas no está cerrado</translation>
+    </message>
+    <message>
+        <source>no header line</source>
+        <translation>no hay línea de encabezado</translation>
+    </message>
+    <message>
+        <source>the CSV has no column &quot;%1&quot;</source>
+        <translation>el CSV no tiene la columna &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>línea %1, columna %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverTexts</name>
     <message>
         <source>Message</source>

@@ -468,7 +468,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <name>LinkTexts</name>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation>Impossible d'ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>On Linux a serial port may be used by the members of the group that owns it. Add your user to the group %1 (sudo usermod -aG %2 $USER), then log out and in again.</source>
@@ -491,6 +491,33 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderTexts</name>
+    <message>
+        <source>line %1: text after a quoted field</source>
+        <translation>ligne %1 : texte après un champ entre guillemets</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>ligne %1 : un champ entre guillemets n'est pas fermé</translation>
+    </message>
+    <message>
+        <source>no header line</source>
+        <translation>aucune ligne d'en-tête</translation>
+    </message>
+    <message>
+        <source>the CSV has no column &quot;%1&quot;</source>
+        <translation>le CSV n'a pas de colonne « %1 »</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -1143,7 +1170,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Data from receiver unusable: the receiver announced no data.</source>
-        <translation>Données du récepteur inutilisables : le récepteur n'a annoncé aucune donnée.</translation>
+        <translation>Données du récepteur inutilisables : le récepteur n&apos;a annoncé aucune donnée.</translation>
     </message>
     <message>
         <source>Data from receiver unusable: the receiver announced %1 bytes, at most %2 fit.</source>

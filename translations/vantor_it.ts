@@ -494,6 +494,33 @@ Sovrascriverlo?</translation>
     </message>
 </context>
 <context>
+    <name>ReaderTexts</name>
+    <message>
+        <source>line %1: text after a quoted field</source>
+        <translation>riga %1: testo dopo un campo tra virgolette</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>riga %1: un campo tra virgolette non è chiuso</translation>
+    </message>
+    <message>
+        <source>no header line</source>
+        <translation>nessuna riga di intestazione</translation>
+    </message>
+    <message>
+        <source>the CSV has no column &quot;%1&quot;</source>
+        <translation>il CSV non ha la colonna &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>riga %1, colonna %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverTexts</name>
     <message>
         <source>Message</source>

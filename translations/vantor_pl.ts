@@ -494,6 +494,33 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>ReaderTexts</name>
+    <message>
+        <source>line %1: text after a quoted field</source>
+        <translation>wiersz %1: tekst po polu w cudzysłowie</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>wiersz %1: pole w cudzysłowie nie jest zamknięte</translation>
+    </message>
+    <message>
+        <source>no header line</source>
+        <translation>brak wiersza nagłówka</translation>
+    </message>
+    <message>
+        <source>the CSV has no column &quot;%1&quot;</source>
+        <translation>plik CSV nie ma kolumny „%1”</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>brak pamięci</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>wiersz %1, kolumna %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverTexts</name>
     <message>
         <source>Message</source>

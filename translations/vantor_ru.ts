@@ -494,6 +494,33 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>ReaderTexts</name>
+    <message>
+        <source>line %1: text after a quoted field</source>
+        <translation>строка %1: текст после поля в кавычках</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>строка %1: поле в кавычках не закрыто</translation>
+    </message>
+    <message>
+        <source>no header line</source>
+        <translation>нет строки заголовка</translation>
+    </message>
+    <message>
+        <source>the CSV has no column &quot;%1&quot;</source>
+        <translation>в CSV нет столбца «%1»</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>строка %1, столбец %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverTexts</name>
     <message>
         <source>Message</source>

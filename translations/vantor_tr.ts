@@ -472,7 +472,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>On Linux a serial port may be used by the members of the group that owns it. Add your user to the group %1 (sudo usermod -aG %2 $USER), then log out and in again.</source>
-        <translation>Linux'ta bir seri portu, sahibi olan grubun üyeleri kullanabilir. Kullanıcınızı %1 grubuna ekleyin (sudo usermod -aG %2 $USER), ardından oturumu kapatıp yeniden açın.</translation>
+        <translation>Linux&apos;ta bir seri portu, sahibi olan grubun üyeleri kullanabilir. Kullanıcınızı %1 grubuna ekleyin (sudo usermod -aG %2 $USER), ardından oturumu kapatıp yeniden açın.</translation>
     </message>
 </context>
 <context>
@@ -491,6 +491,33 @@ Do you want to overwrite it?</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderTexts</name>
+    <message>
+        <source>line %1: text after a quoted field</source>
+        <translation>satır %1: tırnak içindeki alandan sonra metin var</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>satır %1: tırnak içindeki bir alan kapatılmamış</translation>
+    </message>
+    <message>
+        <source>no header line</source>
+        <translation>başlık satırı yok</translation>
+    </message>
+    <message>
+        <source>the CSV has no column &quot;%1&quot;</source>
+        <translation>CSV'de &quot;%1&quot; sütunu yok</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>bellek yetersiz</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>satır %1, sütun %2: %3</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "image/csv_reader.h"
 
+#include "image/reader_texts.h"
+
 namespace vantor {
 
 std::optional<size_t> CsvTable::Column(std::string_view name) const {
@@ -66,7 +68,7 @@ CsvReadResult ReadCsv(std::string_view text) {
       quoteLine = line;
     } else {
       if (wasQuoted) {
-        result.error = "line " + std::to_string(line) + ": text after a quoted field";
+        result.error = Composed(kCsvTextAfterQuoteText.text, {std::to_string(line)});
         return result;
       }
       field += ch;
@@ -74,12 +76,12 @@ CsvReadResult ReadCsv(std::string_view text) {
     }
   }
   if (quoted) {
-    result.error = "line " + std::to_string(quoteLine) + ": a quoted field is not closed";
+    result.error = Composed(kCsvOpenQuoteText.text, {std::to_string(quoteLine)});
     return result;
   }
   endLine();
   if (lines.empty()) {
-    result.error = "no header line";
+    result.error = kCsvNoHeaderText.text;
     return result;
   }
   result.table.header = std::move(lines.front());

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "image/document.h"
+#include "image/reader_texts.h"
 
 namespace vantor {
 
@@ -20,7 +21,7 @@ CsvReferenceResult ReferenceFromCsv(const CsvTable& table) {
   CsvReferenceResult r;
   const auto name = table.Column(kCsvName);
   if (!name) {
-    r.error = "the CSV has no column \"" + std::string(kCsvName) + "\"";
+    r.error = Composed(kCsvNoColumnText.text, {kCsvName});
     return r;
   }
   const auto program = table.Column(kCsvProgramNumber);

@@ -154,7 +154,7 @@ void ListTools::ApplyOrderFromFile() {
   const std::optional<ChosenFile> file = AskAndReadFile(ui_, ReferenceFilter());
   if (!file) return;
   const ReferenceFileResult ref = ReadReferenceFile(Bytes(file->bytes));
-  if (!ref.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(ref.error), file->path);
+  if (!ref.ok) return ui_.ShowError(kProgramTitle, ShownCoreMessage(ref.error), file->path);
   const std::optional<UnmatchedChannels> rule = AskUnmatchedRule(window_, ui_);
   if (!rule) return;
   ApplyOrderResult result;
@@ -184,7 +184,7 @@ void ListTools::ImportFromCsvFile() {
   if (!file) return;
   const CsvReadResult csv =
       ReadCsv(std::string_view(file->bytes.data(), size_t(file->bytes.size())));
-  if (!csv.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(csv.error), file->path);
+  if (!csv.ok) return ui_.ShowError(kProgramTitle, ShownCoreMessage(csv.error), file->path);
   const std::optional<bool> isTv = AskCsvList(window_, ui_);
   if (!isTv) return;
   const EditOutcome imported =
@@ -204,8 +204,8 @@ void ListTools::CompareWithFile() {
   DocumentSession other;
   const SessionResult opened = other.OpenFile(path->toStdString(), TodayEditDate(ui_));
   if (!opened.ok)
-    return ui_.ShowError(kProgramTitle, QString::fromStdString(opened.message),
-                         QString::fromStdString(opened.RefusalDetail()));
+    return ui_.ShowError(kProgramTitle, ShownCoreMessage(opened.message),
+                         ShownCoreMessage(opened.RefusalDetail()));
   const std::vector<DiffLine> lines = DiffDocuments(session_.Data(), other.Data());
   if (!compare_) compare_ = new CompareDialog(window_);
   compare_->ShowDifferences(ui_, lines, QFileInfo(*path).fileName(),
@@ -224,7 +224,7 @@ void ListTools::ImportTranspondersFromFile() {
   if (!file) return;
   const SatellitesXmlResult xml =
       ReadSatellitesXml(std::string_view(file->bytes.data(), size_t(file->bytes.size())));
-  if (!xml.ok) return ui_.ShowError(kProgramTitle, QString::fromStdString(xml.error), file->path);
+  if (!xml.ok) return ui_.ShowError(kProgramTitle, ShownCoreMessage(xml.error), file->path);
   if (xml.satellites.empty())
     return ui_.ShowError(kProgramTitle, tr("The file has no <sat>."), file->path);
   // The <sat>s by name, starting on the one whose name is nearest the

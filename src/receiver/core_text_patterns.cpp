@@ -5,6 +5,7 @@
 #include "image/default_data.h"
 #include "image/document.h"
 #include "image/listed_channels.h"
+#include "image/reader_texts.h"
 #include "link/link_session.h"
 #include "link/transfers.h"
 #include "receiver/receiver_messages.h"
@@ -20,7 +21,8 @@ const std::vector<std::vector<CorePattern>>& CoreTextPatterns() {
       LoadResultPatterns(),  ListedChannelPatterns(),   CheckLinePatterns(),
       CountTextPatterns(),   DefaultDataTextPatterns(), DiffLinePatterns(),
       SessionTextPatterns(), ToolTextPatterns(),        ReceiverMessagePatterns(),
-      CopyLinePatterns(),    TransferTextPatterns(),    LinkTextPatterns()};
+      CopyLinePatterns(),    TransferTextPatterns(),    LinkTextPatterns(),
+      ReaderTextPatterns()};
   return lists;
 }
 

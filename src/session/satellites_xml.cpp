@@ -76,7 +76,7 @@ SatellitesXmlResult ReadSatellitesXml(std::string_view text) {
   std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
                                                                       XML_ParserFree);
   if (!parser) {
-    result.error = "out of memory";
+    result.error = kXmlNoMemoryText.text;
     return result;
   }
   ParseState state{parser.get(), &result};
@@ -92,9 +92,10 @@ SatellitesXmlResult ReadSatellitesXml(std::string_view text) {
   } while (ok && !text.empty());
   if (!ok) {
     result.satellites.clear();
-    result.error = "line " + std::to_string(XML_GetCurrentLineNumber(parser.get())) + ", column " +
-                   std::to_string(XML_GetCurrentColumnNumber(parser.get()) + 1) + ": " +
-                   XML_ErrorString(XML_GetErrorCode(parser.get()));
+    result.error =
+        Composed(kXmlFaultText.text, {std::to_string(XML_GetCurrentLineNumber(parser.get())),
+                                      std::to_string(XML_GetCurrentColumnNumber(parser.get()) + 1),
+                                      XML_ErrorString(XML_GetErrorCode(parser.get()))});
     return result;
   }
   result.ok = true;

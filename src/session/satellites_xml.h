@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "image/composed_text.h"
 #include "image/user_data.h"
 
 namespace vantor {
@@ -33,6 +34,12 @@ struct SatellitesXmlResult {
   // The <sat> named exactly `name`, or null.
   const XmlSatellite* Find(std::string_view name) const;
 };
+
+// Why a satellites.xml cannot be read; %3 is the XML library's own words.
+inline constexpr CorePattern kXmlNoMemoryText{"ReaderTexts",
+                                              QT_TRANSLATE_NOOP("ReaderTexts", "out of memory")};
+inline constexpr CorePattern kXmlFaultText{
+    "ReaderTexts", QT_TRANSLATE_NOOP("ReaderTexts", "line %1, column %2: %3")};
 
 // Reads a satellites.xml with expat; malformed XML is refused with the line
 // and column of the fault.

@@ -1,5 +1,7 @@
 #include "session/tool_texts.h"
 
+#include "session/satellites_xml.h"
+
 namespace vantor {
 
 const std::vector<CorePattern>& ToolTextPatterns() {
@@ -8,7 +10,7 @@ const std::vector<CorePattern>& ToolTextPatterns() {
       kCsvNoChannelText,    kCsvInvalidText,      kCsvGroupsIgnoredText, kImportedText,
       kNothingImportedText, kSkippedText,         kMissingText,          kInvalidText,
       kFrequencyAboveText,  kSymbolRateAboveText, kUpdatedText,          kDiffersText,
-      kNotAddedText,        kAddedText,
+      kNotAddedText,        kAddedText,           kXmlNoMemoryText,      kXmlFaultText,
   };
   return patterns;
 }

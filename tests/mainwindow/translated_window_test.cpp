@@ -12,11 +12,14 @@
 #include <memory>
 
 #include "dialogs/shown_core_texts.h"
+#include "image/csv_reader.h"
 #include "image/image_fields.h"
+#include "image/reference_list.h"
 #include "image/user_data.h"
 #include "link/link_session.h"
 #include "link/transfers.h"
 #include "platform/window_language.h"
+#include "session/satellites_xml.h"
 #include "window_fixture.h"
 
 namespace vantor::test {
@@ -152,9 +155,10 @@ TEST_F(GermanWindow, CoreLinesSpeakGermanWithTheirValues) {
       << compared.join('\n').toStdString();
 }
 
-// What the serial link and a transfer tell the user reaches the window in
-// its language, with the port, the reason and the counts as they came.
-TEST_F(GermanWindow, LinkAndTransferTextsSpeakGerman) {
+// What the serial link, a transfer and the file readers tell the user
+// reaches the window in its language, with the port, the reason, the counts
+// and the places as they came.
+TEST_F(GermanWindow, LinkTransferAndReaderTextsSpeakGerman) {
   const struct {
     std::string composed;
     QString shown;
@@ -171,6 +175,14 @@ TEST_F(GermanWindow, LinkAndTransferTextsSpeakGerman) {
        "Daten angekündigt."},
       {Composed(kStreamIncompleteText.text, {"4096", "180224"}),
        "Daten vom Receiver unvollständig: 4096 von 180224 Bytes empfangen."},
+      {ReadCsv("name,lock\n\"ARD\"x,Y\n").error,
+       "Zeile 2: Text nach einem Feld in Anführungszeichen"},
+      {ReadCsv("name\n\"ARD\n").error,
+       "Zeile 2: ein Feld in Anführungszeichen ist nicht geschlossen"},
+      {ReadCsv("").error, "keine Kopfzeile"},
+      {ReadCsvReference("number\n1\n").error, "die CSV-Datei hat keine Spalte „name“"},
+      {ReadSatellitesXml("<satellites>\n<sat>\n</satellites>").error,
+       "Zeile 3, Spalte 3: mismatched tag"},
   };
   for (const auto& c : cases) EXPECT_EQ(ShownCoreMessage(c.composed), c.shown) << c.composed;
 }
