@@ -6,7 +6,8 @@
 // the same refill: the data check, the duplicate search, a delete by kind up
 // to the refreshed grid, a find-next that looks through the whole list, and
 // a keystroke in the filter bar. Copying 4000 missing channels from another
-// file into an empty list, up to the refreshed grid, against the same refill.
+// file into an empty list, up to the refreshed grid, against the same refill;
+// and the key and the copy each timed beside a refill in every iteration.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "demo_document.h"
@@ -104,18 +106,24 @@ struct EmptyListImage {
   }
 };
 
-// "Copy Missing" of the 4000 channels of the full image into the empty
-// list, up to the refreshed grid with the copies marked; each copy is
-// undone outside the timing.
-void BM_CopyMissingIntoEmptyList(benchmark::State& state) {
+// Opens the empty list in `w` with the full image beside it as the source
+// list, on the all-channel page; the source list's pane.
+vantor::SourceListPane* OpenEmptyListBesideFull(Window& w) {
   static EmptyListImage empty;
-  Window w;
   w.form.Files().OpenFile(empty.path);
   w.ShowAllChannelPage();
   w.ui.FileNames.push_back(Full().path);
   w.form.CopyChannelsFromClick();
-  auto* pane = w.form.findChild<vantor::SourceListPane*>("SourceListPane");
   QApplication::processEvents();
+  return w.form.findChild<vantor::SourceListPane*>("SourceListPane");
+}
+
+// "Copy Missing" of the 4000 channels of the full image into the empty
+// list, up to the refreshed grid with the copies marked; each copy is
+// undone outside the timing.
+void BM_CopyMissingIntoEmptyList(benchmark::State& state) {
+  Window w;
+  vantor::SourceListPane* pane = OpenEmptyListBesideFull(w);
   for (auto _ : state) {
     pane->CopyMissing();
     QApplication::processEvents();
@@ -333,6 +341,56 @@ void BM_FilterKeystroke(benchmark::State& state) {
   state.counters["rows"] = w.Grid4()->RowCount() - 1;
 }
 
+// A key in the filter (a digit typed and taken back in turn, as
+// BM_FilterKeystroke/0) and a Copy Missing of 4000 channels into an empty
+// list (as BM_CopyMissingIntoEmptyList), each against a refill of the grid
+// (as BM_Baseline_RefillChangedList), all three timed within every
+// iteration on a window of their own: a swing of the machine's speed, which
+// moves separate benchmarks by a third between runs here, falls on the
+// figure and its baseline alike. Counters: key_ratio and copy_ratio.
+void BM_PairedRatiosToRefill(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Window refill;
+  refill.ShowAllChannelPage();
+  auto& list = const_cast<vantor::ChannelOrderList&>(refill.form.Data.TvOrderList);
+  const vantor::ChannelOrderList original = list;
+  vantor::ChannelOrderList rotated = original;
+  std::rotate(rotated.begin(), rotated.begin() + 1, rotated.begin() + refill.form.Data.TvCount);
+
+  Window keys;
+  keys.ShowAllChannelPage();
+  auto* edit = keys.Page()->findChild<QLineEdit*>("FilterEdit");
+  edit->setText("1");
+
+  Window copy;
+  vantor::SourceListPane* pane = OpenEmptyListBesideFull(copy);
+
+  const auto timed = [](auto&& step) {
+    const Clock::time_point start = Clock::now();
+    step();
+    QApplication::processEvents();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  double refillTime = 0, keyTime = 0, copyTime = 0;
+  bool flip = false;
+  for (auto _ : state) {
+    flip = !flip;
+    refillTime += timed([&] {
+      list = flip ? rotated : original;
+      refill.Page()->FillAllChannelGrid(true);
+    });
+    keyTime += timed([&] { edit->setText(flip ? "12" : "1"); });
+    copyTime += timed([&] { pane->CopyMissing(); });
+    state.PauseTiming();
+    copy.form.Undo1Click();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  list = original;
+  state.counters["key_ratio"] = keyTime / refillTime;
+  state.counters["copy_ratio"] = copyTime / refillTime;
+}
+
 // The open document with its TV list turned round and every tenth channel
 // renamed: a full reference (or second document) that pairs every channel,
 // a tenth of them by name.
@@ -391,6 +449,7 @@ BENCHMARK(BM_FindDuplicates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteChannelsOfKinds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindNext)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterKeystroke)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PairedRatiosToRefill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragTopRowToBottom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenameOneChannel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecoveryHandOff)->Unit(benchmark::kMillisecond);
