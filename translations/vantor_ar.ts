@@ -249,6 +249,10 @@ Do you want to overwrite it?</source>
         <source>Save it elsewhere with Save As.</source>
         <translation>احفظه في مكان آخر باستخدام «حفظ باسم».</translation>
     </message>
+    <message>
+        <source>%1 is no longer there; it leaves the recent files.</source>
+        <translation>لم يعد %1 موجودًا؛ ستتم إزالته من الملفات الأخيرة.</translation>
+    </message>
 </context>
 <context>
     <name>FieldTexts</name>
@@ -1391,6 +1395,14 @@ Do you want to overwrite it?</source>
         <source>Showing %1 of %2 channels</source>
         <translation>عرض %1 من %2 قناة</translation>
     </message>
+    <message>
+        <source>Clear the filter (Esc) to move channels.</source>
+        <translation>امسح عامل التصفية (Esc) لنقل القنوات.</translation>
+    </message>
+    <message>
+        <source>Nothing to change: every box is as the marked channels are.</source>
+        <translation>لا شيء لتغييره: كل مربع مطابق للقنوات المحددة.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -2224,6 +2236,21 @@ read back: %2
     </message>
 </context>
 <context>
+    <name>vantor::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>الأمر</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>المفاتيح</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SourceListPane</name>
     <message>
         <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
@@ -2252,6 +2279,18 @@ read back: %2
     <message>
         <source>Copy Channels</source>
         <translation>نسخ القنوات</translation>
+    </message>
+    <message>
+        <source>%1 of the marked channels are in the list already.</source>
+        <translation>%1 من القنوات المحددة موجودة في القائمة بالفعل.</translation>
+    </message>
+    <message>
+        <source>Copy Again</source>
+        <translation>نسخ مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Skip Them</source>
+        <translation>تخطيها</translation>
     </message>
 </context>
 <context>
@@ -2472,6 +2511,18 @@ read back: %2
         <source>Cop&amp;y Channels From...</source>
         <translation>نس&amp;خ القنوات من...</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>اختصارات لوحة ال&amp;مفاتيح</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>الملفات ال&amp;أخيرة</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>لا توجد ملفات أخيرة</translation>
+    </message>
 </context>
 <context>
     <name>vantor::TForm2</name>
@@ -2648,6 +2699,18 @@ read back: %2
     <message>
         <source>TP%1 / %2 / %3</source>
         <translation>TP%1 / %2 / %3</translation>
+    </message>
+    <message>
+        <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
+        <translation>الهوائي %1 بلا قمر صناعي: لا يستطيع جهاز الاستقبال التقاط هذه القناة. هل تريد حفظها على أي حال؟</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,10 @@ Möchten Sie sie überschreiben?</translation>
         <source>Save it elsewhere with Save As.</source>
         <translation>Speichern Sie sie mit „Speichern unter“ an anderer Stelle.</translation>
     </message>
+    <message>
+        <source>%1 is no longer there; it leaves the recent files.</source>
+        <translation>%1 ist nicht mehr vorhanden und wird aus den zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>FieldTexts</name>
@@ -1391,6 +1395,14 @@ Möchten Sie sie überschreiben?</translation>
         <source>Showing %1 of %2 channels</source>
         <translation>%1 von %2 Kanälen angezeigt</translation>
     </message>
+    <message>
+        <source>Clear the filter (Esc) to move channels.</source>
+        <translation>Filter löschen (Esc), um Kanäle zu verschieben.</translation>
+    </message>
+    <message>
+        <source>Nothing to change: every box is as the marked channels are.</source>
+        <translation>Nichts zu ändern: Jedes Feld entspricht den markierten Kanälen.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -2224,6 +2236,21 @@ zurückgelesen: %2
     </message>
 </context>
 <context>
+    <name>vantor::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SourceListPane</name>
     <message>
         <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
@@ -2252,6 +2279,18 @@ zurückgelesen: %2
     <message>
         <source>Copy Channels</source>
         <translation>Kanäle kopieren</translation>
+    </message>
+    <message>
+        <source>%1 of the marked channels are in the list already.</source>
+        <translation>%1 der markierten Kanäle sind bereits in der Liste.</translation>
+    </message>
+    <message>
+        <source>Copy Again</source>
+        <translation>Erneut kopieren</translation>
+    </message>
+    <message>
+        <source>Skip Them</source>
+        <translation>Überspringen</translation>
     </message>
 </context>
 <context>
@@ -2472,6 +2511,18 @@ zurückgelesen: %2
         <source>Cop&amp;y Channels From...</source>
         <translation>Kanäle &amp;kopieren aus...</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
 </context>
 <context>
     <name>vantor::TForm2</name>
@@ -2648,6 +2699,18 @@ zurückgelesen: %2
     <message>
         <source>TP%1 / %2 / %3</source>
         <translation>TP%1 / %2 / %3</translation>
+    </message>
+    <message>
+        <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
+        <translation>Antenne %1 hat keinen Satelliten: Der Receiver kann diesen Kanal nicht empfangen. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,10 @@ Do you want to overwrite it?</source>
         <source>Save it elsewhere with Save As.</source>
         <translation>Guárdelo en otro lugar con «Guardar como».</translation>
     </message>
+    <message>
+        <source>%1 is no longer there; it leaves the recent files.</source>
+        <translation>%1 ya no existe; se quita de los archivos recientes.</translation>
+    </message>
 </context>
 <context>
     <name>FieldTexts</name>
@@ -1391,6 +1395,14 @@ Do you want to overwrite it?</source>
         <source>Showing %1 of %2 channels</source>
         <translation>Mostrando %1 de %2 canales</translation>
     </message>
+    <message>
+        <source>Clear the filter (Esc) to move channels.</source>
+        <translation>Borre el filtro (Esc) para mover canales.</translation>
+    </message>
+    <message>
+        <source>Nothing to change: every box is as the marked channels are.</source>
+        <translation>Nada que cambiar: cada casilla está como los canales marcados.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -2224,6 +2236,21 @@ releídos: %2
     </message>
 </context>
 <context>
+    <name>vantor::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SourceListPane</name>
     <message>
         <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
@@ -2252,6 +2279,18 @@ releídos: %2
     <message>
         <source>Copy Channels</source>
         <translation>Copiar canales</translation>
+    </message>
+    <message>
+        <source>%1 of the marked channels are in the list already.</source>
+        <translation>%1 de los canales marcados ya están en la lista.</translation>
+    </message>
+    <message>
+        <source>Copy Again</source>
+        <translation>Copiar de nuevo</translation>
+    </message>
+    <message>
+        <source>Skip Them</source>
+        <translation>Omitirlos</translation>
     </message>
 </context>
 <context>
@@ -2472,6 +2511,18 @@ releídos: %2
         <source>Cop&amp;y Channels From...</source>
         <translation>Copiar cana&amp;les desde...</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>Atajos de &amp;teclado</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
 </context>
 <context>
     <name>vantor::TForm2</name>
@@ -2648,6 +2699,18 @@ releídos: %2
     <message>
         <source>TP%1 / %2 / %3</source>
         <translation>TP%1 / %2 / %3</translation>
+    </message>
+    <message>
+        <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
+        <translation>La antena %1 no tiene satélite: el receptor no puede sintonizar este canal. ¿Guardarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

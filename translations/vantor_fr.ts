@@ -249,6 +249,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Save it elsewhere with Save As.</source>
         <translation>Enregistrez-le ailleurs avec «&#xa0;Enregistrer sous&#xa0;».</translation>
     </message>
+    <message>
+        <source>%1 is no longer there; it leaves the recent files.</source>
+        <translation>%1 n’existe plus ; il est retiré des fichiers récents.</translation>
+    </message>
 </context>
 <context>
     <name>FieldTexts</name>
@@ -1391,6 +1395,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Showing %1 of %2 channels</source>
         <translation>%1 chaînes affichées sur %2</translation>
     </message>
+    <message>
+        <source>Clear the filter (Esc) to move channels.</source>
+        <translation>Effacez le filtre (Échap) pour déplacer des chaînes.</translation>
+    </message>
+    <message>
+        <source>Nothing to change: every box is as the marked channels are.</source>
+        <translation>Rien à changer : chaque case correspond aux chaînes marquées.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -2224,6 +2236,21 @@ relues&#xa0;: %2
     </message>
 </context>
 <context>
+    <name>vantor::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SourceListPane</name>
     <message>
         <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
@@ -2252,6 +2279,18 @@ relues&#xa0;: %2
     <message>
         <source>Copy Channels</source>
         <translation>Copier des chaînes</translation>
+    </message>
+    <message>
+        <source>%1 of the marked channels are in the list already.</source>
+        <translation>%1 des chaînes marquées sont déjà dans la liste.</translation>
+    </message>
+    <message>
+        <source>Copy Again</source>
+        <translation>Copier à nouveau</translation>
+    </message>
+    <message>
+        <source>Skip Them</source>
+        <translation>Les ignorer</translation>
     </message>
 </context>
 <context>
@@ -2472,6 +2511,18 @@ relues&#xa0;: %2
         <source>Cop&amp;y Channels From...</source>
         <translation>&amp;Copier des chaînes depuis...</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
 </context>
 <context>
     <name>vantor::TForm2</name>
@@ -2648,6 +2699,18 @@ relues&#xa0;: %2
     <message>
         <source>TP%1 / %2 / %3</source>
         <translation>TP%1 / %2 / %3</translation>
+    </message>
+    <message>
+        <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
+        <translation>L’antenne %1 n’a pas de satellite : le récepteur ne peut pas capter cette chaîne. L’enregistrer quand même ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>

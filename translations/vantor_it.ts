@@ -249,6 +249,10 @@ Sovrascriverlo?</translation>
         <source>Save it elsewhere with Save As.</source>
         <translation>Salvarlo altrove con «Salva con nome».</translation>
     </message>
+    <message>
+        <source>%1 is no longer there; it leaves the recent files.</source>
+        <translation>%1 non esiste più; viene tolto dai file recenti.</translation>
+    </message>
 </context>
 <context>
     <name>FieldTexts</name>
@@ -1391,6 +1395,14 @@ Sovrascriverlo?</translation>
         <source>Showing %1 of %2 channels</source>
         <translation>%1 di %2 canali mostrati</translation>
     </message>
+    <message>
+        <source>Clear the filter (Esc) to move channels.</source>
+        <translation>Cancella il filtro (Esc) per spostare i canali.</translation>
+    </message>
+    <message>
+        <source>Nothing to change: every box is as the marked channels are.</source>
+        <translation>Niente da cambiare: ogni casella è come i canali marcati.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -2224,6 +2236,21 @@ riletti: %2
     </message>
 </context>
 <context>
+    <name>vantor::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SourceListPane</name>
     <message>
         <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
@@ -2252,6 +2279,18 @@ riletti: %2
     <message>
         <source>Copy Channels</source>
         <translation>Copia canali</translation>
+    </message>
+    <message>
+        <source>%1 of the marked channels are in the list already.</source>
+        <translation>%1 dei canali marcati sono già nella lista.</translation>
+    </message>
+    <message>
+        <source>Copy Again</source>
+        <translation>Copia di nuovo</translation>
+    </message>
+    <message>
+        <source>Skip Them</source>
+        <translation>Saltali</translation>
     </message>
 </context>
 <context>
@@ -2472,6 +2511,18 @@ riletti: %2
         <source>Cop&amp;y Channels From...</source>
         <translation>Copia cana&amp;li da...</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>File &amp;recenti</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Nessun file recente</translation>
+    </message>
 </context>
 <context>
     <name>vantor::TForm2</name>
@@ -2648,6 +2699,18 @@ riletti: %2
     <message>
         <source>TP%1 / %2 / %3</source>
         <translation>TP%1 / %2 / %3</translation>
+    </message>
+    <message>
+        <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
+        <translation>L&apos;antenna %1 non ha un satellite: il ricevitore non può sintonizzare questo canale. Memorizzarlo comunque?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,10 @@ Czy chcesz go zastąpić?</translation>
         <source>Save it elsewhere with Save As.</source>
         <translation>Zapisz go w innym miejscu poleceniem Zapisz jako.</translation>
     </message>
+    <message>
+        <source>%1 is no longer there; it leaves the recent files.</source>
+        <translation>%1 już nie istnieje; zostaje usunięty z ostatnich plików.</translation>
+    </message>
 </context>
 <context>
     <name>FieldTexts</name>
@@ -1391,6 +1395,14 @@ Czy chcesz go zastąpić?</translation>
         <source>Showing %1 of %2 channels</source>
         <translation>Pokazano kanałów: %1 z %2</translation>
     </message>
+    <message>
+        <source>Clear the filter (Esc) to move channels.</source>
+        <translation>Wyczyść filtr (Esc), aby przenosić kanały.</translation>
+    </message>
+    <message>
+        <source>Nothing to change: every box is as the marked channels are.</source>
+        <translation>Nic do zmiany: każde pole jest takie jak zaznaczone kanały.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -2224,6 +2236,21 @@ odczytane: %2
     </message>
 </context>
 <context>
+    <name>vantor::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SourceListPane</name>
     <message>
         <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
@@ -2252,6 +2279,18 @@ odczytane: %2
     <message>
         <source>Copy Channels</source>
         <translation>Kopiowanie kanałów</translation>
+    </message>
+    <message>
+        <source>%1 of the marked channels are in the list already.</source>
+        <translation>%1 z zaznaczonych kanałów jest już na liście.</translation>
+    </message>
+    <message>
+        <source>Copy Again</source>
+        <translation>Kopiuj ponownie</translation>
+    </message>
+    <message>
+        <source>Skip Them</source>
+        <translation>Pomiń je</translation>
     </message>
 </context>
 <context>
@@ -2472,6 +2511,18 @@ odczytane: %2
         <source>Cop&amp;y Channels From...</source>
         <translation>Kopi&amp;uj kanały z...</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Ostatnie p&amp;liki</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Brak ostatnich plików</translation>
+    </message>
 </context>
 <context>
     <name>vantor::TForm2</name>
@@ -2648,6 +2699,18 @@ odczytane: %2
     <message>
         <source>TP%1 / %2 / %3</source>
         <translation>TP%1 / %2 / %3</translation>
+    </message>
+    <message>
+        <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
+        <translation>Antena %1 nie ma satelity: odbiornik nie dostroi tego kanału. Zapisać mimo to?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>

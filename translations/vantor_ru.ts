@@ -249,6 +249,10 @@ Do you want to overwrite it?</source>
         <source>Save it elsewhere with Save As.</source>
         <translation>Сохраните его в другом месте командой «Сохранить как».</translation>
     </message>
+    <message>
+        <source>%1 is no longer there; it leaves the recent files.</source>
+        <translation>%1 больше не существует и удаляется из недавних файлов.</translation>
+    </message>
 </context>
 <context>
     <name>FieldTexts</name>
@@ -1391,6 +1395,14 @@ Do you want to overwrite it?</source>
         <source>Showing %1 of %2 channels</source>
         <translation>Показано каналов: %1 из %2</translation>
     </message>
+    <message>
+        <source>Clear the filter (Esc) to move channels.</source>
+        <translation>Сбросьте фильтр (Esc), чтобы перемещать каналы.</translation>
+    </message>
+    <message>
+        <source>Nothing to change: every box is as the marked channels are.</source>
+        <translation>Нечего менять: каждый флажок соответствует отмеченным каналам.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -2224,6 +2236,21 @@ read back: %2
     </message>
 </context>
 <context>
+    <name>vantor::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SourceListPane</name>
     <message>
         <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
@@ -2252,6 +2279,18 @@ read back: %2
     <message>
         <source>Copy Channels</source>
         <translation>Копирование каналов</translation>
+    </message>
+    <message>
+        <source>%1 of the marked channels are in the list already.</source>
+        <translation>%1 из отмеченных каналов уже есть в списке.</translation>
+    </message>
+    <message>
+        <source>Copy Again</source>
+        <translation>Копировать снова</translation>
+    </message>
+    <message>
+        <source>Skip Them</source>
+        <translation>Пропустить их</translation>
     </message>
 </context>
 <context>
@@ -2472,6 +2511,18 @@ read back: %2
         <source>Cop&amp;y Channels From...</source>
         <translation>Копи&amp;ровать каналы из...</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Недавние файлы</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Нет недавних файлов</translation>
+    </message>
 </context>
 <context>
     <name>vantor::TForm2</name>
@@ -2648,6 +2699,18 @@ read back: %2
     <message>
         <source>TP%1 / %2 / %3</source>
         <translation>TP%1 / %2 / %3</translation>
+    </message>
+    <message>
+        <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
+        <translation>У антенны %1 нет спутника: приёмник не сможет настроить этот канал. Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,10 @@ Do you want to overwrite it?</source>
         <source>Save it elsewhere with Save As.</source>
         <translation>Farklı Kaydet ile başka bir yere kaydedin.</translation>
     </message>
+    <message>
+        <source>%1 is no longer there; it leaves the recent files.</source>
+        <translation>%1 artık yok; son dosyalardan çıkarılıyor.</translation>
+    </message>
 </context>
 <context>
     <name>FieldTexts</name>
@@ -1391,6 +1395,14 @@ Do you want to overwrite it?</source>
         <source>Showing %1 of %2 channels</source>
         <translation>%2 kanaldan %1 tanesi gösteriliyor</translation>
     </message>
+    <message>
+        <source>Clear the filter (Esc) to move channels.</source>
+        <translation>Kanalları taşımak için filtreyi temizleyin (Esc).</translation>
+    </message>
+    <message>
+        <source>Nothing to change: every box is as the marked channels are.</source>
+        <translation>Değiştirilecek bir şey yok: her kutu işaretli kanallardaki gibi.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>
@@ -2224,6 +2236,21 @@ geri okunan: %2
     </message>
 </context>
 <context>
+    <name>vantor::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Klavye Kısayolları</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Komut</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tuşlar</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SourceListPane</name>
     <message>
         <source>Drag the marked channels onto the list, or press Copy to List (Ctrl+Shift+C)</source>
@@ -2252,6 +2279,18 @@ geri okunan: %2
     <message>
         <source>Copy Channels</source>
         <translation>Kanalları Kopyala</translation>
+    </message>
+    <message>
+        <source>%1 of the marked channels are in the list already.</source>
+        <translation>İşaretli kanallardan %1 tanesi zaten listede.</translation>
+    </message>
+    <message>
+        <source>Copy Again</source>
+        <translation>Yeniden Kopyala</translation>
+    </message>
+    <message>
+        <source>Skip Them</source>
+        <translation>Atla</translation>
     </message>
 </context>
 <context>
@@ -2472,6 +2511,18 @@ geri okunan: %2
         <source>Cop&amp;y Channels From...</source>
         <translation>Ka&amp;nalları Şuradan Kopyala...</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Klavye Kısayolları</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Son Dosyalar</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Son dosya yok</translation>
+    </message>
 </context>
 <context>
     <name>vantor::TForm2</name>
@@ -2648,6 +2699,18 @@ geri okunan: %2
     <message>
         <source>TP%1 / %2 / %3</source>
         <translation>TP%1 / %2 / %3</translation>
+    </message>
+    <message>
+        <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
+        <translation>Anten %1 için uydu yok: alıcı bu kanalı ayarlayamaz. Yine de kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
     </message>
 </context>
 <context>

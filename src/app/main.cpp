@@ -103,8 +103,9 @@ Options ParseOptions(const QCoreApplication& app) {
   parser.addOption(port);
   parser.addOption(maximized);
   QCommandLineOption with("with",
-                          "The file --show compare, apply-order or source-list reads: the "
-                          "other user data or the reference.",
+                          "The file --show compare, apply-order, import-csv, "
+                          "import-transponders or source-list reads: the other user data, the "
+                          "reference, the CSV or the satellites' XML.",
                           "FILE");
   parser.addOption(with);
   QCommandLineOption filter("filter",

@@ -252,6 +252,15 @@ void TForm4::SaveChannel() {
     // A refused add keeps the dialog open on what was typed.
     if (host_.Edit([&](UserData& d) { return vantor::AddChannel(d, tv, v); }).Refused()) return;
   } else {
+    // Storable, as the receiver's own menus allow, but never by a slip:
+    // "No", the default, keeps the dialog open.
+    if (v.satellite == layout::kNoSatellite &&
+        host_.Asker().AskChoice(kProgramTitle,
+                                tr("Antenna %1 has no satellite: the receiver cannot tune this "
+                                   "channel. Store it anyway?")
+                                    .arg(int(v.antenna) + 1),
+                                QString(), {tr("Yes"), tr("No")}) != 0)
+      return;
     int c = DialogChannelIndex;
     host_.Edit([&](UserData& d) { return ChannelEdit(d, c, v); });
   }

@@ -38,7 +38,8 @@ std::optional<ListedChannel> CheckDialog::CheckData() {
   const CheckReport report = CheckDocument(data_);
   ShowReport(report);
   ui.FixLabel->clear();
-  ui.FixButton->setEnabled(report.remaining > 0);
+  // Fix is offered only where it can repair something.
+  ui.FixButton->setEnabled(report.repairable > 0);
   goTo_.reset();
   Run(host_.Asker());
   return goTo_;

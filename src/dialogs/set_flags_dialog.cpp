@@ -31,8 +31,15 @@ FlagChange ChangeOf(const QCheckBox& box, FlagState start) {
 QCheckBox* MakeFlagBox(QWidget* parent, const QString& name, const QString& caption) {
   auto* box = new QCheckBox(caption, parent);
   box->setObjectName(name);
-  box->setTristate(true);
   return box;
+}
+
+// A box that starts set or clear toggles between the two; only one whose
+// channels differ has the third state, "leave as is", which it reaches last
+// (filled, checked, empty, filled).
+void StartBox(QCheckBox& box, FlagState start) {
+  box.setTristate(start != FlagState::Set && start != FlagState::Clear);
+  box.setCheckState(BoxState(start));
 }
 
 // "FAV 2 News"; "FAV 2" for a group without a name.
@@ -97,17 +104,18 @@ bool SetFlagsDialog::SetFlags(bool isTv, std::vector<int> numbers) {
                                .arg(last));
   // Every box starts from the channels as they are, whatever was chosen last time.
   start_ = ChannelsFlagStates(data_, isTv, numbers_);
-  ui.CheckLock->setCheckState(BoxState(start_.lock));
-  ui.CheckSkip->setCheckState(BoxState(start_.skip));
-  ui.CheckScrambled->setCheckState(BoxState(start_.scrambled));
+  StartBox(*ui.CheckLock, start_.lock);
+  StartBox(*ui.CheckSkip, start_.skip);
+  StartBox(*ui.CheckScrambled, start_.scrambled);
   const bool six = HasSixFavourites(data_.Variant);
   for (int g = 1; g <= 6; ++g) {
     ui.CheckFav[g - 1]->setText(GroupCaption(data_.WorkingImage, isTv, g));
-    ui.CheckFav[g - 1]->setCheckState(BoxState(start_.favourites[g - 1]));
+    StartBox(*ui.CheckFav[g - 1], start_.favourites[g - 1]);
     ui.CheckFav[g - 1]->setVisible(g <= 3 || six);
   }
   ui.RefusalLabel->hide();
   changed_ = false;
+  nothingToChange_ = false;
   return Run(host_.Asker()) && changed_;
 }
 
@@ -129,7 +137,9 @@ void SetFlagsDialog::Button1Click() {
 void SetFlagsDialog::SetChosenFlags() {
   const ChannelFlagChanges changes = Changes();
   if (!AnyChange(changes)) {
-    // Nothing to set or clear: nothing to store, as Cancel.
+    // Nothing to set or clear: nothing to store, as Cancel, and the window
+    // says so.
+    nothingToChange_ = true;
     reject();
     return;
   }

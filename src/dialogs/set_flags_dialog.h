@@ -31,6 +31,8 @@ class SetFlagsDialog : public ToolDialog {
 
   // The change the boxes describe: the flags whose box the user changed.
   ChannelFlagChanges Changes() const;
+  // The last OK found every box as the channels are: nothing was stored.
+  bool NothingToChange() const { return nothingToChange_; }
 
  private:
   void Button1Click() override;
@@ -41,6 +43,7 @@ class SetFlagsDialog : public ToolDialog {
   bool isTv_ = true;
   std::vector<int> numbers_;
   bool changed_ = false;
+  bool nothingToChange_ = false;
   // What the boxes started from.
   ChannelFlagStates start_;
 

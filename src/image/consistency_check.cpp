@@ -166,6 +166,7 @@ CheckReport Report(std::vector<Finding>& found, ImageBuffer* repair) {
     if (fixed) f.repair(*repair, f.record, f.pid);
     report.problems.push_back({std::move(f.text), fixed, f.channel});
     report.remaining += !fixed;
+    report.repairable += bool(f.repair);
   }
   return report;
 }

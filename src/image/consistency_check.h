@@ -24,7 +24,8 @@ struct CheckProblem {
 // order of kinds), then the transponders by index.
 struct CheckReport {
   std::vector<CheckProblem> problems;
-  int remaining = 0;  // problems that were not repaired
+  int remaining = 0;   // problems that were not repaired
+  int repairable = 0;  // problems with one safe repair, repaired or not
 
   int FixedCount() const { return int(problems.size()) - remaining; }
   // One line per problem, a repaired one ending in " (fixed)", then the

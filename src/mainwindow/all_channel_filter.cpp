@@ -35,6 +35,27 @@ void AllChannelPage::CreateFilterBar() {
   ui.Filter1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   addAction(ui.Filter1);
   connect(ui.Filter1, &QAction::triggered, ui.FilterBar, &ChannelFilterBar::FocusText);
+
+  ui.MovesOffKeys1 = Named(new QAction(this), "MovesOffKeys1");
+  ui.MovesOffKeys1->setShortcuts(
+      {QKeySequence(Qt::ALT | Qt::Key_Up), QKeySequence(Qt::CTRL | Qt::Key_Up),
+       QKeySequence(Qt::ALT | Qt::Key_Down), QKeySequence(Qt::CTRL | Qt::Key_Down),
+       QKeySequence(Qt::ALT | Qt::Key_Home), QKeySequence(Qt::ALT | Qt::Key_End)});
+  ui.MovesOffKeys1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(ui.MovesOffKeys1);
+  connect(ui.MovesOffKeys1, &QAction::triggered, this, &AllChannelPage::SayMovesOff);
+  ui.ClearFilterInList1 = Named(new QAction(this), "ClearFilterInList1");
+  ui.ClearFilterInList1->setShortcut(QKeySequence(Qt::Key_Escape));
+  ui.ClearFilterInList1->setShortcutContext(Qt::WidgetShortcut);
+  ui.StringGrid4->addAction(ui.ClearFilterInList1);
+  connect(ui.ClearFilterInList1, &QAction::triggered, ui.FilterBar, &ChannelFilterBar::Clear);
+  for (QAction* a : {ui.MovesOffKeys1, ui.ClearFilterInList1}) a->setEnabled(false);
+}
+
+// A move asked for while the list is filtered: the status bar says how to
+// get the moves back.
+void AllChannelPage::SayMovesOff() {
+  host_.ShowStatus(tr("Clear the filter (Esc) to move channels."));
 }
 
 QString AllChannelPage::MovesOffHint() {
@@ -55,6 +76,7 @@ void AllChannelPage::ApplyFilter() {
   filtering_ = !filter_.IsEmpty();
   // Marked rows to move mean nothing once other rows are shown.
   if (filtering_ != was || InMoveMode()) SetPopupMenu4Normal();
+  emit FilterApplied();
   if (documentPending_) return;
   const int number = HighlightedChannel();
   ShowFilteredRows(ShowsTv());
@@ -145,6 +167,7 @@ void AllChannelPage::ShowMovesOff() {
     a->setToolTip(why);
     a->setStatusTip(why);
   }
+  for (QAction* a : {ui.MovesOffKeys1, ui.ClearFilterInList1}) a->setEnabled(filtering_);
   ui.StringGrid4->SetRowMoving(!filtering_);
 }
 

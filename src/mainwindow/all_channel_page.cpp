@@ -492,11 +492,18 @@ void AllChannelPage::PressGrid(Qt::MouseButton button, Qt::KeyboardModifiers shi
   ui.PopupMenu4->popup(ui.StringGrid4->mapToGlobal(QPoint(x, y)));
 }
 
-void AllChannelPage::StringGrid4MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-  if (!InMoveMode()) return;
+void AllChannelPage::StringGrid4MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int x,
+                                        int y) {
   int col = -1;
   int row = -1;
   ui.StringGrid4->MouseToCell(x, y, col, row);
+  // A drag from the fixed columns, which moves rows on a whole list, only
+  // marks them on a filtered one: say why.
+  if (filtering_ && button == Qt::LeftButton && state_.LastPressedRow >= 1 &&
+      state_.LastPressedColumn >= 0 && state_.LastPressedColumn < ui.StringGrid4->FixedCols() &&
+      row != state_.LastPressedRow)
+    SayMovesOff();
+  if (!InMoveMode()) return;
   if (row >= 1 && row < ui.StringGrid4->RowCount()) ui.StringGrid4->SetRow(row);
 }
 

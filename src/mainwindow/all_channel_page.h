@@ -146,6 +146,8 @@ class AllChannelPage : public QWidget {
  signals:
   // The rows shown changed (a filter, a refill): the status bar's count.
   void ShownRowsChanged();
+  // The filter's choices changed (a key typed, a box chosen, cleared).
+  void FilterApplied();
   // The grid was filled with the TV (or the radio) list.
   void ListFilled(bool isTv);
 
@@ -179,6 +181,7 @@ class AllChannelPage : public QWidget {
   void FillListTexts(bool isTv);
   void RefillChangedTexts(const DocumentChanges& changed);
   void ShowMovesOff();
+  void SayMovesOff();
   // The channel number row `row` shows; 0 for the blank row and outside.
   int NumberOfRow(int row) const;
   // The row that shows channel `number`; 0 when none does.
@@ -248,6 +251,10 @@ class AllChannelPage : public QWidget {
     QAction* FindPrevious1;
     ChannelFilterBar* FilterBar;
     QAction* Filter1;  // the keys to the filter's text
+    // While the list is filtered: the move keys, which say why they move
+    // nothing, and Esc in the list, which clears the filter.
+    QAction* MovesOffKeys1;
+    QAction* ClearFilterInList1;
   } ui;
 
   // The layout SetUpGrids gave the grid: six favourite groups, and the

@@ -166,6 +166,8 @@ void AllChannelPage::SetFlags1Click() {
   if (numbers.empty()) return;
   if (!setFlags_) setFlags_ = new SetFlagsDialog(host_, data_, this);
   setFlags_->SetFlags(ShowsTv(), std::move(numbers));
+  if (setFlags_->NothingToChange())
+    host_.ShowStatus(tr("Nothing to change: every box is as the marked channels are."));
 }
 
 }  // namespace vantor

@@ -160,6 +160,7 @@ void BrowserPage::ConnectControls() {
   connect(ui.StringGrid2, &StringGrid::DblClick, this, &BrowserPage::StringGrid2DblClick);
   connect(ui.StringGrid3, &StringGrid::MouseDown, this, &BrowserPage::StringGrid3MouseDown);
   connect(ui.StringGrid3, &StringGrid::DblClick, this, &BrowserPage::StringGrid3DblClick);
+  connect(ui.StringGrid3, &StringGrid::Click, this, &BrowserPage::ChannelRowChanged);
   connect(ui.StringGrid3, &StringGrid::KeyRowChanged, this,
           [this] { TakeChannelOfHighlightedRow(); });
   // Enter and F2 edit the highlighted row, as a double click does.
@@ -348,6 +349,11 @@ void BrowserPage::StringGrid2Click() {
 
 // The channels of the highlighted transponder, of the list the switch names.
 void BrowserPage::ShowChannelsOfTransponder() {
+  FillChannelGrid();
+  emit ChannelRowChanged();
+}
+
+void BrowserPage::FillChannelGrid() {
   selection_.CurrentTransponderRow = ui.StringGrid2->Row();
   int a = AntennaOfGridRow();
   if (a < 0 || a >= layout::kAntennaCount) return;
@@ -370,6 +376,15 @@ void BrowserPage::ShowChannelsOfTransponder() {
 
 void BrowserPage::StringGrid2DblClick() {
   EditThisTransponderClick();
+}
+
+QList<QAction*> BrowserPage::ChannelCommands() const {
+  return {ui.EditThisChannel1, ui.AddNewChannel, ui.DeleteThisChannel};
+}
+
+bool BrowserPage::ChannelHighlighted() const {
+  return CellNumber(*ui.StringGrid3, ChannelNumberColumn(HasSixFavouriteColumns()),
+                    ui.StringGrid3->Row(), 0) > 0;
 }
 
 void BrowserPage::TakeChannelOfHighlightedRow() {

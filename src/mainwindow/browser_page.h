@@ -41,6 +41,7 @@ class BrowserPage : public QWidget {
   void StringGrid2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void StringGrid2Click();
   void ShowChannelsOfTransponder();
+  void FillChannelGrid();
   void StringGrid2DblClick();
   void StringGrid3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void StringGrid3DblClick();
@@ -61,6 +62,15 @@ class BrowserPage : public QWidget {
   void DeleteShownTransponder();
 
   bool HasSixFavouriteColumns() const;
+  // The channel commands of the page's channel grid, which the window's
+  // Channel menu offers while the page is shown.
+  QList<QAction*> ChannelCommands() const;
+  // A channel row, not the blank row of an empty list, is highlighted.
+  bool ChannelHighlighted() const;
+
+ signals:
+  // The channel grid was filled again or another of its rows highlighted.
+  void ChannelRowChanged();
 
  private:
   void CreateControls();

@@ -19,8 +19,8 @@ void TForm1::SetDocumentOpenState() {
 
 void TForm1::ShowCommandState() {
   const bool open = documentOpen_;
-  // The Channel menu and Set Flags act on the rows marked on the
-  // all-channel page, so they are offered while that page is shown.
+  // Set Flags acts on the rows marked on the all-channel page, so it is
+  // offered while that page is shown.
   const bool channelPage = open && ui.PageControl1->currentWidget() == channelLists_;
   ui.PageControl1->setEnabled(open);
   for (QAction* a :
@@ -28,7 +28,7 @@ void TForm1::ShowCommandState() {
         ui.Find1, ui.DeleteChannels1, ui.FindDuplicates1, ui.CheckData1, ui.CompareWithFile1,
         ui.ImportTransponders1, ui.Print1, ui.ExportPdf1, ui.CopyChannelsFrom1})
     a->setEnabled(open);
-  ui.Channel1->menuAction()->setEnabled(channelPage);
+  ShowChannelMenuState();
   allChannels_->ShowSetFlagsState(channelPage);
 
   const bool canUndo = session_.CanUndo();
@@ -38,6 +38,24 @@ void TForm1::ShowCommandState() {
   ui.Undo1->setText(canUndo ? tr("&Undo %1").arg(ShownStepName(session_.UndoName())) : tr("&Undo"));
   ui.Redo1->setText(canRedo ? tr("&Redo %1").arg(ShownStepName(session_.RedoName())) : tr("&Redo"));
   ShowCounts();
+}
+
+// The Channel menu acts on the page shown: on the all-channel page on its
+// marked rows, on the first page on the channel highlighted there (offered
+// only while there is one).
+void TForm1::ShowChannelMenuState() {
+  QWidget* shown = ui.PageControl1->currentWidget();
+  const bool browserPage = shown == browser_;
+  FillChannelMenu(browserPage ? browserChannelCommands_ : allChannelCommands_);
+  const bool offered =
+      documentOpen_ && (shown == channelLists_ || (browserPage && browser_->ChannelHighlighted()));
+  ui.Channel1->menuAction()->setEnabled(offered);
+}
+
+void TForm1::FillChannelMenu(const QList<QAction*>& commands) {
+  if (ui.Channel1->actions() == commands) return;
+  for (QAction* a : ui.Channel1->actions()) ui.Channel1->removeAction(a);
+  ui.Channel1->addActions(commands);
 }
 
 // The channels and the room left, on the first page the transponders in

@@ -1,5 +1,7 @@
 #include "mainwindow/document_files.h"
 
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -9,6 +11,7 @@
 #include "mainwindow/edit_date.h"
 #include "mainwindow/file_names.h"
 #include "mainwindow/receiver_texts.h"
+#include "mainwindow/remembered_settings.h"
 
 namespace vantor {
 
@@ -51,8 +54,19 @@ void DocumentFiles::Open() {
   AskAndOpen();
 }
 
+// Where a file dialog starts: the open document's folder, else the one a
+// document was last opened from or saved to.
+QString DocumentFiles::DialogFolder() const {
+  if (session_.Source() == SourceKind::File) {
+    const QFileInfo file(Text(session_.FileName()));
+    if (file.dir().exists()) return file.absolutePath();
+  }
+  const QString remembered = RememberedFolder();
+  return QFileInfo(remembered).isDir() ? remembered : QString();
+}
+
 bool DocumentFiles::AskAndOpen() {
-  std::optional<QString> chosen = ui_.OpenFileName(OpenFilter());
+  std::optional<QString> chosen = ui_.OpenFileName(OpenFilter(), DialogFolder());
   // Cancelling the dialog keeps the open document and its unsaved edits.
   if (!chosen || chosen->isEmpty()) return false;
   return OpenFile(*chosen);
@@ -61,12 +75,24 @@ bool DocumentFiles::AskAndOpen() {
 bool DocumentFiles::OpenFile(const QString& path) {
   SessionResult opened;
   if (!OpenChecked(session_, path, opened)) return false;
+  RememberFileUsed(path);
   host_.ShowOpened(opened);
   return true;
 }
 
+bool DocumentFiles::OpenRecent(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    ui_.ShowMessage(kProgramTitle,
+                    tr("%1 is no longer there; it leaves the recent files.").arg(path));
+    ForgetRecentFile(path);
+    return false;
+  }
+  if (!AskToKeepEdits()) return false;
+  return OpenFile(path);
+}
+
 std::unique_ptr<DocumentSession> DocumentFiles::OpenOther() {
-  std::optional<QString> chosen = ui_.OpenFileName(OpenFilter());
+  std::optional<QString> chosen = ui_.OpenFileName(OpenFilter(), DialogFolder());
   if (!chosen || chosen->isEmpty()) return nullptr;
   auto other = std::make_unique<DocumentSession>();
   SessionResult opened;
@@ -123,9 +149,20 @@ bool DocumentFiles::Save() {
   return WriteDocument(Text(session_.FileName()), false);
 }
 
+// A document's file proposes itself; data from the receiver, which have
+// none, a name with the day they are saved in the folder last used.
+QString DocumentFiles::ProposedSaveName() const {
+  if (session_.Source() == SourceKind::File && !session_.FileName().empty())
+    return Text(session_.FileName());
+  const CalendarDate today = ui_.Today();
+  const QString name = QStringLiteral("receiver-%1.bin")
+                           .arg(QDate(today.year, today.month, today.day).toString(Qt::ISODate));
+  const QString folder = DialogFolder();
+  return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
 bool DocumentFiles::SaveAs() {
-  // The dialog starts at the document's own folder and name.
-  std::optional<QString> chosen = ui_.SaveFileName(SaveFilter(), Text(session_.FileName()));
+  std::optional<QString> chosen = ui_.SaveFileName(SaveFilter(), ProposedSaveName());
   if (!chosen || chosen->isEmpty()) return false;
   QString name = WithBinExtension(*chosen);
   if (!MayReplaceFile(ui_, name)) return false;
@@ -154,6 +191,7 @@ bool DocumentFiles::WriteDocument(const QString& path, bool saveAs) {
     return false;
   }
   ui_.ShowMessage(kProgramTitle, ShownCoreMessage(saved.message));
+  RememberFileUsed(path);
   host_.ShowSaved(path);
   return true;
 }

@@ -47,6 +47,9 @@ class DocumentFiles {
   void Open();
   // Opens `path` as Open does after the dialog.
   bool OpenFile(const QString& path);
+  // Opens a file of File › Recent Files, asking first about unsaved edits;
+  // one that is no longer there is said so and leaves the list.
+  bool OpenRecent(const QString& path);
   // Asks for another user-data file and reads it as Open reads one, into a
   // session of its own: the open document stays as it is. Nothing after a
   // cancel or a file that does not load (said as Open says it).
@@ -64,6 +67,8 @@ class DocumentFiles {
 
  private:
   bool AskAndOpen();
+  QString DialogFolder() const;
+  QString ProposedSaveName() const;
   // Opens `path` in `session` with Open's checks and messages.
   bool OpenChecked(DocumentSession& session, const QString& path, SessionResult& opened);
   bool WriteDocument(const QString& path, bool saveAs);

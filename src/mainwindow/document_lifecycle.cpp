@@ -35,7 +35,7 @@ void TForm1::ShowReceivedDocument(std::unique_ptr<UserData> received) {
 }
 
 void TForm1::ShowOpened(const SessionResult& opened) {
-  ShowStatus(ShownCoreMessage(opened.message));
+  ShowDocumentStatus(ShownCoreMessage(opened.message));
   ShowDocument();
 }
 
@@ -102,7 +102,7 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 void TForm1::ShowSaved(const QString& path) {
-  ShowStatus(tr("Saved %1").arg(path));
+  ShowDocumentStatus(tr("Saved %1").arg(path));
   DocumentChanged();
   recovery_->Follow();
 }
@@ -110,7 +110,7 @@ void TForm1::ShowSaved(const QString& path) {
 void TForm1::ShowClosed() {
   recovery_->Drop();
   SetUpGrids();
-  ShowStatus(QString());
+  ShowDocumentStatus(QString());
   browser_->Clear();
   sourceList_->CloseSource();
   DocumentChanged();

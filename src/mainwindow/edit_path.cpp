@@ -76,6 +76,7 @@ void TForm1::Redo() {
 // After an edit, an undo or a redo: the views that show what changed and
 // the frame show the document as it now is.
 void TForm1::ShowEditedDocument(const DocumentChanges& changed) {
+  ClearPassingStatus();
   RefreshViews(changed);
   sourceList_->ShowPresentChannels();
   DocumentChanged();
@@ -131,6 +132,19 @@ void TForm1::DocumentChanged() {
 
 void TForm1::ShowStatus(const QString& text) {
   ui.StatusPanel1->setText(text);
+  passingStatus_ = true;
+}
+
+void TForm1::ShowDocumentStatus(const QString& text) {
+  documentStatus_ = text;
+  ui.StatusPanel1->setText(text);
+  passingStatus_ = false;
+}
+
+void TForm1::ClearPassingStatus() {
+  if (!passingStatus_) return;
+  ui.StatusPanel1->setText(documentStatus_);
+  passingStatus_ = false;
 }
 
 }  // namespace vantor

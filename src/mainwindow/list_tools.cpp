@@ -15,6 +15,7 @@
 #include "image/image_layout.h"
 #include "image/reference_list.h"
 #include "mainwindow/edit_date.h"
+#include "mainwindow/remembered_settings.h"
 #include "session/apply_order.h"
 #include "session/csv_import.h"
 #include "session/image_diff.h"
@@ -63,7 +64,7 @@ struct ChosenFile {
 // Asks for a file of `filter` and reads it; nothing after a cancel or a
 // file that cannot be read (which is said).
 std::optional<ChosenFile> AskAndReadFile(Ui& ui, const QString& filter) {
-  const std::optional<QString> path = ui.OpenFileName(filter);
+  const std::optional<QString> path = ui.OpenFileName(filter, RememberedFolder());
   if (!path) return std::nullopt;
   QString error;
   std::optional<QByteArray> bytes = ReadWholeFile(*path, error);
@@ -199,7 +200,7 @@ void ListTools::ImportFromCsvFile() {
 // diff A B lists it.
 void ListTools::CompareWithFile() {
   if (!session_.IsOpen()) return;
-  const std::optional<QString> path = ui_.OpenFileName(UserDataFilter());
+  const std::optional<QString> path = ui_.OpenFileName(UserDataFilter(), RememberedFolder());
   if (!path) return;
   DocumentSession other;
   const SessionResult opened = other.OpenFile(path->toStdString(), TodayEditDate(ui_));

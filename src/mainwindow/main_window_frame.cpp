@@ -1,8 +1,12 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "dialogs/shortcuts_dialog.h"
+#include "mainwindow/remembered_settings.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/widget_factory.h"
 #include "platform/eliding_label.h"
@@ -51,6 +55,7 @@ void TForm1::CreateMenus() {
   ui.Save1 = AddItem(file, "Save1", tr("&Save ..."));
   ui.SaveAs1 = AddItem(file, "SaveAs1", tr("Save &As ..."));
   ui.Close1 = AddItem(file, "Close1", tr("&Close ..."));
+  CreateRecentFilesMenu(file);
   file->addSeparator();
   CreateListFileItems(file);
   file->addSeparator();
@@ -77,6 +82,7 @@ void TForm1::CreateMenus() {
   QMenu* tools = Named(menuBar()->addMenu(tr("&Tools")), "Tools1");
   ui.Options1 = AddItem(tools, "Options1", tr("&Options"));
   QMenu* help = Named(menuBar()->addMenu(tr("&Help")), "Help1");
+  ui.KeyboardShortcuts1 = AddItem(help, "KeyboardShortcuts1", tr("&Keyboard Shortcuts"));
   ui.About1 = AddItem(help, "About1", tr("&About"));
 
   connect(ui.Open1, &QAction::triggered, this, &TForm1::Open1Click);
@@ -91,6 +97,39 @@ void TForm1::CreateMenus() {
   connect(ui.RestoreFromBackup, &QAction::triggered, this, &TForm1::RestoreFromBackupClick);
   connect(ui.Options1, &QAction::triggered, this, &TForm1::Options1Click);
   connect(ui.About1, &QAction::triggered, this, &TForm1::About1Click);
+  connect(ui.KeyboardShortcuts1, &QAction::triggered, this, &TForm1::KeyboardShortcutsClick);
+}
+
+// The last documents opened or saved, read afresh each time the menu opens;
+// each item's tool tip is the whole path.
+void TForm1::CreateRecentFilesMenu(QMenu* file) {
+  ui.RecentFiles1 = Named(file->addMenu(tr("Recent &Files")), "RecentFiles1");
+  ui.RecentFiles1->setToolTipsVisible(true);
+  connect(ui.RecentFiles1, &QMenu::aboutToShow, this, &TForm1::FillRecentFiles);
+  FillRecentFiles();
+}
+
+void TForm1::FillRecentFiles() {
+  ui.RecentFiles1->clear();
+  const QStringList recent = RecentFiles();
+  for (int i = 0; i < recent.size(); ++i) {
+    const QString path = recent[i];
+    QAction* item = ui.RecentFiles1->addAction(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+    item->setToolTip(QDir::toNativeSeparators(path));
+    connect(item, &QAction::triggered, this, [this, path] { files_.OpenRecent(path); });
+  }
+  if (recent.isEmpty()) ui.RecentFiles1->addAction(tr("No recent files"))->setEnabled(false);
+}
+
+// The Channel menu is read as the all-channel page fills it, whichever
+// page is shown, so its commands are listed under it.
+void TForm1::KeyboardShortcutsClick() {
+  FillChannelMenu(allChannelCommands_);
+  const QList<ShortcutEntry> entries = ShortcutEntries(*menuBar(), findChildren<QAction*>());
+  ShowChannelMenuState();
+  ShortcutsDialog dialog(this);
+  dialog.ShowShortcuts(ui_, entries);
 }
 
 void TForm1::CreateListFileItems(QMenu* file) {
@@ -208,7 +247,12 @@ void TForm1::CreatePages() {
   QWidget::setTabOrder(allChannels_->ChannelGrid(), sourceList_->findChild<QWidget*>("SourceGrid"));
   ui.PageControl1->addTab(settings_, tr("System Setting"));
   allChannels_->AddCommandsTo(ui.Channel1);
+  // On the first page the menu offers that page's channel commands instead.
+  allChannelCommands_ = ui.Channel1->actions();
+  browserChannelCommands_ = browser_->ChannelCommands();
+  connect(browser_, &BrowserPage::ChannelRowChanged, this, &TForm1::ShowChannelMenuState);
   connect(allChannels_, &AllChannelPage::ShownRowsChanged, this, &TForm1::ShowFilterCount);
+  connect(allChannels_, &AllChannelPage::FilterApplied, this, &TForm1::ClearPassingStatus);
   connect(ui.PageControl1, &QTabWidget::currentChanged, this, [this] {
     RefreshShownPage();
     ShowCommandState();

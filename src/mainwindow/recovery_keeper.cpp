@@ -15,8 +15,6 @@ namespace vantor {
 
 namespace {
 
-constexpr int kRecoveryPauseMs = 2000;
-
 int OwnPid() {
   return int(QCoreApplication::applicationPid());
 }
@@ -24,49 +22,27 @@ int OwnPid() {
 }  // namespace
 
 RecoveryKeeper::RecoveryKeeper(DocumentSession& session, RecoveryHost& host, QObject* parent)
-    : QObject(parent), session_(session), host_(host) {
-  pause_.setSingleShot(true);
-  pause_.setInterval(kRecoveryPauseMs);
-  connect(&pause_, &QTimer::timeout, this, &RecoveryKeeper::WriteDue);
-}
+    : QObject(parent), session_(session), host_(host) {}
 
 RecoveryKeeper::~RecoveryKeeper() = default;
 
 void RecoveryKeeper::SetFolder(const QString& folder) {
-  pause_.stop();
-  due_ = false;
   writer_.reset();
   if (folder.isEmpty()) return;
   writer_ = std::make_unique<RecoveryWriter>(folder.toStdString(), OwnPid());
 }
 
-// The end of the pause: the last edit of a burst is written now.
-void RecoveryKeeper::WriteDue() {
-  if (due_) Write();
-}
-
+// Every finished edit is handed to the writer at once: only the copy of the
+// document costs the edit. The writer's thread writes the newest snapshot
+// whenever it is free, so a burst of edits coalesces there and the last one
+// always reaches the file.
 void RecoveryKeeper::Keep() {
-  if (!writer_) return;
-  if (pause_.isActive()) {
-    due_ = true;
-    return;
-  }
-  Write();
-}
-
-// Only the copy of the document costs the edit; the file is prepared and
-// written on the writer's thread.
-void RecoveryKeeper::Write() {
-  due_ = false;
-  if (!session_.IsOpen()) return;
+  if (!writer_ || !session_.IsOpen()) return;
   writer_->Submit(TakeRecoverySnapshot(session_));
-  pause_.start();
 }
 
 void RecoveryKeeper::Drop() {
   if (!writer_) return;
-  pause_.stop();
-  due_ = false;
   writer_->Remove();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <memory>
 
 #include "platform/ui.h"
@@ -45,16 +44,10 @@ class RecoveryKeeper : public QObject {
 
  private:
   void Keep();
-  void Write();
-  void WriteDue();
 
   DocumentSession& session_;
   RecoveryHost& host_;
   std::unique_ptr<RecoveryWriter> writer_;
-  // At most one recovery write every two seconds; the last edit of a burst
-  // is written when the two seconds are over.
-  QTimer pause_;
-  bool due_ = false;
 };
 
 }  // namespace vantor

@@ -16,6 +16,9 @@ const QString kProviderColumnKey = QStringLiteral("allChannels/providerColumn");
 const QString kLanguageKey = QStringLiteral("window/language");
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kMaximizedKey = QStringLiteral("window/maximized");
+const QString kFolderKey = QStringLiteral("files/lastFolder");
+const QString kRecentKey = QStringLiteral("files/recent");
+constexpr qsizetype kRecentCount = 8;
 
 }  // namespace
 
@@ -64,6 +67,30 @@ QString RememberedLanguage() {
 
 void RememberLanguage(const QString& code) {
   QSettings().setValue(kLanguageKey, code);
+}
+
+QString RememberedFolder() {
+  return QSettings().value(kFolderKey).toString();
+}
+
+QStringList RecentFiles() {
+  return QSettings().value(kRecentKey).toStringList();
+}
+
+void RememberFileUsed(const QString& path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  QStringList recent = RecentFiles();
+  recent.removeAll(absolute);
+  recent.prepend(absolute);
+  QSettings settings;
+  settings.setValue(kRecentKey, recent.mid(0, kRecentCount));
+  settings.setValue(kFolderKey, QFileInfo(absolute).absolutePath());
+}
+
+void ForgetRecentFile(const QString& path) {
+  QStringList recent = RecentFiles();
+  recent.removeAll(QFileInfo(path).absoluteFilePath());
+  QSettings().setValue(kRecentKey, recent);
 }
 
 std::optional<WindowPlacement> RememberedWindowPlacement() {

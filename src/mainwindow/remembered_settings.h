@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "dialogs/port_choice.h"
@@ -34,6 +35,17 @@ void RememberExtraColumns(const ExtraChannelColumns& columns);
 // "en"), or empty to follow the desktop (the default).
 QString RememberedLanguage();
 void RememberLanguage(const QString& code);
+
+// The folder a document was last opened from or saved to; empty before
+// the first.
+QString RememberedFolder();
+// The documents opened or saved last, the newest first, at most eight.
+QStringList RecentFiles();
+// `path` was opened or saved: it leads the recent files, and its folder is
+// the one remembered.
+void RememberFileUsed(const QString& path);
+// `path` is no longer there: it leaves the recent files.
+void ForgetRecentFile(const QString& path);
 
 // The main window's normal geometry and whether it was maximised; nothing
 // before the window was first closed.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLocale>
 #include <QPalette>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -280,13 +281,32 @@ std::vector<int> SourceListPane::MarkedNumbers() const {
   return numbers;
 }
 
+std::vector<int> SourceListPane::NumbersToCopy() const {
+  std::vector<int> numbers = MarkedNumbers();
+  const std::vector<bool> present = ChannelsPresent(host_.EditedData(), source_->Data(), shownTv_);
+  const auto inList = [&](int n) { return size_t(n) <= present.size() && present[size_t(n - 1)]; };
+  const auto already = std::count_if(numbers.begin(), numbers.end(), inList);
+  if (already == 0) return numbers;
+  // "Skip Them", the last button, is the default and what Esc answers: a
+  // second copy of a channel is made only when asked for.
+  const int copyAgain = 0;
+  if (host_.Asker().AskChoice(kProgramTitle,
+                              tr("%1 of the marked channels are in the list already.")
+                                  .arg(QLocale().toString(qlonglong(already))),
+                              QString(), {tr("Copy Again"), tr("Skip Them")}) == copyAgain)
+    return numbers;
+  std::erase_if(numbers, inList);
+  return numbers;
+}
+
 // After the highlighted row of the list beside; after the last channel when
 // it has none.
 void SourceListPane::CopyToList() {
   if (!source_) return;
-  // Nothing marked (an empty source list): the copy says there is nothing
-  // to copy.
-  const std::vector<int> numbers = MarkedNumbers();
+  // Nothing marked (an empty source list), or nothing left once the
+  // channels the list has are skipped: the copy says there is nothing to
+  // copy.
+  const std::vector<int> numbers = NumbersToCopy();
   const StringGrid& list = *target_.ChannelGrid();
   const int highlighted = CellNumber(list, 0, list.SelectionBottom(), 0);
   CopyChannels(numbers, highlighted > 0 ? std::optional<int>(highlighted + 1) : std::nullopt);
@@ -349,8 +369,8 @@ void SourceListPane::StartDrag() {
 
 void SourceListPane::DropRows(int row, const QMimeData* mime) {
   if (!source_ || !mime || mime->data(kSourceRowsType) != DragToken()) return;
-  const std::vector<int> numbers = MarkedNumbers();
-  if (numbers.empty()) return;
+  if (MarkedNumbers().empty()) return;
+  const std::vector<int> numbers = NumbersToCopy();
   const StringGrid& list = *target_.ChannelGrid();
   const int at = row < list.RowCount() ? CellNumber(list, 0, row, 0) : 0;
   CopyChannels(numbers, at > 0 ? std::optional<int>(at) : std::nullopt);

@@ -69,6 +69,9 @@ class SourceListPane : public QWidget {
   void ConnectControls();
   void FillSourceGrid();
   std::vector<int> MarkedNumbers() const;
+  // The marked channels to copy: those the list has already only when the
+  // user asks to copy them again.
+  std::vector<int> NumbersToCopy() const;
   void StartDrag();
   // Runs one copy through the edit path: of source channels `numbers`, or
   // of the missing ones. `at`: the number the first copy takes (none: the

@@ -147,6 +147,7 @@ class TForm1 : public QMainWindow,
   void Options1Click();
   void ChooseOptions();
   void About1Click();
+  void KeyboardShortcutsClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -173,6 +174,8 @@ class TForm1 : public QMainWindow,
   void SetDocumentOpenState();
   // Every command's enabled state, from the session's state (command_state.cpp).
   void ShowCommandState();
+  void ShowChannelMenuState();
+  void FillChannelMenu(const QList<QAction*>& commands);
   // The counts of the document in the status bar (command_state.cpp).
   void ShowCounts();
   void ShowFilterCount();
@@ -182,7 +185,12 @@ class TForm1 : public QMainWindow,
   void RefreshViews(const DocumentChanges& changed);
   void RefreshShownPage();
   EditOutcome RunEdit(const NamedEdit& edit, bool continues);
+  // A command's message: it holds until the next edit, undo, redo or
+  // change of the filter, which give the field back to the document's own
+  // line (what its load or save said).
   void ShowStatus(const QString& text) override;
+  void ShowDocumentStatus(const QString& text);
+  void ClearPassingStatus();
 
   // --- DocumentFilesHost, RecoveryHost -------------------------------------
   void ShowOpened(const SessionResult& opened) override;
@@ -199,6 +207,8 @@ class TForm1 : public QMainWindow,
   PrintableChannels ChannelsToPrint() override;
 
   void CreateListFileItems(QMenu* file);
+  void CreateRecentFilesMenu(QMenu* file);
+  void FillRecentFiles();
   void CreateListToolItems(QMenu* tools, QAction* before);
   void CreatePrintItems(QMenu* file);
 
@@ -209,6 +219,8 @@ class TForm1 : public QMainWindow,
   DocumentChanges hiddenChanges_[3];
   // The views show an open document (not while they are being filled).
   bool documentOpen_ = false;
+  QString documentStatus_;
+  bool passingStatus_ = false;
   RecoveryKeeper* recovery_;
   ReceiverWindowCommands* receiver_;
   ListTools* listTools_;
@@ -216,6 +228,9 @@ class TForm1 : public QMainWindow,
 
   BrowserPage* browser_;
   AllChannelPage* allChannels_;
+  // What the Channel menu holds for each of the two list pages.
+  QList<QAction*> allChannelCommands_;
+  QList<QAction*> browserChannelCommands_;
   // The all-channel page's tab: the list and, when opened, the source list
   // beside it.
   QSplitter* channelLists_;
@@ -255,6 +270,7 @@ class TForm1 : public QMainWindow,
     QAction* Print1;
     QAction* ExportPdf1;
     QAction* CopyChannelsFrom1;
+    QMenu* RecentFiles1;
     QAction* Exit1;
     QAction* Undo1;
     QAction* Redo1;
@@ -268,6 +284,7 @@ class TForm1 : public QMainWindow,
     QAction* RestoreFromBackup;
     QAction* Options1;
     QAction* About1;
+    QAction* KeyboardShortcuts1;
     QAction* Find1;
     QAction* DeleteChannels1;
     QAction* FindDuplicates1;

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -87,16 +88,18 @@ BoxAnswer QtUi::AskYesNoCancel(const QString& caption, const QString& text) {
   return BoxAnswer::Cancel;
 }
 
-std::optional<QString> QtUi::OpenFileName(const QString& filter) {
-  QString path = QFileDialog::getOpenFileName(parent_, QString(), QString(), QtNameFilter(filter));
+std::optional<QString> QtUi::OpenFileName(const QString& filter, const QString& folder) {
+  QString path = QFileDialog::getOpenFileName(
+      parent_, QString(), folder.isEmpty() ? QDir::homePath() : folder, QtNameFilter(filter));
   if (path.isEmpty()) return std::nullopt;
   return path;
 }
 
 std::optional<QString> QtUi::SaveFileName(const QString& filter, const QString& proposed) {
   // The window asks about overwriting itself, after it has settled the name.
-  QString path = QFileDialog::getSaveFileName(parent_, QString(), proposed, QtNameFilter(filter),
-                                              nullptr, QFileDialog::DontConfirmOverwrite);
+  QString path = QFileDialog::getSaveFileName(
+      parent_, QString(), proposed.isEmpty() ? QDir::homePath() : proposed, QtNameFilter(filter),
+      nullptr, QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return std::nullopt;
   return path;
 }

@@ -21,7 +21,7 @@ class QtUi : public Ui {
   BoxAnswer AskYesNo(const QString& caption, const QString& text) override;
   int AskChoice(const QString& caption, const QString& text, const QString& detail,
                 const QStringList& buttons) override;
-  std::optional<QString> OpenFileName(const QString& filter) override;
+  std::optional<QString> OpenFileName(const QString& filter, const QString& folder = {}) override;
   std::optional<QString> SaveFileName(const QString& filter, const QString& proposed = {}) override;
   std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                    const QString& text) override;

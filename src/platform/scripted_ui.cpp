@@ -73,8 +73,8 @@ std::optional<QString> ScriptedUi::NextName(Kind kind, const QString& filter,
   return name;
 }
 
-std::optional<QString> ScriptedUi::OpenFileName(const QString& filter) {
-  return NextName(Kind::OpenDialog, filter);
+std::optional<QString> ScriptedUi::OpenFileName(const QString& filter, const QString& folder) {
+  return NextName(Kind::OpenDialog, filter, folder);
 }
 
 std::optional<QString> ScriptedUi::SaveFileName(const QString& filter, const QString& proposed) {

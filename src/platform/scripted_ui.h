@@ -31,7 +31,7 @@ class ScriptedUi : public Ui {
     QString caption;  // the filter, for the file dialogs
     QString text;     // the object name, for a modal dialog
     bool answered;
-    QString detail = {};       // the informative text of a box; where a save dialog starts
+    QString detail = {};       // the informative text of a box; where a file dialog starts
     QStringList buttons = {};  // the captions of a choice's buttons
   };
 
@@ -69,7 +69,7 @@ class ScriptedUi : public Ui {
   // last button (what Esc answers), marked as unanswered.
   int AskChoice(const QString& caption, const QString& text, const QString& detail,
                 const QStringList& buttons) override;
-  std::optional<QString> OpenFileName(const QString& filter) override;
+  std::optional<QString> OpenFileName(const QString& filter, const QString& folder = {}) override;
   std::optional<QString> SaveFileName(const QString& filter, const QString& proposed = {}) override;
   std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                    const QString& text) override;

@@ -461,6 +461,15 @@ void StringGrid::PlaceDropLine(const QRect& cell, int y) {
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
+  // Ctrl+A marks every row of a grid that selects ranges.
+  if (event->matches(QKeySequence::SelectAll)) {
+    if (!rangeSelect_) return event->ignore();
+    if (DataRowCount() > 0) {
+      anchor_ = FixedRows();
+      ExtendRange(RowCount() - 1);
+    }
+    return;
+  }
   int page = std::max(1, viewport()->height() / kDefaultRowHeight - 1);
   int r = row_;
   switch (event->key()) {

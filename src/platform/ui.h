@@ -49,9 +49,12 @@ class Ui {
   // joined by "|": "Channel lists (*.bin *.csv)|*.bin *.csv|CSV files
   // (*.csv)|*.csv". Patterns are separated by spaces and match in either
   // letter case; the first pair is the one chosen at first. The result is
-  // the chosen path, or nothing when the dialog was cancelled. A save
-  // dialog starts at `proposed` (a folder and a file name) when it is given.
-  virtual std::optional<QString> OpenFileName(const QString& filter) = 0;
+  // the chosen path, or nothing when the dialog was cancelled. An open
+  // dialog starts in `folder`, a save dialog at `proposed` (a folder and a
+  // file name); without one, in the user's home folder, never the folder the
+  // program happened to be started in.
+  virtual std::optional<QString> OpenFileName(const QString& filter,
+                                              const QString& folder = {}) = 0;
   virtual std::optional<QString> SaveFileName(const QString& filter,
                                               const QString& proposed = {}) = 0;
 

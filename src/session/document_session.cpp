@@ -86,6 +86,9 @@ void DocumentSession::Adopt(UserData&& loaded, SourceKind source) {
 void DocumentSession::Opened(SourceKind source) {
   open_ = true;
   source_ = source;
+  // Data from the receiver have no file until they are saved to one; the
+  // file open before is not theirs.
+  if (source != SourceKind::File) fileName_.clear();
   history_.Clear();
   saved_ = SnapshotOf(*data_);
 }
@@ -183,8 +186,11 @@ SaveResult DocumentSession::Write(const std::string& path, const std::string& fa
     return r;
   }
   d.ReferenceImage.CopyFrom(d.FileImage, 0, 0, d.FileImageLength);
+  // Whatever the document came from, it is now the file it was saved to: a
+  // later Save writes there, Close asks about edits made after, and a
+  // recovery names it.
   fileName_ = path;
-  if (source_ != SourceKind::Received) source_ = SourceKind::File;
+  source_ = SourceKind::File;
   // A file without every channel is not the document: it stays modified.
   if (notStored > 0)
     saved_.reset();

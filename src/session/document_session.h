@@ -64,8 +64,9 @@ class DocumentSession {
   const UserData& Data() const { return *data_; }
   SourceKind Source() const { return source_; }
   bool FromReceiver() const { return source_ == SourceKind::Received; }
-  // The file the document was last opened from or saved to; kept by Close
-  // and by a receiver read, as the window's Save As proposes it again.
+  // The file the document was last opened from or saved to; kept by Close,
+  // as the window's Save As proposes it again; none for data from the
+  // receiver until they are saved.
   const std::string& FileName() const { return fileName_; }
 
   // Opens the file at `path`, stamping `editDate` into later saves: the
@@ -115,7 +116,7 @@ class DocumentSession {
   void MarkSaved();
 
   // Writes the document to `path` in its version and makes it the
-  // document's file; a document from the receiver stays one. The failure
+  // document's file, whatever it came from. The failure
   // text is the window's Save wording ("Cannot create file " + path) or its
   // Save As wording ("Cannot create new file : " + path).
   SaveResult Save(const std::string& path);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <span>
+#include <string_view>
 #include <system_error>
 
 #include "image/block_crc32.h"
@@ -186,8 +187,30 @@ SessionResult Recover(DocumentSession& session, const RecoveredDocument& recover
                                recovered.source, recovered.fileName, editDate);
 }
 
+namespace {
+
+// A process that was killed stays in the process table, as a zombie, until
+// its parent collects it; it runs no more and its recovery file is left.
+bool IsZombie(int pid) {
+  std::FILE* stat = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (!stat) return false;
+  char line[512] = {};
+  const size_t read = std::fread(line, 1, sizeof line - 1, stat);
+  std::fclose(stat);
+  // "pid (name) S ...": the name may hold spaces and parentheses, the state
+  // follows the last ')'.
+  const std::string_view text(line, read);
+  const size_t close = text.rfind(')');
+  if (close == std::string_view::npos || close + 2 >= text.size()) return false;
+  const char state = text[close + 2];
+  return state == 'Z' || state == 'X';
+}
+
+}  // namespace
+
 bool ProcessRuns(int pid) {
-  return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+  if (::kill(pid_t(pid), 0) != 0 && errno != EPERM) return false;
+  return !IsZombie(pid);
 }
 
 std::vector<LeftRecoveryFile> FindLeftRecoveryFiles(const std::string& folder,

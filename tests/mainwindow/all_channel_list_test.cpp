@@ -163,7 +163,7 @@ QList<QAction*> Commands(const QMenu* menu) {
   return commands;
 }
 
-TEST_F(AllChannels, TheChannelMenuHoldsThePopupsCommandsAndOpensOnThisPageOnly) {
+TEST_F(AllChannels, TheChannelMenuHoldsThePopupsCommandsOnThisPage) {
   auto* channel = Find<QMenu>("Channel1");
   ASSERT_NE(channel, nullptr);
   EXPECT_EQ(channel->title(), "&Channel");
@@ -172,9 +172,6 @@ TEST_F(AllChannels, TheChannelMenuHoldsThePopupsCommandsAndOpensOnThisPageOnly) 
   EXPECT_TRUE(commands.removeOne(Find<QMenu>("ColumnsMenu4")->menuAction()));
   EXPECT_EQ(commands, Commands(PopupMenu4));
   EXPECT_TRUE(channel->menuAction()->isEnabled());
-  ShowPage(0);
-  EXPECT_FALSE(channel->menuAction()->isEnabled());
-  ShowPage(1);
   Close1->trigger();
   EXPECT_FALSE(channel->menuAction()->isEnabled());
 }
@@ -386,8 +383,7 @@ TEST_F(ExtraColumns, TheHeaderPopupAddsThemAfterTheStandardOnesAndTheyAreRemembe
   Release(StringGrid4, 3, 2);
   ui.Dialogs.push_back([](QDialog& dialog) {
     auto* box = dialog.findChild<QCheckBox*>("CheckSkip");
-    PressCheckBox(*box);  // partly checked
-    PressCheckBox(*box);  // checked
+    PressCheckBox(*box);  // checked: the box started clear on both
     dialog.findChild<QPushButton*>("Button1")->click();
   });
   Find<QAction>("SetFlags1")->trigger();

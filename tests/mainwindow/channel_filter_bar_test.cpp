@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 #include <sstream>
 
 #include "../platform/grid_mouse.h"
@@ -293,24 +294,46 @@ TEST_F(FilterBar, MovesAndSortsWaitUntilTheFilterIsCleared) {
   for (const char* name : {"EditThisChannel2", "DeleteThisChannel1", "SetFlags1"})
     EXPECT_TRUE(Find<QAction>(name)->isEnabled()) << name;
 
-  // The keys, a drag by the number cell and a double click on a title move
-  // and sort nothing.
-  Mark(2, 2);
-  Activate(StringGrid4);
-  QTest::keyClick(StringGrid4, Qt::Key_Down, Qt::AltModifier);
-  QTest::keyClick(StringGrid4, Qt::Key_End, Qt::AltModifier);
+  // The keys and a drag by the number cell move nothing and say how to get
+  // the moves back; a double click on a title sorts nothing and says why.
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } refused[] = {
+      {"Alt+Up", [&] { QTest::keyClick(StringGrid4, Qt::Key_Up, Qt::AltModifier); }},
+      {"Ctrl+Up", [&] { QTest::keyClick(StringGrid4, Qt::Key_Up, Qt::ControlModifier); }},
+      {"Alt+Down", [&] { QTest::keyClick(StringGrid4, Qt::Key_Down, Qt::AltModifier); }},
+      {"Ctrl+Down", [&] { QTest::keyClick(StringGrid4, Qt::Key_Down, Qt::ControlModifier); }},
+      {"Alt+Home", [&] { QTest::keyClick(StringGrid4, Qt::Key_Home, Qt::AltModifier); }},
+      {"Alt+End", [&] { QTest::keyClick(StringGrid4, Qt::Key_End, Qt::AltModifier); }},
+      {"a drag",
+       [&] {
+         Press(StringGrid4, 0, 2);
+         MoveToCell(*StringGrid4, 0, 4);
+         Release(StringGrid4, 0, 4);
+       }},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.what);
+    Mark(2, 2);
+    Activate(StringGrid4);
+    static_cast<PageHost&>(*form).ShowStatus(QString());
+    r.act();
+    EXPECT_EQ(StatusPanel1->text(), "Clear the filter (Esc) to move channels.");
+  }
   QTest::keyClick(StringGrid4, Qt::Key_M, Qt::ControlModifier);
-  Press(StringGrid4, 0, 2);
-  MoveToCell(*StringGrid4, 0, 4);
-  Release(StringGrid4, 0, 4);
   DoubleClickCell(*StringGrid4, 1, 0);
   EXPECT_EQ(StatusPanel1->text(), kMovesOff);
   EXPECT_EQ(Rows(), shown);
   EXPECT_EQ(Undo1->text(), "&Undo");
   EXPECT_TRUE(ui.AllAnswersUsed());
 
-  Activate(edit);
-  QTest::keyClick(edit, Qt::Key_Escape);
+  // Esc in the list clears the filter as it does in the bar, and the hint,
+  // which no longer holds, goes with it.
+  Activate(StringGrid4);
+  QTest::keyClick(StringGrid4, Qt::Key_Escape);
+  EXPECT_EQ(edit->text(), "");
+  EXPECT_NE(StatusPanel1->text(), kMovesOff);
   for (const char* name : off) {
     // Move Here waits for a marked block.
     if (std::string(name) != "MoveTo1") {

@@ -310,36 +310,49 @@ TEST_F(Lifecycle, ExitOfAnUnchangedDocumentEnds) {
   EXPECT_TRUE(ui.Log.size() == 1u);  // only the open dialog
 }
 
-TEST_F(Lifecycle, ReceivedDataAsksForAFileOnEverySave) {
-  QString path = OpenDemo(kVersion16);
+// Data from the receiver have no file: Save asks for one, proposing a name
+// with the day in the folder last used. Once saved they are that file: the
+// title names it, Save writes there, and Close asks about later edits.
+TEST_F(Lifecycle, ReceivedDataBecomeTheFileTheyAreSavedTo) {
+  const QString path = OpenDemo(kVersion16);
   // What a read from the receiver leaves behind before it loads.
   ImageBuffer received = OverlayFileBytes(ImageBuffer(0), FileBytes(DemoFile(kVersion15)));
   ASSERT_TRUE(form->Files().OpenReceivedImage(received));
   EXPECT_EQ(StatusPanel1->text(), "Got data from receiver");
   EXPECT_EQ(StringGrid3->ColCount(), 16);
+  EXPECT_EQ(form->windowTitle(), "Receiver data[*] \u2014 Vantor");
 
   ui.Log.clear();
   ui.FileNames.push_back(std::nullopt);
   Save1->trigger();
   ASSERT_EQ(ui.Log.size(), 1u);
   EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::SaveDialog);
+  // Not the file open before: the folder last used and the day's name.
+  EXPECT_EQ(ui.Log[0].detail, QFileInfo(path).dir().filePath("receiver-2026-12-12.bin"));
   EXPECT_EQ(FileBytes(path).size(), 0x2C000u);
 
   ui.FileNames.push_back(Scratch("received"));
   Save1->trigger();
-  EXPECT_TRUE(QFileInfo::exists(Scratch("received.bin")));
-  EXPECT_TRUE(form->Session().FromReceiver());
+  const QString saved = Scratch("received.bin");
+  EXPECT_TRUE(QFileInfo::exists(saved));
+  EXPECT_FALSE(form->Session().FromReceiver());
+  EXPECT_EQ(DocumentFileName(), saved);
+  EXPECT_EQ(form->windowTitle(), "received.bin[*] \u2014 Vantor");
 
-  // Open cancelled: still the received document, so Save still asks.
-  ui.FileNames.push_back(std::nullopt);
-  Open1->trigger();
-  EXPECT_TRUE(form->Session().FromReceiver());
-
+  // Save writes to the file without asking; Close asks about the edit.
   DeleteFirstTvChannel();
   ui.Log.clear();
+  Save1->trigger();
+  ASSERT_EQ(ui.Log.size(), 1u);
+  EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::Message);
+  EXPECT_FALSE(form->IsModified());
+  DeleteFirstTvChannel();
+  ui.Log.clear();
+  ui.Answers.push_back(BoxAnswer::Cancel);
   Close1->trigger();
-  EXPECT_TRUE(ui.Log.empty());
-  EXPECT_FALSE(form->Session().FromReceiver());
+  ASSERT_EQ(ui.Log.size(), 1u);
+  EXPECT_EQ(ui.Log[0].text, kModified);
+  EXPECT_TRUE(form->Session().IsOpen());
 }
 
 TEST_F(Lifecycle, IsModifiedFollowsTheDocumentNotTheGrids) {

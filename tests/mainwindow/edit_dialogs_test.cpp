@@ -226,6 +226,33 @@ TEST_F(DialogTest, TheTransponderListFollowsTheSatellite) {
   EXPECT_EQ(ChannelName(form->Data.WorkingImage, c), "Moved");
 }
 
+// A channel may be put on an antenna without a satellite, which no receiver
+// can tune, only when the user says so: "No", the default, keeps the dialog
+// open and stores nothing.
+TEST_F(DialogTest, AChannelOnAnAntennaWithoutASatelliteIsStoredOnlyWhenConfirmed) {
+  OpenDemo(kVersion15);
+  Click(StringGrid3, 1, 1);
+  const int c = form->Data.TvOrderList[0];
+  ASSERT_EQ(AntennaSatellite(form->Data.WorkingImage, 63), layout::kNoSatellite);
+  const uint8_t before = ChannelAntenna(form->Data.WorkingImage, c);
+  const QString question =
+      "Antenna 64 has no satellite: the receiver cannot tune this channel. Store it anyway?";
+
+  ui.Log.clear();
+  ui.Dialogs.push_back(Enter({{"ComboBox3", "64"}}));
+  EditThisChannel1->trigger();
+  ASSERT_EQ(ui.Log.size(), 2u);
+  EXPECT_EQ(ui.Log[1].text, question);
+  EXPECT_EQ(ui.Log[1].buttons.back(), "No");
+  EXPECT_EQ(ChannelAntenna(form->Data.WorkingImage, c), before);
+  EXPECT_FALSE(form->IsModified());
+
+  ui.Choices.push_back("Yes");
+  Answer(EditThisChannel1, {{"ComboBox3", "64"}});
+  EXPECT_EQ(ChannelAntenna(form->Data.WorkingImage, c), 63);
+  EXPECT_EQ(ChannelSatellite(form->Data.WorkingImage, c), layout::kNoSatellite);
+}
+
 TEST_F(DialogTest, AnAddedChannelEndsItsListInTheFirstFreeRecord) {
   // 12 TV and 5 radio channels, with free records among the used ones.
   OpenThroughDialog(WriteDocument(kVersion15, [](UserData& d) {

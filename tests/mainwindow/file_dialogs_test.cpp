@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "mainwindow/remembered_settings.h"
 #include "platform/qt_ui.h"
 #include "window_fixture.h"
 
@@ -83,6 +86,26 @@ INSTANTIATE_TEST_SUITE_P(Window, FileDialogs,
                                          DialogCase{"CompareWithFile1", {"OTHER.BIN", "list.bin"}},
                                          DialogCase{"ImportTransponders1", {"satellites.xml"}}),
                          [](const auto& info) { return std::string(info.param.item); });
+
+// Open starts in the open document's folder; without one, in the folder a
+// document was last opened from or saved to, never the program's working
+// folder.
+TEST_F(WindowTest, OpenStartsInTheDocumentsFolderElseTheLastOneUsed) {
+  const auto openStartsIn = [&] {
+    ui.Log.clear();
+    ui.FileNames.push_back(std::nullopt);
+    Open1->trigger();
+    return ui.Log.empty() ? QString("no dialog") : ui.Log.back().detail;
+  };
+  // Nothing opened yet: the dialog is left to start in the home folder.
+  EXPECT_EQ(openStartsIn(), QString());
+  const QString document = OpenDemo(kVersion15, "customer.bin");
+  QDir().mkpath(Scratch("elsewhere"));
+  RememberFileUsed(Scratch("elsewhere/other.bin"));
+  EXPECT_EQ(openStartsIn(), QFileInfo(document).absolutePath());
+  ASSERT_EQ(form->Close1Click(), CloseOutcome::Closed);
+  EXPECT_EQ(openStartsIn(), QFileInfo(Scratch("elsewhere")).absoluteFilePath());
+}
 
 TEST_F(WindowTest, SaveAsStartsAtTheDocumentsOwnFolderAndName) {
   const QString path = OpenDemo(kVersion15, "customer.bin");

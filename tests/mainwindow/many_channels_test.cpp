@@ -399,6 +399,43 @@ TEST_F(ManyChannels, APartlyCheckedBoxLeavesEachChannelsFlag) {
       "Set Flags of 5 Channels", "set-flags", "--channels 25-29 --fav2 on");
 }
 
+// A box that starts set or clear toggles between the two with a click or
+// Space; only a box whose channels differ reaches "leave as is", last.
+TEST_F(ManyChannels, OnlyAMixedBoxHasTheThirdStateReachedLast) {
+  OpenVersion(kVersion15);
+  ShowPage(1);
+  StringGrid4->SetTopRow(25);
+  Mark(25, 29);  // mixed lock; skip clear on all five
+  std::vector<Qt::CheckState> skip, lock;
+  ui.Dialogs.push_back([&](QDialog& dialog) {
+    auto* skipBox = dialog.findChild<QCheckBox*>("CheckSkip");
+    auto* lockBox = dialog.findChild<QCheckBox*>("CheckLock");
+    for (int presses = 0; presses < 3; ++presses) {
+      PressCheckBox(*skipBox);
+      skip.push_back(skipBox->checkState());
+      lockBox->setFocus();
+      QTest::keyClick(lockBox, Qt::Key_Space);
+      lock.push_back(lockBox->checkState());
+    }
+    dialog.reject();
+  });
+  Find<QAction>("SetFlags1")->trigger();
+  EXPECT_EQ(skip, (std::vector{Qt::Checked, Qt::Unchecked, Qt::Checked}));
+  EXPECT_EQ(lock, (std::vector{Qt::Checked, Qt::Unchecked, Qt::PartiallyChecked}));
+}
+
+// OK with every box as the channels are stores nothing and says so.
+TEST_F(ManyChannels, SetFlagsWithNothingToChangeSaysSo) {
+  OpenVersion(kVersion15);
+  ShowPage(1);
+  Mark(3, 4);
+  const QString undo = Undo1->text();
+  ui.Dialogs.push_back(Enter({}));
+  Find<QAction>("SetFlags1")->trigger();
+  EXPECT_EQ(Undo1->text(), undo);
+  EXPECT_EQ(StatusPanel1->text(), "Nothing to change: every box is as the marked channels are.");
+}
+
 // The channel dialog's skip box writes what set-flags writes for the same
 // change.
 TEST_F(ManyChannels, TheSkipBoxOfTheChannelDialogWritesWhatSetFlagsWrites) {
@@ -643,12 +680,11 @@ TEST_F(ManyChannels, CheckDataListsTheProblemsAndFixIsOneStep) {
       },
       "Fix Data", "check", "");
 
-  // What remains has no safe repair: Fix records no step.
+  // What remains has no safe repair: Fix is not offered.
   ui.Dialogs.push_back([](QDialog& dialog) {
     auto* list = dialog.findChild<QListWidget*>("CheckList");
     EXPECT_EQ(list->item(list->count() - 1)->text(), "2 problems");
-    dialog.findChild<QPushButton*>("FixButton")->click();
-    EXPECT_EQ(dialog.findChild<QLabel*>("FixLabel")->text(), "Nothing here has one safe repair.");
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("FixButton")->isEnabled());
   });
   Find<QAction>("CheckData1")->trigger();
   EXPECT_EQ(Undo1->text(), "&Undo Fix Data");
@@ -688,16 +724,36 @@ TEST_F(ManyChannels, ADoubleClickOnACheckLineGoesToItsChannel) {
   EXPECT_EQ(StringGrid4->Cells(1, number), name);
 }
 
-TEST_F(ManyChannels, CheckDataOfACleanDocumentHasNothingToFix) {
-  OpenVersion(kVersion16);
-  ui.Dialogs.push_back([](QDialog& dialog) {
-    EXPECT_EQ(ListLines(*dialog.findChild<QListWidget*>("CheckList")),
-              std::vector<std::string>{"no problems"});
-    EXPECT_FALSE(dialog.findChild<QPushButton*>("FixButton")->isEnabled());
-  });
-  Find<QAction>("CheckData1")->trigger();
-  EXPECT_TRUE(ui.AllAnswersUsed());
-  EXPECT_FALSE(Undo1->isEnabled());
+// Fix is offered only where a problem has one safe repair: not for a clean
+// document, nor for problems that only the user can settle.
+TEST_F(ManyChannels, CheckDataOffersFixOnlyWhereItCanRepair) {
+  const struct {
+    const char* what;
+    void (*edit)(UserData&);
+    size_t lines;  // the problems and the count
+    bool fix;
+  } cases[] = {
+      {"clean", [](UserData&) {}, 1, false},
+      {"a later copy only",
+       [](UserData& d) {
+         ImageBuffer& img = d.WorkingImage;
+         SetChannelProgramNumber(img, d.RadioOrderList[1],
+                                 ChannelProgramNumber(img, d.RadioOrderList[0]));
+       },
+       2, false},
+      {"faulty", MakeFaulty, 4, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenThroughDialog(WriteDocument(kVersion16, c.edit, "check.bin"));
+    ui.Dialogs.push_back([&](QDialog& dialog) {
+      EXPECT_EQ(ListLines(*dialog.findChild<QListWidget*>("CheckList")).size(), c.lines);
+      EXPECT_EQ(dialog.findChild<QPushButton*>("FixButton")->isEnabled(), c.fix);
+    });
+    Find<QAction>("CheckData1")->trigger();
+    EXPECT_TRUE(ui.AllAnswersUsed());
+    EXPECT_FALSE(Undo1->isEnabled());
+  }
 }
 
 TEST_F(ManyChannels, TheCommandsNeedADocument) {

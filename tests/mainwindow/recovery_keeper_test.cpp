@@ -1,6 +1,8 @@
 // Unsaved edits outlive an editor that is killed, the last edit of a burst
-// included: a second editor offers them, opens them as the modified document of the original file
-// and saves the same bytes a save of the first editor would have written.
+// included even when the kill follows it closely: a second editor, started
+// before the killed one is collected, offers them, opens them as the modified
+// document of the original file and saves the same bytes a save of the first
+// editor would have written.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -24,7 +26,7 @@ extern char** environ;
 namespace vantor::test {
 namespace {
 
-// Set in the environment of the editor the test kills: "FOLDER|FILE".
+// Set in the environment of the editor the test kills: "FOLDER|FILE|MARK".
 constexpr char kChildVariable[] = "VANTOR_RECOVERY_CHILD";
 
 EditOutcome DeleteSecondAndThird(UserData& d) {
@@ -36,27 +38,30 @@ EditOutcome DeleteFifth(UserData& d) {
 }
 
 // The editor that is killed: it opens FILE and makes a burst of two edits
-// half a second apart, then waits to be killed.
+// 0.4 s apart, creates MARK when the second is done, then waits to be
+// killed.
 TEST_F(WindowTest, RecoveryChildEditsAndWaits) {
   const char* setting = std::getenv(kChildVariable);
   if (!setting) GTEST_SKIP() << "runs only as the editor that the recovery test kills";
   const QStringList parts = QString(setting).split('|');
-  ASSERT_EQ(parts.size(), 2);
+  ASSERT_EQ(parts.size(), 3);
   form->Recovery().SetFolder(parts[0]);
   ASSERT_TRUE(form->Files().OpenFile(parts[1]));
   ASSERT_TRUE(form->Edit(DeleteSecondAndThird).changed);
-  QTest::qWait(500);
+  QTest::qWait(400);
   ASSERT_TRUE(form->Edit(DeleteFifth).changed);
+  QFile(parts[2]).open(QIODevice::WriteOnly);
   for (;;) QTest::qWait(50);
 }
 
 class Recovery : public WindowTest {
  protected:
   // Starts this test program as the editor above; its pid.
-  pid_t StartEditor(const QString& folder, const QString& file) {
+  pid_t StartEditor(const QString& folder, const QString& file, const QString& mark) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(std::string(kChildVariable) + "=" + (folder + "|" + file).toStdString());
+    env.push_back(std::string(kChildVariable) + "=" +
+                  (folder + "|" + file + "|" + mark).toStdString());
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -84,26 +89,23 @@ TEST_F(Recovery, EditsOfAKilledEditorAreRecoveredAndSavedToTheOriginalFile) {
   ASSERT_EQ(form->Close1Click(), CloseOutcome::Closed);
   ui.Log.clear();
 
-  const pid_t editor = StartEditor(folder, path);
+  const QString mark = Scratch("second-edit-done");
+  const pid_t editor = StartEditor(folder, path, mark);
   ASSERT_GT(editor, 0);
-  const QString left = QString::fromStdString(RecoveryFilePath(folder.toStdString(), editor));
-  // The first edit is kept at once; the second, made within the pause
-  // after it, when the pause is over.
-  std::vector<uint8_t> first;
-  const bool written = QTest::qWaitFor(
-      [&] {
-        RecoveredDocument kept = ReadRecoveryFile(left.toStdString());
-        if (kept.ok && first.empty()) first = kept.fileImage;
-        return kept.ok && kept.fileImage != first;
-      },
-      20000);
+  const bool edited = QTest::qWaitFor([&] { return QFile::exists(mark); }, 20000);
+  // Killed 0.3 s after its last edit, and not yet collected (a zombie, as
+  // it is until its parent notices) when the next editor starts.
+  QTest::qWait(300);
   kill(editor, SIGKILL);
-  waitpid(editor, nullptr, 0);
-  ASSERT_TRUE(written) << "the last edit of the burst was never kept";
+  ASSERT_TRUE(edited) << "the editor never made its second edit";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !ProcessRuns(editor); }, 5000))
+      << "a killed editor its parent has not collected still counts as running";
 
   form->Recovery().SetFolder(folder);
   ui.Answers.push_back(BoxAnswer::Yes);
-  ASSERT_TRUE(form->Recovery().Offer());
+  const bool offered = form->Recovery().Offer();
+  waitpid(editor, nullptr, 0);
+  ASSERT_TRUE(offered);
   ASSERT_EQ(ui.Log.size(), 1u);
   EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::YesNo);
   EXPECT_TRUE(ui.Log[0].text.startsWith("Recover the unsaved changes to list.bin from "))

@@ -188,12 +188,14 @@ TEST_F(SourceList, CopyToListCopiesTheMarkedRowsAfterTheHighlightedRow) {
     const char* cli;
     int at;
     const char* step;
+    const char* again = nullptr;  // the question about channels the list has
   };
   const Case cases[] = {
       {3, 12, 14, "--channels 12-14 --at 4", 4, "Copy 3 Channels"},
       {0, 12, 12, "--channels 12 --at 2", 2, "Copy 1 Channel"},  // row 1 as opened
       {9, 20, 20, "--channels 20 --at 10", 10, "Copy 1 Channel"},
-      {1, 5, 11, "--channels 5-11 --at 2", 2, "Copy 7 Channels"},  // 5-9 present: copied again
+      {1, 5, 11, "--channels 5-11 --at 2", 2, "Copy 7 Channels",
+       "5 of the marked channels are in the list already."},  // 5-9 present: copied again
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cli);
@@ -202,7 +204,13 @@ TEST_F(SourceList, CopyToListCopiesTheMarkedRowsAfterTheHighlightedRow) {
     const CliCopy cli = RunCliCopy(source_, c.cli);
     if (c.highlighted > 0) Click(StringGrid4, 2, c.highlighted);
     MarkSource(c.first, c.last);
+    if (c.again) ui.Choices.push_back("Copy Again");
     Find<QToolButton>("CopyToListButton")->click();
+    if (c.again) {
+      ASSERT_FALSE(ui.Log.empty());
+      EXPECT_EQ(ui.Log.back().text, c.again);
+    }
+    EXPECT_TRUE(ui.AllAnswersUsed());
     EXPECT_TRUE(ui.Messages().empty());
     const int n = c.last - c.first + 1;
     EXPECT_EQ(StringGrid4->SelectionTop(), c.at);
@@ -211,6 +219,38 @@ TEST_F(SourceList, CopyToListCopiesTheMarkedRowsAfterTheHighlightedRow) {
     EXPECT_EQ(StringGrid4->Cells(1, c.at), SourceGrid->Cells(1, c.first));
     ExpectOneStep(cli, c.step);
   }
+}
+
+// Marked channels the list has already are skipped unless the user asks to
+// copy them again; "Skip Them" is the default, and a copy of only such
+// channels has nothing to copy.
+TEST_F(SourceList, ChannelsTheListHasAreSkippedUnlessCopiedAgain) {
+  OpenSource(source_);
+  const CliCopy cli = RunCliCopy(source_, "--channels 10-11 --at 2");
+  Click(StringGrid4, 2, 1);
+  MarkSource(5, 11);
+  ui.Log.clear();
+  Find<QAction>("CopyToList1")->trigger();
+  ASSERT_EQ(ui.Log.size(), 1u);
+  EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::Choice);
+  EXPECT_EQ(ui.Log[0].text, "5 of the marked channels are in the list already.");
+  // The last button is the default, and what Esc answers.
+  EXPECT_EQ(ui.Log[0].buttons, (QStringList{"Copy Again", "Skip Them"}));
+  EXPECT_EQ(StringGrid4->Cells(1, 2), SourceGrid->Cells(1, 10));
+  // The copy's line holds until the copy is undone.
+  const QString copied = StatusPanel1->text();
+  EXPECT_FALSE(copied.isEmpty());
+  Undo1->trigger();
+  EXPECT_NE(StatusPanel1->text(), copied);
+  Redo1->trigger();
+  ExpectOneStep(cli, "Copy 2 Channels");
+
+  MarkSource(2, 3);
+  ui.Log.clear();
+  ui.Choices.push_back("Skip Them");
+  Find<QAction>("CopyToList1")->trigger();
+  EXPECT_EQ(ui.Messages(), std::vector<QString>{"TV: nothing to copy"});
+  EXPECT_EQ(form->Data.TvCount, 11);
 }
 
 // Ctrl+Shift+C is "Copy to List" from either list; with the list empty of
@@ -434,7 +474,10 @@ TEST_F(SourceList, ItsFilterShowsTheMatchingChannelsWhichCopyByTheirOwnNumbers) 
                                               std::to_string(expected[2]) + " --at 4");
   Click(StringGrid4, 2, 3);
   MarkSource(2, 3);
+  // Channels 1-9 are in the list: copied again, as the CLI copies them.
+  if (expected[2] <= 9) ui.Choices.push_back("Copy Again");
   Find<QToolButton>("CopyToListButton")->click();
+  EXPECT_TRUE(ui.AllAnswersUsed());
   EXPECT_EQ(StringGrid4->SelectionTop(), 4);
   EXPECT_EQ(StringGrid4->SelectionBottom(), 5);
   ExpectOneStep(cli, "Copy 2 Channels");

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +73,8 @@ bool WindowTest::EditStep(const char* name, const std::function<bool(UserData&)>
 void WindowTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   refusedConnections.clear();
+  // No folder or recent file of an earlier test.
+  QSettings().remove("files");
   form = std::make_unique<TForm1>(ui);
   FindControls();
   form->show();

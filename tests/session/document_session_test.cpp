@@ -164,7 +164,7 @@ TEST(SessionSave, ADocumentWhoseFileLeavesOutChannelsStaysModified) {
   ASSERT_TRUE(saved.ok);
   EXPECT_EQ(saved.channelsNotStored, 100);
   EXPECT_TRUE(session.IsModified());
-  EXPECT_TRUE(session.FromReceiver());
+  EXPECT_EQ(session.FileName(), dir + "/short.bin");
   EXPECT_EQ(ReadBytes(dir + "/short.bin").size(), 0x1C000u);
 
   session.SetImageVersion(kVersion15);
@@ -242,7 +242,9 @@ TEST(SessionEdit, UndoRedoWalkTheStepsAndTheSavedPoint) {
   EXPECT_EQ(session.FileName(), DemoPath("1.5"));
 }
 
-TEST(SessionReceived, DataFromTheReceiverKeepItsSourceThroughASave) {
+// Data from the receiver have no file (not the one open before) until they
+// are saved; then they are that file.
+TEST(SessionReceived, DataFromTheReceiverBecomeTheFileTheyAreSavedTo) {
   const std::string dir = ScratchDir("session-received");
   DocumentSession session;
   ImageBuffer damaged = DemoFileImage(kVersion16);
@@ -252,13 +254,17 @@ TEST(SessionReceived, DataFromTheReceiverKeepItsSourceThroughASave) {
   EXPECT_EQ(refused.detail, "the receiver");
   EXPECT_FALSE(session.IsOpen());
 
+  ASSERT_TRUE(session.OpenFile(DemoPath("1.5"), kDemoDate).ok);
   SessionResult r =
       session.OpenFileImage(DemoFileImage(kVersion16), SourceKind::Received, kDemoDate);
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.message, "Got data from receiver");
   EXPECT_TRUE(session.FromReceiver());
+  EXPECT_EQ(session.FileName(), "");
   ASSERT_TRUE(session.SaveAs(dir + "/got.bin").ok);
-  EXPECT_TRUE(session.FromReceiver());
+  EXPECT_FALSE(session.FromReceiver());
+  EXPECT_EQ(session.Source(), SourceKind::File);
+  EXPECT_EQ(session.FileName(), dir + "/got.bin");
   EXPECT_EQ(ReadBytes(dir + "/got.bin"), ReadBytes(DemoPath("1.6")));
 }
 
