@@ -594,6 +594,22 @@ Do you want to overwrite it?</source>
         <source>%1 TV and %2 radio channels, version %3</source>
         <translation>%1 قناة تلفزيون و%2 قناة راديو، الإصدار %3</translation>
     </message>
+    <message>
+        <source>Backing up the receiver&apos;s user data</source>
+        <translation>نسخ بيانات المستخدم في جهاز الاستقبال احتياطيًا</translation>
+    </message>
+    <message>
+        <source>Backing up the receiver&apos;s default data</source>
+        <translation>نسخ البيانات الافتراضية في جهاز الاستقبال احتياطيًا</translation>
+    </message>
+    <message>
+        <source>Writing…</source>
+        <translation>جارٍ الكتابة…</translation>
+    </message>
+    <message>
+        <source>Reading back to verify…</source>
+        <translation>جارٍ القراءة للتحقق…</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -2082,10 +2098,6 @@ read back: %2
         <translation>اكتب البيانات مرة أخرى قبل استخدام جهاز الاستقبال.</translation>
     </message>
     <message>
-        <source>Press OK to write back the backup taken before the write (%1), Cancel to leave the receiver as it is.</source>
-        <translation>اضغط «موافق» لإعادة كتابة النسخة الاحتياطية المأخوذة قبل الكتابة (%1)، أو «إلغاء» لترك جهاز الاستقبال كما هو.</translation>
-    </message>
-    <message>
         <source>There is no backup in %1.</source>
         <translation>لا توجد نسخة احتياطية في %1.</translation>
     </message>
@@ -2096,6 +2108,30 @@ read back: %2
     <message>
         <source>Backup to write to the receiver:</source>
         <translation>النسخة الاحتياطية المراد كتابتها إلى جهاز الاستقبال:</translation>
+    </message>
+    <message>
+        <source>Write the default data (1 channel) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>هل تكتب البيانات الافتراضية (قناة واحدة) إلى جهاز الاستقبال؟ إنها تحل محل القائمة التي يعود إليها جهاز الاستقبال عند إعادة ضبط المصنع.</translation>
+    </message>
+    <message>
+        <source>Write the default data (%1 channels) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>هل تكتب البيانات الافتراضية (%1 قناة) إلى جهاز الاستقبال؟ إنها تحل محل القائمة التي يعود إليها جهاز الاستقبال عند إعادة ضبط المصنع.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>كتابة</translation>
+    </message>
+    <message>
+        <source>Reconnect the receiver, then press OK to write back the backup of %1 taken before the write.</source>
+        <translation>أعد توصيل جهاز الاستقبال، ثم اضغط «موافق» لإعادة كتابة النسخة الاحتياطية المأخوذة في %1 قبل الكتابة.</translation>
+    </message>
+    <message>
+        <source>Press OK to write back the backup of %1 taken before the write.</source>
+        <translation>اضغط «موافق» لإعادة كتابة النسخة الاحتياطية المأخوذة في %1 قبل الكتابة.</translation>
+    </message>
+    <message>
+        <source>Cancel keeps that backup for Actions › Restore From Backup...</source>
+        <translation>«إلغاء» يحتفظ بهذه النسخة الاحتياطية من أجل إجراءات › استعادة من نسخة احتياطية...</translation>
     </message>
 </context>
 <context>

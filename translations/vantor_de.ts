@@ -594,6 +594,22 @@ Möchten Sie sie überschreiben?</translation>
         <source>%1 TV and %2 radio channels, version %3</source>
         <translation>%1 TV- und %2 Radiokanäle, Version %3</translation>
     </message>
+    <message>
+        <source>Backing up the receiver&apos;s user data</source>
+        <translation>Benutzerdaten des Receivers werden gesichert</translation>
+    </message>
+    <message>
+        <source>Backing up the receiver&apos;s default data</source>
+        <translation>Standarddaten des Receivers werden gesichert</translation>
+    </message>
+    <message>
+        <source>Writing…</source>
+        <translation>Schreiben…</translation>
+    </message>
+    <message>
+        <source>Reading back to verify…</source>
+        <translation>Zurücklesen zur Prüfung…</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -2054,10 +2070,6 @@ zurückgelesen: %2
         <translation>Schreiben Sie die Daten erneut, bevor der Receiver benutzt wird.</translation>
     </message>
     <message>
-        <source>Press OK to write back the backup taken before the write (%1), Cancel to leave the receiver as it is.</source>
-        <translation>OK spielt die vor dem Schreiben angelegte Sicherung (%1) zurück; Abbrechen lässt den Receiver, wie er ist.</translation>
-    </message>
-    <message>
         <source>There is no backup in %1.</source>
         <translation>In %1 gibt es keine Sicherung.</translation>
     </message>
@@ -2096,6 +2108,30 @@ zurückgelesen: %2
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Write the default data (1 channel) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>Die Standarddaten (1 Kanal) zum Receiver schreiben? Sie ersetzen die Liste, zu der der Receiver beim Zurücksetzen auf Werkseinstellungen zurückkehrt.</translation>
+    </message>
+    <message>
+        <source>Write the default data (%1 channels) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>Die Standarddaten (%1 Kanäle) zum Receiver schreiben? Sie ersetzen die Liste, zu der der Receiver beim Zurücksetzen auf Werkseinstellungen zurückkehrt.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Reconnect the receiver, then press OK to write back the backup of %1 taken before the write.</source>
+        <translation>Schließen Sie den Receiver wieder an; OK spielt dann die vor dem Schreiben angelegte Sicherung vom %1 zurück.</translation>
+    </message>
+    <message>
+        <source>Press OK to write back the backup of %1 taken before the write.</source>
+        <translation>OK spielt die vor dem Schreiben angelegte Sicherung vom %1 zurück.</translation>
+    </message>
+    <message>
+        <source>Cancel keeps that backup for Actions › Restore From Backup...</source>
+        <translation>Abbrechen behält diese Sicherung für Aktionen › Aus Sicherung wiederherstellen...</translation>
     </message>
 </context>
 <context>

@@ -594,6 +594,22 @@ Do you want to overwrite it?</source>
         <source>%1 TV and %2 radio channels, version %3</source>
         <translation>%1 canales de TV y %2 de radio, versión %3</translation>
     </message>
+    <message>
+        <source>Backing up the receiver&apos;s user data</source>
+        <translation>Copia de seguridad de los datos de usuario del receptor</translation>
+    </message>
+    <message>
+        <source>Backing up the receiver&apos;s default data</source>
+        <translation>Copia de seguridad de los datos predeterminados del receptor</translation>
+    </message>
+    <message>
+        <source>Writing…</source>
+        <translation>Escribiendo…</translation>
+    </message>
+    <message>
+        <source>Reading back to verify…</source>
+        <translation>Releyendo para verificar…</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -2082,10 +2098,6 @@ releídos: %2
         <translation>Vuelva a escribir los datos antes de usar el receptor.</translation>
     </message>
     <message>
-        <source>Press OK to write back the backup taken before the write (%1), Cancel to leave the receiver as it is.</source>
-        <translation>Aceptar vuelve a escribir la copia hecha antes de la escritura (%1); Cancelar deja el receptor como está.</translation>
-    </message>
-    <message>
         <source>There is no backup in %1.</source>
         <translation>No hay ninguna copia de seguridad en %1.</translation>
     </message>
@@ -2096,6 +2108,30 @@ releídos: %2
     <message>
         <source>Backup to write to the receiver:</source>
         <translation>Copia de seguridad que se escribirá en el receptor:</translation>
+    </message>
+    <message>
+        <source>Write the default data (1 channel) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>¿Escribir los datos predeterminados (1 canal) en el receptor? Sustituyen la lista a la que vuelve el receptor al restablecer los valores de fábrica.</translation>
+    </message>
+    <message>
+        <source>Write the default data (%1 channels) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>¿Escribir los datos predeterminados (%1 canales) en el receptor? Sustituyen la lista a la que vuelve el receptor al restablecer los valores de fábrica.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escribir</translation>
+    </message>
+    <message>
+        <source>Reconnect the receiver, then press OK to write back the backup of %1 taken before the write.</source>
+        <translation>Vuelva a conectar el receptor y pulse Aceptar para volver a escribir la copia del %1 hecha antes de la escritura.</translation>
+    </message>
+    <message>
+        <source>Press OK to write back the backup of %1 taken before the write.</source>
+        <translation>Aceptar vuelve a escribir la copia del %1 hecha antes de la escritura.</translation>
+    </message>
+    <message>
+        <source>Cancel keeps that backup for Actions › Restore From Backup...</source>
+        <translation>Cancelar guarda esa copia para Acciones › Restaurar desde copia de seguridad...</translation>
     </message>
 </context>
 <context>

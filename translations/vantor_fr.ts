@@ -505,15 +505,15 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>line %1: a quoted field is not closed</source>
-        <translation>ligne %1 : un champ entre guillemets n'est pas fermé</translation>
+        <translation>ligne %1 : un champ entre guillemets n&apos;est pas fermé</translation>
     </message>
     <message>
         <source>no header line</source>
-        <translation>aucune ligne d'en-tête</translation>
+        <translation>aucune ligne d&apos;en-tête</translation>
     </message>
     <message>
         <source>the CSV has no column &quot;%1&quot;</source>
-        <translation>le CSV n'a pas de colonne « %1 »</translation>
+        <translation>le CSV n&apos;a pas de colonne « %1 »</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -593,6 +593,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>%1 TV and %2 radio channels, version %3</source>
         <translation>%1&#xa0;chaînes TV et %2&#xa0;chaînes radio, version %3</translation>
+    </message>
+    <message>
+        <source>Backing up the receiver&apos;s user data</source>
+        <translation>Sauvegarde des données utilisateur du récepteur</translation>
+    </message>
+    <message>
+        <source>Backing up the receiver&apos;s default data</source>
+        <translation>Sauvegarde des données par défaut du récepteur</translation>
+    </message>
+    <message>
+        <source>Writing…</source>
+        <translation>Écriture…</translation>
+    </message>
+    <message>
+        <source>Reading back to verify…</source>
+        <translation>Relecture pour vérification…</translation>
     </message>
 </context>
 <context>
@@ -2082,10 +2098,6 @@ relues&#xa0;: %2
         <translation>Écrivez à nouveau les données avant d’utiliser le récepteur.</translation>
     </message>
     <message>
-        <source>Press OK to write back the backup taken before the write (%1), Cancel to leave the receiver as it is.</source>
-        <translation>OK réécrit la sauvegarde faite avant l’écriture (%1), Annuler laisse le récepteur tel quel.</translation>
-    </message>
-    <message>
         <source>There is no backup in %1.</source>
         <translation>Il n’y a aucune sauvegarde dans %1.</translation>
     </message>
@@ -2096,6 +2108,30 @@ relues&#xa0;: %2
     <message>
         <source>Backup to write to the receiver:</source>
         <translation>Sauvegarde à écrire sur le récepteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Write the default data (1 channel) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>Écrire les données par défaut (1 chaîne) sur le récepteur ? Elles remplacent la liste que le récepteur retrouve lors d’une réinitialisation d’usine.</translation>
+    </message>
+    <message>
+        <source>Write the default data (%1 channels) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>Écrire les données par défaut (%1 chaînes) sur le récepteur ? Elles remplacent la liste que le récepteur retrouve lors d’une réinitialisation d’usine.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Reconnect the receiver, then press OK to write back the backup of %1 taken before the write.</source>
+        <translation>Rebranchez le récepteur, puis OK réécrit la sauvegarde du %1 faite avant l’écriture.</translation>
+    </message>
+    <message>
+        <source>Press OK to write back the backup of %1 taken before the write.</source>
+        <translation>OK réécrit la sauvegarde du %1 faite avant l’écriture.</translation>
+    </message>
+    <message>
+        <source>Cancel keeps that backup for Actions › Restore From Backup...</source>
+        <translation>Annuler conserve cette sauvegarde pour Actions › Restaurer depuis une sauvegarde...</translation>
     </message>
 </context>
 <context>

@@ -594,6 +594,22 @@ Sovrascriverlo?</translation>
         <source>%1 TV and %2 radio channels, version %3</source>
         <translation>%1 canali TV e %2 canali radio, versione %3</translation>
     </message>
+    <message>
+        <source>Backing up the receiver&apos;s user data</source>
+        <translation>Backup dei dati utente del ricevitore</translation>
+    </message>
+    <message>
+        <source>Backing up the receiver&apos;s default data</source>
+        <translation>Backup dei dati predefiniti del ricevitore</translation>
+    </message>
+    <message>
+        <source>Writing…</source>
+        <translation>Scrittura…</translation>
+    </message>
+    <message>
+        <source>Reading back to verify…</source>
+        <translation>Rilettura per la verifica…</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -2082,10 +2098,6 @@ riletti: %2
         <translation>Scrivere di nuovo i dati prima di usare il ricevitore.</translation>
     </message>
     <message>
-        <source>Press OK to write back the backup taken before the write (%1), Cancel to leave the receiver as it is.</source>
-        <translation>OK riscrive il backup eseguito prima della scrittura (%1); Annulla lascia il ricevitore com’è.</translation>
-    </message>
-    <message>
         <source>There is no backup in %1.</source>
         <translation>Non c’è alcun backup in %1.</translation>
     </message>
@@ -2096,6 +2108,30 @@ riletti: %2
     <message>
         <source>Backup to write to the receiver:</source>
         <translation>Backup da scrivere sul ricevitore:</translation>
+    </message>
+    <message>
+        <source>Write the default data (1 channel) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>Scrivere i dati predefiniti (1 canale) sul ricevitore? Sostituiscono la lista a cui il ricevitore torna con il ripristino delle impostazioni di fabbrica.</translation>
+    </message>
+    <message>
+        <source>Write the default data (%1 channels) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>Scrivere i dati predefiniti (%1 canali) sul ricevitore? Sostituiscono la lista a cui il ricevitore torna con il ripristino delle impostazioni di fabbrica.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Scrivi</translation>
+    </message>
+    <message>
+        <source>Reconnect the receiver, then press OK to write back the backup of %1 taken before the write.</source>
+        <translation>Ricollegare il ricevitore, poi premere OK per riscrivere il backup del %1 eseguito prima della scrittura.</translation>
+    </message>
+    <message>
+        <source>Press OK to write back the backup of %1 taken before the write.</source>
+        <translation>OK riscrive il backup del %1 eseguito prima della scrittura.</translation>
+    </message>
+    <message>
+        <source>Cancel keeps that backup for Actions › Restore From Backup...</source>
+        <translation>Annulla conserva il backup per Azioni › Ripristina da backup...</translation>
     </message>
 </context>
 <context>

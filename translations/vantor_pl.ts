@@ -594,6 +594,22 @@ Czy chcesz go zastąpić?</translation>
         <source>%1 TV and %2 radio channels, version %3</source>
         <translation>kanały TV: %1, kanały radiowe: %2, wersja %3</translation>
     </message>
+    <message>
+        <source>Backing up the receiver&apos;s user data</source>
+        <translation>Kopia zapasowa danych użytkownika odbiornika</translation>
+    </message>
+    <message>
+        <source>Backing up the receiver&apos;s default data</source>
+        <translation>Kopia zapasowa danych domyślnych odbiornika</translation>
+    </message>
+    <message>
+        <source>Writing…</source>
+        <translation>Zapisywanie…</translation>
+    </message>
+    <message>
+        <source>Reading back to verify…</source>
+        <translation>Odczyt kontrolny…</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -2082,10 +2098,6 @@ odczytane: %2
         <translation>Zapisz dane ponownie, zanim odbiornik zostanie użyty.</translation>
     </message>
     <message>
-        <source>Press OK to write back the backup taken before the write (%1), Cancel to leave the receiver as it is.</source>
-        <translation>Naciśnij OK, aby zapisać kopię zapasową wykonaną przed zapisem (%1), lub Anuluj, aby pozostawić odbiornik bez zmian.</translation>
-    </message>
-    <message>
         <source>There is no backup in %1.</source>
         <translation>W %1 nie ma kopii zapasowej.</translation>
     </message>
@@ -2096,6 +2108,30 @@ odczytane: %2
     <message>
         <source>Backup to write to the receiver:</source>
         <translation>Kopia zapasowa do zapisania w odbiorniku:</translation>
+    </message>
+    <message>
+        <source>Write the default data (1 channel) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>Zapisać dane domyślne (1 kanał) w odbiorniku? Zastąpią listę, do której odbiornik wraca po przywróceniu ustawień fabrycznych.</translation>
+    </message>
+    <message>
+        <source>Write the default data (%1 channels) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>Zapisać dane domyślne (kanały: %1) w odbiorniku? Zastąpią listę, do której odbiornik wraca po przywróceniu ustawień fabrycznych.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Reconnect the receiver, then press OK to write back the backup of %1 taken before the write.</source>
+        <translation>Podłącz ponownie odbiornik, a następnie naciśnij OK, aby zapisać kopię zapasową z %1 wykonaną przed zapisem.</translation>
+    </message>
+    <message>
+        <source>Press OK to write back the backup of %1 taken before the write.</source>
+        <translation>Naciśnij OK, aby zapisać kopię zapasową z %1 wykonaną przed zapisem.</translation>
+    </message>
+    <message>
+        <source>Cancel keeps that backup for Actions › Restore From Backup...</source>
+        <translation>Anuluj zachowuje tę kopię dla polecenia Akcje › Przywróć z kopii zapasowej...</translation>
     </message>
 </context>
 <context>

@@ -594,6 +594,22 @@ Do you want to overwrite it?</source>
         <source>%1 TV and %2 radio channels, version %3</source>
         <translation>каналов ТВ: %1, радио: %2, версия %3</translation>
     </message>
+    <message>
+        <source>Backing up the receiver&apos;s user data</source>
+        <translation>Резервное копирование пользовательских данных ресивера</translation>
+    </message>
+    <message>
+        <source>Backing up the receiver&apos;s default data</source>
+        <translation>Резервное копирование данных ресивера по умолчанию</translation>
+    </message>
+    <message>
+        <source>Writing…</source>
+        <translation>Запись…</translation>
+    </message>
+    <message>
+        <source>Reading back to verify…</source>
+        <translation>Обратное чтение для проверки…</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -2082,10 +2098,6 @@ read back: %2
         <translation>Запишите данные ещё раз, прежде чем пользоваться ресивером.</translation>
     </message>
     <message>
-        <source>Press OK to write back the backup taken before the write (%1), Cancel to leave the receiver as it is.</source>
-        <translation>Нажмите OK, чтобы записать резервную копию, сделанную перед записью (%1), или «Отмена», чтобы оставить ресивер как есть.</translation>
-    </message>
-    <message>
         <source>There is no backup in %1.</source>
         <translation>В %1 нет резервной копии.</translation>
     </message>
@@ -2096,6 +2108,30 @@ read back: %2
     <message>
         <source>Backup to write to the receiver:</source>
         <translation>Резервная копия для записи в ресивер:</translation>
+    </message>
+    <message>
+        <source>Write the default data (1 channel) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>Записать данные по умолчанию (1 канал) в ресивер? Они заменят список, к которому ресивер возвращается при сбросе к заводским настройкам.</translation>
+    </message>
+    <message>
+        <source>Write the default data (%1 channels) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>Записать данные по умолчанию (каналов: %1) в ресивер? Они заменят список, к которому ресивер возвращается при сбросе к заводским настройкам.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Reconnect the receiver, then press OK to write back the backup of %1 taken before the write.</source>
+        <translation>Снова подключите ресивер, затем нажмите OK, чтобы записать резервную копию от %1, сделанную перед записью.</translation>
+    </message>
+    <message>
+        <source>Press OK to write back the backup of %1 taken before the write.</source>
+        <translation>Нажмите OK, чтобы записать резервную копию от %1, сделанную перед записью.</translation>
+    </message>
+    <message>
+        <source>Cancel keeps that backup for Actions › Restore From Backup...</source>
+        <translation>«Отмена» сохраняет эту копию для команды Действия › Восстановить из резервной копии...</translation>
     </message>
 </context>
 <context>

@@ -513,7 +513,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>the CSV has no column &quot;%1&quot;</source>
-        <translation>CSV'de &quot;%1&quot; sütunu yok</translation>
+        <translation>CSV&apos;de &quot;%1&quot; sütunu yok</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -593,6 +593,22 @@ Do you want to overwrite it?</source>
     <message>
         <source>%1 TV and %2 radio channels, version %3</source>
         <translation>%1 TV ve %2 radyo kanalı, sürüm %3</translation>
+    </message>
+    <message>
+        <source>Backing up the receiver&apos;s user data</source>
+        <translation>Alıcının kullanıcı verileri yedekleniyor</translation>
+    </message>
+    <message>
+        <source>Backing up the receiver&apos;s default data</source>
+        <translation>Alıcının varsayılan verileri yedekleniyor</translation>
+    </message>
+    <message>
+        <source>Writing…</source>
+        <translation>Yazılıyor…</translation>
+    </message>
+    <message>
+        <source>Reading back to verify…</source>
+        <translation>Doğrulamak için geri okunuyor…</translation>
     </message>
 </context>
 <context>
@@ -2082,10 +2098,6 @@ geri okunan: %2
         <translation>Alıcıyı kullanmadan önce verileri yeniden yazın.</translation>
     </message>
     <message>
-        <source>Press OK to write back the backup taken before the write (%1), Cancel to leave the receiver as it is.</source>
-        <translation>Yazmadan önce alınan yedeği (%1) geri yazmak için Tamam&apos;a, alıcıyı olduğu gibi bırakmak için İptal&apos;e basın.</translation>
-    </message>
-    <message>
         <source>There is no backup in %1.</source>
         <translation>%1 içinde yedek yok.</translation>
     </message>
@@ -2096,6 +2108,30 @@ geri okunan: %2
     <message>
         <source>Backup to write to the receiver:</source>
         <translation>Alıcıya yazılacak yedek:</translation>
+    </message>
+    <message>
+        <source>Write the default data (1 channel) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>Varsayılan veriler (1 kanal) alıcıya yazılsın mı? Bunlar, alıcının fabrika ayarlarına sıfırlamada döndüğü listenin yerini alır.</translation>
+    </message>
+    <message>
+        <source>Write the default data (%1 channels) to the receiver? It replaces the list the receiver returns to on a factory reset.</source>
+        <translation>Varsayılan veriler (%1 kanal) alıcıya yazılsın mı? Bunlar, alıcının fabrika ayarlarına sıfırlamada döndüğü listenin yerini alır.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Yaz</translation>
+    </message>
+    <message>
+        <source>Reconnect the receiver, then press OK to write back the backup of %1 taken before the write.</source>
+        <translation>Alıcıyı yeniden bağlayın, ardından yazmadan önce alınan %1 tarihli yedeği geri yazmak için Tamam&apos;a basın.</translation>
+    </message>
+    <message>
+        <source>Press OK to write back the backup of %1 taken before the write.</source>
+        <translation>Yazmadan önce alınan %1 tarihli yedeği geri yazmak için Tamam&apos;a basın.</translation>
+    </message>
+    <message>
+        <source>Cancel keeps that backup for Actions › Restore From Backup...</source>
+        <translation>İptal, bu yedeği Eylemler › Yedekten Geri Yükle... için saklar.</translation>
     </message>
 </context>
 <context>

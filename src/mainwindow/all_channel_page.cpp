@@ -545,8 +545,9 @@ void AllChannelPage::DeleteThisChannelGrid3() {
   const std::vector<int> numbers = MarkedNumbers();
   if (numbers.empty()) return;
   const bool tv = ShowsTv();
+  // Undo takes a delete back: Enter deletes.
   if (!host_.Asker().AskOkCancel(kProgramTitle, tr("Delete this channel?"),
-                                 ChannelsGoing(data_, tv, numbers)))
+                                 ChannelsGoing(data_, tv, numbers), BoxAnswer::Ok))
     return;
   host_.Edit([&](UserData& d) { return DeleteChannelNumbersEdit(d, tv, numbers); });
   PlaceSelectionAfterRangeDelete(first, state_.RangeTopRow);

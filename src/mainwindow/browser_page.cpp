@@ -456,8 +456,9 @@ void BrowserPage::DeleteShownChannel() {
   int n = selection_.SelectedChannelNumber;
   if (n == 0) return;
   bool tv = selection_.ChannelIsTv = ui.RadioButton1->isChecked();
+  // Undo takes a delete back: Enter deletes.
   if (!host_.Asker().AskOkCancel(kProgramTitle, tr("Delete this channel?"),
-                                 ChannelsGoing(data_, tv, n, n)))
+                                 ChannelsGoing(data_, tv, n, n), BoxAnswer::Ok))
     return;
   host_.Edit([&](UserData& d) { return DeleteChannelsEdit(d, tv, n, n); });
 }
@@ -470,8 +471,9 @@ void BrowserPage::DeleteShownTransponder() {
   int t = selection_.CurrentTransponder;
   if (t < 0) return;
   int a = selection_.CurrentAntenna;
+  // Undo takes a delete back: Enter deletes.
   if (!host_.Asker().AskOkCancel(kProgramTitle, tr("Confirm to delete this transponder"),
-                                 ChannelsOfTransponderGoing(data_, a, t)))
+                                 ChannelsOfTransponderGoing(data_, a, t), BoxAnswer::Ok))
     return;
   host_.Edit([&](UserData& d) { return DeleteTransponderEdit(d, a, t); });
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -69,7 +70,9 @@ void ReceiverWindowCommands::WithReceiverLink(const std::function<void(ReceiverL
   rx.dialog.ForgetCancel();
   UsePort(rx.session, Port);
   ReceiverLink link(rx.session, rx.port, rx.host, TodayEditDate(ui_));
-  link.runTransfer = [&rx](TransferKind) { return rx.dialog.Run(); };
+  link.runTransfer = [&rx, &link](TransferKind) {
+    return rx.dialog.Run(link.phase.empty() ? QString() : ShownCoreMessage(link.phase));
+  };
   link.cancelRequested = [&rx] { return rx.dialog.CancelPressed() || !rx.lostReason.isEmpty(); };
   link.confirmWrite = [this](const UserData& prepared) { return ConfirmChannelsNotSent(prepared); };
   command(link);
@@ -148,9 +151,26 @@ void ReceiverWindowCommands::WriteToReceiver(ReceiverData kind) {
   if (busy_ || !session_.IsOpen()) return;
   const UserData& d = session_.Data();
   defaultDataRoom_.clear();
-  if (kind == ReceiverData::Default && !DefaultDataFit(d)) return;
+  if (kind == ReceiverData::Default && (!DefaultDataWriteConfirmed(d) || !DefaultDataFit(d)))
+    return;
   if (!ProblemsAccepted(d)) return;
   WriteDocumentToReceiver(d, kind, BackupBeforeWrite);
+}
+
+// The default data are what the receiver returns to on a factory reset, and
+// their command stands first in its menu: the user confirms, Cancel the
+// default.
+bool ReceiverWindowCommands::DefaultDataWriteConfirmed(const UserData& d) {
+  QLocale grouping = window_->locale();
+  grouping.setNumberOptions(QLocale::DefaultNumberOptions);
+  const int channels = d.TvCount + d.RadioCount;
+  const QString question =
+      channels == 1 ? tr("Write the default data (1 channel) to the receiver? It replaces the list "
+                         "the receiver returns to on a factory reset.")
+                    : tr("Write the default data (%1 channels) to the receiver? It replaces the "
+                         "list the receiver returns to on a factory reset.")
+                          .arg(grouping.toString(channels));
+  return ui_.AskChoice(kProgramTitle, question, QString(), {tr("Write"), tr("Cancel")}) == 0;
 }
 
 // Packs the default data once before the receiver is touched: the status
@@ -198,6 +218,11 @@ bool ReceiverWindowCommands::ProblemsAccepted(const UserData& d) {
 
 void ReceiverWindowCommands::WriteDocumentToReceiver(const UserData& d, ReceiverData kind,
                                                      bool backupFirst) {
+  ReportWrite(WriteDocument(d, kind, backupFirst), kind);
+}
+
+WriteRun ReceiverWindowCommands::WriteDocument(const UserData& d, ReceiverData kind,
+                                               bool backupFirst) {
   busy_ = true;
   WriteSteps steps;
   steps.kind = kind;
@@ -214,7 +239,7 @@ void ReceiverWindowCommands::WriteDocumentToReceiver(const UserData& d, Receiver
   WriteRun run;
   WithReceiverLink([&](ReceiverLink& link) { run = vantor::WriteToReceiver(link, d, steps); });
   busy_ = false;
-  ReportWrite(run, kind);
+  return run;
 }
 
 // One box at the end of a write: the transfer's own text first, then what
@@ -277,36 +302,74 @@ QString ReceiverWindowCommands::VerifyAdvice(const WriteRun& run) const {
 // new data. The backup taken before it can go back at once.
 void ReceiverWindowCommands::ReportIncompleteWrite(const WriteRun& run, ReceiverData kind) {
   ReceiverConnection& rx = Receiver();
+  const bool portLost = run.write.outcome == ReceiverOutcome::Cancelled && !rx.lostReason.isEmpty();
   QString ended = ShownCoreMessage(run.write.transferMessage);
   if (run.write.outcome == ReceiverOutcome::Cancelled)
-    ended = rx.lostReason.isEmpty() ? tr("The write was cancelled.")
-                                    : PortLostText(QString::fromStdString(rx.session.CommName),
-                                                   rx.port.DevicePath(), rx.lostReason);
-  const QString text = ended + "\n" + tr("The receiver may now hold incomplete data.");
+    ended = portLost ? PortLostText(QString::fromStdString(rx.session.CommName),
+                                    rx.port.DevicePath(), rx.lostReason)
+                     : tr("The write was cancelled.");
   host_.ShowStatus(tr("Write not completed: the receiver may hold incomplete data."));
   if (run.backupPath.empty()) {
-    ui_.ShowError(kProgramTitle, text, tr("Write the data again before the receiver is used."));
+    ui_.ShowError(kProgramTitle, ended + "\n" + IncompleteDataText(),
+                  tr("Write the data again before the receiver is used."));
     return;
   }
-  const QString backup = QString::fromStdString(run.backupPath);
-  if (ui_.AskOkCancel(kProgramTitle, text,
-                      tr("Press OK to write back the backup taken before the write (%1), "
-                         "Cancel to leave the receiver as it is.")
-                          .arg(backup)))
-    WriteBackupToReceiver(backup, kind, false);
+  OfferBackupBack(QString::fromStdString(run.backupPath), kind, ended, portLost);
+}
+
+QString ReceiverWindowCommands::IncompleteDataText() const {
+  return tr("The receiver may now hold incomplete data.");
+}
+
+// Offers to write back `backup`, named by its time. After a port that went
+// away the receiver is reconnected first; OK then opens the port again, and
+// while it still does not open the offer stands. Cancel keeps the backup
+// for Restore From Backup.
+void ReceiverWindowCommands::OfferBackupBack(const QString& backup, ReceiverData kind,
+                                             QString ended, bool reconnect) {
+  QString taken = QString::fromStdString(BackupTaken(backup.toStdString()));
+  if (taken.isEmpty()) taken = backup;
+  for (;;) {
+    const QString writeBack =
+        reconnect
+            ? tr("Reconnect the receiver, then press OK to write back the backup of %1 "
+                 "taken before the write.")
+                  .arg(taken)
+            : tr("Press OK to write back the backup of %1 taken before the write.").arg(taken);
+    if (!ui_.AskOkCancel(kProgramTitle, ended + "\n" + IncompleteDataText(),
+                         writeBack + "\n" +
+                             tr("Cancel keeps that backup for Actions \u203a Restore From "
+                                "Backup...")))
+      return;
+    const std::optional<WriteRun> again = WriteBackupDocument(backup, kind, false);
+    if (!again) return;
+    if (again->write.outcome != ReceiverOutcome::PortFailed) {
+      ReportWrite(*again, kind);
+      return;
+    }
+    ended = ShownCoreMessage(again->write.message);
+    reconnect = true;
+  }
 }
 
 // Writes a backup file back to the receiver, as the kind it was taken of.
 void ReceiverWindowCommands::WriteBackupToReceiver(const QString& path, ReceiverData kind,
                                                    bool backupFirst) {
+  if (const std::optional<WriteRun> run = WriteBackupDocument(path, kind, backupFirst))
+    ReportWrite(*run, kind);
+}
+
+std::optional<WriteRun> ReceiverWindowCommands::WriteBackupDocument(const QString& path,
+                                                                    ReceiverData kind,
+                                                                    bool backupFirst) {
   defaultDataRoom_.clear();
   auto backup = std::make_unique<DocumentSession>();
   const SessionResult opened = backup->OpenFile(path.toStdString(), TodayEditDate(ui_));
   if (!opened.ok) {
     ui_.ShowError(kProgramTitle, ShownCoreMessage(opened.message), ShownCoreMessage(opened.detail));
-    return;
+    return std::nullopt;
   }
-  WriteDocumentToReceiver(backup->Data(), kind, backupFirst);
+  return WriteDocument(backup->Data(), kind, backupFirst);
 }
 
 void ReceiverWindowCommands::RestoreFromBackup() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "dialogs/port_choice.h"
 #include "mainwindow/remembered_settings.h"
@@ -79,13 +80,20 @@ class ReceiverWindowCommands : public QObject {
   using DocumentCommand = std::function<ReceiverResult(ReceiverLink&, UserData&)>;
   void ReadFromReceiver(const DocumentCommand& read);
   void WriteToReceiver(ReceiverData kind);
+  bool DefaultDataWriteConfirmed(const UserData& d);
   bool DefaultDataFit(const UserData& d);
   bool ProblemsAccepted(const UserData& d);
   void WriteDocumentToReceiver(const UserData& d, ReceiverData kind, bool backupFirst);
+  WriteRun WriteDocument(const UserData& d, ReceiverData kind, bool backupFirst);
   void WriteBackupToReceiver(const QString& path, ReceiverData kind, bool backupFirst);
+  // Nothing when the backup does not open (the box has said why).
+  std::optional<WriteRun> WriteBackupDocument(const QString& path, ReceiverData kind,
+                                              bool backupFirst);
   void ReportReceiverResult(const ReceiverResult& result);
   void ReportWrite(const WriteRun& run, ReceiverData kind);
   void ReportIncompleteWrite(const WriteRun& run, ReceiverData kind);
+  QString IncompleteDataText() const;
+  void OfferBackupBack(const QString& backup, ReceiverData kind, QString ended, bool reconnect);
   QString ReadBackText(const ReceiverResult& readBack, const WriteVerification& verification) const;
   QString VerifyAdvice(const WriteRun& run) const;
   bool ConfirmChannelsNotSent(const UserData& prepared);

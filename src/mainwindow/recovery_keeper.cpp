@@ -63,9 +63,10 @@ bool RecoveryKeeper::Offer() {
                              : tr("Receiver data");
     const QString when =
         QFileInfo(QString::fromStdString(left.path)).lastModified().toString("yyyy-MM-dd HH:mm");
+    // Recovering keeps the edits: Enter recovers, and discarding asks again.
     if (host_.Asker().AskYesNo(kProgramTitle,
-                               tr("Recover the unsaved changes to %1 from %2?").arg(name, when)) ==
-        BoxAnswer::Yes) {
+                               tr("Recover the unsaved changes to %1 from %2?").arg(name, when),
+                               BoxAnswer::Yes) == BoxAnswer::Yes) {
       // The file becomes this editor's, so that no other editor takes it.
       if (!TakeRecoveryFile(writer_->Folder(), left, OwnPid())) continue;
       const SessionResult recovered = Recover(session_, found, TodayEditDate(host_.Asker()));

@@ -49,17 +49,20 @@ void QtUi::ShowError(const QString& caption, const QString& text, const QString&
   box.exec();
 }
 
-bool QtUi::AskOkCancel(const QString& caption, const QString& text, const QString& detail) {
+bool QtUi::AskOkCancel(const QString& caption, const QString& text, const QString& detail,
+                       BoxAnswer byDefault) {
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
                   parent_);
-  box.setDefaultButton(QMessageBox::Ok);
+  box.setDefaultButton(byDefault == BoxAnswer::Ok ? QMessageBox::Ok : QMessageBox::Cancel);
+  box.setEscapeButton(QMessageBox::Cancel);
   box.setInformativeText(detail);
   return box.exec() == QMessageBox::Ok;
 }
 
-BoxAnswer QtUi::AskYesNo(const QString& caption, const QString& text) {
-  auto answer = QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No,
-                                      QMessageBox::Yes);
+BoxAnswer QtUi::AskYesNo(const QString& caption, const QString& text, BoxAnswer byDefault) {
+  auto answer =
+      QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No,
+                            byDefault == BoxAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
   return answer == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
 }
 

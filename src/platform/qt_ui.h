@@ -15,10 +15,11 @@ class QtUi : public Ui {
 
   void ShowMessage(const QString& caption, const QString& text) override;
   void ShowError(const QString& caption, const QString& text, const QString& detail = {}) override;
-  bool AskOkCancel(const QString& caption, const QString& text,
-                   const QString& detail = {}) override;
+  bool AskOkCancel(const QString& caption, const QString& text, const QString& detail = {},
+                   BoxAnswer byDefault = BoxAnswer::Cancel) override;
   BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) override;
-  BoxAnswer AskYesNo(const QString& caption, const QString& text) override;
+  BoxAnswer AskYesNo(const QString& caption, const QString& text,
+                     BoxAnswer byDefault = BoxAnswer::No) override;
   int AskChoice(const QString& caption, const QString& text, const QString& detail,
                 const QStringList& buttons) override;
   std::optional<QString> OpenFileName(const QString& filter, const QString& folder = {}) override;

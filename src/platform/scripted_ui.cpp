@@ -31,20 +31,26 @@ void ScriptedUi::ShowError(const QString& caption, const QString& text, const QS
 }
 
 BoxAnswer ScriptedUi::NextAnswer(Kind kind, const QString& caption, const QString& text,
-                                 const QString& detail) {
-  bool answered = !Answers.empty();
-  BoxAnswer a = answered ? Answers.front() : BoxAnswer::Cancel;
-  if (answered) Answers.pop_front();
-  Record({kind, caption, text, answered, detail});
+                                 const QString& detail, BoxAnswer byDefault) {
+  const bool answered = !Answers.empty();
+  BoxAnswer a = BoxAnswer::Cancel;
+  if (answered) {
+    a = Answers.front().value_or(byDefault);
+    Answers.pop_front();
+  }
+  Shown shown{kind, caption, text, answered, detail};
+  shown.byDefault = byDefault;
+  Record(std::move(shown));
   return a;
 }
 
-bool ScriptedUi::AskOkCancel(const QString& caption, const QString& text, const QString& detail) {
-  return NextAnswer(Kind::OkCancel, caption, text, detail) == BoxAnswer::Ok;
+bool ScriptedUi::AskOkCancel(const QString& caption, const QString& text, const QString& detail,
+                             BoxAnswer byDefault) {
+  return NextAnswer(Kind::OkCancel, caption, text, detail, byDefault) == BoxAnswer::Ok;
 }
 
-BoxAnswer ScriptedUi::AskYesNo(const QString& caption, const QString& text) {
-  const BoxAnswer a = NextAnswer(Kind::YesNo, caption, text);
+BoxAnswer ScriptedUi::AskYesNo(const QString& caption, const QString& text, BoxAnswer byDefault) {
+  const BoxAnswer a = NextAnswer(Kind::YesNo, caption, text, {}, byDefault);
   return a == BoxAnswer::Cancel ? BoxAnswer::No : a;
 }
 
@@ -61,7 +67,7 @@ int ScriptedUi::AskChoice(const QString& caption, const QString& text, const QSt
 }
 
 BoxAnswer ScriptedUi::AskYesNoCancel(const QString& caption, const QString& text) {
-  return NextAnswer(Kind::YesNoCancel, caption, text);
+  return NextAnswer(Kind::YesNoCancel, caption, text, {}, BoxAnswer::Yes);
 }
 
 std::optional<QString> ScriptedUi::NextName(Kind kind, const QString& filter,

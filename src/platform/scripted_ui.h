@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/ui.h"
@@ -33,9 +34,15 @@ class ScriptedUi : public Ui {
     bool answered;
     QString detail = {};       // the informative text of a box; where a file dialog starts
     QStringList buttons = {};  // the captions of a choice's buttons
+    // What Enter answers in an OK/Cancel, Yes/No or Yes/No/Cancel box.
+    std::optional<BoxAnswer> byDefault = {};
   };
 
-  std::deque<BoxAnswer> Answers;                 // OK/Cancel and Yes/No/Cancel boxes
+  // An answer that presses Enter: the box's default answer.
+  static constexpr std::nullopt_t kEnter = std::nullopt;
+
+  // OK/Cancel, Yes/No and Yes/No/Cancel boxes; kEnter takes the default.
+  std::deque<std::optional<BoxAnswer>> Answers;
   std::deque<std::optional<QString>> FileNames;  // open and save dialogs
   std::deque<std::optional<QString>> Inputs;     // input boxes
   // Choices, by the caption of the button pressed.
@@ -60,11 +67,12 @@ class ScriptedUi : public Ui {
 
   void ShowMessage(const QString& caption, const QString& text) override;
   void ShowError(const QString& caption, const QString& text, const QString& detail = {}) override;
-  bool AskOkCancel(const QString& caption, const QString& text,
-                   const QString& detail = {}) override;
+  bool AskOkCancel(const QString& caption, const QString& text, const QString& detail = {},
+                   BoxAnswer byDefault = BoxAnswer::Cancel) override;
   BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) override;
   // Unprepared, answers No (what closing the box answers).
-  BoxAnswer AskYesNo(const QString& caption, const QString& text) override;
+  BoxAnswer AskYesNo(const QString& caption, const QString& text,
+                     BoxAnswer byDefault = BoxAnswer::No) override;
   // Unprepared, or prepared with a caption it does not offer, answers the
   // last button (what Esc answers), marked as unanswered.
   int AskChoice(const QString& caption, const QString& text, const QString& detail,
@@ -78,7 +86,7 @@ class ScriptedUi : public Ui {
 
  private:
   BoxAnswer NextAnswer(Kind kind, const QString& caption, const QString& text,
-                       const QString& detail = {});
+                       const QString& detail, BoxAnswer byDefault);
   std::optional<QString> NextName(Kind kind, const QString& filter, const QString& proposed = {});
   void Record(Shown shown);
 };

@@ -32,13 +32,19 @@ class Ui {
   // a file that cannot be loaded); `detail` is the box's informative text.
   virtual void ShowError(const QString& caption, const QString& text,
                          const QString& detail = {}) = 0;
+  // The questions below default to their safe answer: `byDefault` is what
+  // Enter answers, and only a question whose OK or Yes loses nothing (an
+  // edit that Undo takes back, keeping work) passes Ok or Yes.
+
   // OK/Cancel box; true for OK. `detail` says what the answer acts on.
-  virtual bool AskOkCancel(const QString& caption, const QString& text,
-                           const QString& detail = {}) = 0;
-  // Yes/No/Cancel box.
+  virtual bool AskOkCancel(const QString& caption, const QString& text, const QString& detail = {},
+                           BoxAnswer byDefault = BoxAnswer::Cancel) = 0;
+  // Yes/No/Cancel box before unsaved edits are left: Yes (save them, which
+  // keeps them) is the default.
   virtual BoxAnswer AskYesNoCancel(const QString& caption, const QString& text) = 0;
-  // A question with Yes (the default) and No; closing the box answers No.
-  virtual BoxAnswer AskYesNo(const QString& caption, const QString& text) = 0;
+  // A question with Yes and No; closing the box answers No.
+  virtual BoxAnswer AskYesNo(const QString& caption, const QString& text,
+                             BoxAnswer byDefault = BoxAnswer::No) = 0;
   // A question answered by buttons with captions of its own, in order; the
   // last one cancels: it is the default, and Esc and closing the box answer
   // it. Returns the index of the button pressed.

@@ -60,6 +60,11 @@ struct ReceiverLink {
   LinkHost& host;
   // Date stamp of every document a command loads.
   uint16_t editDate;
+  // What a sequence of commands is doing while it runs one of them (a
+  // write's "Writing…", a marked pattern of receiver_messages.h), for the
+  // caller to show around each transfer; empty while a command runs on its
+  // own.
+  std::string phase;
   // Runs the transfer the session is set up for; unset, it runs at once on
   // the host. A window runs it inside its transfer dialog.
   std::function<TransferEnd(TransferKind)> runTransfer;

@@ -30,6 +30,17 @@ inline constexpr CorePattern kMoreText{"ReceiverTexts",
 inline constexpr CorePattern kWrittenText{
     "ReceiverTexts", QT_TRANSLATE_NOOP("ReceiverTexts", "%1 TV and %2 radio channels, version %3")};
 
+// What a whole write is doing while its transfers run: backing up, writing
+// (the version query and the data), reading back.
+inline constexpr CorePattern kBackupUserPhase{
+    "ReceiverTexts", QT_TRANSLATE_NOOP("ReceiverTexts", "Backing up the receiver's user data")};
+inline constexpr CorePattern kBackupDefaultPhase{
+    "ReceiverTexts", QT_TRANSLATE_NOOP("ReceiverTexts", "Backing up the receiver's default data")};
+inline constexpr CorePattern kWritingPhase{"ReceiverTexts",
+                                           QT_TRANSLATE_NOOP("ReceiverTexts", "Writing\u2026")};
+inline constexpr CorePattern kReadBackPhase{
+    "ReceiverTexts", QT_TRANSLATE_NOOP("ReceiverTexts", "Reading back to verify\u2026")};
+
 // Every pattern above.
 const std::vector<CorePattern>& ReceiverMessagePatterns();
 

@@ -73,6 +73,18 @@ void ReadBack(ReceiverLink& link, const WriteSteps& steps, WriteRun& run) {
   if (readBack.ok) run.readBackCopy = readBack.path;
 }
 
+// Names the phase of the write on the link while it lives.
+class Phase {
+ public:
+  Phase(ReceiverLink& link, const CorePattern& phase) : link_(link) { link_.phase = phase.text; }
+  ~Phase() { link_.phase.clear(); }
+  Phase(const Phase&) = delete;
+  Phase& operator=(const Phase&) = delete;
+
+ private:
+  ReceiverLink& link_;
+};
+
 }  // namespace
 
 std::string WriteVerification::Message(size_t maxLines) const {
@@ -91,15 +103,24 @@ WriteVerification VerifyWrittenData(const UserData& written, const UserData& rea
 
 WriteRun WriteToReceiver(ReceiverLink& link, const UserData& d, const WriteSteps& steps) {
   WriteRun run;
-  if (steps.backupFirst && !steps.folder.empty() && !BackUp(link, steps, run)) return run;
+  const bool user = steps.kind == ReceiverData::User;
+  if (steps.backupFirst && !steps.folder.empty()) {
+    const Phase backingUp(link, user ? kBackupUserPhase : kBackupDefaultPhase);
+    if (!BackUp(link, steps, run)) return run;
+  }
   // The command works on a copy: once sent, the copy is the document as
   // the receiver got it; the open document stays as it is.
   auto sent = std::make_unique<UserData>(d);
-  run.write =
-      steps.kind == ReceiverData::User ? WriteUserData(link, *sent) : WriteDefaultData(link, *sent);
+  {
+    const Phase writing(link, kWritingPhase);
+    run.write = user ? WriteUserData(link, *sent) : WriteDefaultData(link, *sent);
+  }
   if (!run.write.sent) return run;
   run.asSent = std::move(sent);
-  if (run.write.ok() && steps.verify) ReadBack(link, steps, run);
+  if (run.write.ok() && steps.verify) {
+    const Phase readingBack(link, kReadBackPhase);
+    ReadBack(link, steps, run);
+  }
   return run;
 }
 

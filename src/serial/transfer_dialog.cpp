@@ -18,6 +18,11 @@ TForm5::TForm5(QtLinkHost& host, LinkSession& session, QWidget* parent)
   setFont(f);
   setFixedSize(283, 121);
 
+  ui.Label2 = new QLabel(this);
+  ui.Label2->setObjectName("Label2");
+  ui.Label2->setGeometry(10, 6, 263, 38);
+  ui.Label2->setAlignment(Qt::AlignCenter);
+  ui.Label2->setWordWrap(true);
   ui.CGauge1 = new QProgressBar(this);
   ui.CGauge1->setObjectName("CGauge1");
   ui.CGauge1->setGeometry(44, 48, 193, 17);
@@ -45,7 +50,8 @@ TForm5::TForm5(QtLinkHost& host, LinkSession& session, QWidget* parent)
   };
 }
 
-TransferEnd TForm5::Run() {
+TransferEnd TForm5::Run(const QString& phase) {
+  phase_ = phase;
   cancelPressed_ = false;
   result_ = {};
   exec();
@@ -59,8 +65,10 @@ void TForm5::showEvent(QShowEvent* event) {
 
 void TForm5::PrepareTransfer() {
   // The caption is a core text, marked under "TransferTexts".
-  setWindowTitle(QCoreApplication::translate(
-      "TransferTexts", TransferCaption(session_.Transfer.TransferType).c_str()));
+  const QString caption = QCoreApplication::translate(
+      "TransferTexts", TransferCaption(session_.Transfer.TransferType).c_str());
+  setWindowTitle(caption);
+  ui.Label2->setText(phase_.isEmpty() ? caption : phase_);
   ui.CGauge1->setValue(0);
   session_.Transfer.BytesDone = 0;
   session_.Transfer.BytesTotal = 0;
@@ -112,13 +120,19 @@ void TForm5::closeEvent(QCloseEvent* event) {
 
 void TForm5::ShowProgress() {
   ui.Label1->setText(TransferProgressText(session_.Transfer.BytesDone, session_.Transfer.BytesTotal,
-                                          session_.Link.BaudRate));
+                                          session_.Link.BaudRate, locale()));
 }
 
-QString TransferProgressText(int32_t done, int32_t total, int32_t baud) {
+QString TransferProgressText(int32_t done, int32_t total, int32_t baud, const QLocale& locale) {
+  // A line speed is a name ("115200 baud") and stays as it is.
   const QString speed = TForm5::tr("%1 baud").arg(baud);
   if (total <= 0) return speed;
-  return TForm5::tr("%1 of %2 bytes, %3").arg(done).arg(total).arg(speed);
+  // Counts are grouped even where the desktop sets no language (the C
+  // locale leaves them ungrouped).
+  QLocale grouping = locale;
+  grouping.setNumberOptions(QLocale::DefaultNumberOptions);
+  return TForm5::tr("%1 of %2 bytes, %3")
+      .arg(grouping.toString(done), grouping.toString(total), speed);
 }
 
 }  // namespace vantor

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -12,10 +13,13 @@
 namespace vantor {
 
 // The transfer dialog: a small modal tool window that runs one transfer on
-// its first timer tick after it is shown. Its caption names the transfer,
-// the gauge shows 0 to 100 per cent, the line under it the bytes done of
-// the stream and the line speed. Cancel, Esc and the close button ask the
-// transfer to stop; it then tells the receiver and ends within a tick.
+// its first timer tick after it is shown. Its caption names the transfer;
+// its first line says what the command is doing (the phase of a write run
+// in several transfers, else the caption again, which a narrow title bar
+// cuts), the gauge shows 0 to 100 per cent, the line under it the bytes
+// done of the stream and the line speed. Cancel, Esc and the close button
+// ask the transfer to stop; it then tells the receiver and ends within a
+// tick.
 class TForm5 : public QDialog {
   Q_OBJECT
 
@@ -23,8 +27,9 @@ class TForm5 : public QDialog {
   TForm5(QtLinkHost& host, LinkSession& session, QWidget* parent = nullptr);
 
   // Shows the dialog modally and runs the transfer the session is set up
-  // for; returns when it has ended.
-  TransferEnd Run();
+  // for; returns when it has ended. `phase` is the first line ("Writing…");
+  // empty, the transfer's caption stands there.
+  TransferEnd Run(const QString& phase = {});
   // Whether the user asked to stop since the command began.
   bool CancelPressed() const { return cancelPressed_; }
   // A new command begins: a Cancel of the one before does not stop it.
@@ -46,6 +51,7 @@ class TForm5 : public QDialog {
  private:
   // The controls, by the names the dialog's layout gives them.
   struct Controls {
+    QLabel* Label2 = nullptr;  // the phase of the command, or the transfer's caption
     QProgressBar* CGauge1 = nullptr;
     QLabel* Label1 = nullptr;        // bytes done of the stream, line speed
     QPushButton* Button1 = nullptr;  // START, hidden: runs the transfer
@@ -68,11 +74,13 @@ class TForm5 : public QDialog {
   bool StartPending = false;
   bool running_ = false;
   bool cancelPressed_ = false;
+  QString phase_;
   TransferEnd result_;
 };
 
-// "12288 of 180224 bytes, 115200 baud"; before the size is known only the
-// speed.
-QString TransferProgressText(int32_t done, int32_t total, int32_t baud);
+// "12,288 of 180,224 bytes, 115200 baud", the counts grouped as `locale`
+// writes numbers; before the size is known only the speed.
+QString TransferProgressText(int32_t done, int32_t total, int32_t baud,
+                             const QLocale& locale = QLocale());
 
 }  // namespace vantor

@@ -43,6 +43,23 @@ bool IsStamp(std::string_view text) {
   return true;
 }
 
+// The kind and the time stamp a backup's file name holds; false for a name
+// that is not a backup's.
+bool ReadBackupName(std::string_view name, ReceiverData& kind, std::string& taken) {
+  if (name.starts_with(kUserStem)) {
+    kind = ReceiverData::User;
+    name.remove_prefix(kUserStem.size());
+  } else if (name.starts_with(kDefaultStem)) {
+    kind = ReceiverData::Default;
+    name.remove_prefix(kDefaultStem.size());
+  } else {
+    return false;
+  }
+  if (!IsStamp(name)) return false;
+  taken = Readable(std::string(name.substr(0, kStampLength)));
+  return true;
+}
+
 }  // namespace
 
 BackupWrite WriteBackupFile(const std::string& folder, ReceiverData kind,
@@ -67,6 +84,13 @@ std::string BackupEntry::Description() const {
          std::to_string(radioChannels) + " radio channels";
 }
 
+std::string BackupTaken(const std::string& path) {
+  ReceiverData kind;
+  std::string taken;
+  if (!ReadBackupName(fs::path(path).filename().string(), kind, taken)) return {};
+  return taken;
+}
+
 std::vector<BackupEntry> ListBackups(const std::string& folder) {
   std::vector<BackupEntry> found;
   std::error_code error;
@@ -74,21 +98,11 @@ std::vector<BackupEntry> ListBackups(const std::string& folder) {
     const std::string name = file.path().filename().string();
     if (!file.is_regular_file(error) || !name.ends_with(".bin")) continue;
     BackupEntry entry;
-    std::string_view rest = name;
-    if (rest.starts_with(kUserStem)) {
-      rest.remove_prefix(kUserStem.size());
-    } else if (rest.starts_with(kDefaultStem)) {
-      entry.kind = ReceiverData::Default;
-      rest.remove_prefix(kDefaultStem.size());
-    } else {
-      continue;
-    }
-    if (!IsStamp(rest)) continue;
+    if (!ReadBackupName(name, entry.kind, entry.taken)) continue;
     auto session = std::make_unique<DocumentSession>();
     if (!session->OpenFile(file.path().string(), 0).ok) continue;
     const UserData& d = session->Data();
     entry.path = file.path().string();
-    entry.taken = Readable(std::string(rest.substr(0, kStampLength)));
     entry.version = VersionName(d.Variant.ImageVersion);
     entry.tvChannels = d.TvCount;
     entry.radioChannels = d.RadioCount;

@@ -39,6 +39,10 @@ struct BackupEntry {
   std::string Description() const;
 };
 
+// When the backup at `path` was taken, as its file's name tells it
+// ("2026-12-13 05:20:11"); empty for a file not named as a backup.
+std::string BackupTaken(const std::string& path);
+
 // The backups in `folder` that open as user data, newest first; the copies
 // a verify keeps ("written-", "read-back-") and files that do not load are
 // left out.

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -20,8 +22,10 @@
 #include "image/image_fields.h"
 #include "image/image_version.h"
 #include "receiver/receiver_write.h"
+#include "receiver_window.h"
 #include "serial/serial_port.h"
 #include "serial/transfer_dialog.h"
+#include "session/backup_files.h"
 #include "session/document_session.h"
 #include "simulator_process.h"
 #include "uncompressible_document.h"
@@ -33,95 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const QString kTimeOut = "Commnunication time out!";
-
-// Counts how often the object it watches is shown.
-class ShowCounter : public QObject {
- public:
-  ShowCounter(int* shown, QObject* parent) : QObject(parent), shown_(shown) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show) ++*shown_;
-    return false;
-  }
-
- private:
-  int* shown_;
-};
-
-class ReceiverWindow : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    form->Receiver().SetBackupFolder(Scratch("backups"));
-    // The read-back after a write has tests of its own (VerifyAfterWrite).
-    form->Receiver().VerifyAfterWrite = false;
-  }
-
-  // A simulated receiver that stores what it is sent in the scratch folder,
-  // chosen as the window's port.
-  SimulatorProcess& Start(std::vector<std::string> options) {
-    options.insert(options.end(), {"--save-dir", Scratch("").toStdString()});
-    sim_.reset();
-    sim_ = std::make_unique<SimulatorProcess>(Scratch("rx").toStdString(), options,
-                                              Scratch("sim.log").toStdString());
-    EXPECT_TRUE(sim_->Running());
-    form->Receiver().Port = PortChoiceForPath(Scratch("rx"));
-    return *sim_;
-  }
-
-  TForm5& Dialog() { return form->Receiver().TransferDialog(); }
-
-  std::vector<uint8_t> Working() const {
-    return {form->Data.WorkingImage.data(),
-            form->Data.WorkingImage.data() + form->Data.WorkingImage.size()};
-  }
-
-  // What the simulator stored under `name`; it stores once the transfer's
-  // last packet has reached it, which may be just after the command ended.
-  std::vector<uint8_t> Stored(const QString& name) {
-    const QString path = Scratch(name);
-    if (!QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 3000)) return {};
-    return FileBytes(path);
-  }
-
-  QStringList Backups() const { return QDir(Scratch("backups")).entryList(QDir::Files); }
-
-  // The working image of the open document as a receiver of `version`
-  // keeps it: written in that version and loaded again.
-  std::vector<uint8_t> AsWrittenIn(uint8_t version) const {
-    auto sent = std::make_unique<UserData>(form->Data);
-    sent->Variant.ImageVersion = version;
-    EXPECT_EQ(PrepareFileImage(*sent), ConvertResult::Ok);
-    auto loaded = std::make_unique<UserData>();
-    EXPECT_EQ(LoadFileImage(*loaded, sent->FileImage, form->Data.EditDate), LoadResult::Ok);
-    return {loaded->WorkingImage.data(), loaded->WorkingImage.data() + loaded->WorkingImage.size()};
-  }
-
-  // "Written to the receiver: 29 TV and 8 radio channels, version 1.7" for
-  // the open document.
-  QString WrittenStatus(const char* version) const {
-    return QString("Written to the receiver: %1 TV and %2 radio channels, version %3")
-        .arg(form->Data.TvCount)
-        .arg(form->Data.RadioCount)
-        .arg(version);
-  }
-
-  // Runs `act` once, when the gauge first reaches `percent` in the
-  // transfer dialog's `showing`-th showing of this command (1 the first).
-  void WhenGaugeReachesInTransfer(int showing, int percent, std::function<void(TForm5&)> act) {
-    TForm5& dialog = Dialog();
-    auto shown = std::make_shared<int>(0);
-    dialog.installEventFilter(new ShowCounter(shown.get(), &dialog));
-    auto* gauge = dialog.findChild<QProgressBar*>("CGauge1");
-    auto done = std::make_shared<bool>(false);
-    QObject::connect(gauge, &QProgressBar::valueChanged, &dialog, [=, &dialog](int value) {
-      if (*done || *shown != showing || value < percent) return;
-      *done = true;
-      act(dialog);
-    });
-  }
-
-  std::unique_ptr<SimulatorProcess> sim_;
-};
 
 TEST_F(ReceiverWindow, ReadUserDataShowsTheReceiversDocument) {
   // What the grids show of the receiver's data when opened as a file.
@@ -262,6 +177,7 @@ TEST_F(ReceiverWindow, DefaultDataWrittenAndReadBackKeepTheReceiversVersion) {
   {
     Start({"--info", "SA0704/1.7"});
     ui.Log.clear();
+    ui.Choices.push_back("Write");
     ToolButton10->click();
     EXPECT_EQ(ui.Messages(), std::vector<QString>{"Data write OK"});
     ASSERT_EQ(Stored("default.bin").size(), 65536u);
@@ -305,9 +221,9 @@ TEST_F(ReceiverWindow, AWriteWithAProblemAsksFirst) {
 
   // "Check Data..." opens the check instead of writing.
   ui.Log.clear();
-  ui.Choices.push_back("Check Data...");
+  ui.Choices = {"Write", "Check Data..."};
   ToolButton10->click();
-  ASSERT_EQ(ui.Log.size(), 2u);
+  ASSERT_EQ(ui.Log.size(), 3u);
   EXPECT_EQ(ui.Log.back().text, "CheckDialog");
   EXPECT_FALSE(QFileInfo::exists(Scratch("user.bin")));
   EXPECT_FALSE(QFileInfo::exists(Scratch("default.bin")));
@@ -330,13 +246,14 @@ TEST_F(ReceiverWindow, DefaultDataThatDoNotFitAreRefusedBeforeTheReceiverIsTouch
   OpenThroughDialog(Scratch("full.bin"));
   Start({"--info", "SA0704/1.5", "--user", DemoFile(kVersion15).toStdString()});
   ui.Log.clear();
+  ui.Choices.push_back("Write");
 
   ToolButton10->click();
 
-  ASSERT_EQ(ui.Log.size(), 1u);
-  EXPECT_EQ(ui.Log.front().caption, "Message");
-  EXPECT_TRUE(ui.Log.front().text.contains("The document holds 4000 channels"))
-      << ui.Log.front().text.toStdString();
+  ASSERT_EQ(ui.Log.size(), 2u);
+  EXPECT_EQ(ui.Log.back().caption, "Message");
+  EXPECT_TRUE(ui.Log.back().text.contains("The document holds 4000 channels"))
+      << ui.Log.back().text.toStdString();
   EXPECT_EQ(StatusPanel1->text(), "Nothing was sent to the receiver.");
   EXPECT_TRUE(Backups().isEmpty());
   EXPECT_FALSE(QFileInfo::exists(Scratch("default.bin")));
@@ -372,6 +289,7 @@ TEST_P(VerifyAfterWrite, ComparesWhatTheReceiverHoldsWithWhatWasSent) {
   for (const std::string& f : c.faults) options.insert(options.end(), {"--fault", f});
   Start(options);
   ui.Log.clear();
+  if (!c.user) ui.Choices.push_back("Write");
 
   (c.user ? ToolButton9 : ToolButton10)->click();
 
@@ -463,15 +381,11 @@ TEST_F(ReceiverWindow, ABrokenOffWriteOffersToWriteBackTheBackup) {
   ASSERT_GE(ui.Log.size(), 2u);
   EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::OkCancel);
   EXPECT_EQ(ui.Log[0].text, "The write was cancelled.\nThe receiver may now hold incomplete data.");
-  EXPECT_TRUE(ui.Log[0].detail.contains(backup)) << ui.Log[0].detail.toStdString();
+  // The backup is named by its time, as Restore From Backup lists it.
+  EXPECT_TRUE(ui.Log[0].detail.contains(QString::fromStdString(BackupTaken(backup.toStdString()))))
+      << ui.Log[0].detail.toStdString();
   EXPECT_EQ(ui.Messages(), std::vector<QString>{"Data write OK"});
-  // What went back is the backup, in the document's date.
-  auto restored = std::make_unique<DocumentSession>();
-  ASSERT_TRUE(restored->OpenFile(backup.toStdString(), form->Data.EditDate).ok);
-  const std::unique_ptr<UserData> expected = restored->PreparedCopy();
-  const std::vector<uint8_t> stored = Stored("user.bin");
-  ASSERT_EQ(stored.size(), size_t(expected->FileImageLength));
-  EXPECT_TRUE(std::equal(stored.begin(), stored.end(), expected->FileImage.data()));
+  ExpectWrittenBack(backup);
   EXPECT_EQ(form->Data.Variant.ImageVersion, kVersion15);
 }
 
@@ -611,11 +525,95 @@ INSTANTIATE_TEST_SUITE_P(
                     "Stopped: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A write broken off because the port went away: the offer to write the
+// backup back says to reconnect the receiver first and names the backup by
+// its time. OK opens the port again, and while it still does not open the
+// offer stands; once the receiver is back the backup goes to it.
+TEST_F(ReceiverWindow, AfterThePortWentAwayTheBackupGoesBackOnceTheReceiverIsReconnected) {
+  OpenDemo(kVersion15);
+  SimulatorProcess& sim = Start(kReceiver);
+  // Backup read, version query, write: the receiver goes away mid-write.
+  WhenGaugeReachesInTransfer(3, 30, [&sim](TForm5&) { sim.Kill(); });
+  ui.Log.clear();
+  ui.Answers = {BoxAnswer::Ok, BoxAnswer::Ok};
+  int offers = 0;
+  // The first OK finds no receiver yet; it is back for the second.
+  ui.OnShow = [&](const ScriptedUi::Shown& shown) {
+    if (shown.kind == ScriptedUi::Kind::OkCancel && ++offers == 2) Start(kReceiver);
+  };
+
+  ToolButton9->click();
+
+  ui.OnShow = nullptr;
+  ASSERT_EQ(Backups().size(), 1);
+  const QString backup = Scratch("backups") + "/" + Backups().front();
+  const QString taken = QString::fromStdString(BackupTaken(backup.toStdString()));
+  ASSERT_FALSE(taken.isEmpty());
+  const QString advice = "Reconnect the receiver, then press OK to write back the backup of " +
+                         taken +
+                         " taken before the write.\nCancel keeps that backup for Actions \u203a "
+                         "Restore From Backup...";
+  ASSERT_EQ(ui.Log.size(), 3u);
+  EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::OkCancel);
+  EXPECT_TRUE(ui.Log[0].text.startsWith("The serial port ")) << ui.Log[0].text.toStdString();
+  EXPECT_TRUE(ui.Log[0].text.endsWith("\nThe receiver may now hold incomplete data."));
+  EXPECT_EQ(ui.Log[0].detail, advice);
+  EXPECT_EQ(ui.Log[1].kind, ScriptedUi::Kind::OkCancel);
+  EXPECT_TRUE(ui.Log[1].text.startsWith("Cannot open ")) << ui.Log[1].text.toStdString();
+  EXPECT_EQ(ui.Log[1].detail, advice);
+  EXPECT_EQ(ui.Log[2].text, "Data write OK");
+  ExpectWrittenBack(backup);
+}
+
+// Each showing of the transfer dialog says in its first line what the
+// command is doing: a write its backup, its writing (the version query and
+// the data) and its read-back, a read the transfer's caption. The bytes
+// done are grouped.
+TEST_F(ReceiverWindow, TheTransferDialogNamesTheWritesPhases) {
+  OpenDemo(kVersion15);
+  form->Receiver().VerifyAfterWrite = true;
+  Start({"--info", "SA0704/1.5", "--user", DemoFile(kVersion15).toStdString()});
+  TForm5& dialog = Dialog();
+  const auto* firstLine = dialog.findChild<QLabel*>("Label2");
+  const auto* count = dialog.findChild<QLabel*>("Label1");
+  ASSERT_NE(firstLine, nullptr);
+  // Each transfer's caption and first line, once; and the counts shown.
+  QStringList shown, counts;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!dialog.isVisible()) return;
+    const QString now = dialog.windowTitle() + " | " + firstLine->text();
+    if (shown.isEmpty() || shown.back() != now) shown << now;
+    if (counts.isEmpty() || counts.back() != count->text()) counts << count->text();
+  });
+  watch.start(2);
+  ui.Log.clear();
+
+  ToolButton9->click();
+  ToolButton8->click();
+
+  EXPECT_EQ(ui.Messages(), std::vector<QString>{
+                               "Data write OK\nVerified: the receiver holds the list as written."});
+  EXPECT_EQ(shown, (QStringList{
+                       "Read user data from receiver | Backing up the receiver's user data",
+                       "Read software version from receiver | Writing\u2026",
+                       "Write user data to receiver | Writing\u2026",
+                       "Read user data from receiver | Reading back to verify\u2026",
+                       "Read user data from receiver | Read user data from receiver",
+                   }));
+  const QRegularExpression grouped(
+      "^([0-9]{1,3}(,[0-9]{3})* of [0-9]{1,3}(,[0-9]{3})* bytes, )?115200 baud$");
+  for (const QString& c : counts) EXPECT_TRUE(grouped.match(c).hasMatch()) << c.toStdString();
+  EXPECT_TRUE(counts.filter(QRegularExpression("^[0-9]{1,3},[0-9]{3} of 180,224 bytes")).size() > 0)
+      << counts.join('\n').toStdString();
+}
+
 TEST_F(ReceiverWindow, MenuAcceleratorsReachTheFourCommands) {
   OpenDemo(kVersion15);
   form->Receiver().Port = PortChoiceForPath("/dev/vantor-no-such-port");
   for (const char* keys : {"RD", "RU", "WD", "WU"}) {
     ui.Log.clear();
+    ui.Choices = {"Write"};  // Write Default Data asks first
     QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
     for (const char* k = keys; *k; ++k) {
       QWidget* popup = QApplication::activePopupWidget();
@@ -623,8 +621,8 @@ TEST_F(ReceiverWindow, MenuAcceleratorsReachTheFourCommands) {
       QTest::keyClick(popup, Qt::Key(*k));
     }
     // Every command starts by opening the port.
-    ASSERT_EQ(ui.Log.size(), 1u) << keys;
-    EXPECT_TRUE(ui.Log[0].text.startsWith("Cannot open /dev/vantor-no-such-port")) << keys;
+    ASSERT_FALSE(ui.Log.empty()) << keys;
+    EXPECT_TRUE(ui.Log.back().text.startsWith("Cannot open /dev/vantor-no-such-port")) << keys;
   }
 }
 
@@ -678,6 +676,7 @@ TEST_F(ReceiverWindow, APortThatCannotBeOpenedShowsTheSystemsReasonWithoutTheDia
   ui.Log.clear();
 
   for (QToolButton* command : {ToolButton8, ToolButton9, ToolButton7, ToolButton10}) {
+    ui.Choices = {"Write"};  // Write Default Data asks first
     command->click();
     ASSERT_FALSE(ui.Log.empty());
     EXPECT_EQ(ui.Log.back().kind, ScriptedUi::Kind::Error);

@@ -42,6 +42,24 @@ TEST(ScriptedUi, AnswersInOrderAndRecordsUnansweredQuestions) {
   EXPECT_EQ(ui.Log[2].caption, "Binary files (*.bin )|*.BIN");
 }
 
+// Enter answers what the question gives as its default, and the log keeps
+// that default so that a test can see what Enter would have done.
+TEST(ScriptedUi, EnterTakesTheDefaultAnswerWhichTheLogKeeps) {
+  ScriptedUi ui;
+  ui.Answers = {ScriptedUi::kEnter, ScriptedUi::kEnter, ScriptedUi::kEnter, ScriptedUi::kEnter,
+                ScriptedUi::kEnter};
+  EXPECT_FALSE(ui.AskOkCancel("Vantor", "replace?"));
+  EXPECT_TRUE(ui.AskOkCancel("Vantor", "delete?", {}, BoxAnswer::Ok));
+  EXPECT_EQ(ui.AskYesNo("Vantor", "discard?"), BoxAnswer::No);
+  EXPECT_EQ(ui.AskYesNo("Vantor", "recover?", BoxAnswer::Yes), BoxAnswer::Yes);
+  EXPECT_EQ(ui.AskYesNoCancel("Vantor", "save?"), BoxAnswer::Yes);
+  EXPECT_FALSE(ui.AnyUnanswered());
+  const std::vector<std::optional<BoxAnswer>> defaults = {
+      BoxAnswer::Cancel, BoxAnswer::Ok, BoxAnswer::No, BoxAnswer::Yes, BoxAnswer::Yes};
+  ASSERT_EQ(ui.Log.size(), defaults.size());
+  for (size_t i = 0; i < defaults.size(); ++i) EXPECT_EQ(ui.Log[i].byDefault, defaults[i]) << i;
+}
+
 // A small dialog with one field and OK/Cancel, as the edit dialogs are built.
 struct FieldDialog : QDialog {
   QLineEdit* field = new QLineEdit(this);
@@ -128,6 +146,47 @@ TEST(QtUi, AChoiceBoxAnswersTheButtonPressedAndEscCancels) {
     QApplication::sendEvent(&box, &esc);
   });
   EXPECT_EQ(ui.AskChoice("Vantor", "q", "lines", buttons), 2);
+}
+
+// The shown OK/Cancel and Yes/No boxes: Enter presses the button the
+// question gives as its default, Esc cancels.
+TEST(QtUi, EnterAnswersTheQuestionsDefaultAndEscCancels) {
+  UiApp app;
+  QtUi ui;
+  const auto pressWhenShown = [](Qt::Key key) {
+    QTimer::singleShot(0, [key] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+          QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+          QApplication::sendEvent(box, &press);
+        }
+    });
+  };
+  struct Case {
+    Qt::Key key;
+    BoxAnswer byDefault;
+    BoxAnswer answer;
+  };
+  const Case okCancel[] = {
+      {Qt::Key_Return, BoxAnswer::Cancel, BoxAnswer::Cancel},
+      {Qt::Key_Return, BoxAnswer::Ok, BoxAnswer::Ok},
+      {Qt::Key_Escape, BoxAnswer::Ok, BoxAnswer::Cancel},
+  };
+  for (const Case& c : okCancel) {
+    pressWhenShown(c.key);
+    EXPECT_EQ(ui.AskOkCancel("Vantor", "q", {}, c.byDefault) ? BoxAnswer::Ok : BoxAnswer::Cancel,
+              c.answer)
+        << int(c.byDefault);
+  }
+  const Case yesNo[] = {
+      {Qt::Key_Return, BoxAnswer::No, BoxAnswer::No},
+      {Qt::Key_Return, BoxAnswer::Yes, BoxAnswer::Yes},
+      {Qt::Key_Escape, BoxAnswer::Yes, BoxAnswer::No},
+  };
+  for (const Case& c : yesNo) {
+    pressWhenShown(c.key);
+    EXPECT_EQ(ui.AskYesNo("Vantor", "q", c.byDefault), c.answer) << int(c.byDefault);
+  }
 }
 
 TEST(QtNameFilter, EachPairBecomesAFilterMatchingItsPatternsInEitherCase) {

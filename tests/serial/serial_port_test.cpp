@@ -18,6 +18,7 @@
 #include "link/transfers.h"
 #include "serial/qt_link_host.h"
 #include "serial/serial_port.h"
+#include "serial/transfer_dialog.h"
 #include "simulator_process.h"
 
 namespace vantor::test {
@@ -191,6 +192,28 @@ TEST_F(SerialPortTest, TransfersRunAgainstTheSimulatedReceiver) {
     EXPECT_EQ(mismatch.first, image.end())
         << "first difference at " << (mismatch.first - image.begin());
   }
+}
+
+// The transfer dialog's count: the bytes grouped as the window's language
+// writes numbers, also where the desktop sets none; the line speed stays a
+// plain number.
+TEST(TransferProgressText, GroupsTheByteCountsAsTheLanguageWritesNumbers) {
+  struct Case {
+    const char* locale;
+    int32_t done, total;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"C", 94208, 180224, "94,208 of 180,224 bytes, 115200 baud"},
+      {"en_US", 94208, 180224, "94,208 of 180,224 bytes, 115200 baud"},
+      {"de_DE", 94208, 180224, "94.208 of 180.224 bytes, 115200 baud"},
+      {"en_US", 0, 65540, "0 of 65,540 bytes, 115200 baud"},
+      {"en_US", 0, 0, "115200 baud"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TransferProgressText(c.done, c.total, 115200, QLocale(c.locale)).toStdString(),
+              c.text)
+        << c.locale;
 }
 
 }  // namespace

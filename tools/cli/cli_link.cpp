@@ -56,7 +56,9 @@ struct LinkRun {
       };
     }
     link.runTransfer = [this](TransferKind kind) {
-      caption = TransferCaption(kind);
+      // A write's backup, write and read-back each say which they are.
+      caption = link.phase.empty() ? TransferCaption(kind)
+                                   : link.phase + " (" + TransferCaption(kind) + ")";
       TransferEnd end = RunTransfer(session.Link, session.Transfer, host);
       EndProgress();
       return end;
