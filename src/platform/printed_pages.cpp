@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -33,6 +34,31 @@ qreal WrappedHeight(const QFontMetricsF& metrics, qreal width, const QString& te
   if (text.isEmpty()) return 0;
   return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
 }
+
+// The width of a text as the sum of its characters' advances, those of
+// Latin-1 (which every stored name is) looked up in a table made once: a
+// list's cells are measured by the thousand, and shaping each one costs
+// more than painting it. Kerning, which this leaves out, only moves a
+// glyph by a fraction of a point.
+class CellMeasure {
+ public:
+  explicit CellMeasure(const QFontMetricsF& metrics) : metrics_(metrics) {
+    for (size_t ch = 0; ch < latin1_.size(); ++ch)
+      latin1_[ch] = metrics.horizontalAdvance(QChar(char16_t(ch)));
+  }
+  qreal Width(const QString& text) const {
+    qreal width = 0;
+    for (QChar ch : text) {
+      if (ch.unicode() >= latin1_.size()) return metrics_.horizontalAdvance(text);
+      width += latin1_[ch.unicode()];
+    }
+    return width;
+  }
+
+ private:
+  const QFontMetricsF& metrics_;
+  std::array<qreal, 256> latin1_{};
+};
 
 }  // namespace
 
@@ -71,8 +97,9 @@ PrintedPages::PrintedPages(PrintedTable table, QPagedPaintDevice& device)
 }
 
 // Each column is as wide as its widest text; what the page has to spare is
-// shared out in proportion, and a table wider than the page shrinks in
-// proportion, the texts that no longer fit cut with an ellipsis.
+// shared out in proportion. In a table wider than the page the widest
+// columns narrow, and the texts that no longer fit are cut with an
+// ellipsis where they are painted.
 void PrintedPages::MeasureColumns(qreal tableWidth) {
   const size_t columns = size_t(table_.headings.size());
   const QFontMetricsF metrics(font_, &device_);
@@ -83,13 +110,14 @@ void PrintedPages::MeasureColumns(qreal tableWidth) {
     headingWidths_[col] = boldMetrics.horizontalAdvance(table_.headings[qsizetype(col)]);
     natural[col] = headingWidths_[col];
   }
+  const CellMeasure measure(metrics);
   cellWidths_.assign(table_.rows.size() * columns, 0);
   for (size_t row = 0; row < table_.rows.size(); ++row) {
     const QStringList& cells = table_.rows[row];
     for (size_t col = 0; col < columns && col < size_t(cells.size()); ++col) {
       const QString& text = cells[qsizetype(col)];
       if (text.isEmpty()) continue;
-      const qreal width = metrics.horizontalAdvance(text);
+      const qreal width = measure.Width(text);
       cellWidths_[row * columns + col] = width;
       natural[col] = std::max(natural[col], width);
     }
