@@ -1664,6 +1664,23 @@ Do you want to overwrite it?</source>
         <source>Cannot create file %1</source>
         <translation>تعذر إنشاء الملف %1</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>channels printed of the list&apos;s</comment>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>Preparing the pages of the list...</source>
+        <translation>جارٍ تجهيز صفحات القائمة...</translation>
+    </message>
+    <message>
+        <source>Export the %1 marked channels or all of them?</source>
+        <translation>هل تريد تصدير القنوات المحددة (%1) أم كلها؟</translation>
+    </message>
+    <message>
+        <source>Export PDF cancelled: no file written.</source>
+        <translation>أُلغي التصدير إلى PDF: لم يُكتب أي ملف.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::CheckDialog</name>

@@ -1664,6 +1664,23 @@ Möchten Sie sie überschreiben?</translation>
         <source>Cannot create file %1</source>
         <translation>Die Datei %1 kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>channels printed of the list&apos;s</comment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Preparing the pages of the list...</source>
+        <translation>Die Seiten der Liste werden vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Export the %1 marked channels or all of them?</source>
+        <translation>Die %1 markierten Programme oder alle exportieren?</translation>
+    </message>
+    <message>
+        <source>Export PDF cancelled: no file written.</source>
+        <translation>PDF-Export abgebrochen: keine Datei geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::CheckDialog</name>

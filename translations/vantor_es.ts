@@ -1664,6 +1664,23 @@ Do you want to overwrite it?</source>
         <source>Cannot create file %1</source>
         <translation>No se puede crear el archivo %1</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>channels printed of the list&apos;s</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Preparing the pages of the list...</source>
+        <translation>Preparando las páginas de la lista...</translation>
+    </message>
+    <message>
+        <source>Export the %1 marked channels or all of them?</source>
+        <translation>¿Exportar los %1 canales marcados o todos?</translation>
+    </message>
+    <message>
+        <source>Export PDF cancelled: no file written.</source>
+        <translation>Exportación a PDF cancelada: no se escribió ningún archivo.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::CheckDialog</name>

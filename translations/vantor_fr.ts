@@ -1664,6 +1664,23 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Cannot create file %1</source>
         <translation>Impossible de créer le fichier %1</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>channels printed of the list&apos;s</comment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Preparing the pages of the list...</source>
+        <translation>Préparation des pages de la liste...</translation>
+    </message>
+    <message>
+        <source>Export the %1 marked channels or all of them?</source>
+        <translation>Exporter les %1 chaînes marquées ou toutes ?</translation>
+    </message>
+    <message>
+        <source>Export PDF cancelled: no file written.</source>
+        <translation>Export PDF annulé : aucun fichier écrit.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::CheckDialog</name>

@@ -1664,6 +1664,23 @@ Sovrascriverlo?</translation>
         <source>Cannot create file %1</source>
         <translation>Impossibile creare il file %1</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>channels printed of the list&apos;s</comment>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Preparing the pages of the list...</source>
+        <translation>Preparazione delle pagine dell&apos;elenco...</translation>
+    </message>
+    <message>
+        <source>Export the %1 marked channels or all of them?</source>
+        <translation>Esportare i %1 canali selezionati o tutti?</translation>
+    </message>
+    <message>
+        <source>Export PDF cancelled: no file written.</source>
+        <translation>Esportazione PDF annullata: nessun file scritto.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::CheckDialog</name>

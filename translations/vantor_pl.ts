@@ -1664,6 +1664,23 @@ Czy chcesz go zastąpić?</translation>
         <source>Cannot create file %1</source>
         <translation>Nie można utworzyć pliku %1</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>channels printed of the list&apos;s</comment>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Preparing the pages of the list...</source>
+        <translation>Przygotowywanie stron listy...</translation>
+    </message>
+    <message>
+        <source>Export the %1 marked channels or all of them?</source>
+        <translation>Wyeksportować zaznaczone kanały (%1) czy wszystkie?</translation>
+    </message>
+    <message>
+        <source>Export PDF cancelled: no file written.</source>
+        <translation>Eksport PDF anulowany: nie zapisano pliku.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::CheckDialog</name>

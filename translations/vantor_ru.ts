@@ -1664,6 +1664,23 @@ Do you want to overwrite it?</source>
         <source>Cannot create file %1</source>
         <translation>Не удаётся создать файл %1</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>channels printed of the list&apos;s</comment>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Preparing the pages of the list...</source>
+        <translation>Подготовка страниц списка...</translation>
+    </message>
+    <message>
+        <source>Export the %1 marked channels or all of them?</source>
+        <translation>Экспортировать отмеченные каналы (%1) или все?</translation>
+    </message>
+    <message>
+        <source>Export PDF cancelled: no file written.</source>
+        <translation>Экспорт в PDF отменён: файл не записан.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::CheckDialog</name>

@@ -1664,6 +1664,23 @@ Do you want to overwrite it?</source>
         <source>Cannot create file %1</source>
         <translation>%1 dosyası oluşturulamıyor</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>channels printed of the list&apos;s</comment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Preparing the pages of the list...</source>
+        <translation>Listenin sayfaları hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Export the %1 marked channels or all of them?</source>
+        <translation>İşaretli %1 kanal mı, tümü mü dışa aktarılsın?</translation>
+    </message>
+    <message>
+        <source>Export PDF cancelled: no file written.</source>
+        <translation>PDF dışa aktarma iptal edildi: dosya yazılmadı.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::CheckDialog</name>

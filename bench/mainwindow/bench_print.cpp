@@ -1,8 +1,8 @@
 // The printed list of a full TV list: the PDF of 4000 channels (the core's
-// HTML, laid out in pages and painted into a PDF in memory), timed together
-// with writing the HTML alone in the same iterations (vs_html: the PDF's
-// time over the HTML's), with the share of the painting in it and the
-// number of pages.
+// table, laid out in pages and painted row by row into a PDF in memory),
+// timed together with writing the HTML alone in the same iterations
+// (vs_html: the PDF's time over the HTML's), with the share of the painting
+// in it and the number of pages.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +20,7 @@
 #include "mainwindow/channel_list_print.h"
 #include "platform/printed_pages.h"
 #include "session/channel_list_html.h"
+#include "session/channel_list_table.h"
 
 namespace {
 
@@ -67,10 +68,11 @@ void BM_PdfOf4000Channels(benchmark::State& state) {
     QPdfWriter writer(&out);
     vantor::SetUpPdfPages(writer, "full");
     vantor::PrintedPages laidOut(
-        QString::fromStdString(vantor::ChannelListHtml(d, true, numbers, header)), writer);
+        vantor::PrintedChannelList(vantor::MakeChannelListTable(d, true, numbers, header)), writer);
     pages = laidOut.PageCount();
     const auto paintStart = Clock::now();
-    if (!laidOut.Print("Page %1 of %2")) state.SkipWithError("the PDF could not be painted");
+    if (laidOut.Print("Page %1 of %2") != vantor::PrintedPages::Outcome::Printed)
+      state.SkipWithError("the PDF could not be painted");
     painting += Since(paintStart);
     const double t = Since(start);
     pdf += t;

@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/printed_pages.h"
 #include "platform/ui.h"
+#include "session/channel_list_table.h"
 #include "session/document_session.h"
 
 class QPdfWriter;
@@ -25,6 +27,10 @@ struct PrintableChannels {
 // Export PDF's pages: the paper of the user's locale (Letter where it
 // measures in inches, A4 elsewhere), 15 mm margins, the document's title.
 void SetUpPdfPages(QPdfWriter& writer, const QString& title);
+
+// The core's channel table as it is painted on paper: its texts, the
+// alignment of each column on the page.
+PrintedTable PrintedChannelList(const ChannelListTable& table);
 
 // What printing asks of the window.
 class ChannelListPrintHost {
@@ -50,14 +56,21 @@ class ChannelListPrint : public QObject {
   void ExportPdf();
 
   // The table of `numbers` of the TV or radio list, headed by the
-  // document's name, its version and today's date.
-  QString ListHtml(bool isTv, const std::vector<int>& numbers) const;
+  // document's name, its version and today's date in the desktop's format,
+  // in the window's language.
+  ChannelListTable ListTable(bool isTv, const std::vector<int>& numbers) const;
 
  private:
   // The numbers of the channels to print: the marked ones or all, as the
-  // user chooses; nothing when there are none or the user cancels.
-  std::optional<std::vector<int>> ChosenChannels(const PrintableChannels& channels);
-  bool WritePdf(const QString& path, const QString& html);
+  // user answers `question`; nothing when there are none or the user
+  // cancels.
+  std::optional<std::vector<int>> ChosenChannels(const PrintableChannels& channels,
+                                                 const QString& question);
+  // Paints the pages with a progress bar and Cancel once it takes a while.
+  PrintedPages::Outcome PaintPages(PrintedPages& pages);
+  // False when the file was not written: it failed (and said so) or the
+  // user cancelled.
+  bool WritePdf(const QString& path, const PrintedTable& table);
 
   const DocumentSession& session_;
   ChannelListPrintHost& host_;

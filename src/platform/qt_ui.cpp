@@ -2,12 +2,14 @@
 
 #include "platform/screen_fit.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 
 namespace vantor {
@@ -118,6 +120,40 @@ std::optional<QString> QtUi::InputText(const QString& caption, const QString& pr
 bool QtUi::RunDialog(QDialog& dialog) {
   FitDialogOnScreen(dialog);
   return dialog.exec() == QDialog::Accepted;
+}
+
+namespace {
+
+// A progress dialog, modal over the window, that shows itself only when
+// the work lasts longer than a moment.
+class DialogProgress : public WorkProgress {
+ public:
+  DialogProgress(QWidget* parent, const QString& text, int steps) : dialog_(parent) {
+    dialog_.setLabelText(text);
+    dialog_.setRange(0, steps);
+    dialog_.setWindowModality(Qt::WindowModal);
+    dialog_.setMinimumDuration(kMoment);
+    dialog_.setAutoClose(false);
+    dialog_.setAutoReset(false);
+    dialog_.setValue(0);
+  }
+  bool Advance(int done) override {
+    // Lets the dialog appear and the Cancel button be pressed.
+    dialog_.setValue(done);
+    return !dialog_.wasCanceled();
+  }
+
+ private:
+  static constexpr int kMoment = 400;  // ms
+  QProgressDialog dialog_;
+};
+
+}  // namespace
+
+std::unique_ptr<WorkProgress> QtUi::StartWork(const QString& text, int steps) {
+  // Over the dialog the work runs for (a print preview), if one is open.
+  QWidget* over = QApplication::activeModalWidget();
+  return std::make_unique<DialogProgress>(over ? over : parent_.data(), text, steps);
 }
 
 CalendarDate QtUi::Today() {

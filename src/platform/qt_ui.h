@@ -28,6 +28,7 @@ class QtUi : public Ui {
                                    const QString& text) override;
   bool RunDialog(QDialog& dialog) override;
   CalendarDate Today() override;
+  std::unique_ptr<WorkProgress> StartWork(const QString& text, int steps) override;
 
  private:
   QPointer<QWidget> parent_;

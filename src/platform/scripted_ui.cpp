@@ -17,6 +17,33 @@ bool ScriptedUi::AnyUnanswered() const {
   return false;
 }
 
+namespace {
+
+// Notes the steps done in the work's entry; stops where the script cancels.
+class ScriptedWork : public WorkProgress {
+ public:
+  ScriptedWork(std::vector<ScriptedUi::Work>& works, std::optional<int>& cancelAt)
+      : works_(works), index_(works.size() - 1), cancelAt_(cancelAt) {}
+  bool Advance(int done) override {
+    works_[index_].done = done;
+    if (!cancelAt_ || done < *cancelAt_) return true;
+    cancelAt_.reset();
+    return false;
+  }
+
+ private:
+  std::vector<ScriptedUi::Work>& works_;
+  size_t index_;
+  std::optional<int>& cancelAt_;
+};
+
+}  // namespace
+
+std::unique_ptr<WorkProgress> ScriptedUi::StartWork(const QString& text, int steps) {
+  Works.push_back({text, steps, 0});
+  return std::make_unique<ScriptedWork>(Works, CancelWorkAt);
+}
+
 void ScriptedUi::Record(Shown shown) {
   Log.push_back(std::move(shown));
   if (OnShow) OnShow(Log.back());

@@ -53,6 +53,15 @@ class ScriptedUi : public Ui {
   std::deque<std::function<void(QDialog&)>> Dialogs;
   CalendarDate Date{2026, 12, 12};
   std::vector<Shown> Log;
+  // Long work started, with the steps done when it ended.
+  struct Work {
+    QString text;
+    int steps = 0;
+    int done = 0;
+  };
+  std::vector<Work> Works;
+  // The user cancels the next long work once this many steps are done.
+  std::optional<int> CancelWorkAt;
   // Runs as each box or dialog is shown, with what the window looks like at
   // that moment (which windows are open, which one is active).
   std::function<void(const Shown&)> OnShow;
@@ -83,6 +92,7 @@ class ScriptedUi : public Ui {
                                    const QString& text) override;
   bool RunDialog(QDialog& dialog) override;
   CalendarDate Today() override { return Date; }
+  std::unique_ptr<WorkProgress> StartWork(const QString& text, int steps) override;
 
  private:
   BoxAnswer NextAnswer(Kind kind, const QString& caption, const QString& text,

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QDialog;
@@ -17,6 +18,14 @@ struct CalendarDate {
   int year = 2000;
   int month = 1;
   int day = 1;
+};
+
+// Work the user may stop while it runs (see Ui::StartWork).
+class WorkProgress {
+ public:
+  virtual ~WorkProgress() = default;
+  // `done` of the work's steps are done; false once the user has cancelled.
+  virtual bool Advance(int done) = 0;
 };
 
 // Everything a person answers or the desk supplies: message boxes, the open
@@ -72,6 +81,10 @@ class Ui {
   virtual bool RunDialog(QDialog& dialog) = 0;
 
   virtual CalendarDate Today() = 0;
+
+  // Long work of `steps` steps: `text`, a bar and Cancel, shown once the
+  // work has lasted more than a moment and until the result is destroyed.
+  virtual std::unique_ptr<WorkProgress> StartWork(const QString& text, int steps) = 0;
 };
 
 }  // namespace vantor

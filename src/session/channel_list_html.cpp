@@ -1,207 +1,119 @@
 #include "session/channel_list_html.h"
 
-#include <algorithm>
-#include <array>
-
-#include "image/image_fields.h"
-#include "image/image_layout.h"
-#include "image/image_version.h"
-#include "session/settings_edits.h"
-
 namespace vantor {
 
 namespace {
 
-// Appends the markup of a character HTML gives a meaning to; false for any
-// other.
-bool AppendEntity(std::string& out, char ch) {
-  switch (ch) {
-    case '&':
-      out += "&amp;";
-      return true;
-    case '<':
-      out += "&lt;";
-      return true;
-    case '>':
-      out += "&gt;";
-      return true;
-    case '"':
-      out += "&quot;";
-      return true;
-    default:
-      return false;
-  }
-}
-
-// A text in UTF-8 (the caller's words), escaped.
+// A text in UTF-8 with the characters HTML gives a meaning to escaped.
 void AppendText(std::string& out, std::string_view text) {
-  for (char ch : text)
-    if (!AppendEntity(out, ch)) out += ch;
-}
-
-// A name from the image: its bytes are Latin-1 characters, written in
-// UTF-8. A control byte, which the receiver shows as nothing readable,
-// becomes the replacement character, so the page stays valid and the gap
-// stays visible.
-void AppendStoredName(std::string& out, std::string_view name) {
-  for (char ch : name) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (AppendEntity(out, ch)) continue;
-    if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) {
-      out += "\xEF\xBF\xBD";
-    } else if (byte < 0x80) {
-      out += ch;
-    } else {
-      out += char(0xC0 | (byte >> 6));
-      out += char(0x80 | (byte & 0x3F));
+  for (char ch : text) {
+    switch (ch) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += ch;
     }
   }
 }
 
-void AppendCell(std::string& out, std::string_view align, std::string_view direction,
-                std::string_view text, bool stored) {
-  out += "<td";
-  out += align;
-  out += direction;
-  out += '>';
-  if (stored)
-    AppendStoredName(out, text);
-  else
-    AppendText(out, text);
-  out += "</td>";
-}
-
-constexpr std::string_view kRight = " align=\"right\"";
-constexpr std::string_view kRightToLeft = " dir=\"rtl\"";
-constexpr std::string_view kCentre = " align=\"center\"";
 constexpr std::string_view kSeparator = " &#183; ";
 
-// The attribute every block carries: the direction of the words' language.
-std::string_view Direction(const ChannelListWords& words) {
-  return words.rightToLeft ? kRightToLeft : std::string_view();
+// The attribute every block carries: the direction of the list's language.
+std::string_view Direction(const ChannelListTable& table) {
+  return table.rightToLeft ? " dir=\"rtl\"" : "";
 }
 
-void AppendHeader(std::string& out, const UserData& d, bool isTv, int rows,
-                  const ChannelListHeader& header, const ChannelListWords& words) {
-  out += "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>";
-  AppendText(out, header.fileName);
-  out += "</title></head>\n<body>\n<h3";
-  out += Direction(words);
+std::string_view Alignment(CellAlignment alignment) {
+  switch (alignment) {
+    case CellAlignment::Right:
+      return " align=\"right\"";
+    case CellAlignment::Centre:
+      return " align=\"center\"";
+    case CellAlignment::Start:
+      break;
+  }
+  return {};
+}
+
+// A paragraph of the header: its texts joined by a middle dot.
+void AppendLine(std::string& out, const ChannelListTable& table, std::string_view lead,
+                const std::vector<std::string>& texts) {
+  out += "<p";
+  out += Direction(table);
   out += '>';
-  AppendText(out, header.fileName);
-  out += "</h3>\n<p";
-  out += Direction(words);
-  out += '>';
-  AppendText(out, isTv ? words.tvChannels : words.radioChannels);
-  out += ": " + std::to_string(rows);
-  out += kSeparator;
-  AppendText(out, words.version);
-  out += ": " + VersionName(d.Variant.ImageVersion);
-  out += kSeparator;
-  AppendText(out, words.date);
-  out += ": ";
-  AppendText(out, header.date);
+  AppendText(out, lead);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += kSeparator;
+    AppendText(out, texts[i]);
+  }
   out += "</p>\n";
 }
 
-// The named favourite groups of the list, "1 = Movies · 2 = News", named
-// as the settings page shows them; none when no group has a name.
-void AppendLegend(std::string& out, const UserData& d, bool isTv, const ChannelListWords& words) {
-  const int groups = HasSixFavourites(d.Variant) ? 6 : 3;
-  std::string legend;
-  for (int g = 1; g <= groups; ++g) {
-    const std::string shown = ShownFavouriteName(d.WorkingImage, isTv, g);
-    if (shown.empty()) continue;
-    if (!legend.empty()) legend += kSeparator;
-    legend += std::to_string(g) + " = ";
-    AppendStoredName(legend, shown);
-  }
-  if (legend.empty()) return;
-  out += "<p";
-  out += Direction(words);
+void AppendHeader(std::string& out, const ChannelListTable& table) {
+  out += "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>";
+  AppendText(out, table.title);
+  out += "</title></head>\n<body>\n<h3";
+  out += Direction(table);
   out += '>';
-  AppendText(out, words.favouriteGroups);
-  out += ": " + legend + "</p>\n";
+  AppendText(out, table.title);
+  out += "</h3>\n";
+  AppendLine(out, table, {}, table.facts);
+  if (!table.legend.empty()) AppendLine(out, table, table.legendTitle + ": ", table.legend);
 }
 
-constexpr size_t kColumns = 8;
-
-void AppendColumnHeadings(std::string& out, const ChannelListWords& words) {
+void AppendColumnHeadings(std::string& out, const ChannelListTable& table) {
   // Separate cell borders: collapsed ones cost a paged layout of thousands
   // of rows several times the time.
   out += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n<thead><tr>";
-  std::array<const std::string*, kColumns> headings = {
-      &words.number,     &words.name, &words.satellite,  &words.frequency,
-      &words.symbolRate, &words.lock, &words.favourites, &words.scrambled};
-  if (words.rightToLeft) std::reverse(headings.begin(), headings.end());
-  for (const std::string* heading : headings) {
+  for (const std::string& heading : table.headings) {
     out += "<th";
-    out += Direction(words);
+    out += Direction(table);
     out += '>';
-    AppendText(out, *heading);
+    AppendText(out, heading);
     out += "</th>";
   }
   out += "</tr></thead>\n<tbody>\n";
 }
 
-void AppendChannelRow(std::string& out, const UserData& d, int number, int c,
-                      const ChannelListWords& words) {
-  const ImageBuffer& img = d.WorkingImage;
-  const int groups = HasSixFavourites(d.Variant) ? 6 : 3;
-  const int t = ChannelTransponder(img, c);
-  std::string favourites;
-  for (int g = 1; g <= groups; ++g) {
-    if (!ChannelFavourite(img, c, g)) continue;
-    if (!favourites.empty()) favourites += ' ';
-    favourites += char('0' + g);
-  }
-  struct Cell {
-    std::string_view align;
-    std::string text;
-    bool stored = false;
-  };
-  std::array<Cell, kColumns> cells = {{
-      {kRight, std::to_string(number)},
-      {{}, ChannelName(img, c), true},
-      {{}, SatelliteName(img, ChannelSatellite(img, c)), true},
-      {kRight, std::to_string(TransponderFrequency(img, t)) +
-                   (TransponderHorizontal(img, t) ? " H" : " V")},
-      {kRight, std::to_string(TransponderSymbolRate(img, t))},
-      {kCentre, ChannelLock(img, c) ? "Y" : ""},
-      {{}, favourites},
-      {kCentre, ChannelScrambled(img, c) ? "Y" : ""},
-  }};
-  if (words.rightToLeft) std::reverse(cells.begin(), cells.end());
+void AppendRow(std::string& out, const ChannelListTable& table, const ChannelListCells& cells) {
   out += "<tr>";
-  for (const Cell& cell : cells)
-    AppendCell(out, cell.align, Direction(words), cell.text, cell.stored);
+  for (size_t col = 0; col < cells.size(); ++col) {
+    out += "<td";
+    out += Alignment(table.alignments[col]);
+    out += Direction(table);
+    out += '>';
+    AppendText(out, cells[col]);
+    out += "</td>";
+  }
   out += "</tr>\n";
 }
 
 }  // namespace
 
-std::string ChannelListHtml(const UserData& d, bool isTv, std::span<const int> numbers,
-                            const ChannelListHeader& header, const ChannelListWords& words) {
-  const ChannelOrderList& list = isTv ? d.TvOrderList : d.RadioOrderList;
-  const int count = isTv ? d.TvCount : d.RadioCount;
-  const auto record = [&](int number) {
-    return number >= 1 && number <= count ? int(list[size_t(number - 1)]) : layout::kChannelCount;
-  };
-  int rows = 0;
-  for (int number : numbers)
-    if (record(number) < layout::kChannelCount) ++rows;
-
+std::string ChannelListHtml(const ChannelListTable& table) {
   std::string out;
   constexpr size_t kRowBytes = 200;
-  out.reserve(1024 + size_t(rows) * kRowBytes);
-  AppendHeader(out, d, isTv, rows, header, words);
-  AppendLegend(out, d, isTv, words);
-  AppendColumnHeadings(out, words);
-  for (int number : numbers)
-    if (const int c = record(number); c < layout::kChannelCount)
-      AppendChannelRow(out, d, number, c, words);
+  out.reserve(1024 + table.rows.size() * kRowBytes);
+  AppendHeader(out, table);
+  AppendColumnHeadings(out, table);
+  for (const ChannelListCells& row : table.rows) AppendRow(out, table, row);
   out += "</tbody></table>\n</body></html>\n";
   return out;
+}
+
+std::string ChannelListHtml(const UserData& d, bool isTv, std::span<const int> numbers,
+                            const ChannelListHeader& header, const ChannelListWords& words) {
+  return ChannelListHtml(MakeChannelListTable(d, isTv, numbers, header, words));
 }
 
 }  // namespace vantor

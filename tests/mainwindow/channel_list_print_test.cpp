@@ -3,17 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDate>
 #include <QDialog>
 #include <QFile>
-#include <QPageRanges>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
-#include <QTextTable>
-#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +22,7 @@
 #include "mainwindow/channel_list_print.h"
 #include "platform/printed_pages.h"
 #include "platform/window_language.h"
-#include "session/channel_list_html.h"
+#include "session/channel_list_table.h"
 #include "session/named_edits.h"
 #include "window_fixture.h"
 
@@ -50,94 +47,53 @@ int PdfPageObjects(const QByteArray& pdf) {
   return int(QString::fromLatin1(pdf).count(page));
 }
 
-// The page of the layout a block lies on; -1 when it crosses into the next.
-int PageOf(const PrintedPages& pages, const QTextBlock& block) {
-  const QRectF r = pages.Document().documentLayout()->blockBoundingRect(block);
-  const int top = int(std::floor(r.top() / pages.PageHeight()));
-  const int bottom = int(std::floor((r.bottom() - 0.5) / pages.PageHeight()));
-  return top == bottom ? top : -1;
-}
-
-// A PDF's text is compressed and its glyphs are coded by font, so what
-// each page holds is read from the very layout that painted the pages.
-TEST(PrintedChannelList, AFullListFillsItsPagesRowByRowFromFirstToLastChannel) {
+// The core's table of a whole list of 4000 channels, painted into a PDF
+// page by page from the first channel to the last.
+TEST(PrintedChannelList, AFullListFillsItsPagesFromFirstToLastChannel) {
   const auto d = FullTvList();
   std::vector<int> numbers;
   for (int n = 1; n <= d->TvCount; ++n) numbers.push_back(n);
-  const QString html =
-      QString::fromStdString(ChannelListHtml(*d, true, numbers, {"full.bin", "13.12.2026"}));
+  const PrintedTable table =
+      PrintedChannelList(MakeChannelListTable(*d, true, numbers, {"full.bin", "13.12.2026"}));
+  ASSERT_EQ(table.rows.size(), 4000u);
+  EXPECT_EQ(table.rows.back()[0], "4000");
+  EXPECT_EQ(table.rows.back()[1],
+            QString::fromLatin1(ChannelName(d->WorkingImage, d->TvOrderList[3999])));
+  EXPECT_EQ(table.alignments[0], Qt::Alignment(Qt::AlignRight));
+  EXPECT_EQ(table.facts,
+            QString::fromUtf8("TV channels: 4000 \u00B7 Version: 1.5 \u00B7 Date: 13.12.2026"));
 
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   QPdfWriter writer(&pdf);
   SetUpPdfPages(writer, "full");
-  PrintedPages pages(html, writer);
-  ASSERT_TRUE(pages.Print("Page %1 of %2"));
+  PrintedPages pages(table, writer);
+  ASSERT_EQ(pages.Print("Page %1 of %2"), PrintedPages::Outcome::Printed);
   pdf.close();
 
   const int pageCount = pages.PageCount();
   EXPECT_GT(pageCount, 40);
   EXPECT_EQ(PdfPageObjects(pdf.data()), pageCount);
-
-  // Each row's cells lie on one page, and the pages follow the rows.
-  const QTextTable* table = nullptr;
-  for (QTextFrame* frame : pages.Document().rootFrame()->childFrames())
-    if ((table = qobject_cast<QTextTable*>(frame))) break;
-  ASSERT_NE(table, nullptr);
-  ASSERT_EQ(table->rows(), d->TvCount + 1);
-  int page = 0;
-  for (int row = 1; row < table->rows(); ++row) {
-    const int rowPage = PageOf(pages, table->cellAt(row, 0).firstCursorPosition().block());
-    for (int col = 1; col < table->columns(); ++col)
-      ASSERT_EQ(PageOf(pages, table->cellAt(row, col).firstCursorPosition().block()), rowPage)
-          << "row " << row << " column " << col;
-    ASSERT_GE(rowPage, page) << "row " << row;
-    page = rowPage;
-  }
-  EXPECT_EQ(page, pageCount - 1);
-
-  const auto nameOf = [&](int number) {
-    return QString::fromLatin1(ChannelName(d->WorkingImage, d->TvOrderList[size_t(number - 1)]));
-  };
-  const auto cellText = [&](int row, int col) {
-    return table->cellAt(row, col).firstCursorPosition().block().text();
-  };
-  EXPECT_EQ(cellText(1, 1), nameOf(1));
-  EXPECT_EQ(PageOf(pages, table->cellAt(1, 1).firstCursorPosition().block()), 0);
-  EXPECT_EQ(cellText(d->TvCount, 0), "4000");
-  EXPECT_EQ(cellText(d->TvCount, 1), nameOf(4000));
-  EXPECT_EQ(PageOf(pages, table->cellAt(d->TvCount, 1).firstCursorPosition().block()),
-            pageCount - 1);
-  // The column headings repeat on every page.
-  EXPECT_EQ(table->format().headerRowCount(), 1);
+  EXPECT_EQ(pages.RowsOn(0).first, 0);
+  EXPECT_EQ(pages.RowsOn(pageCount - 1).end, 4000);
 }
 
-// Pages chosen in a print dialog are the only ones painted.
-TEST(PrintedChannelList, OnlyTheChosenPagesArePainted) {
-  std::string rows;
-  for (int n = 0; n < 300; ++n) rows += "<tr><td>" + std::to_string(n) + "</td></tr>";
-  const QString html =
-      QString::fromStdString("<table><thead><tr><th>No.</th></tr></thead>" + rows + "</table>");
-  struct Case {
-    const char* chosen;  // as a print dialog writes the ranges
-    int painted;
-  };
-  const Case cases[] = {{"", 0}, {"2-3", 2}, {"1,4", 2}, {"2-999", -1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.chosen);
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&pdf);
-    SetUpPdfPages(writer, "ranges");
-    writer.setPageRanges(QPageRanges::fromString(c.chosen));
-    PrintedPages pages(html, writer);
-    ASSERT_GT(pages.PageCount(), 4);
-    ASSERT_TRUE(pages.Print("Page %1 of %2"));
-    const int all = pages.PageCount();
-    EXPECT_EQ(PdfPageObjects(pdf.data()), c.painted == 0  ? all
-                                          : c.painted < 0 ? all - 1
-                                                          : c.painted);
-  }
+// Right to left, the number column stands at the right and a name starts
+// at the right of its cell.
+TEST(PrintedChannelList, RightToLeftPutsTheNumberAtTheRight) {
+  const auto d = FullTvList();
+  ChannelListWords words;
+  words.rightToLeft = true;
+  const std::vector<int> numbers = {1, 2};
+  const PrintedTable table =
+      PrintedChannelList(MakeChannelListTable(*d, true, numbers, {"full.bin", "x"}, words));
+  EXPECT_TRUE(table.rightToLeft);
+  EXPECT_EQ(table.headings.back(), "No.");
+  EXPECT_EQ(table.rows[1].back(), "2");
+  EXPECT_EQ(table.alignments.back(), Qt::Alignment(Qt::AlignRight));
+  EXPECT_EQ(table.alignments[6],
+            Qt::Alignment(Qt::AlignRight));  // the name: at the start, the right
+  EXPECT_EQ(table.alignments[0], Qt::Alignment(Qt::AlignHCenter));  // scrambled
 }
 
 class PrintCommands : public WindowTest {
@@ -169,6 +125,9 @@ TEST_F(PrintCommands, PrintShowsThePreviewOfTheShownList) {
     auto* preview = dialog.findChild<QPrintPreviewWidget*>();
     ASSERT_NE(preview, nullptr);
     previewPages = preview->pageCount();
+    // As large as the window, zoomed to the page's width.
+    EXPECT_EQ(dialog.size(), form->size());
+    EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitToWidth);
   });
   ui.Log.clear();
   Print1->trigger();
@@ -212,6 +171,10 @@ TEST_F(PrintCommands, ExportPdfWritesTheChosenChannelsOfTheShownList) {
     ui.Log.clear();
     ExportPdf1->trigger();
     EXPECT_EQ(Asked(ScriptedUi::Kind::Choice), c.choice != nullptr);
+    if (c.choice) {
+      EXPECT_EQ(ui.Log[0].text, QString("Export the %1 marked channels or all of them?")
+                                    .arg(std::abs(c.release - c.press) + 1));
+    }
     EXPECT_FALSE(ui.AnyUnanswered());
     const QString path = Scratch(c.file);
     EXPECT_EQ(StatusPanel1->text(), QString("%1 channels written to %2").arg(c.channels).arg(path));
@@ -236,6 +199,18 @@ TEST_F(PrintCommands, ExportPdfKeepsWhatItCannotOrMayNotReplace) {
             "File " + existing + " already exist.\nDo you want to overwrite it?");
   EXPECT_EQ(FileBytes(existing), (std::vector<uint8_t>{'o', 'l', 'd'}));
 
+  // Cancelled while its pages are painted: the old file stays.
+  ui.FileNames.push_back(existing);
+  ui.Answers.push_back(BoxAnswer::Ok);
+  ui.CancelWorkAt = 1;
+  ExportPdf1->trigger();
+  EXPECT_EQ(FileBytes(existing), (std::vector<uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(StatusPanel1->text(), "Export PDF cancelled: no file written.");
+  ASSERT_FALSE(ui.Works.empty());
+  EXPECT_EQ(ui.Works.back().text, "Preparing the pages of the list...");
+  EXPECT_EQ(ui.Works.back().steps, 1);
+  EXPECT_FALSE(ui.CancelWorkAt);
+
   ui.Log.clear();
   ui.FileNames.push_back(Scratch("no-such-folder/list.pdf"));
   ExportPdf1->trigger();
@@ -257,19 +232,28 @@ TEST_F(PrintCommands, ExportPdfKeepsWhatItCannotOrMayNotReplace) {
   }
 }
 
-// The printed list speaks the window's language; the data stay as stored.
+// The printed list speaks the window's language and dates the list as the
+// desktop writes a date; the data stay as stored. A list printed in part
+// says of how many.
 TEST_F(WindowTest, ThePrintedListIsInTheWindowsLanguage) {
   const WindowLanguage german(QLocale("de_DE"));
   form = std::make_unique<TForm1>(ui);
   FindControls();
   OpenDemo(kVersion15);
-  const QString html = form->Printing().ListHtml(false, {1});
-  // The date as the desktop's regional settings write it.
+  const ChannelListTable table = form->Printing().ListTable(false, {1});
   const QString date = QLocale().toString(QDate(2026, 12, 12), QLocale::ShortFormat);
-  EXPECT_TRUE(html.contains("<p>Radioprogramme: 1 &#183; Version: 1.5 &#183; Datum: " + date))
-      << html.toStdString();
-  EXPECT_TRUE(html.contains("<th>Nr.</th><th>Name</th><th>Satellit</th><th>Frequenz</th>"));
-  EXPECT_TRUE(html.contains("<td>Bayern 3</td>"));
+  EXPECT_EQ(table.facts, (std::vector<std::string>{"Radioprogramme: 1 von 8", "Version: 1.5",
+                                                   "Datum: " + date.toStdString()}));
+  EXPECT_EQ(table.headings[0], "Nr.");
+  EXPECT_EQ(table.headings[2], "Satellit");
+  EXPECT_EQ(table.rows[0][1], "Bayern 3");
+  // The whole list has no "of".
+  EXPECT_EQ(form->Printing().ListTable(false, {1, 2, 3, 4, 5, 6, 7, 8}).facts[0],
+            "Radioprogramme: 8");
+}
+
+TEST_F(PrintCommands, AFilteredOrMarkedListSaysOfHowMany) {
+  EXPECT_EQ(form->Printing().ListTable(true, {3, 5, 7, 9}).facts[0], "TV channels: 4 of 29");
 }
 
 }  // namespace

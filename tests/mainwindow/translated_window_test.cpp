@@ -18,6 +18,7 @@
 #include "image/user_data.h"
 #include "link/link_session.h"
 #include "link/transfers.h"
+#include "mainwindow/channel_list_print.h"
 #include "platform/window_language.h"
 #include "session/satellites_xml.h"
 #include "window_fixture.h"
@@ -217,14 +218,17 @@ TEST_F(ArabicWindow, WindowAndDialogsMirrorAndSpeakArabic) {
 }
 
 // The printed list reads from the right like the window: the number in the
-// rightmost column, every text right to left.
+// rightmost column, the header right to left.
 TEST_F(ArabicWindow, ThePrintedListRunsRightToLeft) {
   OpenDemo(kVersion15);
-  const QString html = form->Printing().ListHtml(false, {1});
-  EXPECT_TRUE(
-      html.contains("<td dir=\"rtl\">Bayern 3</td><td align=\"right\" dir=\"rtl\">1</td></tr>"))
-      << html.toStdString();
-  EXPECT_FALSE(html.contains("<td>"));
+  const ChannelListTable table = form->Printing().ListTable(false, {1});
+  EXPECT_TRUE(table.rightToLeft);
+  ASSERT_EQ(table.rows.size(), 1u);
+  EXPECT_EQ(table.rows[0][7], "1");
+  EXPECT_EQ(table.rows[0][6], "Bayern 3");
+  const PrintedTable printed = PrintedChannelList(table);
+  EXPECT_TRUE(printed.rightToLeft);
+  EXPECT_EQ(printed.alignments[7], Qt::Alignment(Qt::AlignRight));
 }
 
 }  // namespace

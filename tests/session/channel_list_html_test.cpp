@@ -75,7 +75,7 @@ TEST(ChannelListHtml, OneRowPerChannelNumberFirstThenEachColumn) {
       "<td>1</td><td align=\"center\"></td></tr>",
       "<tr><td align=\"right\">2</td><td>Sky Cinema</td><td>HOTBIRD</td>"
       "<td align=\"right\">10992 V</td><td align=\"right\">27499</td>"
-      "<td align=\"center\">Y</td><td>2 4 6</td><td align=\"center\">Y</td></tr>",
+      "<td align=\"center\">Y</td><td>2, 4, 6</td><td align=\"center\">Y</td></tr>",
       "<tr><td align=\"right\">3</td><td>ZDF</td><td>ASTRA 19E</td>"
       "<td align=\"right\">11836 H</td><td align=\"right\">27500</td><td align=\"center\"></td>"
       "<td></td><td align=\"center\"></td></tr>",
@@ -103,7 +103,7 @@ TEST(ChannelListHtml, RightToLeftWordsWriteTheColumnsFromTheLast) {
             "<th dir=\"rtl\">Frequency</th><th dir=\"rtl\">Satellite</th>"
             "<th dir=\"rtl\">Name</th><th dir=\"rtl\">No.</th></tr>");
   EXPECT_EQ(rows[2],
-            "<tr><td align=\"center\" dir=\"rtl\">Y</td><td dir=\"rtl\">2 4 6</td>"
+            "<tr><td align=\"center\" dir=\"rtl\">Y</td><td dir=\"rtl\">2, 4, 6</td>"
             "<td align=\"center\" dir=\"rtl\">Y</td><td align=\"right\" dir=\"rtl\">27499</td>"
             "<td align=\"right\" dir=\"rtl\">10992 V</td><td dir=\"rtl\">HOTBIRD</td>"
             "<td dir=\"rtl\">Sky Cinema</td><td align=\"right\" dir=\"rtl\">2</td></tr>");
@@ -131,7 +131,7 @@ TEST(ChannelListHtml, FavouriteGroupsAndTheirLegendFollowTheVersion) {
     const char* legend;
   };
   const Case cases[] = {
-      {kVersion15, "<td>2 4 6</td>",
+      {kVersion15, "<td>2, 4, 6</td>",
        "<p>Favourite groups: 1 = News &#183; 2 = Favorite 2 &#183; 4 = Kids &#183; 6 = Films</p>"},
       {kVersion14, "<td>2</td>", "<p>Favourite groups: 1 = News &#183; 2 = Favorite 2</p>"},
       {kVersion17, "<td>2</td>", "<p>Favourite groups: 1 = News &#183; 2 = Favorite 2</p>"},
@@ -183,11 +183,16 @@ TEST(ChannelListHtml, AChosenSetOfChannelsInItsOrderWithItsOwnCount) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_TRUE(Has(rows[1], "<td align=\"right\">3</td><td>ZDF</td>"));
   EXPECT_TRUE(Has(rows[2], "<td align=\"right\">1</td><td>Das Erste</td>"));
-  EXPECT_TRUE(Has(html, "TV channels: 2 &#183;"));
+  // Printed in part (a filter, marked rows): of how many the list holds.
+  EXPECT_TRUE(Has(html, "<p>TV channels: 2 of 3 &#183;"));
+  EXPECT_TRUE(Has(WholeList(*d, true), "<p>TV channels: 3 &#183;"));
+  ChannelListWords words;
+  words.countOfTotal = "%1 von %2";
+  EXPECT_TRUE(Has(ChannelListHtml(*d, true, numbers, {}, words), "<p>TV channels: 2 von 3 &#183;"));
 
   const std::string none = ChannelListHtml(*d, false, std::vector<int>{}, {});
   EXPECT_EQ(Rows(none).size(), 1u);
-  EXPECT_TRUE(Has(none, "Radio channels: 0"));
+  EXPECT_TRUE(Has(none, "Radio channels: 0 of 1"));
 }
 
 }  // namespace

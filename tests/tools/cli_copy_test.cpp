@@ -208,6 +208,9 @@ TEST(CliCopy, HtmlExportKeepsTheChannelsTheFilterKeeps) {
     SCOPED_TRACE(c.options);
     EXPECT_EQ(HtmlRowNumbers(in + " " + c.options), c.numbers);
   }
+  // The header says of how many of the list's channels.
+  const CliResult r = RunCli("export --html " + in + " --name rai");
+  EXPECT_NE(r.out.find("<p>TV channels: 3 of 29 &#183;"), std::string::npos) << r.out;
 }
 
 TEST(CliCopy, ExportRefusesFiltersTheDocumentCannotHave) {

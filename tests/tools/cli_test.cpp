@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 
 #include "cli_runner.h"
 #include "demo_document.h"
@@ -173,6 +174,9 @@ TEST(CliExport, HtmlIsTheWholeListAsTheEditorPrintsIt) {
   EXPECT_NE(
       tv.out.find("<h3>demo-1.5.bin</h3>\n<p>TV channels: 29 &#183; Version: 1.5 &#183; Date: "),
       std::string::npos);
+  // Dated as YYYY-MM-DD, whatever the desktop's format.
+  static const std::regex isoDate("Date: \\d{4}-\\d{2}-\\d{2}</p>");
+  EXPECT_TRUE(std::regex_search(tv.out, isoDate));
   EXPECT_NE(tv.out.find("<thead><tr><th>No.</th><th>Name</th>"), std::string::npos);
   EXPECT_NE(tv.out.find("<tr><td align=\"right\">1</td><td>Das Erste</td><td>ASTRA 19E</td>"
                         "<td align=\"right\">11836 H</td><td align=\"right\">27500</td>"),
