@@ -501,15 +501,15 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>line %1: a quoted field is not closed</source>
-        <translation>ligne %1 : un champ entre guillemets n'est pas fermé</translation>
+        <translation>ligne %1 : un champ entre guillemets n&apos;est pas fermé</translation>
     </message>
     <message>
         <source>no header line</source>
-        <translation>aucune ligne d'en-tête</translation>
+        <translation>aucune ligne d&apos;en-tête</translation>
     </message>
     <message>
         <source>the CSV has no column &quot;%1&quot;</source>
-        <translation>le CSV n'a pas de colonne « %1 »</translation>
+        <translation>le CSV n&apos;a pas de colonne « %1 »</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -1136,6 +1136,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>added transponder %1: %2</source>
         <translation>transpondeur %1 ajouté&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cannot be stored in a channel name, kept as &quot;?&quot;</source>
+        <translation>ligne %1&#xa0;: &quot;%2&quot; ne peut pas être enregistré dans un nom de chaîne, conservé comme &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cut to &quot;%3&quot;</source>
+        <translation>ligne %1&#xa0;: &quot;%2&quot; coupé en &quot;%3&quot;</translation>
     </message>
 </context>
 <context>
