@@ -6,6 +6,7 @@
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/image_version.h"
+#include "image/name_charset.h"
 #include "session/settings_edits.h"
 
 namespace vantor {
@@ -47,14 +48,10 @@ void AppendStoredName(std::string& out, std::string_view name) {
   for (char ch : name) {
     const auto byte = static_cast<unsigned char>(ch);
     if (AppendEntity(out, ch)) continue;
-    if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) {
+    if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0))
       out += "\xEF\xBF\xBD";
-    } else if (byte < 0x80) {
-      out += ch;
-    } else {
-      out += char(0xC0 | (byte >> 6));
-      out += char(0x80 | (byte & 0x3F));
-    }
+    else
+      out += Utf8OfName(std::string_view(&ch, 1));
   }
 }
 
