@@ -1157,6 +1157,14 @@ Do you want to overwrite it?</source>
         <source>added transponder %1: %2</source>
         <translation>تمت إضافة المرسل المستجيب %1: %2</translation>
     </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cannot be stored in a channel name, kept as &quot;?&quot;</source>
+        <translation>السطر %1: لا يمكن حفظ &quot;%2&quot; في اسم قناة، تم الإبقاء عليه كـ &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cut to &quot;%3&quot;</source>
+        <translation>السطر %1: تم قص &quot;%2&quot; إلى &quot;%3&quot;</translation>
+    </message>
 </context>
 <context>
     <name>TransferTexts</name>

@@ -1157,6 +1157,14 @@ Möchten Sie sie überschreiben?</translation>
         <source>added transponder %1: %2</source>
         <translation>Transponder %1 hinzugefügt: %2</translation>
     </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cannot be stored in a channel name, kept as &quot;?&quot;</source>
+        <translation>Zeile %1: &quot;%2&quot; kann nicht in einem Kanalnamen gespeichert werden, als &quot;?&quot; behalten</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cut to &quot;%3&quot;</source>
+        <translation>Zeile %1: &quot;%2&quot; gekürzt auf &quot;%3&quot;</translation>
+    </message>
 </context>
 <context>
     <name>TransferTexts</name>

@@ -1157,6 +1157,14 @@ Do you want to overwrite it?</source>
         <source>added transponder %1: %2</source>
         <translation>transpondedor %1 añadido: %2</translation>
     </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cannot be stored in a channel name, kept as &quot;?&quot;</source>
+        <translation>línea %1: &quot;%2&quot; no se puede guardar en un nombre de canal, se guarda como &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cut to &quot;%3&quot;</source>
+        <translation>línea %1: &quot;%2&quot; recortado a &quot;%3&quot;</translation>
+    </message>
 </context>
 <context>
     <name>TransferTexts</name>

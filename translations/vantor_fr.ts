@@ -1157,6 +1157,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>added transponder %1: %2</source>
         <translation>transpondeur %1 ajouté&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cannot be stored in a channel name, kept as &quot;?&quot;</source>
+        <translation>ligne %1&#xa0;: &quot;%2&quot; ne peut pas être enregistré dans un nom de chaîne, conservé comme &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cut to &quot;%3&quot;</source>
+        <translation>ligne %1&#xa0;: &quot;%2&quot; coupé en &quot;%3&quot;</translation>
+    </message>
 </context>
 <context>
     <name>TransferTexts</name>

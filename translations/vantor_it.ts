@@ -1157,6 +1157,14 @@ Sovrascriverlo?</translation>
         <source>added transponder %1: %2</source>
         <translation>transponder %1 aggiunto: %2</translation>
     </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cannot be stored in a channel name, kept as &quot;?&quot;</source>
+        <translation>riga %1: &quot;%2&quot; non può essere memorizzato nel nome di un canale, mantenuto come &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cut to &quot;%3&quot;</source>
+        <translation>riga %1: &quot;%2&quot; accorciato in &quot;%3&quot;</translation>
+    </message>
 </context>
 <context>
     <name>TransferTexts</name>

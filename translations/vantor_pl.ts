@@ -1157,6 +1157,14 @@ Czy chcesz go zastąpić?</translation>
         <source>added transponder %1: %2</source>
         <translation>dodano transponder %1: %2</translation>
     </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cannot be stored in a channel name, kept as &quot;?&quot;</source>
+        <translation>wiersz %1: &quot;%2&quot; nie może być zapisane w nazwie kanału, zachowano jako &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cut to &quot;%3&quot;</source>
+        <translation>wiersz %1: &quot;%2&quot; skrócono do &quot;%3&quot;</translation>
+    </message>
 </context>
 <context>
     <name>TransferTexts</name>

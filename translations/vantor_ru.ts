@@ -1157,6 +1157,14 @@ Do you want to overwrite it?</source>
         <source>added transponder %1: %2</source>
         <translation>транспондер %1 добавлен: %2</translation>
     </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cannot be stored in a channel name, kept as &quot;?&quot;</source>
+        <translation>строка %1: &quot;%2&quot; нельзя сохранить в имени канала, оставлено как &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cut to &quot;%3&quot;</source>
+        <translation>строка %1: &quot;%2&quot; сокращено до &quot;%3&quot;</translation>
+    </message>
 </context>
 <context>
     <name>TransferTexts</name>

@@ -1157,6 +1157,14 @@ Do you want to overwrite it?</source>
         <source>added transponder %1: %2</source>
         <translation>%1 numaralı transponder eklendi: %2</translation>
     </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cannot be stored in a channel name, kept as &quot;?&quot;</source>
+        <translation>satır %1: &quot;%2&quot; bir kanal adında saklanamaz, &quot;?&quot; olarak tutuldu</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; cut to &quot;%3&quot;</source>
+        <translation>satır %1: &quot;%2&quot;, &quot;%3&quot; olarak kısaltıldı</translation>
+    </message>
 </context>
 <context>
     <name>TransferTexts</name>

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "image/document.h"
+#include "image/name_charset.h"
 #include "image/reader_texts.h"
 
 namespace vantor {
@@ -17,13 +18,15 @@ int ParseUint16(std::string_view text) {
   return int(value);
 }
 
+std::string CsvHeaderError(const CsvTable& table) {
+  return table.Column(kCsvName) ? std::string() : Composed(kCsvNoColumnText.text, {kCsvName});
+}
+
 CsvReferenceResult ReferenceFromCsv(const CsvTable& table) {
   CsvReferenceResult r;
+  r.error = CsvHeaderError(table);
+  if (!r.error.empty()) return r;
   const auto name = table.Column(kCsvName);
-  if (!name) {
-    r.error = Composed(kCsvNoColumnText.text, {kCsvName});
-    return r;
-  }
   const auto program = table.Column(kCsvProgramNumber);
   const auto satellite = table.Column(kCsvSatellite);
   const auto frequency = table.Column(kCsvFrequency);
@@ -33,14 +36,15 @@ CsvReferenceResult ReferenceFromCsv(const CsvTable& table) {
   r.list.entries.reserve(table.rows.size());
   for (size_t row = 0; row < table.rows.size(); ++row) {
     MatchKey k;
-    k.name = table.Cell(row, name);
+    // The cells are UTF-8; the image's names are compared as stored.
+    k.name = NameOfUtf8(table.Cell(row, name)).bytes;
     k.tuned = false;
     if (r.list.byProgram) {
       const int pn = ParseUint16(table.Cell(row, program));
       const int mhz = ParseUint16(table.Cell(row, frequency));
       const std::string& pol = table.Cell(row, polarity);
       if (pn >= 0 && mhz >= 0 && (pol == "H" || pol == "V")) {
-        k.satellite = table.Cell(row, satellite);
+        k.satellite = NameOfUtf8(table.Cell(row, satellite)).bytes;
         k.programNumber = uint16_t(pn);
         k.frequency = uint16_t(mhz);
         k.horizontal = pol == "H";

@@ -40,7 +40,12 @@ inline constexpr std::string_view kCsvPolarity = "polarity";
 // (false, with `error` naming the column) without a `name` column. Rule 1
 // is used only when all four of its columns are there; a row whose
 // frequency, polarity or program number does not read is matched by name
-// only.
+// only. Names and satellites are turned into the image's character set, as
+// an import would store them.
+// Why `table` cannot name channels (it has no `name` column), empty when it
+// can: checked before anything is asked about the file.
+std::string CsvHeaderError(const CsvTable& table);
+
 struct CsvReferenceResult {
   bool ok = false;
   std::string error;

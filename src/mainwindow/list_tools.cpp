@@ -108,11 +108,12 @@ std::span<const uint8_t> Bytes(const QByteArray& bytes) {
   return {reinterpret_cast<const uint8_t*>(bytes.data()), size_t(bytes.size())};
 }
 
-// The first kListedNames of `names`, and how many more there are.
+// The first kListedNames of `names` (as stored), and how many more there
+// are.
 QString NameList(const std::vector<std::string>& names) {
   QStringList shown;
   for (size_t i = 0; i < names.size() && i < kListedNames; ++i)
-    shown << QString::fromStdString(names[i]).trimmed();
+    shown << ShownText(names[i]).trimmed();
   QString text = shown.join(QStringLiteral(", "));
   if (names.size() > kListedNames)
     text += ListTools::tr(" and %1 more").arg(names.size() - kListedNames);
@@ -177,8 +178,8 @@ void ListTools::ShowApplyOrderSummary(const EditOutcome& applied, const ApplyOrd
     ui_.ShowMessage(kProgramTitle, lines.join("\n") + "\n\n" + names.join("\n"));
 }
 
-// Ask for a CSV, read it (core), ask which list its rows name, run the
-// named edit (core), show its lines and summary.
+// Ask for a CSV, read it (core), check its header, ask which list its rows
+// name, run the named edit (core), show its lines and summary.
 void ListTools::ImportFromCsvFile() {
   if (!session_.IsOpen()) return;
   const std::optional<ChosenFile> file = AskAndReadFile(ui_, CsvFilter());
@@ -186,6 +187,10 @@ void ListTools::ImportFromCsvFile() {
   const CsvReadResult csv =
       ReadCsv(std::string_view(file->bytes.data(), size_t(file->bytes.size())));
   if (!csv.ok) return ui_.ShowError(kProgramTitle, ShownCoreMessage(csv.error), file->path);
+  // A file that cannot name channels is refused before the user is asked
+  // which list it names.
+  if (const std::string error = CsvHeaderError(csv.table); !error.empty())
+    return ui_.ShowError(kProgramTitle, ShownCoreMessage(error), file->path);
   const std::optional<bool> isTv = AskCsvList(window_, ui_);
   if (!isTv) return;
   const EditOutcome imported =

@@ -6,6 +6,7 @@
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/image_version.h"
+#include "image/name_charset.h"
 #include "session/settings_edits.h"
 
 namespace vantor {
@@ -17,17 +18,14 @@ namespace {
 // becomes the replacement character, so the gap stays visible.
 std::string StoredNameUtf8(std::string_view name) {
   std::string out;
-  out.reserve(name.size());
-  for (char ch : name) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) {
-      out += "\xEF\xBF\xBD";
-    } else if (byte < 0x80) {
-      out += ch;
-    } else {
-      out += char(0xC0 | (byte >> 6));
-      out += char(0x80 | (byte & 0x3F));
-    }
+  size_t run = 0;  // the first byte not written yet
+  for (size_t i = 0; i <= name.size(); ++i) {
+    const auto byte = i < name.size() ? static_cast<unsigned char>(name[i]) : 0x20;
+    const bool control = byte < 0x20 || (byte >= 0x7F && byte < 0xA0);
+    if (i < name.size() && !control) continue;
+    out += Utf8OfName(name.substr(run, i - run));
+    if (i < name.size()) out += "\xEF\xBF\xBD";
+    run = i + 1;
   }
   return out;
 }

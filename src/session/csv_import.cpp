@@ -6,6 +6,7 @@
 #include "image/channel_matching.h"
 #include "image/image_fields.h"
 #include "image/image_version.h"
+#include "image/name_charset.h"
 #include "image/name_text.h"
 #include "image/order_lists.h"
 #include "image/reference_list.h"
@@ -60,6 +61,21 @@ ImportedFields ImportedFieldsOf(const ImageBuffer& img, int c) {
   return f;
 }
 
+// The name a row's (trimmed) cell stores: a character the image cannot
+// hold becomes '?' and a name longer than the image holds is cut, each told
+// on a line about the row's file line.
+std::string StoredRowName(std::string_view cell, const std::string& line,
+                          std::vector<std::string>& lines) {
+  StoredName stored = NameOfUtf8(cell);
+  for (const std::string& character : stored.unstorable)
+    lines.push_back(Composed(kCsvUnstorableText.text, {line, character}));
+  if (stored.bytes.size() > kStoredNameLength) {
+    stored.bytes.resize(kStoredNameLength);
+    lines.push_back(Composed(kCsvNameCutText.text, {line, cell, Utf8OfName(stored.bytes)}));
+  }
+  return std::move(stored.bytes);
+}
+
 }  // namespace
 
 std::string CsvImportResult::Summary() const {
@@ -105,8 +121,6 @@ CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
     }
     RowValues v;
     bool valid = true;
-    const std::string_view name = TrimSpaces(table.Cell(row, nameColumn));
-    if (!name.empty()) v.name = std::string(name.substr(0, kStoredNameLength));
     auto flag = [&](std::optional<size_t> column, const char* field, std::optional<bool>& out) {
       const std::string& cell = table.Cell(row, column);
       if (cell.empty()) return;
@@ -128,6 +142,8 @@ CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
       }
     }
     if (!valid) continue;
+    if (const std::string_view name = TrimSpaces(table.Cell(row, nameColumn)); !name.empty())
+      v.name = StoredRowName(name, std::to_string(table.LineOf(row)), result.lines);
 
     const int record = records[size_t(c)];
     const ImportedFields before = ImportedFieldsOf(img, record);

@@ -1,27 +1,13 @@
 #include "session/settings_edits.h"
 
 #include "image/image_version.h"
+#include "image/name_charset.h"
 
 namespace vantor {
 
 namespace {
 
 constexpr SettingsCopy kBothCopies[] = {SettingsCopy::Main, SettingsCopy::Second};
-
-// Latin-1 bytes as UTF-8, to compare them with a box's text.
-std::string Utf8OfLatin1(std::string_view latin1) {
-  std::string utf8;
-  for (char ch : latin1) {
-    const auto b = uint8_t(ch);
-    if (b < 0x80) {
-      utf8 += ch;
-    } else {
-      utf8 += char(0xC0 | (b >> 6));
-      utf8 += char(0x80 | (b & 0x3F));
-    }
-  }
-  return utf8;
-}
 
 }  // namespace
 
@@ -57,7 +43,7 @@ void StoreSettingsPageFill(UserData& d, const SettingsPageTexts& before) {
     for (int group = 1; group <= (six ? 6 : 3); ++group) {
       const std::string shown = ShownFavouriteName(d.WorkingImage, tv, group);
       const std::string& was = (tv ? before.tvNames : before.radioNames)[group - 1];
-      if (was != Utf8OfLatin1(shown)) StoreFavouriteName(d, tv, group, shown);
+      if (was != Utf8OfName(shown)) StoreFavouriteName(d, tv, group, shown);
     }
   }
   const uint16_t password = Setting(d.WorkingImage, SettingsCopy::Second, SettingWord::Password);

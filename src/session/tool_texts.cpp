@@ -6,11 +6,12 @@ namespace vantor {
 
 const std::vector<CorePattern>& ToolTextPatterns() {
   static const std::vector<CorePattern> patterns = {
-      kOrderDeletedText,    kOrderKeptText,       kCsvChangedOneText,    kCsvChangedText,
-      kCsvNoChannelText,    kCsvInvalidText,      kCsvGroupsIgnoredText, kImportedText,
-      kNothingImportedText, kSkippedText,         kMissingText,          kInvalidText,
-      kFrequencyAboveText,  kSymbolRateAboveText, kUpdatedText,          kDiffersText,
-      kNotAddedText,        kAddedText,           kXmlNoMemoryText,      kXmlFaultText,
+      kOrderDeletedText,     kOrderKeptText,  kCsvChangedOneText,   kCsvChangedText,
+      kCsvNoChannelText,     kCsvInvalidText, kCsvUnstorableText,   kCsvNameCutText,
+      kCsvGroupsIgnoredText, kImportedText,   kNothingImportedText, kSkippedText,
+      kMissingText,          kInvalidText,    kFrequencyAboveText,  kSymbolRateAboveText,
+      kUpdatedText,          kDiffersText,    kNotAddedText,        kAddedText,
+      kXmlNoMemoryText,      kXmlFaultText,
   };
   return patterns;
 }

@@ -29,6 +29,12 @@ inline constexpr CorePattern kCsvNoChannelText{
     "ToolTexts", QT_TRANSLATE_NOOP("ToolTexts", "row %1: no channel \"%2\"%3")};
 inline constexpr CorePattern kCsvInvalidText{
     "ToolTexts", QT_TRANSLATE_NOOP("ToolTexts", "row %1: invalid %2 \"%3\"")};
+inline constexpr CorePattern kCsvUnstorableText{
+    "ToolTexts",
+    QT_TRANSLATE_NOOP("ToolTexts",
+                      "line %1: \"%2\" cannot be stored in a channel name, kept as \"?\"")};
+inline constexpr CorePattern kCsvNameCutText{
+    "ToolTexts", QT_TRANSLATE_NOOP("ToolTexts", "line %1: \"%2\" cut to \"%3\"")};
 inline constexpr CorePattern kCsvGroupsIgnoredText{
     "ToolTexts",
     QT_TRANSLATE_NOOP("ToolTexts", "favourite groups 4-6 ignored: version %1 has none")};

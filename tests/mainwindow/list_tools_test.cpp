@@ -111,7 +111,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "1 channel record changed"},
         ListToolCase{"ImportFromCsvToRadio", "ImportFromCsv1", "names.csv",
                      "name,skip\nbayern 3,y\nDas Erste HD,Y\n", "The radio list",
-                     "row 2: no channel \"Das Erste HD\"\n1 channel record changed"}),
+                     "row 2: no channel \"Das Erste HD\"\n1 channel record changed"},
+        // A spreadsheet's UTF-8 with semicolons: what the image cannot hold
+        // is said with the file line, in the window's characters.
+        ListToolCase{"ImportFromUtf8CsvWithSemicolons", "ImportFromCsv1", "names.csv",
+                     "\xEF\xBB\xBFname;program_number;satellite;frequency;polarity\n"
+                     "WDR K\xC3\xB6ln;28111;ASTRA 19E;11836;H\n"
+                     "BR Fernsehen HD;28107;ASTRA 19E;11836;H\n"
+                     "Das Erste \xE5\x90\x8D;28106;ASTRA 19E;11836;H\n",
+                     "The TV list",
+                     QString::fromUtf8("line 3: \"BR Fernsehen HD\" cut to \"BR Fernsehen \"\n"
+                                       "line 4: \"\xE5\x90\x8D\" cannot be stored in a channel "
+                                       "name, kept as \"?\"\n"
+                                       "3 channel records changed")},
+        ListToolCase{"ApplyOrderFromUtf8CsvWithSemicolons", "ApplyOrderFrom1", "ref.csv",
+                     "\xEF\xBB\xBFnumber;name\n1;ZDF\n2;K\xC3\xB6ln TV\n3;Das Erste\n",
+                     "Delete them",
+                     QString::fromUtf8(
+                         "TV: 2 matched (0 by program, 2 by name), 27 deleted\n\n"
+                         "TV deleted: BR Fernsehen, hr-fernsehen, WDR Koeln, SWR BW, 3sat, KiKA, "
+                         "ZDFinfo, RTL Televisio, RTL2, SUPER RTL, VOX, n-tv, SAT.1, ProSieben, "
+                         "kabel eins, arte, phoenix, DMAX, Rai 1, Rai 2 and 7 more\n"
+                         "TV reference rows that matched no channel: K\xC3\xB6ln TV")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A reference that matches nothing, or an unreadable file, changes nothing
@@ -143,6 +164,24 @@ TEST_F(WindowTest, ARefusedListToolChangesNothing) {
     EXPECT_FALSE(form->Session().CanUndo());
     ui.Dialogs.clear();
   }
+}
+
+// A CSV that names no channels is refused before the window asks which
+// list its rows name.
+TEST_F(WindowTest, ImportFromCsvChecksTheHeaderBeforeAskingTheList) {
+  OpenDemo(kVersion15);
+  QFile file(Scratch("untitled.csv"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("number;title\n1;ZDF\n");
+  file.close();
+  ui.Log.clear();
+  ui.FileNames.push_back(file.fileName());
+  Find<QAction>("ImportFromCsv1")->trigger();
+  ASSERT_EQ(ui.Log.size(), 2u);
+  EXPECT_EQ(ui.Log[0].kind, ScriptedUi::Kind::OpenDialog);
+  EXPECT_EQ(ui.Log[1].kind, ScriptedUi::Kind::Error);
+  EXPECT_EQ(ui.Log[1].text, "the CSV has no column \"name\"");
+  EXPECT_FALSE(form->Session().CanUndo());
 }
 
 // Cancelling a command's question changes nothing.

@@ -36,7 +36,21 @@ TEST(CsvReader, ReadsWhatExportWritesAndCommonVariants) {
       {"name,x\n\"a,b\",\"say \"\"hi\"\"\"\n", {"name", "x"}, {{"a,b", "say \"hi\""}}},
       {"name\n\"two\nlines\"\n\n\nlast\n", {"name"}, {{"two\nlines"}, {"last"}}},
       {"name,lock\n,\n", {"name", "lock"}, {{"", ""}}},
-      {"name\n\xE9t\xE9\n", {"name"}, {{"\xE9t\xE9"}}},
+      // Cells are UTF-8 whether the file is UTF-8, with a mark or without,
+      // or Latin-1.
+      {"name\n\xE9t\xE9\n", {"name"}, {{"\xC3\xA9t\xC3\xA9"}}},
+      {"name\nK\xC3\xB6ln\n", {"name"}, {{"K\xC3\xB6ln"}}},
+      {"\xEF\xBB\xBFname\nK\xC3\xB6ln\n", {"name"}, {{"K\xC3\xB6ln"}}},
+      // A header without a comma but with semicolons or tabs separates by
+      // them; a comma header keeps semicolons in its cells.
+      {"number;name;favourites\n1;a,b;\"1;4\"\n",
+       {"number", "name", "favourites"},
+       {{"1", "a,b", "1;4"}}},
+      {"\"a;b\"\tname\n1\tZDF;HD\n", {"a;b", "name"}, {{"1", "ZDF;HD"}}},
+      {"number,name,favourites\n1,ZDF,1;4\n",
+       {"number", "name", "favourites"},
+       {{"1", "ZDF", "1;4"}}},
+      {"\n\nname;x\r\n1;2\r\n", {"name", "x"}, {{"1", "2"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -45,6 +59,12 @@ TEST(CsvReader, ReadsWhatExportWritesAndCommonVariants) {
     EXPECT_EQ(r.table.header, c.header);
     EXPECT_EQ(r.table.rows, c.rows);
   }
+}
+
+TEST(CsvReader, KnowsTheFileLineEachRowStartsOn) {
+  const CsvReadResult r = ReadCsv("\nname,x\n\"two\nlines\",1\n\n\r\nnext,2\n\"a\",3");
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_THAT(r.table.rowLines, ElementsAre(3, 7, 8));
 }
 
 TEST(CsvReader, RefusesMalformedText) {
@@ -76,6 +96,24 @@ TEST(CsvReference, NeedsTheNameColumnAndUsesRuleOneOnlyWithItsFourColumns) {
   EXPECT_TRUE(r.list.entries[0].tuned);
   EXPECT_EQ(r.list.entries[0].programNumber, 28006);
   EXPECT_FALSE(r.list.entries[1].tuned);  // matched by name only
+}
+
+TEST(CsvReference, ReadsNamesAndSatellitesAsTheImageStoresThem) {
+  // A UTF-8 file and a Latin-1 one give the same keys, in Latin-1.
+  for (const char* text : {"name;satellite;program_number;frequency;polarity\n"
+                           "WDR K\xC3\xB6ln;S\xC3\xBC"
+                           "D;1;2;H\n",
+                           "name,satellite,program_number,frequency,polarity\n"
+                           "WDR K\xF6ln,S\xFC"
+                           "D,1,2,H\n"}) {
+    SCOPED_TRACE(text);
+    const CsvFileResult r = ReadCsvReference(text);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.list.entries[0].name, "WDR K\xF6ln");
+    EXPECT_EQ(r.list.entries[0].satellite,
+              "S\xFC"
+              "D");
+  }
 }
 
 MatchKey Key(std::string name, std::string satellite = "ASTRA 19E", uint16_t frequency = 11954,
@@ -197,7 +235,8 @@ TEST(CsvImport, AppliesValidRowsAndListsTheOthers) {
   ASSERT_TRUE(csv.ok);
   const CsvImportResult r = ImportFromCsv(*d, csv.table, true);
   ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_THAT(r.lines, ElementsAre("row 2: invalid lock \"X\"",
+  EXPECT_THAT(r.lines, ElementsAre("line 2: \"Das Erste HD Extra\" cut to \"Das Erste HD \"",
+                                   "row 2: invalid lock \"X\"",
                                    "row 4: no channel \"Sky News\" 11954 H 28008",
                                    "row 5: invalid favourites \"7\"",
                                    "favourite groups 4-6 ignored: version 1.4 has none"));
@@ -214,6 +253,56 @@ TEST(CsvImport, AppliesValidRowsAndListsTheOthers) {
   EXPECT_TRUE(ChannelSkip(img, c[2]));
   EXPECT_TRUE(ChannelFavourite(img, c[2], 2));
   EXPECT_FALSE(ChannelFavourite(img, c[3], 1));
+}
+
+// A name is stored in the image's character set however the file was
+// saved; what the image cannot hold is told with the file line it is on.
+TEST(CsvImport, StoresNamesInTheImagesCharacterSet) {
+  struct Case {
+    const char* what;
+    std::string csv;
+    std::vector<std::string> names;
+    std::vector<std::string> lines;
+  };
+  const std::string header = "name,program_number,satellite,frequency,polarity\n";
+  const std::string rows = "1,ASTRA 19E,11836,H\n";
+  const Case cases[] = {
+      {"UTF-8", header + "WDR K\xC3\xB6ln," + rows, {"WDR K\xF6ln"}, {}},
+      {"UTF-8 with a mark",
+       "\xEF\xBB\xBF" + header + "WDR K\xC3\xB6ln," + rows,
+       {"WDR K\xF6ln"},
+       {}},
+      {"Latin-1", header + "WDR K\xF6ln," + rows, {"WDR K\xF6ln"}, {}},
+      {"semicolons",
+       "name;program_number;satellite;frequency;polarity\nWDR K\xC3\xB6ln;1;ASTRA "
+       "19E;11836;H\n",
+       {"WDR K\xF6ln"},
+       {}},
+      {"beyond Latin-1",
+       header + "\n\"NHK \xE5\x90\x8D\xE5\x90\x8D\xE2\x82\xAC\"," + rows,
+       {"NHK ???"},
+       {"line 3: \"\xE5\x90\x8D\" cannot be stored in a channel name, kept as \"?\"",
+        "line 3: \"\xE2\x82\xAC\" cannot be stored in a channel name, kept as \"?\""}},
+      {"cut at 13 bytes",
+       header + "BR Fernsehen HD," + rows,
+       {"BR Fernsehen "},
+       {"line 2: \"BR Fernsehen HD\" cut to \"BR Fernsehen \""}},
+      {"cut after a \"?\"",
+       header + "\xE5\x90\x8D K\xC3\xB6ln Fernsehen," + rows,
+       {"? K\xF6ln Fernse"},
+       {"line 2: \"\xE5\x90\x8D\" cannot be stored in a channel name, kept as \"?\"",
+        "line 2: \"\xE5\x90\x8D K\xC3\xB6ln Fernsehen\" cut to \"? K\xC3\xB6ln Fernse\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = ListDocument({{"ARD", 11836, true, 1}});
+    const CsvReadResult csv = ReadCsv(c.csv);
+    ASSERT_TRUE(csv.ok) << csv.error;
+    const CsvImportResult r = ImportFromCsv(*d, csv.table, true);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(Names(*d), c.names);
+    EXPECT_EQ(r.lines, c.lines);
+  }
 }
 
 TEST(CsvImport, Refusals) {

@@ -174,6 +174,58 @@ TEST(CliLists, ImportListsRowsAndCountsChangedRecords) {
             "changed TV 6 \"ZDF HD\": lock on\n");
 }
 
+// The same names saved as a spreadsheet would: Latin-1 with commas, UTF-8
+// with a byte-order mark, UTF-8 with semicolons. Each gives the same file
+// and the same lines; export writes the names back as UTF-8.
+TEST(CliLists, ImportReadsUtf8Latin1AndSemicolonsAlikeAndExportWritesUtf8) {
+  const std::string dir = ScratchDir("import-charset");
+  const std::string files[] = {
+      "name,program_number,satellite,frequency,polarity\n"
+      "WDR K\xF6ln,28111,ASTRA 19E,11836,H\n"
+      "BR Fernsehen HD,28107,ASTRA 19E,11836,H\n"
+      "Das Erste ?,28106,ASTRA 19E,11836,H\n",
+      "\xEF\xBB\xBFname,program_number,satellite,frequency,polarity\r\n"
+      "WDR K\xC3\xB6ln,28111,ASTRA 19E,11836,H\r\n"
+      "BR Fernsehen HD,28107,ASTRA 19E,11836,H\r\n"
+      "Das Erste \xE5\x90\x8D,28106,ASTRA 19E,11836,H\r\n",
+      "name;program_number;satellite;frequency;polarity\n"
+      "WDR K\xC3\xB6ln;28111;ASTRA 19E;11836;H\n"
+      "BR Fernsehen HD;28107;ASTRA 19E;11836;H\n"
+      "Das Erste \xE5\x90\x8D;28106;ASTRA 19E;11836;H\n",
+  };
+  const std::string cut = "line 3: \"BR Fernsehen HD\" cut to \"BR Fernsehen \"\n";
+  const std::string unstorable =
+      "line 4: \"\xE5\x90\x8D\" cannot be stored in a channel name, kept as \"?\"\n";
+  const std::string saved = "saved " + dir + "/out.bin (version 1.4, 180224 bytes)\n";
+  const std::string expected[] = {
+      cut + "3 channel records changed\n" + saved,
+      cut + unstorable + "3 channel records changed\n" + saved,
+      cut + unstorable + "3 channel records changed\n" + saved,
+  };
+  Bytes first;
+  for (size_t i = 0; i < std::size(files); ++i) {
+    SCOPED_TRACE(i);
+    const CliResult r =
+        RunCli(WithPaths("import IN in.csv OUT --date 2026-03-14", dir, {{"in.csv", files[i]}}));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, expected[i]);
+    const Bytes out = ReadBytes(dir + "/out.bin");
+    if (i == 0)
+      first = out;
+    else
+      EXPECT_TRUE(out == first) << "differs from the Latin-1 comma CSV's";
+  }
+  EXPECT_EQ(ExportedNames(dir + "/out.bin", false, 4),
+            (std::vector<std::string>{"Das Erste ?", "BR Fernsehen ", "hr-fernsehen",
+                                      "WDR K\xC3\xB6ln"}));
+
+  const CliResult plain = RunCli("export " + dir + "/out.bin");
+  const CliResult marked = RunCli("export --bom " + dir + "/out.bin");
+  ASSERT_EQ(marked.exitCode, 0) << marked.err;
+  EXPECT_EQ(marked.out, "\xEF\xBB\xBF" + plain.out);
+  EXPECT_EQ(RunCli("export --bom --html " + dir + "/out.bin").exitCode, 2);
+}
+
 TEST(CliLists, DiffExitsAsCmpDoes) {
   const std::string dir = ScratchDir("diff");
   WriteBytes(dir + "/text.bin", Bytes(100, 'x'));

@@ -16,6 +16,7 @@
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/image_version.h"
+#include "image/name_charset.h"
 #include "session/channel_list_html.h"
 
 namespace vantor::cli {
@@ -132,8 +133,9 @@ std::optional<ChannelFilter> TakeFilterOptions(Args& args, int& exitCode) {
 
 namespace {
 
-// The list as CSV, one line per channel that matches `filter`.
-void WriteCsv(const UserData& d, bool radio, const ChannelFilter& filter) {
+// The list as CSV in UTF-8, one line per channel that matches `filter`;
+// `bom` puts a byte-order mark first for spreadsheets that want one.
+void WriteCsv(const UserData& d, bool radio, const ChannelFilter& filter, bool bom) {
   const ImageBuffer& img = d.WorkingImage;
   const int groups = HasSixFavourites(d.Variant) ? 6 : 3;
   const ChannelOrderList& list = radio ? d.RadioOrderList : d.TvOrderList;
@@ -141,6 +143,7 @@ void WriteCsv(const UserData& d, bool radio, const ChannelFilter& filter) {
   const ChannelFilterMatch match(d, filter);
 
   std::ostringstream out;
+  if (bom) out << kUtf8ByteOrderMark;
   out << "number,name,program_number,video_pid,audio_pid,pcr_pid,teletext_pid,lock,skip,"
          "scrambled,favourites,antenna,satellite,transponder,frequency,symbol_rate,polarity\n";
   for (int k = 0; k < count; ++k) {
@@ -154,14 +157,14 @@ void WriteCsv(const UserData& d, bool radio, const ChannelFilter& filter) {
       favourites += char('0' + g);
     }
     int t = ChannelTransponder(img, c);
-    out << k + 1 << ',' << CsvField(ChannelName(img, c)) << ',' << ChannelProgramNumber(img, c)
-        << ',' << ChannelPidValue(img, c, ChannelPid::Video) << ','
+    out << k + 1 << ',' << CsvField(Utf8OfName(ChannelName(img, c))) << ','
+        << ChannelProgramNumber(img, c) << ',' << ChannelPidValue(img, c, ChannelPid::Video) << ','
         << ChannelPidValue(img, c, ChannelPid::Audio) << ','
         << ChannelPidValue(img, c, ChannelPid::Pcr) << ','
         << ChannelPidValue(img, c, ChannelPid::Teletext) << ',' << YesNo(ChannelLock(img, c)) << ','
         << YesNo(ChannelSkip(img, c)) << ',' << YesNo(ChannelScrambled(img, c)) << ',' << favourites
         << ',' << ChannelAntenna(img, c) + 1 << ','
-        << CsvField(SatelliteName(img, ChannelSatellite(img, c))) << ',' << t << ','
+        << CsvField(Utf8OfName(SatelliteName(img, ChannelSatellite(img, c)))) << ',' << t << ','
         << TransponderFrequency(img, t) << ',' << TransponderSymbolRate(img, t) << ','
         << (TransponderHorizontal(img, t) ? 'H' : 'V') << '\n';
   }
@@ -192,6 +195,8 @@ void WriteHtml(const UserData& d, bool radio, const ChannelFilter& filter,
 int RunExport(Args args) {
   const bool radio = TakeFlag(args, "--radio");
   const bool html = TakeFlag(args, "--html");
+  const bool bom = TakeFlag(args, "--bom");
+  if (html && bom) return UsageError("--bom is for CSV, not with --html");
   int exitCode = kExitOk;
   const auto filter = TakeFilterOptions(args, exitCode);
   if (!filter) return exitCode;
@@ -204,7 +209,7 @@ int RunExport(Args args) {
   if (html)
     WriteHtml(d, radio, *filter, args[0]);
   else
-    WriteCsv(d, radio, *filter);
+    WriteCsv(d, radio, *filter, bom);
   return kExitOk;
 }
 

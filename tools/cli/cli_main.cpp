@@ -47,10 +47,11 @@ const Verb kVerbs[] = {
      "convert IN OUT [--to 1.4|1.5|1.6|1.7] [--date YYYY-MM-DD]\n"
      "                            save IN as OUT as Save does, optionally in another version"},
     {"export", RunExport,
-     "export IN [--radio] [--html] [--name TEXT] [--satellite NAME] [--free|--scrambled]\n"
+     "export IN [--radio] [--html|--bom] [--name TEXT] [--satellite NAME] [--free|--scrambled]\n"
      "          [--locked] [--fav N] [--no-fav]\n"
-     "                            the TV (or radio) list as CSV, or with --html as the table\n"
-     "                            the editor prints; the options keep only the channels that\n"
+     "                            the TV (or radio) list as CSV in UTF-8 (--bom: with a\n"
+     "                            byte-order mark first), or with --html as the table the\n"
+     "                            editor prints; the options keep only the channels that\n"
      "                            match them all (names containing TEXT or numbered TEXT, on\n"
      "                            satellite NAME, free or scrambled, locked, in favourite\n"
      "                            group N, in no favourite group)"},
