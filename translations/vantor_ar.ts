@@ -2765,14 +2765,6 @@ read back: %2
         <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
         <translation>الهوائي %1 بلا قمر صناعي: لا يستطيع جهاز الاستقبال التقاط هذه القناة. هل تريد حفظها على أي حال؟</translation>
     </message>
-    <message>
-        <source>Yes</source>
-        <translation>نعم</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>لا</translation>
-    </message>
 </context>
 <context>
     <name>vantor::TForm5</name>

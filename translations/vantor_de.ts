@@ -2765,14 +2765,6 @@ zurückgelesen: %2
         <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
         <translation>Antenne %1 hat keinen Satelliten: Der Receiver kann diesen Kanal nicht empfangen. Trotzdem speichern?</translation>
     </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
 </context>
 <context>
     <name>vantor::TForm5</name>

@@ -2765,14 +2765,6 @@ releídos: %2
         <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
         <translation>La antena %1 no tiene satélite: el receptor no puede sintonizar este canal. ¿Guardarlo de todos modos?</translation>
     </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
 </context>
 <context>
     <name>vantor::TForm5</name>

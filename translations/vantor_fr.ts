@@ -2765,14 +2765,6 @@ relues&#xa0;: %2
         <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
         <translation>L’antenne %1 n’a pas de satellite : le récepteur ne peut pas capter cette chaîne. L’enregistrer quand même ?</translation>
     </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
 </context>
 <context>
     <name>vantor::TForm5</name>

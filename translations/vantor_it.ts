@@ -2765,14 +2765,6 @@ riletti: %2
         <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
         <translation>L&apos;antenna %1 non ha un satellite: il ricevitore non può sintonizzare questo canale. Memorizzarlo comunque?</translation>
     </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
 </context>
 <context>
     <name>vantor::TForm5</name>

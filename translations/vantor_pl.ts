@@ -2765,14 +2765,6 @@ odczytane: %2
         <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
         <translation>Antena %1 nie ma satelity: odbiornik nie dostroi tego kanału. Zapisać mimo to?</translation>
     </message>
-    <message>
-        <source>Yes</source>
-        <translation>Tak</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nie</translation>
-    </message>
 </context>
 <context>
     <name>vantor::TForm5</name>

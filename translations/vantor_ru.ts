@@ -2765,14 +2765,6 @@ read back: %2
         <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
         <translation>У антенны %1 нет спутника: приёмник не сможет настроить этот канал. Всё равно сохранить?</translation>
     </message>
-    <message>
-        <source>Yes</source>
-        <translation>Да</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Нет</translation>
-    </message>
 </context>
 <context>
     <name>vantor::TForm5</name>

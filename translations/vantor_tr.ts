@@ -2765,14 +2765,6 @@ geri okunan: %2
         <source>Antenna %1 has no satellite: the receiver cannot tune this channel. Store it anyway?</source>
         <translation>Anten %1 için uydu yok: alıcı bu kanalı ayarlayamaz. Yine de kaydedilsin mi?</translation>
     </message>
-    <message>
-        <source>Yes</source>
-        <translation>Evet</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Hayır</translation>
-    </message>
 </context>
 <context>
     <name>vantor::TForm5</name>

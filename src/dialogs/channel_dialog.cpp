@@ -255,11 +255,10 @@ void TForm4::SaveChannel() {
     // Storable, as the receiver's own menus allow, but never by a slip:
     // "No", the default, keeps the dialog open.
     if (v.satellite == layout::kNoSatellite &&
-        host_.Asker().AskChoice(kProgramTitle,
-                                tr("Antenna %1 has no satellite: the receiver cannot tune this "
-                                   "channel. Store it anyway?")
-                                    .arg(int(v.antenna) + 1),
-                                QString(), {tr("Yes"), tr("No")}) != 0)
+        host_.Asker().AskYesNo(kProgramTitle,
+                               tr("Antenna %1 has no satellite: the receiver cannot tune this "
+                                  "channel. Store it anyway?")
+                                   .arg(int(v.antenna) + 1)) != BoxAnswer::Yes)
       return;
     int c = DialogChannelIndex;
     host_.Edit([&](UserData& d) { return ChannelEdit(d, c, v); });

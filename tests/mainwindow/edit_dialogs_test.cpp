@@ -242,12 +242,18 @@ TEST_F(DialogTest, AChannelOnAnAntennaWithoutASatelliteIsStoredOnlyWhenConfirmed
   ui.Dialogs.push_back(Enter({{"ComboBox3", "64"}}));
   EditThisChannel1->trigger();
   ASSERT_EQ(ui.Log.size(), 2u);
+  EXPECT_EQ(ui.Log[1].kind, ScriptedUi::Kind::YesNo);
   EXPECT_EQ(ui.Log[1].text, question);
-  EXPECT_EQ(ui.Log[1].buttons.back(), "No");
+  EXPECT_EQ(ui.Log[1].byDefault, BoxAnswer::No);
   EXPECT_EQ(ChannelAntenna(form->Data.WorkingImage, c), before);
   EXPECT_FALSE(form->IsModified());
 
-  ui.Choices.push_back("Yes");
+  // Enter takes the default, No; Yes stores it.
+  ui.Dialogs.push_back(Enter({{"ComboBox3", "64"}}));
+  ui.Answers.push_back(ScriptedUi::kEnter);
+  EditThisChannel1->trigger();
+  EXPECT_EQ(ChannelAntenna(form->Data.WorkingImage, c), before);
+  ui.Answers.push_back(BoxAnswer::Yes);
   Answer(EditThisChannel1, {{"ComboBox3", "64"}});
   EXPECT_EQ(ChannelAntenna(form->Data.WorkingImage, c), 63);
   EXPECT_EQ(ChannelSatellite(form->Data.WorkingImage, c), layout::kNoSatellite);
