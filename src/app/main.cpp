@@ -39,6 +39,7 @@ struct Options {
   QString filter;
   int page = 0;
   bool maximized = false;
+  bool firstSize = false;
   bool noRecovery = false;
 };
 
@@ -113,6 +114,10 @@ Options ParseOptions(const QCoreApplication& app) {
                             "pictures it (--page 1).",
                             "TEXT");
   parser.addOption(filter);
+  QCommandLineOption firstSize("first-size",
+                               "--screenshot pictures the window at the size it takes on a first "
+                               "start on this screen, not at its designed size.");
+  parser.addOption(firstSize);
   QCommandLineOption noRecovery(
       "no-recovery", "Do not offer unsaved edits left by an editor that ended in this run.");
   parser.addOption(noRecovery);
@@ -127,6 +132,7 @@ Options ParseOptions(const QCoreApplication& app) {
   o.with = parser.value(with);
   o.filter = parser.value(filter);
   o.maximized = parser.isSet(maximized);
+  o.firstSize = parser.isSet(firstSize);
   o.noRecovery = parser.isSet(noRecovery);
   return o;
 }
@@ -177,12 +183,13 @@ bool WriteCommandScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui,
 }
 
 // The window with the source list of File > "Copy Channels From..." (the
-// file of --with) beside the all-channel list, wide enough for both.
+// file of --with) beside the all-channel list, wide enough for both unless
+// `keepSize` (the window at its first start's size).
 bool WriteSourceListScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui, const QString& path,
-                               const QString& with) {
+                               const QString& with, bool keepSize) {
   auto* action = form.findChild<QAction*>("CopyChannelsFrom1");
   if (!action || with.isEmpty()) return false;
-  form.resize(std::max(form.width(), 1200), std::max(form.height(), 640));
+  if (!keepSize) form.resize(std::max(form.width(), 1200), std::max(form.height(), 640));
   ui.FileNames.push_back(with);
   action->trigger();
   QApplication::processEvents();
@@ -190,8 +197,8 @@ bool WriteSourceListScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui, con
 }
 
 bool WriteDialogScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui, const QString& what,
-                           const QString& path, const QString& with) {
-  if (what == "source-list") return WriteSourceListScreenshot(form, ui, path, with);
+                           const QString& path, const QString& with, bool firstSize) {
+  if (what == "source-list") return WriteSourceListScreenshot(form, ui, path, with, firstSize);
   for (const ShownCommand& command : kShownCommands)
     if (what == QLatin1String(command.what))
       return WriteCommandScreenshot(form, ui, command, path, with);
@@ -204,7 +211,11 @@ bool WriteDialogScreenshot(vantor::TForm1& form, vantor::ScriptedUi& ui, const Q
     QApplication::processEvents();
     written = w.grab().save(path, "PNG");
   };
-  ui.Dialogs.push_back([&](QDialog& shown) { picture(shown); });
+  ui.Dialogs.push_back([&](QDialog& shown) {
+    // As the window's own Ui shows it: fitted to the screen.
+    vantor::FitDialogOnScreen(shown);
+    picture(shown);
+  });
   show(form);
   if (what == "satellite" && !ui.Log.empty() &&
       ui.Log.back().kind == vantor::ScriptedUi::Kind::Input) {
@@ -288,12 +299,14 @@ int main(int argc, char** argv) {
   vantor::TForm1 form(ui);
   qtUi.SetParent(&form);
   if (!options.port.isEmpty()) form.Receiver().Port = vantor::PortChoiceForPath(options.port);
-  // A screenshot shows the designed size; a user's window opens where it
-  // was last closed.
+  // A screenshot shows the designed size (or a first start's with
+  // --first-size); a user's window opens where it was last closed.
   bool maximized = options.maximized;
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();
-    if (shooting) {
+    if (shooting && options.firstSize) {
+      vantor::PlaceWindow(form, form.size(), available, std::nullopt);
+    } else if (shooting) {
       form.setGeometry(vantor::FitOnScreen(QRect(QPoint(), form.size()), available));
     } else {
       maximized |=
@@ -318,9 +331,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "vantor: %s\n", qPrintable(message));
     bool dialog = !options.show.isEmpty() && options.show != "settings";
     int page = options.show == "settings" ? 2 : options.page;
-    bool written = dialog ? WriteDialogScreenshot(form, unattended, options.show,
-                                                  options.screenshot, options.with)
-                          : WriteScreenshot(form, options.screenshot, page, options.filter);
+    bool written = dialog
+                       ? WriteDialogScreenshot(form, unattended, options.show, options.screenshot,
+                                               options.with, options.firstSize)
+                       : WriteScreenshot(form, options.screenshot, page, options.filter);
     if (!written) std::fprintf(stderr, "vantor: cannot write %s\n", qPrintable(options.screenshot));
     return written ? 0 : 1;
   }

@@ -1,6 +1,8 @@
 #include "dialogs/channel_dialog.h"
 
 #include <QHBoxLayout>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -18,6 +20,18 @@ namespace {
 
 constexpr int kPidMax = 0x1FFF;
 
+// The width of a line edit that shows `characters` of its widest letter
+// whole, its frame and margins included.
+int WidthForCharacters(const QLineEdit& edit, int characters) {
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  const QMargins margins = edit.textMargins();
+  const QSize text(edit.fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('W'))) +
+                       margins.left() + margins.right(),
+                   edit.fontMetrics().height());
+  return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &edit).width();
+}
+
 }  // namespace
 
 TForm4::TForm4(DialogHost& host, const UserData& data, QWidget* parent)
@@ -33,6 +47,7 @@ void TForm4::CreateControls() {
   // The record keeps 13 characters: the field takes no more, so nothing
   // typed is dropped unseen.
   ui.Edit2->setMaxLength(kChannelNameLength);
+  ui.Edit2->setMinimumWidth(WidthForCharacters(*ui.Edit2, kChannelNameLength));
   ui.Edit3 = edit("Edit3");
   ui.Edit4 = edit("Edit4");
   ui.Edit5 = edit("Edit5");

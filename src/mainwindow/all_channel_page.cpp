@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "image/channel_sorts.h"
@@ -16,6 +17,7 @@
 #include "mainwindow/grid_texts.h"
 #include "mainwindow/remembered_settings.h"
 #include "mainwindow/widget_factory.h"
+#include "platform/flow_layout.h"
 #include "session/named_edits.h"
 
 namespace vantor {
@@ -43,22 +45,29 @@ void AllChannelPage::CreateControls() {
   ui.RadioButton3 = MakeRadio(this, "RadioButton3", tr("TV"));
   ui.RadioButton4 = MakeRadio(this, "RadioButton4", tr("Radio"));
   ui.RadioButton3->setChecked(true);
-  auto* totals = new QHBoxLayout;
+  // The choice of list and the counts continue on a second line when the
+  // page is narrow (the source list beside it, a large scale); a caption
+  // stays with its count.
+  auto* totals = new FlowLayout;
   totals->setContentsMargins(12, 0, 0, 0);
-  totals->addWidget(ui.RadioButton3);
-  totals->addWidget(ui.RadioButton4);
-  totals->addSpacing(24);
+  totals->setSpacing(16);
+  auto group = [this](std::initializer_list<QWidget*> members) {
+    auto* together = new QWidget(this);
+    auto* row = new QHBoxLayout(together);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : members) row->addWidget(w);
+    return together;
+  };
+  totals->addWidget(group({ui.RadioButton3, ui.RadioButton4}));
   auto addCount = [&](const char* captionName, const QString& caption, const char* valueName) {
-    totals->addWidget(MakeLabel(this, captionName, caption));
     QLabel* value = MakeLabel(this, valueName, "0");
     value->setMinimumWidth(40);
-    totals->addWidget(value);
+    totals->addWidget(group({MakeLabel(this, captionName, caption), value}));
     return value;
   };
   ui.Label34 = addCount("Label31", tr("Total TV :"), "Label34");
   ui.Label35 = addCount("Label32", tr("Total Radio :"), "Label35");
   ui.Label36 = addCount("Label33", tr("All Channel :"), "Label36");
-  totals->addStretch(1);
 
   ui.StringGrid4 =
       MakeGrid(this, "StringGrid4", tr(kChannelHint),

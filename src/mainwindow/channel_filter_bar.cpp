@@ -1,7 +1,6 @@
 #include "mainwindow/channel_filter_bar.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "image/order_lists.h"
+#include "platform/flow_layout.h"
 #include "platform/named.h"
 #include "session/settings_edits.h"
 
@@ -76,7 +76,8 @@ void ChannelFilterBar::CreateControls() {
   ui.FilterClear->setToolTip(tr("Show every channel (Esc)"));
   ui.FilterClear->setAutoRaise(true);
 
-  auto* row = new QHBoxLayout(this);
+  // The boxes continue on a second line where the bar is narrow.
+  auto* row = new FlowLayout(this);
   row->setContentsMargins(12, 0, 0, 0);
   row->addWidget(ui.FilterEdit);
   row->addWidget(ui.FilterSatellite);
@@ -84,7 +85,6 @@ void ChannelFilterBar::CreateControls() {
   row->addWidget(ui.FilterLocked);
   row->addWidget(ui.FilterFavourite);
   row->addWidget(ui.FilterClear);
-  row->addStretch(1);
 }
 
 void ChannelFilterBar::ConnectControls() {

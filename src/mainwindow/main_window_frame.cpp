@@ -232,15 +232,17 @@ void TForm1::CreatePages() {
   auto* l = new QVBoxLayout(client);
   l->setContentsMargins(12, 7, 12, 4);
   l->addWidget(ui.PageControl1);
-  browser_ = new BrowserPage(*this);
-  channelLists_ = Named(new QSplitter(Qt::Horizontal), "ChannelLists");
+  // Each page is made inside the window, in the window's font: a control
+  // that measured itself in another font would keep asking for that room.
+  browser_ = new BrowserPage(*this, ui.PageControl1);
+  channelLists_ = Named(new QSplitter(Qt::Horizontal, ui.PageControl1), "ChannelLists");
   channelLists_->setChildrenCollapsible(false);
-  allChannels_ = new AllChannelPage(*this);
-  sourceList_ = new SourceListPane(*this, *allChannels_);
+  allChannels_ = new AllChannelPage(*this, channelLists_);
+  sourceList_ = new SourceListPane(*this, *allChannels_, channelLists_);
   channelLists_->addWidget(allChannels_);
   channelLists_->addWidget(sourceList_);
   sourceList_->hide();
-  settings_ = new SettingsPage(*this);
+  settings_ = new SettingsPage(*this, ui.PageControl1);
   ui.PageControl1->addTab(browser_, tr("Antenna+TP+Channel"));
   ui.PageControl1->addTab(channelLists_, tr("All Channel Edit"));
   // Tab goes from the list to the source list beside it, Shift+Tab back.

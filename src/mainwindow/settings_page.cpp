@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "dialogs/number_fields.h"
@@ -111,12 +112,22 @@ void SettingsPage::CreateControls() {
   auto* lower = new QHBoxLayout;
   lower->addWidget(system, 3);
   lower->addLayout(right, 2);
-  auto* page = new QVBoxLayout(this);
+  // The page scrolls where the window is smaller than the page (a large
+  // scale, a small screen): its boxes keep their size.
+  auto* content = Named(new QWidget, "SettingsContent");
+  auto* page = new QVBoxLayout(content);
   page->setContentsMargins(8, 4, 8, 4);
   page->addWidget(panel);
   page->addLayout(names);
   page->addLayout(lower);
   page->addStretch(1);
+  auto* scroll = Named(new QScrollArea(this), "SettingsScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(content);
+  auto* whole = new QVBoxLayout(this);
+  whole->setContentsMargins(0, 0, 0, 0);
+  whole->addWidget(scroll);
 }
 
 QGroupBox* SettingsPage::CreateNameGroup(const QString& title, bool tv) {

@@ -22,6 +22,7 @@
 #include "mainwindow/grid_cells.h"
 #include "mainwindow/grid_texts.h"
 #include "mainwindow/widget_factory.h"
+#include "platform/eliding_label.h"
 #include "session/channel_copy.h"
 
 namespace vantor {
@@ -70,7 +71,9 @@ QWidget* SourceListPane::CreateHeader() {
   auto* header = Named(new QWidget(this), "SourceHeader");
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(4, 0, 0, 0);
-  ui.SourceFileLabel = MakeLabel(header, "SourceFileLabel", QString());
+  // A long file name gives up room before the list's controls do; the
+  // path is its tool tip.
+  ui.SourceFileLabel = Named(new ElidingLabel(header), "SourceFileLabel");
   QFont bold = ui.SourceFileLabel->font();
   bold.setBold(true);
   ui.SourceFileLabel->setFont(bold);

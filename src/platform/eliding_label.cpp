@@ -19,9 +19,12 @@ void ElidingLabel::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   drawFrame(&painter);
-  const QRect room = contentsRect();
-  painter.drawText(room, int(alignment()) | Qt::TextSingleLine,
-                   fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+  painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, ShownText());
+}
+
+QString ElidingLabel::ShownText() const {
+  if (!IsElided()) return text();
+  return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
 }
 
 // The tool tip of an elided text is the text itself, unless one was set.

@@ -23,6 +23,9 @@ class Ordering : public WindowTest {
   }
   void SetUp() override {
     WindowTest::SetUp();
+    // The filter bar takes two lines at the designed width: the window is
+    // made taller so that the moves' rows (up to 15) stay in sight.
+    form->resize(form->width(), form->height() + 80);
     Open(kVersion15);
   }
 

@@ -45,7 +45,7 @@ TEST_F(WindowTest, StatusBarCountsFollowAnAddADeleteAndAnUndo) {
   EXPECT_EQ(counts->text(), "");
 }
 
-// A message longer than the room beside the counts ends in "…" and shows
+// A message longer than the room beside the counts loses its middle to "…" and shows
 // whole as the tool tip, rather than being cut off without a sign.
 TEST_F(WindowTest, AStatusMessageTooLongForItsFieldShowsWholeAsItsToolTip) {
   OpenDemo(kVersion15);

@@ -38,14 +38,28 @@ TEST(ScreenFit, KeepsWhatFitsAndShrinksAndCentresWhatDoesNot) {
   }
 }
 
-TEST(ScreenFit, AFirstStartTakesTheRoomOfALargeScreenAndFitsASmallOne) {
-  const QRect large = FirstStartGeometry(kDesigned, kScreen1600x1000);
-  EXPECT_GT(large.height(), kDesigned.height());
-  EXPECT_GE(large.width(), kDesigned.width());
-  EXPECT_TRUE(Fits(large, kScreen1600x1000));
-  EXPECT_EQ(large.center(), kScreen1600x1000.adjusted(0, kTitleBarAllowance, 0, 0).center());
-
-  EXPECT_TRUE(Fits(FirstStartGeometry(kDesigned, kDoubleScale1280x900), kDoubleScale1280x900));
+// Two thirds of the screen, or what the window needs when that is more,
+// never more than the screen.
+TEST(ScreenFit, AFirstStartTakesTwoThirdsOfTheScreenOrWhatTheWindowNeeds) {
+  struct Case {
+    const char* what;
+    QSize needed;
+    QRect available;
+    QSize size;
+  } cases[] = {
+      {"1280x900: two thirds", kDesigned, {0, 0, 1280, 900}, {853, 600}},
+      {"1600x1000: two thirds", kDesigned, kScreen1600x1000, {1067, 667}},
+      {"1024x768: the window needs more", {700, 560}, {0, 0, 1024, 768}, {700, 560}},
+      {"twice the scale: capped by the screen", kDesigned, kDoubleScale1280x900, {618, 400}},
+      {"needs more than the screen", {900, 700}, {0, 0, 800, 600}, {800, 568}},
+  };
+  for (const Case& c : cases) {
+    const QRect placed = FirstStartGeometry(c.needed, c.available);
+    EXPECT_EQ(placed.size(), c.size) << c.what;
+    EXPECT_TRUE(Fits(placed, c.available)) << c.what;
+    EXPECT_EQ(placed.center(), c.available.adjusted(0, kTitleBarAllowance, 0, 0).center())
+        << c.what;
+  }
 }
 
 using Placement = WindowTest;
