@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace vantor {
 
@@ -111,6 +112,13 @@ void TakeOverSettings(const QString& oldFile, QSettings& now) {
   QSettings before(oldFile, QSettings::IniFormat);
   for (const QString& key : before.allKeys()) now.setValue(key, before.value(key));
   now.sync();
+}
+
+void TakeOverEarlierSettings() {
+  QSettings now;
+  TakeOverSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                       "/Unknown Organization/vantor.conf",
+                   now);
 }
 
 }  // namespace vantor

@@ -59,5 +59,8 @@ void RememberWindowPlacement(const WindowPlacement& placement);
 // Earlier runs kept their settings in `oldFile` (an INI file); when `now`
 // holds none yet, it takes them over, once.
 void TakeOverSettings(const QString& oldFile, QSettings& now);
+// The same from where runs before this one kept them: where Qt puts the
+// settings of a program without an organisation.
+void TakeOverEarlierSettings();
 
 }  // namespace vantor
