@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "image/channel_filter.h"
-#include "session/channel_copy.h"
-#include "session/named_edits.h"
+#include "session/edits/named_edits.h"
+#include "session/exchange/channel_copy.h"
 #include "varied_document.h"
 
 namespace {

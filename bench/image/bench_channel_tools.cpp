@@ -10,7 +10,7 @@
 #include "image/channel_search.h"
 #include "image/consistency_check.h"
 #include "image/duplicates.h"
-#include "session/channel_kinds.h"
+#include "session/edits/channel_kinds.h"
 #include "varied_document.h"
 
 namespace {

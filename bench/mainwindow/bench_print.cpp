@@ -19,8 +19,8 @@
 #include "image/order_lists.h"
 #include "mainwindow/channel_list_print.h"
 #include "platform/printed_pages.h"
-#include "session/channel_list_html.h"
-#include "session/channel_list_table.h"
+#include "session/exchange/channel_list_html.h"
+#include "session/exchange/channel_list_table.h"
 
 namespace {
 

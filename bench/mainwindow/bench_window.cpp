@@ -36,11 +36,11 @@
 #include "mainwindow/tform1.h"
 #include "platform/scripted_ui.h"
 #include "platform/string_grid.h"
-#include "session/apply_order.h"
-#include "session/channel_kinds.h"
-#include "session/image_diff.h"
-#include "session/named_edits.h"
-#include "session/recovery_writer.h"
+#include "session/document/recovery_writer.h"
+#include "session/edits/channel_kinds.h"
+#include "session/edits/named_edits.h"
+#include "session/exchange/apply_order.h"
+#include "session/exchange/image_diff.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "demo_document.h"
 #include "image/reference_list.h"
-#include "session/apply_order.h"
-#include "session/csv_import.h"
+#include "session/exchange/apply_order.h"
+#include "session/exchange/csv_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const auto demo = [] {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "demo_document.h"
-#include "session/satellites_xml.h"
+#include "session/exchange/satellites_xml.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const auto demo = [] {

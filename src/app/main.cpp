@@ -14,7 +14,7 @@
 #include "platform/screen_fit.h"
 #include "platform/scripted_ui.h"
 #include "platform/window_language.h"
-#include "session/recovery_file.h"
+#include "session/document/recovery_file.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "image/field_texts.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
-#include "session/named_edits.h"
-#include "session/tuning_edits.h"
+#include "session/edits/named_edits.h"
+#include "session/edits/tuning_edits.h"
 
 namespace vantor {
 

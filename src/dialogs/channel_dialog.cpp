@@ -11,8 +11,8 @@
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "image/order_lists.h"
-#include "session/channel_edits.h"
-#include "session/named_edits.h"
+#include "session/edits/channel_edits.h"
+#include "session/edits/named_edits.h"
 
 namespace vantor {
 

@@ -4,7 +4,7 @@
 
 #include "dialogs/shown_core_texts.h"
 #include "image/consistency_check.h"
-#include "session/named_edits.h"
+#include "session/edits/named_edits.h"
 
 namespace vantor {
 

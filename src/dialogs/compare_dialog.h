@@ -6,7 +6,7 @@
 
 #include "dialogs/tool_dialog.h"
 #include "image/listed_channels.h"
-#include "session/image_diff.h"
+#include "session/exchange/image_diff.h"
 
 namespace vantor {
 

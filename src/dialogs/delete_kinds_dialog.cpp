@@ -6,7 +6,7 @@
 
 #include "dialogs/shown_core_texts.h"
 #include "image/listed_channels.h"
-#include "session/named_edits.h"
+#include "session/edits/named_edits.h"
 
 namespace vantor {
 

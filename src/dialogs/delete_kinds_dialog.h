@@ -6,7 +6,7 @@
 #include "dialogs/dialog_host.h"
 #include "dialogs/tool_dialog.h"
 #include "image/user_data.h"
-#include "session/channel_kinds.h"
+#include "session/edits/channel_kinds.h"
 
 namespace vantor {
 

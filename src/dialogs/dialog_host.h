@@ -2,7 +2,7 @@
 
 #include "image/user_data.h"
 #include "platform/ui.h"
-#include "session/document_session.h"
+#include "session/document/document_session.h"
 
 namespace vantor {
 

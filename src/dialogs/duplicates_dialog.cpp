@@ -6,8 +6,8 @@
 #include "dialogs/shown_core_texts.h"
 #include "image/duplicates.h"
 #include "image/image_fields.h"
-#include "session/channel_kinds.h"
-#include "session/named_edits.h"
+#include "session/edits/channel_kinds.h"
+#include "session/edits/named_edits.h"
 
 namespace vantor {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "image/image_version.h"
-#include "session/settings_edits.h"
+#include "session/edits/settings_edits.h"
 
 namespace vantor {
 

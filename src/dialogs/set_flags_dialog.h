@@ -6,7 +6,7 @@
 #include "dialogs/dialog_host.h"
 #include "dialogs/tool_dialog.h"
 #include "image/user_data.h"
-#include "session/channel_flags.h"
+#include "session/edits/channel_flags.h"
 
 namespace vantor {
 

@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "platform/shown_numbers.h"
 #include "receiver/core_text_patterns.h"
-#include "session/step_names.h"
+#include "session/edits/step_names.h"
 
 namespace vantor {
 
@@ -62,7 +63,40 @@ QString ShownComposed(std::string_view text, Decoded decoded) {
   return Filled(Translated(split->pattern->scope, split->pattern->text), values);
 }
 
+QString ShownValue(const TextValue& v) {
+  switch (v.kind) {
+    case TextValue::Kind::Count:
+    case TextValue::Kind::Grouped:
+      return Isolated(ShownCount(v.number));
+    case TextValue::Kind::Number:
+      return Isolated(ShownNumber(v.number, v.decimals));
+    case TextValue::Kind::Name:
+      return Isolated(Latin1(v.text));
+    case TextValue::Kind::Path:
+    case TextValue::Kind::Plain:
+      return Isolated(Utf8(v.text));
+    case TextValue::Kind::Text:
+      return v.sub.empty() ? QString() : ShownText(v.sub.front());
+  }
+  return {};
+}
+
 }  // namespace
+
+QString ShownText(const CoreText& text) {
+  if (text.empty()) return {};
+  QStringList values;
+  values.reserve(qsizetype(text.values.size()));
+  for (const TextValue& v : text.values) values << ShownValue(v);
+  return Filled(Translated(text.pattern->scope, text.pattern->text), values);
+}
+
+QStringList ShownTexts(const std::vector<CoreText>& texts) {
+  QStringList shown;
+  shown.reserve(qsizetype(texts.size()));
+  for (const CoreText& t : texts) shown << ShownText(t);
+  return shown;
+}
 
 QString ShownFieldText(const std::string& text) {
   return Translated("FieldTexts", text);

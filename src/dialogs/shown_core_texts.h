@@ -5,12 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "image/core_text.h"
+
 namespace vantor {
 
 // The texts the core makes, as the window shows them: each kind is
 // translated under the scope the core marks it with, so that one language
 // file holds them beside the window's own texts. vantor-cli prints the
 // English texts as the core makes them.
+
+// A core text as the window shows it: its pattern translated under its
+// scope, counts and numbers written the window language's way, names as the
+// image stores them, and in a right-to-left window every value but a nested
+// text kept in its own order (platform/shown_numbers.h).
+QString ShownText(const CoreText& text);
+QStringList ShownTexts(const std::vector<CoreText>& texts);
 
 // A field value's word ("Universal", "NONE", "Port A", "TV").
 QString ShownFieldText(const std::string& text);

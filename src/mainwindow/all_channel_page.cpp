@@ -18,7 +18,7 @@
 #include "mainwindow/remembered_settings.h"
 #include "mainwindow/widget_factory.h"
 #include "platform/flow_layout.h"
-#include "session/named_edits.h"
+#include "session/edits/named_edits.h"
 
 namespace vantor {
 

@@ -15,7 +15,7 @@
 #include "mainwindow/grid_texts.h"
 #include "mainwindow/page_host.h"
 #include "platform/string_grid.h"
-#include "session/document_changes.h"
+#include "session/document/document_changes.h"
 
 namespace vantor {
 

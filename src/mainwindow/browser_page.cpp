@@ -14,7 +14,7 @@
 #include "mainwindow/grid_cells.h"
 #include "mainwindow/grid_texts.h"
 #include "mainwindow/widget_factory.h"
-#include "session/named_edits.h"
+#include "session/edits/named_edits.h"
 
 namespace vantor {
 

@@ -7,7 +7,7 @@
 
 #include "mainwindow/page_host.h"
 #include "platform/string_grid.h"
-#include "session/document_changes.h"
+#include "session/document/document_changes.h"
 
 namespace vantor {
 

@@ -13,7 +13,7 @@
 #include "image/order_lists.h"
 #include "platform/flow_layout.h"
 #include "platform/named.h"
-#include "session/settings_edits.h"
+#include "session/edits/settings_edits.h"
 
 namespace vantor {
 

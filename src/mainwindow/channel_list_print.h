@@ -7,8 +7,8 @@
 
 #include "platform/printed_pages.h"
 #include "platform/ui.h"
-#include "session/channel_list_table.h"
-#include "session/document_session.h"
+#include "session/document/document_session.h"
+#include "session/exchange/channel_list_table.h"
 
 class QPdfWriter;
 class QWidget;

@@ -7,7 +7,7 @@
 
 #include "image/image_buffer.h"
 #include "platform/ui.h"
-#include "session/document_session.h"
+#include "session/document/document_session.h"
 
 namespace vantor {
 

@@ -5,7 +5,7 @@
 #include "dialogs/transponder_dialog.h"
 #include "mainwindow/remembered_settings.h"
 #include "mainwindow/tform1.h"
-#include "session/channel_edits.h"
+#include "session/edits/channel_edits.h"
 
 namespace vantor {
 

@@ -6,8 +6,8 @@
 #include "dialogs/dialog_host.h"
 #include "image/listed_channels.h"
 #include "mainwindow/main_window_state.h"
-#include "session/apply_order.h"
-#include "session/document_session.h"
+#include "session/document/document_session.h"
+#include "session/exchange/apply_order.h"
 
 namespace vantor {
 

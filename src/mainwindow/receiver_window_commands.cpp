@@ -20,8 +20,8 @@
 #include "mainwindow/receiver_window_commands.h"
 #include "receiver/default_data_room.h"
 #include "receiver/receiver_write.h"
-#include "session/backup_files.h"
-#include "session/document_session.h"
+#include "session/document/backup_files.h"
+#include "session/document/document_session.h"
 
 namespace vantor {
 

@@ -12,7 +12,7 @@
 #include "platform/ui.h"
 #include "receiver/receiver_commands.h"
 #include "receiver/receiver_write.h"
-#include "session/document_session.h"
+#include "session/document/document_session.h"
 
 namespace vantor {
 

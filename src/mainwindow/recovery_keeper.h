@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/ui.h"
-#include "session/document_session.h"
-#include "session/recovery_writer.h"
+#include "session/document/document_session.h"
+#include "session/document/recovery_writer.h"
 
 namespace vantor {
 

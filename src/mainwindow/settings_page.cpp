@@ -11,9 +11,9 @@
 #include "image/image_fields.h"
 #include "image/image_version.h"
 #include "mainwindow/widget_factory.h"
-#include "session/named_edits.h"
-#include "session/settings_edits.h"
-#include "session/settings_texts.h"
+#include "session/edits/named_edits.h"
+#include "session/edits/settings_edits.h"
+#include "session/edits/settings_texts.h"
 
 namespace vantor {
 

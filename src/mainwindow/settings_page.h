@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "mainwindow/page_host.h"
-#include "session/settings_texts.h"
+#include "session/edits/settings_texts.h"
 
 namespace vantor {
 

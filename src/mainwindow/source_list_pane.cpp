@@ -23,7 +23,7 @@
 #include "mainwindow/grid_texts.h"
 #include "mainwindow/widget_factory.h"
 #include "platform/eliding_label.h"
-#include "session/channel_copy.h"
+#include "session/exchange/channel_copy.h"
 
 namespace vantor {
 

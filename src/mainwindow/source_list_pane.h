@@ -14,8 +14,8 @@
 #include "image/channel_search.h"
 #include "mainwindow/page_host.h"
 #include "platform/string_grid.h"
-#include "session/document_session.h"
-#include "session/edit_outcome.h"
+#include "session/document/document_session.h"
+#include "session/document/edit_outcome.h"
 
 namespace vantor {
 

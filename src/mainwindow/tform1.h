@@ -31,7 +31,7 @@
 #include "mainwindow/settings_page.h"
 #include "mainwindow/source_list_pane.h"
 #include "platform/ui.h"
-#include "session/document_session.h"
+#include "session/document/document_session.h"
 
 namespace vantor {
 

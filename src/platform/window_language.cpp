@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QLibraryInfo>
 
+#include "platform/shown_numbers.h"
+
 namespace vantor {
 
 namespace {
@@ -61,6 +63,7 @@ QString ChosenTranslation(const QStringList& wanted, const QStringList& translat
 
 WindowLanguage::WindowLanguage(const QLocale& locale)
     : language_(ChosenTranslation(locale.uiLanguages(), TranslatedLanguages())) {
+  SetNumberLocale(language_.isEmpty() ? QLocale(QLocale::English) : QLocale(language_));
   if (language_.isEmpty()) return;
   Install(kOwnPrefix + language_, kOwnTranslations);
   const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -69,6 +72,7 @@ WindowLanguage::WindowLanguage(const QLocale& locale)
 }
 
 WindowLanguage::~WindowLanguage() {
+  SetNumberLocale(QLocale(QLocale::English));
   for (const auto& translator : installed_) QCoreApplication::removeTranslator(translator.get());
 }
 

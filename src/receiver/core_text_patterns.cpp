@@ -9,10 +9,10 @@
 #include "link/link_session.h"
 #include "link/transfers.h"
 #include "receiver/receiver_messages.h"
-#include "session/channel_copy.h"
-#include "session/image_diff.h"
-#include "session/session_texts.h"
-#include "session/tool_texts.h"
+#include "session/document/session_texts.h"
+#include "session/exchange/channel_copy.h"
+#include "session/exchange/image_diff.h"
+#include "session/exchange/tool_texts.h"
 
 namespace vantor {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "receiver/receiver_commands.h"
-#include "session/backup_files.h"
-#include "session/image_diff.h"
+#include "session/document/backup_files.h"
+#include "session/exchange/image_diff.h"
 
 namespace vantor {
 

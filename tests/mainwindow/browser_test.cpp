@@ -11,7 +11,7 @@
 #include "image/image_version.h"
 #include "image/transponder_removal.h"
 #include "mainwindow/browser_page.h"
-#include "session/tuning_edits.h"
+#include "session/edits/tuning_edits.h"
 #include "window_fixture.h"
 
 namespace vantor::test {

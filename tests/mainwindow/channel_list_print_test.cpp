@@ -22,8 +22,8 @@
 #include "mainwindow/channel_list_print.h"
 #include "platform/printed_pages.h"
 #include "platform/window_language.h"
-#include "session/channel_list_table.h"
-#include "session/named_edits.h"
+#include "session/edits/named_edits.h"
+#include "session/exchange/channel_list_table.h"
 #include "window_fixture.h"
 
 namespace vantor::test {

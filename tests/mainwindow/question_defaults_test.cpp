@@ -15,9 +15,9 @@
 #include "image/channel_deletes.h"
 #include "image/image_version.h"
 #include "receiver_window.h"
-#include "session/document_session.h"
-#include "session/named_edits.h"
-#include "session/recovery_file.h"
+#include "session/document/document_session.h"
+#include "session/document/recovery_file.h"
+#include "session/edits/named_edits.h"
 
 namespace vantor::test {
 namespace {

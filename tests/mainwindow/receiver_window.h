@@ -16,7 +16,7 @@
 #include "dialogs/port_choice.h"
 #include "image/document.h"
 #include "serial/transfer_dialog.h"
-#include "session/document_session.h"
+#include "session/document/document_session.h"
 #include "simulator_process.h"
 #include "window_fixture.h"
 

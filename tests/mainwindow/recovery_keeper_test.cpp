@@ -16,9 +16,9 @@
 #include <cstdlib>
 
 #include "image/document.h"
-#include "session/document_session.h"
-#include "session/named_edits.h"
-#include "session/recovery_file.h"
+#include "session/document/document_session.h"
+#include "session/document/recovery_file.h"
+#include "session/edits/named_edits.h"
 #include "window_fixture.h"
 
 extern char** environ;

@@ -20,7 +20,7 @@
 #include "link/transfers.h"
 #include "mainwindow/channel_list_print.h"
 #include "platform/window_language.h"
-#include "session/satellites_xml.h"
+#include "session/exchange/satellites_xml.h"
 #include "window_fixture.h"
 
 namespace vantor::test {

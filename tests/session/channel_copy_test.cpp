@@ -2,7 +2,7 @@
 // (satellite, antenna, room, transponder, record), where the copies land,
 // the choice of the missing ones, and the outcome's lines and summary.
 
-#include "session/channel_copy.h"
+#include "session/exchange/channel_copy.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/order_lists.h"
-#include "session/document_session.h"
+#include "session/document/document_session.h"
 
 namespace vantor::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "session/channel_flags.h"
+#include "session/edits/channel_flags.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "channel_list_document.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
-#include "session/step_names.h"
+#include "session/edits/step_names.h"
 
 namespace vantor::test {
 namespace {

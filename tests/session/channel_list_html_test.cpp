@@ -1,7 +1,7 @@
 // The printable channel table: its columns, the escaping of every text,
 // favourite groups by version, the legend and a chosen set of channels.
 
-#include "session/channel_list_html.h"
+#include "session/exchange/channel_list_html.h"
 
 #include <gtest/gtest.h>
 

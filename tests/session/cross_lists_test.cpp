@@ -10,10 +10,10 @@
 #include "image/image_fields.h"
 #include "image/order_lists.h"
 #include "image/reference_list.h"
-#include "session/apply_order.h"
-#include "session/csv_import.h"
-#include "session/image_diff.h"
-#include "session/settings_edits.h"
+#include "session/edits/settings_edits.h"
+#include "session/exchange/apply_order.h"
+#include "session/exchange/csv_import.h"
+#include "session/exchange/image_diff.h"
 
 namespace vantor::test {
 namespace {

@@ -1,7 +1,7 @@
 // What the edit path reports as changed: the parts of the document, and
 // within them the records and the list positions a view refreshes.
 
-#include "session/document_changes.h"
+#include "session/document/document_changes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include "image/channel_moves.h"
 #include "image/image_fields.h"
 #include "image/image_version.h"
-#include "session/document_session.h"
-#include "session/settings_edits.h"
-#include "session/tuning_edits.h"
+#include "session/document/document_session.h"
+#include "session/edits/settings_edits.h"
+#include "session/edits/tuning_edits.h"
 
 namespace vantor::test {
 namespace {

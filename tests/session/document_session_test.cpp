@@ -1,7 +1,7 @@
 // The document session: which files it opens and refuses, the edit path
 // with its undo history and saved point, and the bytes a save writes.
 
-#include "session/document_session.h"
+#include "session/document/document_session.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,7 +16,7 @@
 #include "image/document.h"
 #include "image/image_fields.h"
 #include "image/image_version.h"
-#include "session/named_edits.h"
+#include "session/edits/named_edits.h"
 
 namespace vantor::test {
 namespace {

@@ -1,7 +1,7 @@
 // The undo history on its own: its depth, its order, and redo forgotten
 // after a new step.
 
-#include "session/edit_history.h"
+#include "session/document/edit_history.h"
 
 #include <gtest/gtest.h>
 

@@ -19,9 +19,9 @@
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "image/reference_list.h"
-#include "session/channel_flags.h"
-#include "session/document_session.h"
-#include "session/named_edits.h"
+#include "session/document/document_session.h"
+#include "session/edits/channel_flags.h"
+#include "session/edits/named_edits.h"
 
 namespace vantor::test {
 namespace {

@@ -16,11 +16,11 @@
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/order_lists.h"
-#include "session/channel_edits.h"
-#include "session/document_session.h"
-#include "session/named_edits.h"
-#include "session/settings_edits.h"
-#include "session/tuning_edits.h"
+#include "session/document/document_session.h"
+#include "session/edits/channel_edits.h"
+#include "session/edits/named_edits.h"
+#include "session/edits/settings_edits.h"
+#include "session/edits/tuning_edits.h"
 
 namespace vantor::test {
 namespace {

@@ -1,7 +1,7 @@
 // Recovery files: where they live, what they hold, which damaged ones are
 // refused and whose they are.
 
-#include "session/recovery_file.h"
+#include "session/document/recovery_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -14,8 +14,8 @@
 #include "files.h"
 #include "image/document.h"
 #include "image/image_fields.h"
-#include "session/named_edits.h"
-#include "session/recovery_writer.h"
+#include "session/document/recovery_writer.h"
+#include "session/edits/named_edits.h"
 
 namespace vantor::test {
 namespace {

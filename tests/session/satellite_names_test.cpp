@@ -1,4 +1,4 @@
-#include "session/satellite_names.h"
+#include "session/exchange/satellite_names.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "cross_list_document.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
-#include "session/satellites_xml.h"
+#include "session/exchange/satellites_xml.h"
 
 namespace vantor::test {
 namespace {

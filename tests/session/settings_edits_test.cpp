@@ -1,6 +1,6 @@
 // What filling the settings page stores, given what its boxes showed.
 
-#include "session/settings_edits.h"
+#include "session/edits/settings_edits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The undo steps' names, as the Edit menu shows them.
 
-#include "session/step_names.h"
+#include "session/edits/step_names.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "files.h"
 #include "image/consistency_check.h"
 #include "image/image_fields.h"
-#include "session/channel_flags.h"
-#include "session/channel_kinds.h"
+#include "session/edits/channel_flags.h"
+#include "session/edits/channel_kinds.h"
 
 namespace vantor::test {
 namespace {

@@ -16,8 +16,8 @@
 #include "files.h"
 #include "image/image_fields.h"
 #include "image/image_layout.h"
-#include "session/channel_copy.h"
-#include "session/named_edits.h"
+#include "session/edits/named_edits.h"
+#include "session/exchange/channel_copy.h"
 
 namespace vantor::test {
 namespace {

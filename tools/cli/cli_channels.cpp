@@ -13,9 +13,9 @@
 #include "image/consistency_check.h"
 #include "image/document.h"
 #include "image/duplicates.h"
-#include "session/channel_flags.h"
-#include "session/channel_kinds.h"
-#include "session/named_edits.h"
+#include "session/edits/channel_flags.h"
+#include "session/edits/channel_kinds.h"
+#include "session/edits/named_edits.h"
 
 namespace vantor::cli {
 

@@ -11,7 +11,7 @@
 
 #include "image/document.h"
 #include "image/image_version.h"
-#include "session/file_access.h"
+#include "session/document/file_access.h"
 
 namespace vantor::cli {
 

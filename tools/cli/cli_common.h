@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "image/user_data.h"
-#include "session/document_session.h"
+#include "session/document/document_session.h"
 
 namespace vantor::cli {
 

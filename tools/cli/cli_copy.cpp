@@ -13,7 +13,7 @@
 #include "cli_common.h"
 #include "cli_edits.h"
 #include "image/image_layout.h"
-#include "session/channel_copy.h"
+#include "session/exchange/channel_copy.h"
 
 namespace vantor::cli {
 

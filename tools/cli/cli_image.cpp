@@ -17,7 +17,7 @@
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "image/name_charset.h"
-#include "session/channel_list_html.h"
+#include "session/exchange/channel_list_html.h"
 
 namespace vantor::cli {
 

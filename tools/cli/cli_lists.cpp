@@ -11,11 +11,11 @@
 #include "image/csv_reader.h"
 #include "image/document.h"
 #include "image/reference_list.h"
-#include "session/apply_order.h"
-#include "session/csv_import.h"
-#include "session/image_diff.h"
-#include "session/named_edits.h"
-#include "session/satellites_xml.h"
+#include "session/edits/named_edits.h"
+#include "session/exchange/apply_order.h"
+#include "session/exchange/csv_import.h"
+#include "session/exchange/image_diff.h"
+#include "session/exchange/satellites_xml.h"
 
 namespace vantor::cli {
 

@@ -11,7 +11,7 @@
 #include "cli_common.h"
 #include "cli_edits.h"
 #include "image/channel_sorts.h"
-#include "session/named_edits.h"
+#include "session/edits/named_edits.h"
 
 namespace vantor::cli {
 
