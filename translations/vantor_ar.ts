@@ -643,6 +643,21 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>RenameTexts</name>
+    <message>
+        <source>renamed %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>أعيدت تسمية %1 «%2» ← «%3»</translation>
+    </message>
+    <message>
+        <source>cut %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>اقتُطع %1 «%2» ← «%3»</translation>
+    </message>
+    <message>
+        <source>%1: %2 renamed, %3 cut</source>
+        <translation>%1: أعيدت تسمية %2، واقتُطع %3</translation>
+    </message>
+</context>
+<context>
     <name>SessionTexts</name>
     <message>
         <source>Opened file not found : %1</source>
@@ -1081,6 +1096,14 @@ Do you want to overwrite it?</source>
     <message>
         <source>Change Password</source>
         <translation>تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Rename %1 Channel</source>
+        <translation>إعادة تسمية %1 قناة</translation>
+    </message>
+    <message>
+        <source>Rename %1 Channels</source>
+        <translation>إعادة تسمية %1 قنوات</translation>
     </message>
 </context>
 <context>

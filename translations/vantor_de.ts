@@ -643,6 +643,21 @@ Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>RenameTexts</name>
+    <message>
+        <source>renamed %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>umbenannt %1 „%2“ → „%3“</translation>
+    </message>
+    <message>
+        <source>cut %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>gekürzt %1 „%2“ → „%3“</translation>
+    </message>
+    <message>
+        <source>%1: %2 renamed, %3 cut</source>
+        <translation>%1: %2 umbenannt, %3 gekürzt</translation>
+    </message>
+</context>
+<context>
     <name>SessionTexts</name>
     <message>
         <source>Opened file not found : %1</source>
@@ -1081,6 +1096,14 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Copy %1 Channels</source>
         <translation>%1 Kanäle kopieren</translation>
+    </message>
+    <message>
+        <source>Rename %1 Channel</source>
+        <translation>%1 Kanal umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename %1 Channels</source>
+        <translation>%1 Kanäle umbenennen</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>RenameTexts</name>
+    <message>
+        <source>renamed %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>renommée %1 « %2 » → « %3 »</translation>
+    </message>
+    <message>
+        <source>cut %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>tronquée %1 « %2 » → « %3 »</translation>
+    </message>
+    <message>
+        <source>%1: %2 renamed, %3 cut</source>
+        <translation>%1 : %2 renommées, %3 tronquées</translation>
+    </message>
+</context>
+<context>
     <name>SessionTexts</name>
     <message>
         <source>Opened file not found : %1</source>
@@ -1081,6 +1096,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Change Password</source>
         <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Rename %1 Channel</source>
+        <translation>Renommer %1 chaîne</translation>
+    </message>
+    <message>
+        <source>Rename %1 Channels</source>
+        <translation>Renommer %1 chaînes</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,21 @@ Sovrascriverlo?</translation>
     </message>
 </context>
 <context>
+    <name>RenameTexts</name>
+    <message>
+        <source>renamed %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>rinominato %1 «%2» → «%3»</translation>
+    </message>
+    <message>
+        <source>cut %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>troncato %1 «%2» → «%3»</translation>
+    </message>
+    <message>
+        <source>%1: %2 renamed, %3 cut</source>
+        <translation>%1: %2 rinominati, %3 troncati</translation>
+    </message>
+</context>
+<context>
     <name>SessionTexts</name>
     <message>
         <source>Opened file not found : %1</source>
@@ -1081,6 +1096,14 @@ Sovrascriverlo?</translation>
     <message>
         <source>Change Password</source>
         <translation>Cambia password</translation>
+    </message>
+    <message>
+        <source>Rename %1 Channel</source>
+        <translation>Rinomina %1 canale</translation>
+    </message>
+    <message>
+        <source>Rename %1 Channels</source>
+        <translation>Rinomina %1 canali</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,21 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>RenameTexts</name>
+    <message>
+        <source>renamed %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>zmieniono %1 „%2” → „%3”</translation>
+    </message>
+    <message>
+        <source>cut %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>skrócono %1 „%2” → „%3”</translation>
+    </message>
+    <message>
+        <source>%1: %2 renamed, %3 cut</source>
+        <translation>%1: zmieniono %2, skrócono %3</translation>
+    </message>
+</context>
+<context>
     <name>SessionTexts</name>
     <message>
         <source>Opened file not found : %1</source>
@@ -1081,6 +1096,14 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Change Password</source>
         <translation>Zmiana hasła</translation>
+    </message>
+    <message>
+        <source>Rename %1 Channel</source>
+        <translation>Zmień nazwę %1 kanału</translation>
+    </message>
+    <message>
+        <source>Rename %1 Channels</source>
+        <translation>Zmień nazwy kanałów: %1</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,21 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>RenameTexts</name>
+    <message>
+        <source>renamed %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>переименован %1 «%2» → «%3»</translation>
+    </message>
+    <message>
+        <source>cut %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>сокращён %1 «%2» → «%3»</translation>
+    </message>
+    <message>
+        <source>%1: %2 renamed, %3 cut</source>
+        <translation>%1: переименовано %2, сокращено %3</translation>
+    </message>
+</context>
+<context>
     <name>SessionTexts</name>
     <message>
         <source>Opened file not found : %1</source>
@@ -1081,6 +1096,14 @@ Do you want to overwrite it?</source>
     <message>
         <source>Change Password</source>
         <translation>Изменение пароля</translation>
+    </message>
+    <message>
+        <source>Rename %1 Channel</source>
+        <translation>Переименовать %1 канал</translation>
+    </message>
+    <message>
+        <source>Rename %1 Channels</source>
+        <translation>Переименовать каналы: %1</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,21 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>RenameTexts</name>
+    <message>
+        <source>renamed %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>yeniden adlandırıldı %1 &quot;%2&quot; → &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>cut %1 &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>kısaltıldı %1 &quot;%2&quot; → &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2 renamed, %3 cut</source>
+        <translation>%1: %2 yeniden adlandırıldı, %3 kısaltıldı</translation>
+    </message>
+</context>
+<context>
     <name>SessionTexts</name>
     <message>
         <source>Opened file not found : %1</source>
@@ -1081,6 +1096,14 @@ Do you want to overwrite it?</source>
     <message>
         <source>Change Password</source>
         <translation>Şifreyi Değiştir</translation>
+    </message>
+    <message>
+        <source>Rename %1 Channel</source>
+        <translation>%1 Kanalı Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>Rename %1 Channels</source>
+        <translation>%1 Kanalı Yeniden Adlandır</translation>
     </message>
 </context>
 <context>

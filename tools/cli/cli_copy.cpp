@@ -19,23 +19,6 @@ namespace vantor::cli {
 
 namespace {
 
-// "3,7-9,12": the numbers named, in the order given. A range reaches no
-// further than one past the most channels a list holds, as every number
-// beyond is out of range alike.
-std::optional<std::vector<int>> ParseChannelList(const std::string& text) {
-  std::vector<int> numbers;
-  std::istringstream items(text);
-  std::string item;
-  while (std::getline(items, item, ',')) {
-    const auto range = ParseRange(item);
-    if (!range) return std::nullopt;
-    const int last = std::min(range->last, std::max(range->first, layout::kChannelCount + 1));
-    for (int n = range->first; n <= last; ++n) numbers.push_back(n);
-  }
-  if (numbers.empty() || text.back() == ',') return std::nullopt;
-  return numbers;
-}
-
 void Print(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) std::cout << line << "\n";
 }

@@ -1,6 +1,10 @@
 #include "cli_edits.h"
 
+#include <algorithm>
 #include <charconv>
+#include <sstream>
+
+#include "image/image_layout.h"
 
 namespace vantor::cli {
 
@@ -34,6 +38,20 @@ std::optional<ListRangeOptions> TakeListRangeOptions(Args& args, const std::stri
     return std::nullopt;
   }
   return ListRangeOptions{*date, isTv, *range};
+}
+
+std::optional<std::vector<int>> ParseChannelList(const std::string& text) {
+  std::vector<int> numbers;
+  std::istringstream items(text);
+  std::string item;
+  while (std::getline(items, item, ',')) {
+    const auto range = ParseRange(item);
+    if (!range) return std::nullopt;
+    const int last = std::min(range->last, std::max(range->first, layout::kChannelCount + 1));
+    for (int n = range->first; n <= last; ++n) numbers.push_back(n);
+  }
+  if (numbers.empty() || text.back() == ',') return std::nullopt;
+  return numbers;
 }
 
 }  // namespace vantor::cli

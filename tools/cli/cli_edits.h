@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli_common.h"
 
@@ -23,6 +24,11 @@ std::optional<int> ParseNumber(std::string_view text);
 
 // "N" or "N-M" with N <= M.
 std::optional<ChannelRange> ParseRange(const std::string& text);
+
+// "3,7-9,12": the numbers named, in the order given. A range reaches no
+// further than one past the most channels a list holds, as every number
+// beyond is out of range alike.
+std::optional<std::vector<int>> ParseChannelList(const std::string& text);
 
 // The date stamp, the list (--radio) and a range of its channels given by
 // option `rangeOption`.

@@ -17,6 +17,7 @@ int RunDelete(Args args);
 int RunApplyOrder(Args args);
 int RunImport(Args args);
 int RunCopyChannels(Args args);
+int RunRename(Args args);
 int RunDiff(Args args);
 int RunImportTransponders(Args args);
 int RunSetFlags(Args args);
@@ -75,6 +76,15 @@ const Verb kVerbs[] = {
      "                [--date YYYY-MM-DD]\n"
      "                            set or clear the lock, skip, scrambled and favourite flags\n"
      "                            of TV (or radio) channels N..M"},
+    {"rename", RunRename,
+     "rename IN OUT [--radio] [--channels LIST] (--find TEXT --replace TEXT [--regex]\n"
+     "             [--ignore-case] | --add-prefix T | --remove-prefix T | --add-suffix T |\n"
+     "             --remove-suffix T | --case upper|title|lower | --squeeze) [--dry-run]\n"
+     "             [--date YYYY-MM-DD]\n"
+     "                            rename the TV (or radio) channels of LIST (default: all)\n"
+     "                            by one rule, a line per changed name; --regex: TEXT is a\n"
+     "                            regular expression, \\1..\\9 in the replacement its captures;\n"
+     "                            --dry-run: write nothing (exit 1 when nothing would change)"},
     {"duplicates", RunDuplicates,
      "duplicates IN             list the groups of duplicate channels, originals first\n"
      "                            (exit 1 when there are some)"},

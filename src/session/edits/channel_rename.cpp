@@ -4,11 +4,21 @@
 #include <unordered_map>
 
 #include "image/image_fields.h"
+#include "image/listed_channels.h"
 #include "image/name_charset.h"
+#include "session/edits/step_names.h"
 
 namespace vantor {
 
 namespace {
+
+constexpr CorePattern kRenamedLine{"RenameTexts",
+                                   QT_TRANSLATE_NOOP("RenameTexts", "renamed %1 \"%2\" -> \"%3\"")};
+constexpr CorePattern kCutLine{"RenameTexts",
+                               QT_TRANSLATE_NOOP("RenameTexts", "cut %1 \"%2\" -> \"%3\"")};
+constexpr CorePattern kRenameSummary{"RenameTexts",
+                                     QT_TRANSLATE_NOOP("RenameTexts", "%1: %2 renamed, %3 cut")};
+constexpr CorePattern kListLabel[] = {{"FieldTexts", "TV"}, {"FieldTexts", "Radio"}};
 
 // `text` as a regular expression that matches it literally.
 std::string Escaped(const std::string& text) {
@@ -193,6 +203,28 @@ void ApplyRenamePlan(UserData& d, const RenamePlan& plan) {
   for (const ChannelRename& r : plan.changes)
     if (ChannelName(d.WorkingImage, r.record) == r.before)
       SetChannelName(d.WorkingImage, r.record, r.after);
+}
+
+std::vector<CoreText> RenameLines(const RenamePlan& plan) {
+  std::vector<CoreText> lines;
+  lines.reserve(plan.changes.size());
+  for (const ChannelRename& r : plan.changes)
+    lines.emplace_back(r.cut ? kCutLine : kRenamedLine,
+                       std::vector<TextValue>{TextValue::Number(r.number),
+                                              TextValue::Name(r.before), TextValue::Name(r.after)});
+  return lines;
+}
+
+CoreText RenameSummary(const RenamePlan& plan) {
+  return CoreText(kRenameSummary, {TextValue::Text(CoreText(kListLabel[plan.isTv ? 0 : 1])),
+                                   TextValue::Count(int64_t(plan.changes.size())),
+                                   TextValue::Count(plan.CutCount())});
+}
+
+EditOutcome RenameChannelsEdit(UserData& d, const RenamePlan& plan) {
+  ApplyRenamePlan(d, plan);
+  return EditOutcome::Done(RenameStepName(int(plan.changes.size())),
+                           {RenameSummary(plan).English()}, EnglishLines(RenameLines(plan)));
 }
 
 }  // namespace vantor

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "image/core_text.h"
 #include "image/user_data.h"
+#include "session/document/edit_outcome.h"
 
 namespace vantor {
 
@@ -63,6 +65,15 @@ RenamePlan PlanRename(const UserData& d, bool isTv, const std::vector<int>& numb
 // Stores the plan's names; records that no longer hold the name the plan
 // started from are left alone.
 void ApplyRenamePlan(UserData& d, const RenamePlan& plan);
+
+// What a rename tells: a line per changed name, "renamed 12 "ZDF HD" ->
+// "ZDF"", or "cut 14 ..." where the name was cut, and the count of both.
+std::vector<CoreText> RenameLines(const RenamePlan& plan);
+CoreText RenameSummary(const RenamePlan& plan);
+
+// The named edit: stores the plan's names as one step, "Rename 50
+// Channels". A plan that changes nothing changes nothing.
+EditOutcome RenameChannelsEdit(UserData& d, const RenamePlan& plan);
 
 // The most bytes a stored name has.
 inline constexpr size_t kNameBytes = 13;

@@ -8,6 +8,8 @@ constexpr char kDeleteOne[] = QT_TRANSLATE_NOOP("StepNames", "Delete %1 Channel"
 constexpr char kDeleteMany[] = QT_TRANSLATE_NOOP("StepNames", "Delete %1 Channels");
 constexpr char kCopyOne[] = QT_TRANSLATE_NOOP("StepNames", "Copy %1 Channel");
 constexpr char kCopyMany[] = QT_TRANSLATE_NOOP("StepNames", "Copy %1 Channels");
+constexpr char kRenameOne[] = QT_TRANSLATE_NOOP("StepNames", "Rename %1 Channel");
+constexpr char kRenameMany[] = QT_TRANSLATE_NOOP("StepNames", "Rename %1 Channels");
 constexpr char kSetFlagsOne[] = QT_TRANSLATE_NOOP("StepNames", "Set Flags of %1 Channel");
 constexpr char kSetFlagsMany[] = QT_TRANSLATE_NOOP("StepNames", "Set Flags of %1 Channels");
 constexpr char kSortNameUp[] = QT_TRANSLATE_NOOP("StepNames", "Sort By Name (A-Z)");
@@ -43,6 +45,10 @@ std::string DeleteStepName(int channels) {
 
 std::string CopyStepName(int channels) {
   return Counted(kCopyOne, kCopyMany, channels);
+}
+
+std::string RenameStepName(int channels) {
+  return Counted(kRenameOne, kRenameMany, channels);
 }
 
 std::string SetFlagsStepName(int channels) {
@@ -101,6 +107,8 @@ const std::vector<std::string_view>& StepNamePatterns() {
       kDeleteMany,
       kCopyOne,
       kCopyMany,
+      kRenameOne,
+      kRenameMany,
       kSetFlagsOne,
       kSetFlagsMany,
       kSortByFav,

@@ -36,6 +36,8 @@ std::string StepName(const std::string& verb, int n, const std::string& thing);
 std::string DeleteStepName(int channels);
 // "Copy 12 Channels", "Copy 1 Channel": channels copied from another file.
 std::string CopyStepName(int channels);
+// "Rename 50 Channels", "Rename 1 Channel".
+std::string RenameStepName(int channels);
 // "Set Flags of 20 Channels", "Set Flags of 1 Channel".
 std::string SetFlagsStepName(int channels);
 // "Sort By Name (A-Z)", "Sort By Fav2", "Sort By Antenna".
