@@ -2198,6 +2198,124 @@ read back: %2
     </message>
 </context>
 <context>
+    <name>vantor::RenameDialog</name>
+    <message>
+        <source>Rename Channels</source>
+        <translation>إعادة تسمية القنوات</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;بحث:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>استب&amp;دال بـ:</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression (\1 in the replacement)</source>
+        <translation>تعبير &amp;نمطي (‎\1 في الاستبدال)</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>مطابقة حالة الأ&amp;حرف</translation>
+    </message>
+    <message>
+        <source>&amp;Whole name</source>
+        <translation>الاسم &amp;كاملًا</translation>
+    </message>
+    <message>
+        <source>Remove p&amp;refix:</source>
+        <translation>إزالة با&amp;دئة:</translation>
+    </message>
+    <message>
+        <source>&amp;Add prefix:</source>
+        <translation>إضافة ب&amp;ادئة:</translation>
+    </message>
+    <message>
+        <source>Remove s&amp;uffix:</source>
+        <translation>إزالة لا&amp;حقة:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd suffix:</source>
+        <translation>إضافة لاح&amp;قة:</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>إبقاء</translation>
+    </message>
+    <message>
+        <source>UPPER</source>
+        <translation>أحرف كبيرة</translation>
+    </message>
+    <message>
+        <source>Title Case</source>
+        <translation>أحرف أولى كبيرة</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>أحرف صغيرة</translation>
+    </message>
+    <message>
+        <source>Ca&amp;se:</source>
+        <translation>حالة الأحر&amp;ف:</translation>
+    </message>
+    <message>
+        <source>&amp;Trim and squeeze spaces</source>
+        <translation>&amp;قص المسافات ودمجها</translation>
+    </message>
+    <message>
+        <source>The text to find is not a regular expression: %1</source>
+        <translation>نص البحث ليس تعبيرًا نمطيًا: %1</translation>
+    </message>
+    <message>
+        <source>%1 names stay as they are and are not listed.</source>
+        <translation>%1 أسماء تبقى كما هي ولا تُعرض.</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>إعادة تسمية %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::RenamePreviewModel</name>
+    <message>
+        <source>empty</source>
+        <translation>فارغ</translation>
+    </message>
+    <message>
+        <source>cut to %1 characters</source>
+        <translation>اقتُطع إلى %1 حرفًا</translation>
+    </message>
+    <message>
+        <source>stored as ?: %1</source>
+        <translation>خُزّن على أنه ?: %1</translation>
+    </message>
+    <message>
+        <source>another channel of its transponder has this name</source>
+        <translation>لقناة أخرى على المرسل المجيب نفسه هذا الاسم</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <source>Name now</source>
+        <translation>الاسم الآن</translation>
+    </message>
+    <message>
+        <source>Name after</source>
+        <translation>الاسم بعد</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SetFlagsDialog</name>
     <message>
         <source>FAV %1</source>

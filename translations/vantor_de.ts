@@ -2198,6 +2198,124 @@ zurückgelesen: %2
     </message>
 </context>
 <context>
+    <name>vantor::RenameDialog</name>
+    <message>
+        <source>Rename Channels</source>
+        <translation>Kanäle umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>Ersetzen &amp;durch:</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression (\1 in the replacement)</source>
+        <translation>Regulärer Ausdr&amp;uck (\1 im Ersatz)</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>&amp;Whole name</source>
+        <translation>&amp;Ganzer Name</translation>
+    </message>
+    <message>
+        <source>Remove p&amp;refix:</source>
+        <translation>Präfi&amp;x entfernen:</translation>
+    </message>
+    <message>
+        <source>&amp;Add prefix:</source>
+        <translation>Präfix &amp;hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Remove s&amp;uffix:</source>
+        <translation>Suffi&amp;x entfernen:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd suffix:</source>
+        <translation>Suffix hin&amp;zufügen:</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Beibehalten</translation>
+    </message>
+    <message>
+        <source>UPPER</source>
+        <translation>GROSS</translation>
+    </message>
+    <message>
+        <source>Title Case</source>
+        <translation>Jedes Wort Groß</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>Ca&amp;se:</source>
+        <translation>Schrei&amp;bweise:</translation>
+    </message>
+    <message>
+        <source>&amp;Trim and squeeze spaces</source>
+        <translation>Leerzeichen &amp;kürzen und zusammenfassen</translation>
+    </message>
+    <message>
+        <source>The text to find is not a regular expression: %1</source>
+        <translation>Der Suchtext ist kein regulärer Ausdruck: %1</translation>
+    </message>
+    <message>
+        <source>%1 names stay as they are and are not listed.</source>
+        <translation>%1 Namen bleiben, wie sie sind, und werden nicht aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::RenamePreviewModel</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>cut to %1 characters</source>
+        <translation>auf %1 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>stored as ?: %1</source>
+        <translation>als ? gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>another channel of its transponder has this name</source>
+        <translation>ein anderer Kanal seines Transponders hat diesen Namen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name now</source>
+        <translation>Name jetzt</translation>
+    </message>
+    <message>
+        <source>Name after</source>
+        <translation>Name danach</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SetFlagsDialog</name>
     <message>
         <source>FAV %1</source>

@@ -2198,6 +2198,124 @@ releídos: %2
     </message>
 </context>
 <context>
+    <name>vantor::RenameDialog</name>
+    <message>
+        <source>Rename Channels</source>
+        <translation>Renombrar canales</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>Reem&amp;plazar por:</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression (\1 in the replacement)</source>
+        <translation>E&amp;xpresión regular (\1 en el reemplazo)</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Coincidir mayúsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Whole name</source>
+        <translation>Nombre &amp;completo</translation>
+    </message>
+    <message>
+        <source>Remove p&amp;refix:</source>
+        <translation>Quitar p&amp;refijo:</translation>
+    </message>
+    <message>
+        <source>&amp;Add prefix:</source>
+        <translation>&amp;Añadir prefijo:</translation>
+    </message>
+    <message>
+        <source>Remove s&amp;uffix:</source>
+        <translation>Quitar s&amp;ufijo:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd suffix:</source>
+        <translation>Aña&amp;dir sufijo:</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Mantener</translation>
+    </message>
+    <message>
+        <source>UPPER</source>
+        <translation>MAYÚSCULAS</translation>
+    </message>
+    <message>
+        <source>Title Case</source>
+        <translation>Tipo Título</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>minúsculas</translation>
+    </message>
+    <message>
+        <source>Ca&amp;se:</source>
+        <translation>Mayú&amp;sculas:</translation>
+    </message>
+    <message>
+        <source>&amp;Trim and squeeze spaces</source>
+        <translation>Recor&amp;tar y unir espacios</translation>
+    </message>
+    <message>
+        <source>The text to find is not a regular expression: %1</source>
+        <translation>El texto a buscar no es una expresión regular: %1</translation>
+    </message>
+    <message>
+        <source>%1 names stay as they are and are not listed.</source>
+        <translation>%1 nombres quedan como están y no se muestran.</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Renombrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::RenamePreviewModel</name>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>cut to %1 characters</source>
+        <translation>recortado a %1 caracteres</translation>
+    </message>
+    <message>
+        <source>stored as ?: %1</source>
+        <translation>guardado como ?: %1</translation>
+    </message>
+    <message>
+        <source>another channel of its transponder has this name</source>
+        <translation>otro canal de su transpondedor tiene este nombre</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name now</source>
+        <translation>Nombre ahora</translation>
+    </message>
+    <message>
+        <source>Name after</source>
+        <translation>Nombre después</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SetFlagsDialog</name>
     <message>
         <source>FAV %1</source>

@@ -2198,6 +2198,124 @@ relues&#xa0;: %2
     </message>
 </context>
 <context>
+    <name>vantor::RenameDialog</name>
+    <message>
+        <source>Rename Channels</source>
+        <translation>Renommer les chaînes</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>Rem&amp;placer par :</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression (\1 in the replacement)</source>
+        <translation>E&amp;xpression régulière (\1 dans le remplacement)</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Respecter la &amp;casse</translation>
+    </message>
+    <message>
+        <source>&amp;Whole name</source>
+        <translation>Nom &amp;entier</translation>
+    </message>
+    <message>
+        <source>Remove p&amp;refix:</source>
+        <translation>Retirer le pré&amp;fixe :</translation>
+    </message>
+    <message>
+        <source>&amp;Add prefix:</source>
+        <translation>&amp;Ajouter un préfixe :</translation>
+    </message>
+    <message>
+        <source>Remove s&amp;uffix:</source>
+        <translation>Retirer le s&amp;uffixe :</translation>
+    </message>
+    <message>
+        <source>A&amp;dd suffix:</source>
+        <translation>Ajouter un suffi&amp;xe :</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>UPPER</source>
+        <translation>MAJUSCULES</translation>
+    </message>
+    <message>
+        <source>Title Case</source>
+        <translation>Casse De Titre</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>minuscules</translation>
+    </message>
+    <message>
+        <source>Ca&amp;se:</source>
+        <translation>Ca&amp;sse :</translation>
+    </message>
+    <message>
+        <source>&amp;Trim and squeeze spaces</source>
+        <translation>Rogner et réduire les espaces (&amp;t)</translation>
+    </message>
+    <message>
+        <source>The text to find is not a regular expression: %1</source>
+        <translation>Le texte à rechercher n&apos;est pas une expression régulière : %1</translation>
+    </message>
+    <message>
+        <source>%1 names stay as they are and are not listed.</source>
+        <translation>%1 noms restent tels quels et ne sont pas listés.</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Renommer %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::RenamePreviewModel</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>cut to %1 characters</source>
+        <translation>tronqué à %1 caractères</translation>
+    </message>
+    <message>
+        <source>stored as ?: %1</source>
+        <translation>enregistré en ? : %1</translation>
+    </message>
+    <message>
+        <source>another channel of its transponder has this name</source>
+        <translation>une autre chaîne de son transpondeur a ce nom</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name now</source>
+        <translation>Nom actuel</translation>
+    </message>
+    <message>
+        <source>Name after</source>
+        <translation>Nom après</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SetFlagsDialog</name>
     <message>
         <source>FAV %1</source>

@@ -2198,6 +2198,124 @@ riletti: %2
     </message>
 </context>
 <context>
+    <name>vantor::RenameDialog</name>
+    <message>
+        <source>Rename Channels</source>
+        <translation>Rinomina canali</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Trova:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>Sostituisci &amp;con:</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression (\1 in the replacement)</source>
+        <translation>Espressione &amp;regolare (\1 nella sostituzione)</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>&amp;Whole name</source>
+        <translation>Nome &amp;intero</translation>
+    </message>
+    <message>
+        <source>Remove p&amp;refix:</source>
+        <translation>Rimuovi &amp;prefisso:</translation>
+    </message>
+    <message>
+        <source>&amp;Add prefix:</source>
+        <translation>&amp;Aggiungi prefisso:</translation>
+    </message>
+    <message>
+        <source>Remove s&amp;uffix:</source>
+        <translation>Rimuovi &amp;suffisso:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd suffix:</source>
+        <translation>Aggiungi s&amp;uffisso:</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Mantieni</translation>
+    </message>
+    <message>
+        <source>UPPER</source>
+        <translation>MAIUSCOLO</translation>
+    </message>
+    <message>
+        <source>Title Case</source>
+        <translation>Iniziali Maiuscole</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>minuscolo</translation>
+    </message>
+    <message>
+        <source>Ca&amp;se:</source>
+        <translation>Mai&amp;uscole:</translation>
+    </message>
+    <message>
+        <source>&amp;Trim and squeeze spaces</source>
+        <translation>Ri&amp;duci gli spazi</translation>
+    </message>
+    <message>
+        <source>The text to find is not a regular expression: %1</source>
+        <translation>Il testo da trovare non è un&apos;espressione regolare: %1</translation>
+    </message>
+    <message>
+        <source>%1 names stay as they are and are not listed.</source>
+        <translation>%1 nomi restano come sono e non sono elencati.</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Rinomina %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::RenamePreviewModel</name>
+    <message>
+        <source>empty</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>cut to %1 characters</source>
+        <translation>troncato a %1 caratteri</translation>
+    </message>
+    <message>
+        <source>stored as ?: %1</source>
+        <translation>salvato come ?: %1</translation>
+    </message>
+    <message>
+        <source>another channel of its transponder has this name</source>
+        <translation>un altro canale del suo transponder ha questo nome</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name now</source>
+        <translation>Nome ora</translation>
+    </message>
+    <message>
+        <source>Name after</source>
+        <translation>Nome dopo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SetFlagsDialog</name>
     <message>
         <source>FAV %1</source>

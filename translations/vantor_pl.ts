@@ -2198,6 +2198,124 @@ odczytane: %2
     </message>
 </context>
 <context>
+    <name>vantor::RenameDialog</name>
+    <message>
+        <source>Rename Channels</source>
+        <translation>Zmień nazwy kanałów</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Znajdź:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>Za&amp;mień na:</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression (\1 in the replacement)</source>
+        <translation>Wyrażenie &amp;regularne (\1 w zamianie)</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Uwzględniaj wielkość &amp;liter</translation>
+    </message>
+    <message>
+        <source>&amp;Whole name</source>
+        <translation>Cała &amp;nazwa</translation>
+    </message>
+    <message>
+        <source>Remove p&amp;refix:</source>
+        <translation>Usuń &amp;prefiks:</translation>
+    </message>
+    <message>
+        <source>&amp;Add prefix:</source>
+        <translation>Dod&amp;aj prefiks:</translation>
+    </message>
+    <message>
+        <source>Remove s&amp;uffix:</source>
+        <translation>Usuń &amp;sufiks:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd suffix:</source>
+        <translation>Dodaj s&amp;ufiks:</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Bez zmian</translation>
+    </message>
+    <message>
+        <source>UPPER</source>
+        <translation>WIELKIE</translation>
+    </message>
+    <message>
+        <source>Title Case</source>
+        <translation>Jak W Tytule</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>małe</translation>
+    </message>
+    <message>
+        <source>Ca&amp;se:</source>
+        <translation>Wiel&amp;kość liter:</translation>
+    </message>
+    <message>
+        <source>&amp;Trim and squeeze spaces</source>
+        <translation>Przy&amp;tnij i scal spacje</translation>
+    </message>
+    <message>
+        <source>The text to find is not a regular expression: %1</source>
+        <translation>Szukany tekst nie jest wyrażeniem regularnym: %1</translation>
+    </message>
+    <message>
+        <source>%1 names stay as they are and are not listed.</source>
+        <translation>%1 nazw pozostaje bez zmian i nie jest wymienionych.</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Zmień %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::RenamePreviewModel</name>
+    <message>
+        <source>empty</source>
+        <translation>pusta</translation>
+    </message>
+    <message>
+        <source>cut to %1 characters</source>
+        <translation>skrócona do %1 znaków</translation>
+    </message>
+    <message>
+        <source>stored as ?: %1</source>
+        <translation>zapisana jako ?: %1</translation>
+    </message>
+    <message>
+        <source>another channel of its transponder has this name</source>
+        <translation>inny kanał jego transpondera ma tę nazwę</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Name now</source>
+        <translation>Nazwa teraz</translation>
+    </message>
+    <message>
+        <source>Name after</source>
+        <translation>Nazwa potem</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SetFlagsDialog</name>
     <message>
         <source>FAV %1</source>

@@ -2198,6 +2198,124 @@ read back: %2
     </message>
 </context>
 <context>
+    <name>vantor::RenameDialog</name>
+    <message>
+        <source>Rename Channels</source>
+        <translation>Переименовать каналы</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Найти:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>&amp;Заменить на:</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression (\1 in the replacement)</source>
+        <translation>&amp;Регулярное выражение (\1 в замене)</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Учитывать регистр</translation>
+    </message>
+    <message>
+        <source>&amp;Whole name</source>
+        <translation>&amp;Имя целиком</translation>
+    </message>
+    <message>
+        <source>Remove p&amp;refix:</source>
+        <translation>Убрать &amp;префикс:</translation>
+    </message>
+    <message>
+        <source>&amp;Add prefix:</source>
+        <translation>&amp;Добавить префикс:</translation>
+    </message>
+    <message>
+        <source>Remove s&amp;uffix:</source>
+        <translation>Убрать &amp;суффикс:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd suffix:</source>
+        <translation>Д&amp;обавить суффикс:</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Не менять</translation>
+    </message>
+    <message>
+        <source>UPPER</source>
+        <translation>ПРОПИСНЫЕ</translation>
+    </message>
+    <message>
+        <source>Title Case</source>
+        <translation>Каждое Слово С Прописной</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>строчные</translation>
+    </message>
+    <message>
+        <source>Ca&amp;se:</source>
+        <translation>Ре&amp;гистр:</translation>
+    </message>
+    <message>
+        <source>&amp;Trim and squeeze spaces</source>
+        <translation>Убрать лишние &amp;пробелы</translation>
+    </message>
+    <message>
+        <source>The text to find is not a regular expression: %1</source>
+        <translation>Искомый текст не является регулярным выражением: %1</translation>
+    </message>
+    <message>
+        <source>%1 names stay as they are and are not listed.</source>
+        <translation>%1 имён остаются без изменений и не показаны.</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Переименовать %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::RenamePreviewModel</name>
+    <message>
+        <source>empty</source>
+        <translation>пустое</translation>
+    </message>
+    <message>
+        <source>cut to %1 characters</source>
+        <translation>сокращено до %1 символов</translation>
+    </message>
+    <message>
+        <source>stored as ?: %1</source>
+        <translation>сохранено как ?: %1</translation>
+    </message>
+    <message>
+        <source>another channel of its transponder has this name</source>
+        <translation>у другого канала того же транспондера такое же имя</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Name now</source>
+        <translation>Имя сейчас</translation>
+    </message>
+    <message>
+        <source>Name after</source>
+        <translation>Имя после</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Примечание</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SetFlagsDialog</name>
     <message>
         <source>FAV %1</source>

@@ -2198,6 +2198,124 @@ geri okunan: %2
     </message>
 </context>
 <context>
+    <name>vantor::RenameDialog</name>
+    <message>
+        <source>Rename Channels</source>
+        <translation>Kanalları Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Bul:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>&amp;Yerine koy:</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression (\1 in the replacement)</source>
+        <translation>Düzenli i&amp;fade (değiştirmede \1)</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Büyük/küçük harf &amp;eşleştir</translation>
+    </message>
+    <message>
+        <source>&amp;Whole name</source>
+        <translation>&amp;Tam ad</translation>
+    </message>
+    <message>
+        <source>Remove p&amp;refix:</source>
+        <translation>Ön eki kal&amp;dır:</translation>
+    </message>
+    <message>
+        <source>&amp;Add prefix:</source>
+        <translation>Ön ek e&amp;kle:</translation>
+    </message>
+    <message>
+        <source>Remove s&amp;uffix:</source>
+        <translation>Son eki kaldı&amp;r:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd suffix:</source>
+        <translation>Son ek ekl&amp;e:</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Koru</translation>
+    </message>
+    <message>
+        <source>UPPER</source>
+        <translation>BÜYÜK</translation>
+    </message>
+    <message>
+        <source>Title Case</source>
+        <translation>Baş Harfler Büyük</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>küçük</translation>
+    </message>
+    <message>
+        <source>Ca&amp;se:</source>
+        <translation>Harf &amp;durumu:</translation>
+    </message>
+    <message>
+        <source>&amp;Trim and squeeze spaces</source>
+        <translation>Boşlukları kırp ve &amp;sıkıştır</translation>
+    </message>
+    <message>
+        <source>The text to find is not a regular expression: %1</source>
+        <translation>Aranan metin bir düzenli ifade değil: %1</translation>
+    </message>
+    <message>
+        <source>%1 names stay as they are and are not listed.</source>
+        <translation>%1 ad olduğu gibi kalıyor ve listelenmiyor.</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 Yeniden Adlandır</translation>
+    </message>
+</context>
+<context>
+    <name>vantor::RenamePreviewModel</name>
+    <message>
+        <source>empty</source>
+        <translation>boş</translation>
+    </message>
+    <message>
+        <source>cut to %1 characters</source>
+        <translation>%1 karaktere kısaltıldı</translation>
+    </message>
+    <message>
+        <source>stored as ?: %1</source>
+        <translation>? olarak saklandı: %1</translation>
+    </message>
+    <message>
+        <source>another channel of its transponder has this name</source>
+        <translation>transponderindeki başka bir kanal bu ada sahip</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name now</source>
+        <translation>Şimdiki ad</translation>
+    </message>
+    <message>
+        <source>Name after</source>
+        <translation>Sonraki ad</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+</context>
+<context>
     <name>vantor::SetFlagsDialog</name>
     <message>
         <source>FAV %1</source>
