@@ -135,7 +135,7 @@ class TForm1 : public QMainWindow,
   // --- Crash recovery (recovery_keeper.h) ----------------------------------
   RecoveryKeeper& Recovery() { return *recovery_; }
 
-  // --- Acting on many channels (many_channels_window.cpp) ----------------
+  // --- Acting on many channels -------------------------------------------
   void Find1Click();
   void DeleteChannels1Click();
   void FindDuplicates1Click();
@@ -172,11 +172,11 @@ class TForm1 : public QMainWindow,
   // Document steps.
   void ShowDocument();
   void SetDocumentOpenState();
-  // Every command's enabled state, from the session's state (command_state.cpp).
+  // Every command's enabled state, from the session's state.
   void ShowCommandState();
   void ShowChannelMenuState();
   void FillChannelMenu(const QList<QAction*>& commands);
-  // The counts of the document in the status bar (command_state.cpp).
+  // The counts of the document in the status bar.
   void ShowCounts();
   void ShowFilterCount();
   static QString CountsText(int tv, int radio, int free);
