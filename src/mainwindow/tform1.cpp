@@ -13,14 +13,17 @@
 #include <iterator>
 #include <utility>
 
+#include "dialogs/about_dialog.h"
 #include "dialogs/check_dialog.h"
 #include "dialogs/delete_kinds_dialog.h"
 #include "dialogs/duplicates_dialog.h"
+#include "dialogs/options_dialog.h"
 #include "dialogs/shortcuts_dialog.h"
 #include "dialogs/shown_core_texts.h"
 #include "image/count_texts.h"
 #include "image/image_layout.h"
 #include "image/image_version.h"
+#include "mainwindow/edit_dialogs.h"
 #include "mainwindow/remembered_settings.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/widget_factory.h"
@@ -49,7 +52,7 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
   receiver_ = new ReceiverWindowCommands(session_, *this, this);
   recovery_ = new RecoveryKeeper(session_, *this, this);
   listTools_ = new ListTools(session_, *this, *this, this);
-  print_ = new ChannelListPrint(session_, *this, ui_, this);
+  print_ = new ChannelListPrint(session_, *this, this);
   CreateMenus();
   CreateToolBar();
   CreatePages();
@@ -464,6 +467,55 @@ void TForm1::CheckData1Click() {
   if (!documentOpen_) return;
   if (!check_) check_ = new CheckDialog(*this, Data, this);
   if (std::optional<ListedChannel> ch = check_->CheckData()) ShowListedChannel(*ch);
+}
+
+void TForm1::EditAntenna(int antenna) {
+  if (documentOpen_) editDialogs_.EditAntenna(antenna);
+}
+
+void TForm1::EditSatelliteName(int antenna) {
+  if (documentOpen_) editDialogs_.EditSatelliteName(antenna);
+}
+
+void TForm1::EditTransponder(int transponder) {
+  if (documentOpen_) editDialogs_.EditTransponder(transponder);
+}
+
+void TForm1::AddTransponder(int antenna) {
+  if (documentOpen_) editDialogs_.AddTransponder(antenna);
+}
+
+void TForm1::EditChannel(bool tv, int number) {
+  if (documentOpen_) editDialogs_.EditChannel(tv, number);
+}
+
+void TForm1::AddChannel(bool tv) {
+  if (documentOpen_) editDialogs_.AddChannel(tv);
+}
+
+void TForm1::Options1Click() {
+  ChooseOptions();
+}
+
+// Options: the port, the write steps and the language, remembered for the
+// next run.
+void TForm1::ChooseOptions() {
+  TForm7& options = MadeOnce(Form7, this);
+  ReceiverWindowCommands& rx = *receiver_;
+  options.SetBackupBeforeWrite(rx.BackupBeforeWrite);
+  options.SetVerifyAfterWrite(rx.VerifyAfterWrite);
+  options.SetLanguage(RememberedLanguage());
+  if (!options.ChoosePort(ui_, rx.Port)) return;
+  RememberPortChoice(rx.Port);
+  rx.BackupBeforeWrite = options.BackupBeforeWrite();
+  RememberBackupBeforeWrite(rx.BackupBeforeWrite);
+  rx.VerifyAfterWrite = options.VerifyAfterWrite();
+  RememberVerifyAfterWrite(rx.VerifyAfterWrite);
+  RememberLanguage(options.Language());
+}
+
+void TForm1::About1Click() {
+  MadeOnce(Form6, this).ShowAbout(ui_);
 }
 
 // The frame's side of the document lifecycle: the designer-named entries
