@@ -30,6 +30,7 @@
 #include "mainwindow/window_placement.h"
 #include "platform/eliding_label.h"
 #include "platform/page_tabs.h"
+#include "platform/qt_workarounds.h"
 #include "platform/string_grid.h"
 
 namespace vantor {
@@ -248,7 +249,8 @@ void TForm1::CreateToolBar() {
 void TForm1::CreatePages() {
   auto* client = Named(new QWidget(this), "Client");
   setCentralWidget(client);
-  ui.PageControl1 = Named(new PageTabs(client), "PageControl1");
+  ui.PageControl1 =
+      Named(QtWorkaroundsOn() ? new PageTabs(client) : new QTabWidget(client), "PageControl1");
   auto* l = new QVBoxLayout(client);
   l->setContentsMargins(12, 7, 12, 4);
   l->addWidget(ui.PageControl1);

@@ -12,6 +12,11 @@ namespace vantor {
 // every edit repainted every control of the page. These pages lay out their
 // tabs again only when the tabs' size changed; the page's own layout has
 // already placed its controls.
+//
+// Measured with Qt 6.4.2 (bench_window, against BM_Baseline_RefillChangedList
+// in the same run): BM_UndoRedoRangeDelete 0.33 of a refill with these tabs,
+// 0.27 with Qt's (VANTOR_NO_QT_WORKAROUNDS=1); BM_RenameOneChannel/0 0.11
+// against 0.11. The area repainted shrinks, the time of an edit does not.
 class PageTabs : public QTabWidget {
  public:
   using QTabWidget::QTabWidget;
