@@ -9,7 +9,7 @@
 // file into an empty list, up to the refreshed grid, against the same refill;
 // and the key and the copy each timed beside a refill in every iteration.
 // With VANTOR_NO_QT_WORKAROUNDS=1 the window is timed with Qt's own scroll
-// bars and tab widget, to see what the workarounds still gain.
+// bars, to see what the workarounds still gain.
 
 #include <benchmark/benchmark.h>
 

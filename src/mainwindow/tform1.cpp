@@ -29,8 +29,6 @@
 #include "mainwindow/widget_factory.h"
 #include "mainwindow/window_placement.h"
 #include "platform/eliding_label.h"
-#include "platform/page_tabs.h"
-#include "platform/qt_workarounds.h"
 #include "platform/string_grid.h"
 
 namespace vantor {
@@ -249,8 +247,7 @@ void TForm1::CreateToolBar() {
 void TForm1::CreatePages() {
   auto* client = Named(new QWidget(this), "Client");
   setCentralWidget(client);
-  ui.PageControl1 =
-      Named(QtWorkaroundsOn() ? new PageTabs(client) : new QTabWidget(client), "PageControl1");
+  ui.PageControl1 = Named(new QTabWidget(client), "PageControl1");
   auto* l = new QVBoxLayout(client);
   l->setContentsMargins(12, 7, 12, 4);
   l->addWidget(ui.PageControl1);

@@ -3,8 +3,7 @@
 namespace vantor {
 
 // Whether the window puts its workarounds of Qt internals in place (the
-// grids' banded scroll bars, the pages' tab widget that ignores layout
-// requests of its pages). VANTOR_NO_QT_WORKAROUNDS=1 leaves Qt's own
+// grids' banded scroll bars). VANTOR_NO_QT_WORKAROUNDS=1 leaves Qt's own
 // widgets, so the benchmarks time both in the same build and a workaround
 // whose gain no longer holds with a newer Qt shows it.
 bool QtWorkaroundsOn();
