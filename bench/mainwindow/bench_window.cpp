@@ -8,6 +8,8 @@
 // a keystroke in the filter bar. Copying 4000 missing channels from another
 // file into an empty list, up to the refreshed grid, against the same refill;
 // and the key and the copy each timed beside a refill in every iteration.
+// With VANTOR_NO_QT_WORKAROUNDS=1 the window is timed with Qt's own scroll
+// bars, to see what the workarounds still gain.
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogs/user_host.h"
 #include "image/user_data.h"
-#include "platform/ui.h"
 #include "session/document/document_session.h"
 
 namespace vantor {
@@ -10,11 +10,8 @@ namespace vantor {
 // which it is shown and answers, and the window's one edit path, which runs
 // a named edit as one undoable step, shows its refusal and refreshes every
 // view after it. A dialog never reaches the window itself.
-class DialogHost {
+class DialogHost : public virtual UserHost {
  public:
-  virtual ~DialogHost() = default;
-
-  virtual Ui& Asker() = 0;
   // Runs `edit` on the document as one undoable step under the name its
   // outcome gives; a refusal is shown in a message box. Returns the outcome,
   // `changed` set when the document changed.

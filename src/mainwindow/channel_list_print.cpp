@@ -83,8 +83,8 @@ void SetUpPdfPages(QPdfWriter& writer, const QString& title) {
 }
 
 ChannelListPrint::ChannelListPrint(const DocumentSession& session, ChannelListPrintHost& host,
-                                   Ui& ui, QWidget* window)
-    : QObject(window), session_(session), host_(host), ui_(ui), window_(window) {}
+                                   QWidget* window)
+    : QObject(window), session_(session), host_(host), ui_(host.Asker()), window_(window) {}
 
 ChannelListTable ChannelListPrint::ListTable(bool isTv, const std::vector<int>& numbers) const {
   ChannelListWords words;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "dialogs/user_host.h"
 #include "platform/printed_pages.h"
 #include "platform/ui.h"
 #include "session/document/document_session.h"
@@ -33,11 +34,9 @@ void SetUpPdfPages(QPdfWriter& writer, const QString& title);
 PrintedTable PrintedChannelList(const ChannelListTable& table);
 
 // What printing asks of the window.
-class ChannelListPrintHost {
+class ChannelListPrintHost : public virtual UserHost {
  public:
-  virtual ~ChannelListPrintHost() = default;
   virtual PrintableChannels ChannelsToPrint() = 0;
-  virtual void ShowStatus(const QString& text) = 0;
 };
 
 // File > "Print..." and "Export PDF...": the shown list (its marked rows or
@@ -47,8 +46,7 @@ class ChannelListPrint : public QObject {
   Q_OBJECT
 
  public:
-  ChannelListPrint(const DocumentSession& session, ChannelListPrintHost& host, Ui& ui,
-                   QWidget* window);
+  ChannelListPrint(const DocumentSession& session, ChannelListPrintHost& host, QWidget* window);
 
   // Shows the list in a print preview, from which it is printed.
   void Print();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "dialogs/user_host.h"
 #include "image/image_buffer.h"
 #include "platform/ui.h"
 #include "session/document/document_session.h"
@@ -17,12 +18,8 @@ enum class CloseOutcome { Closed, Cancelled, Failed };
 
 // What the document's files are given by the window: the Ui, the status
 // bar, and the views, which show what the session now holds.
-class DocumentFilesHost {
+class DocumentFilesHost : public virtual UserHost {
  public:
-  virtual ~DocumentFilesHost() = default;
-
-  virtual Ui& Asker() = 0;
-  virtual void ShowStatus(const QString& text) = 0;
   // The session opened a document: every view shows it.
   virtual void ShowOpened(const SessionResult& opened) = 0;
   // The session was saved to `path`: the title and the commands follow.

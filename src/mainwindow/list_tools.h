@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "dialogs/dialog_host.h"
+#include "dialogs/user_host.h"
 #include "image/listed_channels.h"
 #include "mainwindow/main_window_state.h"
 #include "session/document/document_session.h"
@@ -14,13 +15,11 @@ namespace vantor {
 class CompareDialog;
 
 // What the list tools are given by the window besides what a dialog is
-// given (the Ui and the one edit path): the status bar, the first page's
+// given (the Ui, the status bar and the one edit path): the first page's
 // selection (Import Transponders fills the current antenna's satellite) and
 // the way to show a channel a comparison names.
-class ListToolsHost {
+class ListToolsHost : public virtual UserHost {
  public:
-  virtual ~ListToolsHost() = default;
-  virtual void ShowStatus(const QString& text) = 0;
   virtual SelectionState& SharedSelection() = 0;
   virtual void ShowListedChannel(const ListedChannel& ch) = 0;
 };

@@ -32,9 +32,6 @@ class PageHost : public DialogHost {
   // last step when that has the same name and nothing was undone since.
   virtual EditOutcome ContinueEdit(const NamedEdit& edit) = 0;
 
-  // Says in the status bar what a command did.
-  virtual void ShowStatus(const QString& text) = 0;
-
   // The edit dialogs, opened on what a page's command names.
   virtual void EditAntenna(int antenna) = 0;
   virtual void EditSatelliteName(int antenna) = 0;

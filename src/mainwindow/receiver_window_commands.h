@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "dialogs/port_choice.h"
+#include "dialogs/user_host.h"
 #include "mainwindow/remembered_settings.h"
 #include "platform/ui.h"
 #include "receiver/receiver_commands.h"
@@ -22,17 +23,13 @@ class TForm5;
 // What the receiver commands are given by the window: the Ui, the question
 // about unsaved edits before a read replaces them, and where what they
 // brought is shown.
-class ReceiverHost {
+class ReceiverHost : public virtual UserHost {
  public:
-  virtual ~ReceiverHost() = default;
-
-  virtual Ui& Asker() = 0;
   // False when the user keeps the unsaved edits (cancelled, or the save
   // failed): the read does not start.
   virtual bool AskToKeepEdits() = 0;
   // Shows the document a read brought as the open one.
   virtual void ShowReceivedDocument(std::unique_ptr<UserData> received) = 0;
-  virtual void ShowStatus(const QString& text) = 0;
   // Names the file the last backup of the receiver's data went to.
   virtual void ShowBackupPath(const QString& path) = 0;
   // Opens the data check of the document (Check Data...).

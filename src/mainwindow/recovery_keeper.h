@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+#include "dialogs/user_host.h"
 #include "platform/ui.h"
 #include "session/document/document_session.h"
 #include "session/document/recovery_writer.h"
@@ -12,11 +13,8 @@ namespace vantor {
 
 // What the recovery keeper is given by the window: the Ui for its
 // questions, and where a recovered document is shown as the open one.
-class RecoveryHost {
+class RecoveryHost : public virtual UserHost {
  public:
-  virtual ~RecoveryHost() = default;
-
-  virtual Ui& Asker() = 0;
   virtual void ShowOpened(const SessionResult& opened) = 0;
 };
 

@@ -46,6 +46,15 @@ SettingsPage::SettingsPage(PageHost& host, QWidget* parent)
 }
 
 void SettingsPage::CreateControls() {
+  QWidget* panel = CreateVersionPanel();
+  CreateSettingControls();
+  QGroupBox* system = CreateSystemGroup();
+  QGroupBox* status = CreateStatusGroup();
+  QGroupBox* secret = CreateSecretGroup();
+  LayOutPage(panel, system, status, secret);
+}
+
+QWidget* SettingsPage::CreateVersionPanel() {
   auto* panel = Named(new QWidget(this), "VersionPanel");
   auto* version = new QHBoxLayout(panel);
   version->setContentsMargins(4, 2, 4, 2);
@@ -53,7 +62,12 @@ void SettingsPage::CreateControls() {
   ui.Label2 = MakeLabel(panel, "VersionLabel", QString());
   version->addWidget(ui.Label2);
   version->addStretch(1);
+  return panel;
+}
 
+// The setting lists, in the order of the document's settings, and the
+// number boxes; the groups place them.
+void SettingsPage::CreateSettingControls() {
   for (const SettingListText& l : SettingLists()) {
     auto* box = Named(new QComboBox(this), l.control);
     for (const std::string& item : l.items) box->addItem(ShownSettingText(item));
@@ -70,38 +84,46 @@ void SettingsPage::CreateControls() {
   ui.Edit13 = ShownNumber(this, "Edit13");
   ui.Edit14 = Named(new QLineEdit(this), "Edit14");
   connect(ui.Edit14, &QLineEdit::editingFinished, this, &SettingsPage::Edit14Change);
+}
 
+QGroupBox* SettingsPage::CreateSystemGroup() {
   auto* system = CreateListGroup(tr("System Setting"), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
   auto* systemGrid = static_cast<QGridLayout*>(system->layout());
   systemGrid->addWidget(ui.Edit11, 10, 2);
   systemGrid->addWidget(new QLabel(tr("UHF Channel"), system), 12, 0);
   systemGrid->addWidget(ui.Edit7, 12, 1);
+  return system;
+}
 
+QGroupBox* SettingsPage::CreateStatusGroup() {
   auto* status = Named(new QGroupBox(tr("Status"), this), "StatusGroup");
   auto* statusGrid = new QGridLayout(status);
   int row = 0;
   // Rows as close as the other groups' rows: a language with taller
   // letters still fits the page at the window's first size.
   statusGrid->setVerticalSpacing(2);
-  auto addRow = [](QGridLayout* grid, int& r, const QString& caption, QWidget* control) {
-    grid->addWidget(new QLabel(caption), r, 0);
-    grid->addWidget(control, r++, 1);
-  };
-  addRow(statusGrid, row, tr("Current TV CH"), ui.Edit8);
-  addRow(statusGrid, row, tr("Current Radio CH"), ui.Edit9);
-  addRow(statusGrid, row, tr("Total Channel"), ui.Edit10);
-  addRow(statusGrid, row, tr("Service Type"), lists_[12]);
-  addRow(statusGrid, row, tr("Volume"), ui.Edit13);
-  addRow(statusGrid, row, tr("Stand By"), lists_[13]);
+  AddRow(statusGrid, row++, tr("Current TV CH"), ui.Edit8);
+  AddRow(statusGrid, row++, tr("Current Radio CH"), ui.Edit9);
+  AddRow(statusGrid, row++, tr("Total Channel"), ui.Edit10);
+  AddRow(statusGrid, row++, tr("Service Type"), lists_[12]);
+  AddRow(statusGrid, row++, tr("Volume"), ui.Edit13);
+  AddRow(statusGrid, row++, tr("Stand By"), lists_[13]);
+  return status;
+}
 
+QGroupBox* SettingsPage::CreateSecretGroup() {
   auto* secret = Named(new QGroupBox(tr("Secret"), this), "SecretGroup");
   auto* secretGrid = new QGridLayout(secret);
   secretGrid->setVerticalSpacing(2);
-  row = 0;
-  addRow(secretGrid, row, tr("Password"), ui.Edit14);
-  addRow(secretGrid, row, tr("Parent Lock"), lists_[14]);
-  addRow(secretGrid, row, tr("Install Lock"), lists_[15]);
+  int row = 0;
+  AddRow(secretGrid, row++, tr("Password"), ui.Edit14);
+  AddRow(secretGrid, row++, tr("Parent Lock"), lists_[14]);
+  AddRow(secretGrid, row++, tr("Install Lock"), lists_[15]);
+  return secret;
+}
 
+void SettingsPage::LayOutPage(QWidget* panel, QGroupBox* system, QGroupBox* status,
+                              QGroupBox* secret) {
   auto* names = new QHBoxLayout;
   names->addWidget(CreateNameGroup(tr("TV Group Name"), true));
   names->addWidget(CreateNameGroup(tr("Radio Group Name"), false));

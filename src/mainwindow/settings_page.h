@@ -38,6 +38,14 @@ class SettingsPage : public QWidget {
   };
 
   void CreateControls();
+  QWidget* CreateVersionPanel();
+  void CreateSettingControls();
+  QGroupBox* CreateSystemGroup();
+  QGroupBox* CreateStatusGroup();
+  QGroupBox* CreateSecretGroup();
+  // The name groups above, the system group beside the status and the
+  // secret, all in a page that scrolls.
+  void LayOutPage(QWidget* panel, QGroupBox* system, QGroupBox* status, QGroupBox* secret);
   QGroupBox* CreateNameGroup(const QString& title, bool tv);
   QGroupBox* CreateListGroup(const QString& title, const std::vector<int>& lists);
   void ShowSettings();

@@ -22,6 +22,7 @@
 #include "mainwindow/browser_page.h"
 #include "mainwindow/channel_list_print.h"
 #include "mainwindow/document_files.h"
+#include "mainwindow/edit_dialogs.h"
 #include "mainwindow/list_tools.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/page_host.h"
@@ -35,9 +36,6 @@
 
 namespace vantor {
 
-class TForm2;
-class TForm3;
-class TForm4;
 class TForm6;
 class TForm7;
 class CheckDialog;
@@ -49,8 +47,10 @@ class TForm5;
 // pages) around a DocumentSession, with the one edit path and undo and
 // redo. Its parts, each given the session and a small host interface that
 // the frame implements: the document's files (DocumentFiles), the receiver
-// commands (ReceiverWindowCommands), the commands across lists (ListTools)
-// and the recovery file (RecoveryKeeper). The pages own their grids and
+// commands (ReceiverWindowCommands), the commands across lists (ListTools),
+// printing (ChannelListPrint), the recovery file (RecoveryKeeper) and the
+// edit dialogs (EditDialogs). Every host asks and tells the user through
+// the one UserHost the frame answers. The pages own their grids and
 // handlers. Controls keep their designer names as object names.
 class TForm1 : public QMainWindow,
                public PageHost,
@@ -135,7 +135,7 @@ class TForm1 : public QMainWindow,
   // --- Crash recovery (recovery_keeper.h) ----------------------------------
   RecoveryKeeper& Recovery() { return *recovery_; }
 
-  // --- Acting on many channels (many_channels_window.cpp) ----------------
+  // --- Acting on many channels -------------------------------------------
   void Find1Click();
   void DeleteChannels1Click();
   void FindDuplicates1Click();
@@ -172,11 +172,11 @@ class TForm1 : public QMainWindow,
   // Document steps.
   void ShowDocument();
   void SetDocumentOpenState();
-  // Every command's enabled state, from the session's state (command_state.cpp).
+  // Every command's enabled state, from the session's state.
   void ShowCommandState();
   void ShowChannelMenuState();
   void FillChannelMenu(const QList<QAction*>& commands);
-  // The counts of the document in the status bar (command_state.cpp).
+  // The counts of the document in the status bar.
   void ShowCounts();
   void ShowFilterCount();
   static QString CountsText(int tv, int radio, int free);
@@ -237,10 +237,10 @@ class TForm1 : public QMainWindow,
   SourceListPane* sourceList_;
   SettingsPage* settings_;
 
-  // The dialogs, made when first shown and kept, as they remember choices.
-  TForm2* Form2 = nullptr;
-  TForm3* Form3 = nullptr;
-  TForm4* Form4 = nullptr;
+  // The antenna, transponder and channel dialogs the pages ask for.
+  EditDialogs editDialogs_{*this, Data, this};
+  // The other dialogs, made when first shown and kept, as they remember
+  // choices.
   TForm6* Form6 = nullptr;
   TForm7* Form7 = nullptr;
   DeleteKindsDialog* deleteKinds_ = nullptr;

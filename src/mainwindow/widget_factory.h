@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "platform/named.h"
@@ -20,5 +21,13 @@ StringGrid* MakeGrid(QWidget* parent, const char* name, const QString& hint,
                      const std::vector<int>& widths);
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption);
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption);
+
+// The dialog in `slot`, made on first use and kept, as a dialog remembers
+// its choices between showings.
+template <typename Dialog, typename... Args>
+Dialog& MadeOnce(Dialog*& slot, Args&&... args) {
+  if (!slot) slot = new Dialog(std::forward<Args>(args)...);
+  return *slot;
+}
 
 }  // namespace vantor

@@ -12,6 +12,7 @@
 
 #include "platform/grid_cell_painter.h"
 #include "platform/grid_scroll_bar.h"
+#include "platform/qt_workarounds.h"
 #include "platform/title_header.h"
 
 namespace vantor {
@@ -62,7 +63,7 @@ StringGrid::StringGrid(QWidget* parent)
   setModel(model_);
   auto* cells = new GridCellPainter(*model_, this);
   setItemDelegate(cells);
-  setVerticalScrollBar(new GridScrollBar(Qt::Vertical, this));
+  if (QtWorkaroundsOn()) setVerticalScrollBar(new GridScrollBar(Qt::Vertical, this));
   // Tab leaves the grid for the next control instead of walking its cells.
   setTabKeyNavigation(false);
   // The grid paints all of its own area (with the window's colour where no

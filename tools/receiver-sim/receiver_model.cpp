@@ -130,35 +130,14 @@ void ReceiverModel::OnPacket(uint16_t pid, std::span<const uint8_t> payload, boo
                              std::vector<Answer>& out) {
   switch (pid) {
     case PID_REQ_INFO:
-      if (Fire(FaultKind::RebootInfo, 0)) {
-        out.push_back(Command(PID_REBOOT));
-        return;
-      }
-      out_.assign(setup_.info.begin(), setup_.info.end());
-      blockStarts_.clear();
-      for (size_t at = 0; at < out_.size(); at += size_t(std::max(setup_.infoChunk, 1)))
-        blockStarts_.push_back(at);
-      block_ = 0;
-      state_ = State::SendingInfo;
-      SendBlock(0, out, false);
+      SendInfo(out);
       return;
     case PID_START_UPGRADE:
-      if (Has(FaultKind::AckOnly)) {
-        for (int i = 0; i < 3; ++i) out.push_back(Command(PID_ACKNOWLEDGE, i == 0 ? 0 : 1000));
-        state_ = State::Idle;
-        return;
-      }
-      out.push_back(Command(PID_REBOOT, 10));
-      state_ = State::AwaitWriteKind;
+      StartUpgrade(out);
       return;
     case PID_WRITE_USER:
     case PID_WRITE_DEFAULT:
-      if (state_ != State::AwaitWriteKind) return;
-      writingUser_ = pid == PID_WRITE_USER;
-      written_.clear();
-      blocksReceived_ = 0;
-      state_ = State::Receiving;
-      out.push_back(Command(PID_ACKNOWLEDGE));
+      StartWrite(pid == PID_WRITE_USER, out);
       return;
     case PID_READ_USER:
       StartRead(setup_.userData, out);
@@ -170,27 +149,10 @@ void ReceiverModel::OnPacket(uint16_t pid, std::span<const uint8_t> payload, boo
       if (state_ == State::Receiving) OnDataBlock(payload, crcOk, out);
       return;
     case PID_ACKNOWLEDGE:
-      if (state_ == State::AwaitEndAck) {
-        state_ = State::Idle;
-      } else if (state_ == State::Sending && resendOnAck_) {
-        resendOnAck_ = false;
-        SendBlock(0, out, true);
-      } else if (state_ == State::SendingInfo || state_ == State::Sending) {
-        ++block_;
-        if (block_ < blockStarts_.size()) {
-          SendBlock(0, out, state_ == State::Sending);
-        } else {
-          out.push_back(Command(state_ == State::Sending ? PID_TRANSFER_END : PID_TERM_REQ_INFO));
-          state_ = state_ == State::Sending ? State::AwaitEndAck : State::Idle;
-        }
-      }
+      OnAcknowledge(out);
       return;
     case PID_NEGATE:
-      if (state_ == State::Receiving && !lastAnswer_.empty()) {
-        out.push_back({0, lastAnswer_});
-      } else if (state_ == State::SendingInfo || state_ == State::Sending) {
-        SendBlock(0, out, state_ == State::Sending);
-      }
+      OnNegate(out);
       return;
     case PID_LOWER_SPEED:
       baud_ = kLowSpeed;
@@ -204,6 +166,64 @@ void ReceiverModel::OnPacket(uint16_t pid, std::span<const uint8_t> payload, boo
       return;
     default:
       return;
+  }
+}
+
+void ReceiverModel::SendInfo(std::vector<Answer>& out) {
+  if (Fire(FaultKind::RebootInfo, 0)) {
+    out.push_back(Command(PID_REBOOT));
+    return;
+  }
+  out_.assign(setup_.info.begin(), setup_.info.end());
+  blockStarts_.clear();
+  for (size_t at = 0; at < out_.size(); at += size_t(std::max(setup_.infoChunk, 1)))
+    blockStarts_.push_back(at);
+  block_ = 0;
+  state_ = State::SendingInfo;
+  SendBlock(0, out, false);
+}
+
+void ReceiverModel::StartUpgrade(std::vector<Answer>& out) {
+  if (Has(FaultKind::AckOnly)) {
+    for (int i = 0; i < 3; ++i) out.push_back(Command(PID_ACKNOWLEDGE, i == 0 ? 0 : 1000));
+    state_ = State::Idle;
+    return;
+  }
+  out.push_back(Command(PID_REBOOT, 10));
+  state_ = State::AwaitWriteKind;
+}
+
+void ReceiverModel::StartWrite(bool user, std::vector<Answer>& out) {
+  if (state_ != State::AwaitWriteKind) return;
+  writingUser_ = user;
+  written_.clear();
+  blocksReceived_ = 0;
+  state_ = State::Receiving;
+  out.push_back(Command(PID_ACKNOWLEDGE));
+}
+
+void ReceiverModel::OnAcknowledge(std::vector<Answer>& out) {
+  if (state_ == State::AwaitEndAck) {
+    state_ = State::Idle;
+  } else if (state_ == State::Sending && resendOnAck_) {
+    resendOnAck_ = false;
+    SendBlock(0, out, true);
+  } else if (state_ == State::SendingInfo || state_ == State::Sending) {
+    ++block_;
+    if (block_ < blockStarts_.size()) {
+      SendBlock(0, out, state_ == State::Sending);
+    } else {
+      out.push_back(Command(state_ == State::Sending ? PID_TRANSFER_END : PID_TERM_REQ_INFO));
+      state_ = state_ == State::Sending ? State::AwaitEndAck : State::Idle;
+    }
+  }
+}
+
+void ReceiverModel::OnNegate(std::vector<Answer>& out) {
+  if (state_ == State::Receiving && !lastAnswer_.empty()) {
+    out.push_back({0, lastAnswer_});
+  } else if (state_ == State::SendingInfo || state_ == State::Sending) {
+    SendBlock(0, out, state_ == State::Sending);
   }
 }
 

@@ -100,6 +100,16 @@ class ReceiverModel : public SimulatedReceiver {
 
   void OnPacket(uint16_t pid, std::span<const uint8_t> payload, bool crcOk,
                 std::vector<Answer>& out);
+  // PID_REQ_INFO: the information block, or a reboot when that fault is set.
+  void SendInfo(std::vector<Answer>& out);
+  // PID_START_UPGRADE: the reboot before a write names its kind.
+  void StartUpgrade(std::vector<Answer>& out);
+  // PID_WRITE_USER / PID_WRITE_DEFAULT after the reboot: blocks follow.
+  void StartWrite(bool user, std::vector<Answer>& out);
+  // The PC took a block: the next one, the end, or the one it asked again.
+  void OnAcknowledge(std::vector<Answer>& out);
+  // The PC refused what came: our last answer or the block again.
+  void OnNegate(std::vector<Answer>& out);
   void OnDataBlock(std::span<const uint8_t> payload, bool crcOk, std::vector<Answer>& out);
   void StartRead(const std::vector<uint8_t>& data, std::vector<Answer>& out);
   void SendBlock(int delayMs, std::vector<Answer>& out, bool allowFaults);
