@@ -21,6 +21,7 @@ class SessionHost : public DialogHost {
  public:
   SessionHost() { session.Adopt(std::move(*LoadedDemo(kVersion15, 0)), SourceKind::File); }
   Ui& Asker() override { return ui; }
+  void ShowStatus(const QString&) override {}
   EditOutcome Edit(const NamedEdit& edit) override { return session.Apply(edit).outcome; }
 
   ScriptedUi ui;
