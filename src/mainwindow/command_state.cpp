@@ -7,6 +7,7 @@
 #include "image/count_texts.h"
 #include "image/image_layout.h"
 #include "mainwindow/tform1.h"
+#include "platform/shown_numbers.h"
 
 namespace vantor {
 
@@ -87,7 +88,7 @@ void TForm1::ShowFilterCount() {
 }
 
 QString TForm1::CountsText(int tv, int radio, int free) {
-  const auto grouped = [](int n) { return QString::fromStdString(GroupedNumber(uint64_t(n))); };
+  const auto grouped = [](int n) { return Isolated(ShownCount(n)); };
   return tr("TV %1 \u00b7 Radio %2 \u00b7 %3 free").arg(grouped(tv), grouped(radio), grouped(free));
 }
 

@@ -35,7 +35,7 @@ void TForm1::ShowReceivedDocument(std::unique_ptr<UserData> received) {
 }
 
 void TForm1::ShowOpened(const SessionResult& opened) {
-  ShowDocumentStatus(ShownCoreMessage(opened.message));
+  ShowDocumentStatus(ShownText(opened.message));
   ShowDocument();
 }
 
