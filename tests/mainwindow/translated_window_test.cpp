@@ -289,6 +289,11 @@ TEST_F(ArabicWindow, ThePrintedListRunsRightToLeft) {
   EXPECT_EQ(table.rows[0][6], "Bayern 3");
   const PrintedTable printed = PrintedChannelList(table);
   EXPECT_TRUE(printed.rightToLeft);
+  // The file's name and each fact of the header keep their own order.
+  const QString iso = QChar(0x2068), pop = QChar(0x2069);
+  EXPECT_EQ(printed.title, iso + "demo.bin" + pop);
+  for (const QString& fact : printed.facts.split(QStringLiteral(" \u00B7 ")))
+    EXPECT_TRUE(fact.startsWith(iso) && fact.endsWith(pop)) << fact.toStdString();
   EXPECT_EQ(printed.alignments[7], Qt::Alignment(Qt::AlignRight));
 }
 
