@@ -228,10 +228,6 @@
         <translation>لا يمكن فتح الملف %1: بيانات المستخدم موجودة في ملفات ‎.bin فقط.</translation>
     </message>
     <message>
-        <source>Got data from receiver</source>
-        <translation>تم استلام البيانات من جهاز الاستقبال</translation>
-    </message>
-    <message>
         <source>File %1 already exist.
 Do you want to overwrite it?</source>
         <translation>الملف %1 موجود بالفعل.
@@ -726,6 +722,54 @@ Do you want to overwrite it?</source>
     <message>
         <source>The binary file has been saved  OK</source>
         <translation>تم حفظ الملف الثنائي بنجاح</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>الملف فارغ.</translation>
+    </message>
+    <message>
+        <source>It holds text, not user data.</source>
+        <translation>يحتوي على نص، وليس بيانات مستخدم.</translation>
+    </message>
+    <message>
+        <source>%1 byte without a known version string.</source>
+        <translation>%1 بايت دون سلسلة إصدار معروفة.</translation>
+    </message>
+    <message>
+        <source>%1 bytes without a known version string.</source>
+        <translation>%1 بايت دون سلسلة إصدار معروفة.</translation>
+    </message>
+    <message>
+        <source>%1  user data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  بيانات المستخدم، الإصدار %2، %3 قناة تلفزيونية و%4 قناة إذاعية</translation>
+    </message>
+    <message>
+        <source>%1  default data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  البيانات الافتراضية، الإصدار %2، %3 قناة تلفزيونية و%4 قناة إذاعية</translation>
+    </message>
+    <message>
+        <source>The file is too long for a recovery file.</source>
+        <translation>الملف أطول من أن يكون ملف استرداد.</translation>
+    </message>
+    <message>
+        <source>The file is no recovery file.</source>
+        <translation>الملف ليس ملف استرداد.</translation>
+    </message>
+    <message>
+        <source>The recovery file names no source.</source>
+        <translation>لا يذكر ملف الاسترداد أي مصدر.</translation>
+    </message>
+    <message>
+        <source>The recovery file is damaged.</source>
+        <translation>ملف الاسترداد تالف.</translation>
+    </message>
+    <message>
+        <source>The recovery file is cut off.</source>
+        <translation>ملف الاسترداد مقطوع.</translation>
+    </message>
+    <message>
+        <source>The recovery file cannot be read.</source>
+        <translation>تعذرت قراءة ملف الاسترداد.</translation>
     </message>
 </context>
 <context>

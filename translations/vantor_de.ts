@@ -228,10 +228,6 @@
         <translation>Die Datei %1 kann nicht geöffnet werden: Nur .bin-Dateien enthalten Benutzerdaten.</translation>
     </message>
     <message>
-        <source>Got data from receiver</source>
-        <translation>Daten vom Receiver empfangen</translation>
-    </message>
-    <message>
         <source>File %1 already exist.
 Do you want to overwrite it?</source>
         <translation>Die Datei %1 existiert bereits.
@@ -726,6 +722,54 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>The binary file has been saved  OK</source>
         <translation>Die Binärdatei wurde erfolgreich gespeichert</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>It holds text, not user data.</source>
+        <translation>Sie enthält Text, keine Benutzerdaten.</translation>
+    </message>
+    <message>
+        <source>%1 byte without a known version string.</source>
+        <translation>%1 Byte ohne bekannte Versionskennung.</translation>
+    </message>
+    <message>
+        <source>%1 bytes without a known version string.</source>
+        <translation>%1 Bytes ohne bekannte Versionskennung.</translation>
+    </message>
+    <message>
+        <source>%1  user data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  Benutzerdaten, Version %2, %3 TV- und %4 Radiokanäle</translation>
+    </message>
+    <message>
+        <source>%1  default data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  Standarddaten, Version %2, %3 TV- und %4 Radiokanäle</translation>
+    </message>
+    <message>
+        <source>The file is too long for a recovery file.</source>
+        <translation>Die Datei ist zu lang für eine Wiederherstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>The file is no recovery file.</source>
+        <translation>Die Datei ist keine Wiederherstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>The recovery file names no source.</source>
+        <translation>Die Wiederherstellungsdatei nennt keine Quelle.</translation>
+    </message>
+    <message>
+        <source>The recovery file is damaged.</source>
+        <translation>Die Wiederherstellungsdatei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The recovery file is cut off.</source>
+        <translation>Die Wiederherstellungsdatei ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The recovery file cannot be read.</source>
+        <translation>Die Wiederherstellungsdatei kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

@@ -228,10 +228,6 @@
         <translation>No se puede abrir el archivo %1: solo los archivos .bin contienen datos de usuario.</translation>
     </message>
     <message>
-        <source>Got data from receiver</source>
-        <translation>Datos leídos del receptor</translation>
-    </message>
-    <message>
         <source>File %1 already exist.
 Do you want to overwrite it?</source>
         <translation>El archivo %1 ya existe.
@@ -726,6 +722,54 @@ Do you want to overwrite it?</source>
     <message>
         <source>The binary file has been saved  OK</source>
         <translation>El archivo binario se ha guardado correctamente</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>It holds text, not user data.</source>
+        <translation>Contiene texto, no datos de usuario.</translation>
+    </message>
+    <message>
+        <source>%1 byte without a known version string.</source>
+        <translation>%1 byte sin una cadena de versión conocida.</translation>
+    </message>
+    <message>
+        <source>%1 bytes without a known version string.</source>
+        <translation>%1 bytes sin una cadena de versión conocida.</translation>
+    </message>
+    <message>
+        <source>%1  user data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  datos de usuario, versión %2, %3 canales de TV y %4 de radio</translation>
+    </message>
+    <message>
+        <source>%1  default data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  datos predeterminados, versión %2, %3 canales de TV y %4 de radio</translation>
+    </message>
+    <message>
+        <source>The file is too long for a recovery file.</source>
+        <translation>El archivo es demasiado largo para un archivo de recuperación.</translation>
+    </message>
+    <message>
+        <source>The file is no recovery file.</source>
+        <translation>El archivo no es un archivo de recuperación.</translation>
+    </message>
+    <message>
+        <source>The recovery file names no source.</source>
+        <translation>El archivo de recuperación no indica ningún origen.</translation>
+    </message>
+    <message>
+        <source>The recovery file is damaged.</source>
+        <translation>El archivo de recuperación está dañado.</translation>
+    </message>
+    <message>
+        <source>The recovery file is cut off.</source>
+        <translation>El archivo de recuperación está truncado.</translation>
+    </message>
+    <message>
+        <source>The recovery file cannot be read.</source>
+        <translation>No se puede leer el archivo de recuperación.</translation>
     </message>
 </context>
 <context>

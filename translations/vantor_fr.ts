@@ -228,10 +228,6 @@
         <translation>Impossible d’ouvrir le fichier %1&#xa0;: seuls les fichiers .bin contiennent des données utilisateur.</translation>
     </message>
     <message>
-        <source>Got data from receiver</source>
-        <translation>Données lues depuis le récepteur</translation>
-    </message>
-    <message>
         <source>File %1 already exist.
 Do you want to overwrite it?</source>
         <translation>Le fichier %1 existe déjà.
@@ -726,6 +722,54 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The binary file has been saved  OK</source>
         <translation>Le fichier binaire a été enregistré</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>It holds text, not user data.</source>
+        <translation>Il contient du texte, pas des données utilisateur.</translation>
+    </message>
+    <message>
+        <source>%1 byte without a known version string.</source>
+        <translation>%1 octet sans chaîne de version connue.</translation>
+    </message>
+    <message>
+        <source>%1 bytes without a known version string.</source>
+        <translation>%1 octets sans chaîne de version connue.</translation>
+    </message>
+    <message>
+        <source>%1  user data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  données utilisateur, version %2, %3 chaînes TV et %4 radio</translation>
+    </message>
+    <message>
+        <source>%1  default data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  données par défaut, version %2, %3 chaînes TV et %4 radio</translation>
+    </message>
+    <message>
+        <source>The file is too long for a recovery file.</source>
+        <translation>Le fichier est trop long pour un fichier de récupération.</translation>
+    </message>
+    <message>
+        <source>The file is no recovery file.</source>
+        <translation>Le fichier n&apos;est pas un fichier de récupération.</translation>
+    </message>
+    <message>
+        <source>The recovery file names no source.</source>
+        <translation>Le fichier de récupération n&apos;indique aucune source.</translation>
+    </message>
+    <message>
+        <source>The recovery file is damaged.</source>
+        <translation>Le fichier de récupération est endommagé.</translation>
+    </message>
+    <message>
+        <source>The recovery file is cut off.</source>
+        <translation>Le fichier de récupération est tronqué.</translation>
+    </message>
+    <message>
+        <source>The recovery file cannot be read.</source>
+        <translation>Le fichier de récupération ne peut pas être lu.</translation>
     </message>
 </context>
 <context>

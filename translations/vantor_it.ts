@@ -228,10 +228,6 @@
         <translation>Impossibile aprire il file %1: solo i file .bin contengono dati utente.</translation>
     </message>
     <message>
-        <source>Got data from receiver</source>
-        <translation>Dati letti dal ricevitore</translation>
-    </message>
-    <message>
         <source>File %1 already exist.
 Do you want to overwrite it?</source>
         <translation>Il file %1 esiste già.
@@ -726,6 +722,54 @@ Sovrascriverlo?</translation>
     <message>
         <source>The binary file has been saved  OK</source>
         <translation>Il file binario è stato salvato correttamente</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>It holds text, not user data.</source>
+        <translation>Contiene testo, non dati utente.</translation>
+    </message>
+    <message>
+        <source>%1 byte without a known version string.</source>
+        <translation>%1 byte senza una stringa di versione nota.</translation>
+    </message>
+    <message>
+        <source>%1 bytes without a known version string.</source>
+        <translation>%1 byte senza una stringa di versione nota.</translation>
+    </message>
+    <message>
+        <source>%1  user data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  dati utente, versione %2, %3 canali TV e %4 radio</translation>
+    </message>
+    <message>
+        <source>%1  default data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  dati predefiniti, versione %2, %3 canali TV e %4 radio</translation>
+    </message>
+    <message>
+        <source>The file is too long for a recovery file.</source>
+        <translation>Il file è troppo lungo per un file di ripristino.</translation>
+    </message>
+    <message>
+        <source>The file is no recovery file.</source>
+        <translation>Il file non è un file di ripristino.</translation>
+    </message>
+    <message>
+        <source>The recovery file names no source.</source>
+        <translation>Il file di ripristino non indica alcuna origine.</translation>
+    </message>
+    <message>
+        <source>The recovery file is damaged.</source>
+        <translation>Il file di ripristino è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The recovery file is cut off.</source>
+        <translation>Il file di ripristino è troncato.</translation>
+    </message>
+    <message>
+        <source>The recovery file cannot be read.</source>
+        <translation>Il file di ripristino non può essere letto.</translation>
     </message>
 </context>
 <context>

@@ -228,10 +228,6 @@
         <translation>Nie można otworzyć pliku %1: dane użytkownika zawierają tylko pliki .bin.</translation>
     </message>
     <message>
-        <source>Got data from receiver</source>
-        <translation>Odebrano dane z odbiornika</translation>
-    </message>
-    <message>
         <source>File %1 already exist.
 Do you want to overwrite it?</source>
         <translation>Plik %1 już istnieje.
@@ -726,6 +722,54 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>The binary file has been saved  OK</source>
         <translation>Plik binarny został zapisany</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>It holds text, not user data.</source>
+        <translation>Zawiera tekst, a nie dane użytkownika.</translation>
+    </message>
+    <message>
+        <source>%1 byte without a known version string.</source>
+        <translation>%1 bajt bez znanego ciągu wersji.</translation>
+    </message>
+    <message>
+        <source>%1 bytes without a known version string.</source>
+        <translation>%1 bajtów bez znanego ciągu wersji.</translation>
+    </message>
+    <message>
+        <source>%1  user data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  dane użytkownika, wersja %2, %3 kanałów TV i %4 radiowych</translation>
+    </message>
+    <message>
+        <source>%1  default data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  dane domyślne, wersja %2, %3 kanałów TV i %4 radiowych</translation>
+    </message>
+    <message>
+        <source>The file is too long for a recovery file.</source>
+        <translation>Plik jest za długi jak na plik odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>The file is no recovery file.</source>
+        <translation>Plik nie jest plikiem odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>The recovery file names no source.</source>
+        <translation>Plik odzyskiwania nie podaje źródła.</translation>
+    </message>
+    <message>
+        <source>The recovery file is damaged.</source>
+        <translation>Plik odzyskiwania jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The recovery file is cut off.</source>
+        <translation>Plik odzyskiwania jest ucięty.</translation>
+    </message>
+    <message>
+        <source>The recovery file cannot be read.</source>
+        <translation>Nie można odczytać pliku odzyskiwania.</translation>
     </message>
 </context>
 <context>

@@ -228,10 +228,6 @@
         <translation>Не удаётся открыть файл %1: пользовательские данные хранятся только в файлах .bin.</translation>
     </message>
     <message>
-        <source>Got data from receiver</source>
-        <translation>Данные получены из ресивера</translation>
-    </message>
-    <message>
         <source>File %1 already exist.
 Do you want to overwrite it?</source>
         <translation>Файл %1 уже существует.
@@ -726,6 +722,54 @@ Do you want to overwrite it?</source>
     <message>
         <source>The binary file has been saved  OK</source>
         <translation>Двоичный файл сохранён</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>It holds text, not user data.</source>
+        <translation>Он содержит текст, а не пользовательские данные.</translation>
+    </message>
+    <message>
+        <source>%1 byte without a known version string.</source>
+        <translation>%1 байт без известной строки версии.</translation>
+    </message>
+    <message>
+        <source>%1 bytes without a known version string.</source>
+        <translation>%1 байт без известной строки версии.</translation>
+    </message>
+    <message>
+        <source>%1  user data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  пользовательские данные, версия %2, каналов: ТВ %3, радио %4</translation>
+    </message>
+    <message>
+        <source>%1  default data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  данные по умолчанию, версия %2, каналов: ТВ %3, радио %4</translation>
+    </message>
+    <message>
+        <source>The file is too long for a recovery file.</source>
+        <translation>Файл слишком длинный для файла восстановления.</translation>
+    </message>
+    <message>
+        <source>The file is no recovery file.</source>
+        <translation>Файл не является файлом восстановления.</translation>
+    </message>
+    <message>
+        <source>The recovery file names no source.</source>
+        <translation>В файле восстановления не указан источник.</translation>
+    </message>
+    <message>
+        <source>The recovery file is damaged.</source>
+        <translation>Файл восстановления повреждён.</translation>
+    </message>
+    <message>
+        <source>The recovery file is cut off.</source>
+        <translation>Файл восстановления обрезан.</translation>
+    </message>
+    <message>
+        <source>The recovery file cannot be read.</source>
+        <translation>Не удаётся прочитать файл восстановления.</translation>
     </message>
 </context>
 <context>

@@ -228,10 +228,6 @@
         <translation>%1 dosyası açılamıyor: Kullanıcı verilerini yalnızca .bin dosyaları içerir.</translation>
     </message>
     <message>
-        <source>Got data from receiver</source>
-        <translation>Veriler alıcıdan alındı</translation>
-    </message>
-    <message>
         <source>File %1 already exist.
 Do you want to overwrite it?</source>
         <translation>%1 dosyası zaten var.
@@ -726,6 +722,54 @@ Do you want to overwrite it?</source>
     <message>
         <source>The binary file has been saved  OK</source>
         <translation>İkili dosya başarıyla kaydedildi</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Dosya boş.</translation>
+    </message>
+    <message>
+        <source>It holds text, not user data.</source>
+        <translation>Kullanıcı verisi değil, metin içeriyor.</translation>
+    </message>
+    <message>
+        <source>%1 byte without a known version string.</source>
+        <translation>Bilinen bir sürüm dizesi olmayan %1 bayt.</translation>
+    </message>
+    <message>
+        <source>%1 bytes without a known version string.</source>
+        <translation>Bilinen bir sürüm dizesi olmayan %1 bayt.</translation>
+    </message>
+    <message>
+        <source>%1  user data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  kullanıcı verisi, sürüm %2, %3 TV ve %4 radyo kanalı</translation>
+    </message>
+    <message>
+        <source>%1  default data, version %2, %3 TV and %4 radio channels</source>
+        <translation>%1  varsayılan veri, sürüm %2, %3 TV ve %4 radyo kanalı</translation>
+    </message>
+    <message>
+        <source>The file is too long for a recovery file.</source>
+        <translation>Dosya bir kurtarma dosyası için fazla uzun.</translation>
+    </message>
+    <message>
+        <source>The file is no recovery file.</source>
+        <translation>Dosya bir kurtarma dosyası değil.</translation>
+    </message>
+    <message>
+        <source>The recovery file names no source.</source>
+        <translation>Kurtarma dosyası bir kaynak belirtmiyor.</translation>
+    </message>
+    <message>
+        <source>The recovery file is damaged.</source>
+        <translation>Kurtarma dosyası hasarlı.</translation>
+    </message>
+    <message>
+        <source>The recovery file is cut off.</source>
+        <translation>Kurtarma dosyası kesik.</translation>
+    </message>
+    <message>
+        <source>The recovery file cannot be read.</source>
+        <translation>Kurtarma dosyası okunamıyor.</translation>
     </message>
 </context>
 <context>

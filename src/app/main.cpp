@@ -45,8 +45,9 @@ Options ParseOptions(const QCoreApplication& app) {
       "channel (the first one's dialog), settings (the page), options, about, set-flags (for "
       "the first channel), delete-channels, duplicates, check, compare (with the file of "
       "--with), apply-order (the summary, --with the reference), import-csv (the question, "
-      "--with the CSV), import-transponders (the report, --with the satellites' XML) or "
-      "source-list (the window with the file of --with beside the all-channel list).",
+      "--with the CSV), import-transponders (the report, --with the satellites' XML), "
+      "source-list (the window with the file of --with beside the all-channel list) or "
+      "open-error (the box Open shows when the file of --with is refused).",
       "WHAT");
   QCommandLineOption port("port", "Talk to the receiver through PATH in this run.", "PATH");
   QCommandLineOption maximized("maximized", "Open the window maximised.");

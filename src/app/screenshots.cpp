@@ -108,9 +108,26 @@ bool WriteSourceListScreenshot(TForm1& form, ScriptedUi& ui, const QString& path
   return form.grab().save(path, "PNG");
 }
 
+// The box File > Open shows when the file of --with is refused, with the
+// reason below it, as the Ui shows it from what it was told.
+bool WriteOpenErrorScreenshot(TForm1& form, ScriptedUi& ui, const QString& path,
+                              const QString& with) {
+  if (with.isEmpty()) return false;
+  ui.FileNames.push_back(with);
+  form.Open1Click();
+  if (ui.Log.empty() || ui.Log.back().kind != ScriptedUi::Kind::Error) return false;
+  QMessageBox box(QMessageBox::Critical, ui.Log.back().caption, ui.Log.back().text, QMessageBox::Ok,
+                  &form);
+  box.setInformativeText(ui.Log.back().detail);
+  box.show();
+  QApplication::processEvents();
+  return box.grab().save(path, "PNG");
+}
+
 bool WriteDialogScreenshot(TForm1& form, ScriptedUi& ui, const QString& what, const QString& path,
                            const QString& with, bool firstSize) {
   if (what == "source-list") return WriteSourceListScreenshot(form, ui, path, with, firstSize);
+  if (what == "open-error") return WriteOpenErrorScreenshot(form, ui, path, with);
   for (const ShownCommand& command : kShownCommands)
     if (what == QLatin1String(command.what))
       return WriteCommandScreenshot(form, ui, command, path, with);

@@ -1,7 +1,6 @@
 #include "image/count_texts.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "image/default_data.h"
 #include "image/image_fields.h"
@@ -41,13 +40,15 @@ int TranspondersInUse(const UserData& d) {
   return used;
 }
 
-std::string DefaultDataRoomText(int channels, size_t codeSize) {
+CoreText DefaultDataRoomText(int channels, size_t codeSize) {
   const size_t used = kDefaultDataCode + codeSize + (kDefaultDataSize - kDefaultDataChecksum);
-  char kib[32];
-  std::snprintf(kib, sizeof kib, "%.1f", double(used) / 1024.0);
-  return Composed(channels == 1 ? kRoomOne.text : kRoom.text,
-                  {GroupedNumber(uint64_t(std::max(channels, 0))), kib,
-                   std::to_string(kDefaultDataSize / 1024)});
+  // Tenths of a KiB, a half rounded to the even tenth as printf rounds it.
+  int64_t tenths = int64_t(used * 10 / 1024);
+  const size_t rest = used * 10 % 1024;
+  if (rest > 512 || (rest == 512 && tenths % 2 == 1)) ++tenths;
+  return CoreText(channels == 1 ? kRoomOne : kRoom,
+                  {TextValue::Grouped(std::max(channels, 0)), TextValue::Decimal(tenths),
+                   TextValue::Count(int64_t(kDefaultDataSize / 1024))});
 }
 
 const std::vector<CorePattern>& CountTextPatterns() {

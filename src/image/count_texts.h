@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "image/composed_text.h"
+#include "image/core_text.h"
 
 #include "image/user_data.h"
 
@@ -32,7 +33,7 @@ int TranspondersInUse(const UserData& d);
 // How full packed default data are: the channels they hold and the bytes
 // of the 64 KiB the header, the code and the checksum take, in KiB with
 // one decimal: "3,102 channels in 61.3 of 64 KiB".
-std::string DefaultDataRoomText(int channels, size_t codeSize);
+CoreText DefaultDataRoomText(int channels, size_t codeSize);
 // The patterns of the line above.
 const std::vector<CorePattern>& CountTextPatterns();
 

@@ -25,20 +25,24 @@ constexpr CorePattern kParam1Crc{"SessionTexts",
 
 }  // namespace
 
-std::string LoadResultMessage(LoadResult r) {
+CoreText LoadResultText(LoadResult r) {
   switch (r) {
     case LoadResult::Ok:
-      return "";
+      return {};
     case LoadResult::Unknown:
-      return kUnknown.text;
+      return CoreText(kUnknown);
     case LoadResult::MainCrc:
-      return kMainCrc.text;
+      return CoreText(kMainCrc);
     case LoadResult::Param2Crc:
-      return kParam2Crc.text;
+      return CoreText(kParam2Crc);
     case LoadResult::Param1Crc:
-      return kParam1Crc.text;
+      return CoreText(kParam1Crc);
   }
-  return "";
+  return {};
+}
+
+std::string LoadResultMessage(LoadResult r) {
+  return LoadResultText(r).English();
 }
 
 const std::vector<CorePattern>& LoadResultPatterns() {

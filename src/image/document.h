@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "image/composed_text.h"
+#include "image/core_text.h"
 #include "image/image_version.h"
 #include "image/user_data.h"
 
@@ -15,6 +15,8 @@ namespace vantor {
 enum class LoadResult { Ok, Unknown, MainCrc, Param2Crc, Param1Crc };
 
 // The load message the editor shows ("User data Unknown!", ...); empty for Ok.
+CoreText LoadResultText(LoadResult r);
+// Its English, as vantor-cli prints it.
 std::string LoadResultMessage(LoadResult r);
 // The messages above, for the window's translation.
 const std::vector<CorePattern>& LoadResultPatterns();

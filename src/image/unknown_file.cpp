@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
-#include "image/count_texts.h"
-
 namespace vantor {
 
 namespace {
+
+constexpr CorePattern kEmptyFileText{"SessionTexts",
+                                     QT_TRANSLATE_NOOP("SessionTexts", "The file is empty.")};
+constexpr CorePattern kTextFileText{
+    "SessionTexts", QT_TRANSLATE_NOOP("SessionTexts", "It holds text, not user data.")};
+constexpr CorePattern kNoVersionOneText{
+    "SessionTexts", QT_TRANSLATE_NOOP("SessionTexts", "%1 byte without a known version string.")};
+constexpr CorePattern kNoVersionManyText{
+    "SessionTexts", QT_TRANSLATE_NOOP("SessionTexts", "%1 bytes without a known version string.")};
 
 // How much of a file's beginning decides whether it is text.
 constexpr size_t kTextProbe = 4096;
@@ -20,12 +27,12 @@ bool IsTextByte(uint8_t b) {
 
 }  // namespace
 
-std::string DescribeUnknownFile(std::span<const uint8_t> start, uint64_t size) {
-  if (size == 0 || start.empty()) return "The file is empty.";
+CoreText DescribeUnknownFile(std::span<const uint8_t> start, uint64_t size) {
+  if (size == 0 || start.empty()) return CoreText(kEmptyFileText);
   const std::span<const uint8_t> probe = start.first(std::min(start.size(), kTextProbe));
-  if (std::all_of(probe.begin(), probe.end(), IsTextByte)) return "It holds text, not user data.";
-  return GroupedNumber(size) + (size == 1 ? " byte" : " bytes") +
-         " without a known version string.";
+  if (std::all_of(probe.begin(), probe.end(), IsTextByte)) return CoreText(kTextFileText);
+  return CoreText(size == 1 ? kNoVersionOneText : kNoVersionManyText,
+                  {TextValue::Grouped(int64_t(size))});
 }
 
 }  // namespace vantor

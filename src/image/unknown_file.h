@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
+
+#include "image/core_text.h"
 
 namespace vantor {
 
@@ -10,6 +11,6 @@ namespace vantor {
 // below "User data Unknown!": "The file is empty.", "It holds text, not user
 // data." or "12,345 bytes without a known version string." `start` is the
 // file's beginning as it was read, `size` the whole file's size.
-std::string DescribeUnknownFile(std::span<const uint8_t> start, uint64_t size);
+CoreText DescribeUnknownFile(std::span<const uint8_t> start, uint64_t size);
 
 }  // namespace vantor

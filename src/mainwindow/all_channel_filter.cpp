@@ -12,6 +12,7 @@
 #include "mainwindow/channel_filter_bar.h"
 #include "mainwindow/grid_texts.h"
 #include "platform/named.h"
+#include "platform/shown_numbers.h"
 
 namespace vantor {
 
@@ -21,7 +22,7 @@ const char* const kMovesOffHint =
     QT_TRANSLATE_NOOP("vantor::AllChannelPage", "Clear the filter to move or sort channels");
 
 QString Grouped(size_t n) {
-  return QString::fromStdString(GroupedNumber(uint64_t(n)));
+  return Isolated(ShownCount(qint64(n)));
 }
 
 }  // namespace

@@ -59,10 +59,19 @@ Qt::Alignment OnPaper(CellAlignment alignment, bool rightToLeft) {
 PrintedTable PrintedChannelList(const ChannelListTable& table) {
   static const QString kSeparator = QStringLiteral(" \u00B7 ");
   PrintedTable printed;
-  printed.title = FromUtf8(table.title);
-  printed.facts = FromUtf8(table.facts).join(kSeparator);
+  // In a right-to-left list the file's name, each fact and each favourite
+  // group ("1 = News") keep their own order, and the separators between
+  // them run right to left.
+  const auto kept = [&](QStringList items) {
+    if (table.rightToLeft)
+      for (QString& item : items) item = QChar(0x2068) + item + QChar(0x2069);
+    return items;
+  };
+  printed.title = kept({FromUtf8(table.title)}).front();
+  printed.facts = kept(FromUtf8(table.facts)).join(kSeparator);
   if (!table.legend.empty())
-    printed.legend = FromUtf8(table.legendTitle) + ": " + FromUtf8(table.legend).join(kSeparator);
+    printed.legend =
+        FromUtf8(table.legendTitle) + ": " + kept(FromUtf8(table.legend)).join(kSeparator);
   printed.headings = FromUtf8(table.headings);
   for (CellAlignment alignment : table.alignments)
     printed.alignments.push_back(OnPaper(alignment, table.rightToLeft));

@@ -12,6 +12,7 @@
 #include "mainwindow/file_names.h"
 #include "mainwindow/receiver_texts.h"
 #include "mainwindow/remembered_settings.h"
+#include "session/document/session_texts.h"
 
 namespace vantor {
 
@@ -109,8 +110,7 @@ bool DocumentFiles::OpenChecked(DocumentSession& session, const QString& path,
   }
   opened = session.OpenFile(path.toStdString(), TodayEditDate(ui_));
   if (!opened.ok) {
-    ui_.ShowError(kProgramTitle, ShownCoreMessage(opened.message),
-                  ShownCoreMessage(opened.RefusalDetail()));
+    ui_.ShowError(kProgramTitle, ShownText(opened.message), ShownText(opened.RefusalDetail()));
     return false;
   }
   return true;
@@ -120,7 +120,7 @@ bool DocumentFiles::OpenReceivedImage(const ImageBuffer& fileImage) {
   const SessionResult opened =
       session_.OpenFileImage(fileImage, SourceKind::Received, TodayEditDate(ui_));
   if (!opened.ok) {
-    ui_.ShowError(kProgramTitle, ShownCoreMessage(opened.message), ShownCoreMessage(opened.detail));
+    ui_.ShowError(kProgramTitle, ShownText(opened.message), ShownText(opened.detail));
     return false;
   }
   host_.ShowOpened(opened);
@@ -140,7 +140,7 @@ void DocumentFiles::AdoptReceived(std::unique_ptr<UserData> received) {
   session_.Adopt(std::move(*received), SourceKind::Received);
   SessionResult adopted;
   adopted.ok = true;
-  adopted.message = tr("Got data from receiver").toStdString();
+  adopted.message = CoreText(kGotDataText);
   host_.ShowOpened(adopted);
 }
 
@@ -184,13 +184,13 @@ bool DocumentFiles::WriteDocument(const QString& path, bool saveAs) {
   if (!saved.ok) {
     // Below the refusal: why the system refused, and where to go from here.
     QStringList detail;
-    if (!saved.reason.empty()) detail << Text(saved.reason) + '.';
+    if (!saved.reason.empty()) detail << ShownText(saved.reason) + '.';
     detail << (saveAs ? tr("Choose another folder or name.")
                       : tr("Save it elsewhere with Save As."));
-    ui_.ShowError(kProgramTitle, ShownCoreMessage(saved.message), detail.join('\n'));
+    ui_.ShowError(kProgramTitle, ShownText(saved.message), detail.join('\n'));
     return false;
   }
-  ui_.ShowMessage(kProgramTitle, ShownCoreMessage(saved.message));
+  ui_.ShowMessage(kProgramTitle, ShownText(saved.message));
   RememberFileUsed(path);
   host_.ShowSaved(path);
   return true;

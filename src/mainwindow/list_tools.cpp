@@ -210,8 +210,8 @@ void ListTools::CompareWithFile() {
   DocumentSession other;
   const SessionResult opened = other.OpenFile(path->toStdString(), TodayEditDate(ui_));
   if (!opened.ok)
-    return ui_.ShowError(kProgramTitle, ShownCoreMessage(opened.message),
-                         ShownCoreMessage(opened.RefusalDetail()));
+    return ui_.ShowError(kProgramTitle, ShownText(opened.message),
+                         ShownText(opened.RefusalDetail()));
   const std::vector<DiffLine> lines = DiffDocuments(session_.Data(), other.Data());
   if (!compare_) compare_ = new CompareDialog(window_);
   compare_->ShowDifferences(ui_, lines, QFileInfo(*path).fileName(),

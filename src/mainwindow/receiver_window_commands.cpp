@@ -186,7 +186,7 @@ bool ReceiverWindowCommands::DefaultDataFit(const UserData& d) {
                     ShownCoreMessage(room.packed.message));
     return false;
   }
-  defaultDataRoom_ = ShownCoreMessage(room.Text());
+  defaultDataRoom_ = ShownText(room.Text());
   host_.ShowStatus(defaultDataRoom_);
   return true;
 }
@@ -256,8 +256,7 @@ void ReceiverWindowCommands::ReportWrite(const WriteRun& run, ReceiverData kind)
     ReportIncompleteWrite(run, kind);
     return;
   }
-  QString status =
-      tr("Written to the receiver: %1").arg(ShownCoreMessage(WrittenSummary(*run.asSent)));
+  QString status = tr("Written to the receiver: %1").arg(ShownText(WrittenSummary(*run.asSent)));
   if (channelsLeftOut_ > 0) status += tr("; %1 channels left out").arg(channelsLeftOut_);
   if (kind == ReceiverData::Default && !defaultDataRoom_.isEmpty())
     status += "; " + defaultDataRoom_;
@@ -366,7 +365,7 @@ std::optional<WriteRun> ReceiverWindowCommands::WriteBackupDocument(const QStrin
   auto backup = std::make_unique<DocumentSession>();
   const SessionResult opened = backup->OpenFile(path.toStdString(), TodayEditDate(ui_));
   if (!opened.ok) {
-    ui_.ShowError(kProgramTitle, ShownCoreMessage(opened.message), ShownCoreMessage(opened.detail));
+    ui_.ShowError(kProgramTitle, ShownText(opened.message), ShownText(opened.detail));
     return std::nullopt;
   }
   return WriteDocument(backup->Data(), kind, backupFirst);
@@ -380,7 +379,7 @@ void ReceiverWindowCommands::RestoreFromBackup() {
     return;
   }
   QStringList items;
-  for (const BackupEntry& b : backups) items << QString::fromStdString(b.Description());
+  for (const BackupEntry& b : backups) items << ShownText(b.Description());
   ChoiceDialog ask(window_, "RestoreBackupChoice", tr("Restore From Backup"));
   const std::optional<Choice> chosen = ask.Ask(ui_, tr("Backup to write to the receiver:"), items);
   if (!chosen) return;

@@ -71,8 +71,8 @@ bool RecoveryKeeper::Offer() {
       if (!TakeRecoveryFile(writer_->Folder(), left, OwnPid())) continue;
       const SessionResult recovered = Recover(session_, found, TodayEditDate(host_.Asker()));
       if (!recovered.ok) {
-        host_.Asker().ShowError(kProgramTitle, ShownCoreMessage(recovered.message),
-                                ShownCoreMessage(recovered.detail));
+        host_.Asker().ShowError(kProgramTitle, ShownText(recovered.message),
+                                ShownText(recovered.detail));
         continue;
       }
       host_.ShowOpened(recovered);

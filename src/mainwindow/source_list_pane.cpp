@@ -23,6 +23,7 @@
 #include "mainwindow/grid_texts.h"
 #include "mainwindow/widget_factory.h"
 #include "platform/eliding_label.h"
+#include "platform/shown_numbers.h"
 #include "session/exchange/channel_copy.h"
 
 namespace vantor {
@@ -295,7 +296,7 @@ std::vector<int> SourceListPane::NumbersToCopy() const {
   const int copyAgain = 0;
   if (host_.Asker().AskChoice(kProgramTitle,
                               tr("%1 of the marked channels are in the list already.")
-                                  .arg(QLocale().toString(qlonglong(already))),
+                                  .arg(Isolated(ShownCount(already))),
                               QString(), {tr("Copy Again"), tr("Skip Them")}) == copyAgain)
     return numbers;
   std::erase_if(numbers, inList);

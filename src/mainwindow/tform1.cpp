@@ -29,6 +29,7 @@
 #include "mainwindow/widget_factory.h"
 #include "mainwindow/window_placement.h"
 #include "platform/eliding_label.h"
+#include "platform/shown_numbers.h"
 #include "platform/string_grid.h"
 
 namespace vantor {
@@ -543,7 +544,7 @@ void TForm1::ShowReceivedDocument(std::unique_ptr<UserData> received) {
 }
 
 void TForm1::ShowOpened(const SessionResult& opened) {
-  ShowDocumentStatus(ShownCoreMessage(opened.message));
+  ShowDocumentStatus(ShownText(opened.message));
   ShowDocument();
 }
 
@@ -846,7 +847,7 @@ void TForm1::ShowFilterCount() {
 }
 
 QString TForm1::CountsText(int tv, int radio, int free) {
-  const auto grouped = [](int n) { return QString::fromStdString(GroupedNumber(uint64_t(n))); };
+  const auto grouped = [](int n) { return Isolated(ShownCount(n)); };
   return tr("TV %1 \u00b7 Radio %2 \u00b7 %3 free").arg(grouped(tv), grouped(radio), grouped(free));
 }
 

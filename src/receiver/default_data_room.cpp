@@ -7,8 +7,8 @@
 
 namespace vantor {
 
-std::string DefaultDataRoom::Text() const {
-  return Fits() ? DefaultDataRoomText(channels, packed.codeSize) : std::string();
+CoreText DefaultDataRoom::Text() const {
+  return Fits() ? DefaultDataRoomText(channels, packed.codeSize) : CoreText();
 }
 
 DefaultDataRoom MeasureDefaultDataRoom(const UserData& d) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "image/core_text.h"
 #include "image/default_data.h"
 #include "image/user_data.h"
 
@@ -19,7 +18,7 @@ struct DefaultDataRoom {
 
   bool Fits() const { return packed.ok(); }
   // "3,102 channels in 61.3 of 64 KiB"; empty when they do not fit.
-  std::string Text() const;
+  CoreText Text() const;
 };
 
 // Packs a copy of `d`; `d` stays as it is.

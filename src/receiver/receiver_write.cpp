@@ -124,9 +124,9 @@ WriteRun WriteToReceiver(ReceiverLink& link, const UserData& d, const WriteSteps
   return run;
 }
 
-std::string WrittenSummary(const UserData& sent) {
-  return Composed(kWrittenText.text, {std::to_string(sent.TvCount), std::to_string(sent.RadioCount),
-                                      VersionName(sent.Variant.ImageVersion)});
+CoreText WrittenSummary(const UserData& sent) {
+  return CoreText(kWrittenText, {TextValue::Count(sent.TvCount), TextValue::Count(sent.RadioCount),
+                                 TextValue::Plain(VersionName(sent.Variant.ImageVersion))});
 }
 
 }  // namespace vantor

@@ -69,6 +69,6 @@ struct WriteRun {
 WriteRun WriteToReceiver(ReceiverLink& link, const UserData& d, const WriteSteps& steps);
 
 // "29 TV and 8 radio channels, version 1.4", of the document as sent.
-std::string WrittenSummary(const UserData& sent);
+CoreText WrittenSummary(const UserData& sent);
 
 }  // namespace vantor

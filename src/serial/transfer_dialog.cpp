@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
+#include "platform/shown_numbers.h"
+
 namespace vantor {
 
 TForm5::TForm5(QtLinkHost& host, LinkSession& session, QWidget* parent)
@@ -120,19 +122,15 @@ void TForm5::closeEvent(QCloseEvent* event) {
 
 void TForm5::ShowProgress() {
   ui.Label1->setText(TransferProgressText(session_.Transfer.BytesDone, session_.Transfer.BytesTotal,
-                                          session_.Link.BaudRate, locale()));
+                                          session_.Link.BaudRate));
 }
 
-QString TransferProgressText(int32_t done, int32_t total, int32_t baud, const QLocale& locale) {
+QString TransferProgressText(int32_t done, int32_t total, int32_t baud) {
   // A line speed is a name ("115200 baud") and stays as it is.
-  const QString speed = TForm5::tr("%1 baud").arg(baud);
+  const QString speed = TForm5::tr("%1 baud").arg(Isolated(ShownNumber(baud)));
   if (total <= 0) return speed;
-  // Counts are grouped even where the desktop sets no language (the C
-  // locale leaves them ungrouped).
-  QLocale grouping = locale;
-  grouping.setNumberOptions(QLocale::DefaultNumberOptions);
   return TForm5::tr("%1 of %2 bytes, %3")
-      .arg(grouping.toString(done), grouping.toString(total), speed);
+      .arg(Isolated(ShownCount(done)), Isolated(ShownCount(total)), speed);
 }
 
 }  // namespace vantor

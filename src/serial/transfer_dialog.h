@@ -78,9 +78,8 @@ class TForm5 : public QDialog {
   TransferEnd result_;
 };
 
-// "12,288 of 180,224 bytes, 115200 baud", the counts grouped as `locale`
-// writes numbers; before the size is known only the speed.
-QString TransferProgressText(int32_t done, int32_t total, int32_t baud,
-                             const QLocale& locale = QLocale());
+// "12,288 of 180,224 bytes, 115200 baud", the counts grouped as the
+// window's language writes numbers; before the size is known only the speed.
+QString TransferProgressText(int32_t done, int32_t total, int32_t baud);
 
 }  // namespace vantor

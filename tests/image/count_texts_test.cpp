@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "image/default_data.h"
@@ -55,9 +56,22 @@ TEST(TranspondersInUse, CountsTheRecordsOfASatellite) {
 
 // The header, the code and the checksum word, in KiB with one decimal.
 TEST(DefaultDataRoomText, SaysTheBytesTakenOfTheWhole) {
-  EXPECT_EQ(DefaultDataRoomText(3102, 62771), "3,102 channels in 61.3 of 64 KiB");
-  EXPECT_EQ(DefaultDataRoomText(1, 0), "1 channel in 0.0 of 64 KiB");
-  EXPECT_EQ(DefaultDataRoomText(4000, kDefaultDataCodeLimit), "4,000 channels in 64.0 of 64 KiB");
+  EXPECT_EQ(DefaultDataRoomText(3102, 62771).English(), "3,102 channels in 61.3 of 64 KiB");
+  EXPECT_EQ(DefaultDataRoomText(1, 0).English(), "1 channel in 0.0 of 64 KiB");
+  EXPECT_EQ(DefaultDataRoomText(4000, kDefaultDataCodeLimit).English(),
+            "4,000 channels in 64.0 of 64 KiB");
+  // A tenth and a half rounds to the even tenth, as the English always did.
+  const size_t overhead = kDefaultDataCode + (kDefaultDataSize - kDefaultDataChecksum);
+  // 60.25 and 60.75 KiB are the ties; the others round up and down.
+  for (size_t used : {overhead, overhead + 51, overhead + 52, size_t(60 * 1024 + 256),
+                      size_t(60 * 1024 + 768), size_t(60 * 1024 + 700)}) {
+    const size_t code = used - overhead;
+    char kib[32];
+    std::snprintf(kib, sizeof kib, "%.1f", double(used) / 1024.0);
+    EXPECT_EQ(DefaultDataRoomText(2, code).English(),
+              "2 channels in " + std::string(kib) + " of 64 KiB")
+        << code;
+  }
 }
 
 }  // namespace

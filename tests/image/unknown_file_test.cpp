@@ -33,7 +33,7 @@ TEST(DescribeUnknownFile, SaysWhatAFileWithoutAVersionHolds) {
       {"read in part", binary, 1234567, "1,234,567 bytes without a known version string."},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(DescribeUnknownFile(c.start, c.size), c.description) << c.name;
+    EXPECT_EQ(DescribeUnknownFile(c.start, c.size).English(), c.description) << c.name;
 }
 
 }  // namespace

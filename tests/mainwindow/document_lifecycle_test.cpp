@@ -37,7 +37,7 @@ TEST_F(Lifecycle, OpenShowsTheDocumentAndItsStatus) {
   EXPECT_TRUE(ui.Messages().empty());
   EXPECT_EQ(ui.Log.front().caption, "Binary files (*.bin )|*.BIN");
   EXPECT_EQ(DocumentFileName(), path);
-  EXPECT_EQ(StatusPanel1->text(), "File " + path + " Opened.  Size : " + QString::number(0x2C000));
+  EXPECT_EQ(StatusPanel1->text(), "File " + path + " Opened.  Size : 180,224");
   EXPECT_EQ(Label34->text(), "29");
   EXPECT_EQ(Label35->text(), "8");
   EXPECT_EQ(Label36->text(), "37");

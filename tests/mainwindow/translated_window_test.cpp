@@ -12,14 +12,19 @@
 #include <memory>
 
 #include "dialogs/shown_core_texts.h"
+#include "image/count_texts.h"
 #include "image/csv_reader.h"
 #include "image/image_fields.h"
 #include "image/reference_list.h"
+#include "image/unknown_file.h"
 #include "image/user_data.h"
 #include "link/link_session.h"
 #include "link/transfers.h"
 #include "mainwindow/channel_list_print.h"
 #include "platform/window_language.h"
+#include "receiver/receiver_messages.h"
+#include "session/document/recovery_file.h"
+#include "session/document/session_texts.h"
 #include "session/exchange/satellites_xml.h"
 #include "window_fixture.h"
 
@@ -133,8 +138,7 @@ TEST_F(GermanWindow, CoreLinesSpeakGermanWithTheirValues) {
       kVersion15, [](UserData& d) { SetChannelName(d.WorkingImage, d.TvOrderList[2], "hr"); },
       "other.bin");
   const QString path = OpenDemo(kVersion15);
-  EXPECT_EQ(StatusPanel1->text(),
-            "Datei " + path + " geöffnet.  Größe: " + QString::number(0x2C000));
+  EXPECT_EQ(StatusPanel1->text(), "Datei " + path + " geöffnet.  Größe: 180.224");
 
   form->AmendOpened([](UserData& d) { SetChannelName(d.WorkingImage, d.TvOrderList[0], ""); });
   QStringList checked;
@@ -219,6 +223,63 @@ TEST_F(ArabicWindow, WindowAndDialogsMirrorAndSpeakArabic) {
 
 // The printed list reads from the right like the window: the number in the
 // rightmost column, the header right to left.
+// The texts of a file, a recovery and the receiver, each made of its
+// pattern and its values, as German and Arabic show them: German groups the
+// counts its own way, Arabic keeps every path and number in its own
+// direction inside the right-to-left sentence.
+struct ShownCase {
+  const char* name;
+  CoreText text;
+  QString german;
+  QString arabic;
+};
+
+std::vector<ShownCase> FileAndReceiverTexts() {
+  const std::string path = "/home/me/demo-1.5.bin";
+  const std::vector<uint8_t> binary(16, 0x01);
+  const QString p = QString::fromStdString(path);
+  const QString iso = QChar(0x2068), pop = QChar(0x2069);
+  auto in = [&](const QString& value) { return iso + value + pop; };
+  return {
+      {"opened", CoreText(kOpenedText, {TextValue::Path(path), TextValue::Count(3963)}),
+       "Datei " + p + " geöffnet.  Größe: 3.963",
+       "تم فتح الملف " + in(p) + ".  الحجم: " + in("3,963")},
+      {"unknown content", DescribeUnknownFile(binary, 3963),
+       "3.963 Bytes ohne bekannte Versionskennung.", in("3,963") + " بايت دون سلسلة إصدار معروفة."},
+      {"empty file", DescribeUnknownFile({}, 0), "Die Datei ist leer.", "الملف فارغ."},
+      {"backup not kept",
+       CoreText(kNoBackupFileText,
+                {TextValue::Path("/home/me/backups"), TextValue::Plain("Permission denied")}),
+       "In /home/me/backups kann keine Datei erstellt werden: Permission denied",
+       "تعذر إنشاء ملف في " + in("/home/me/backups") + ": " + in("Permission denied")},
+      {"default data room", DefaultDataRoomText(3963, 62771), "3.963 Kanäle in 61,3 von 64 KiB",
+       in("3,963") + " قناة في " + in("61.3") + " من " + in("64") + " KiB"},
+      {"recovery refused", ReadRecoveryFile(path).error, "No such file or directory",
+       in("No such file or directory")},
+  };
+}
+
+TEST_F(GermanWindow, FileAndReceiverTextsSpeakGermanWithGermanNumbers) {
+  for (const ShownCase& c : FileAndReceiverTexts())
+    EXPECT_EQ(ShownText(c.text), c.german) << c.name;
+}
+
+TEST_F(ArabicWindow, FileAndReceiverTextsKeepPathsAndNumbersInTheirOwnOrder) {
+  for (const ShownCase& c : FileAndReceiverTexts())
+    EXPECT_EQ(ShownText(c.text), c.arabic) << c.name;
+}
+
+// The status bar names the open file and counts the lists with each path
+// and number kept whole inside the Arabic sentence.
+TEST_F(ArabicWindow, TheStatusBarKeepsThePathAndTheCountsWhole) {
+  const QString path = OpenDemo(kVersion15);
+  const QString iso = QChar(0x2068), pop = QChar(0x2069);
+  EXPECT_TRUE(StatusPanel1->text().contains(iso + path + pop))
+      << StatusPanel1->text().toStdString();
+  EXPECT_TRUE(StatusPanel1->text().contains(iso + "180,224" + pop))
+      << StatusPanel1->text().toStdString();
+}
+
 TEST_F(ArabicWindow, ThePrintedListRunsRightToLeft) {
   OpenDemo(kVersion15);
   const ChannelListTable table = form->Printing().ListTable(false, {1});
@@ -228,6 +289,11 @@ TEST_F(ArabicWindow, ThePrintedListRunsRightToLeft) {
   EXPECT_EQ(table.rows[0][6], "Bayern 3");
   const PrintedTable printed = PrintedChannelList(table);
   EXPECT_TRUE(printed.rightToLeft);
+  // The file's name and each fact of the header keep their own order.
+  const QString iso = QChar(0x2068), pop = QChar(0x2069);
+  EXPECT_EQ(printed.title, iso + "demo.bin" + pop);
+  for (const QString& fact : printed.facts.split(QStringLiteral(" \u00B7 ")))
+    EXPECT_TRUE(fact.startsWith(iso) && fact.endsWith(pop)) << fact.toStdString();
   EXPECT_EQ(printed.alignments[7], Qt::Alignment(Qt::AlignRight));
 }
 

@@ -159,7 +159,7 @@ TEST_P(FirstSizeWindow, TheStatusBarShowsHowTheMessageStartsAndEnds) {
   ASSERT_FALSE(message.isEmpty());
   const QString shown = panel->ShownText();
   EXPECT_TRUE(shown.startsWith(message.section(' ', 0, 0)) &&
-              shown.endsWith(QString::number(0x2C000)))
+              shown.endsWith(message.section(QChar(u' '), -1)))
       << Where("the status bar") << ": " << shown.toStdString();
   EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), panel->contentsRect().width());
 }

@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {},
                                0x20000,
                                "The file %1 is cut off.",
-                               "It holds 131072 bytes; a user-data file of its version holds "
-                               "180224 bytes."}));
+                               "It holds 131,072 bytes; a user-data file of its version holds "
+                               "180,224 bytes."}));
 
 TEST_F(WindowUse, ACutOffFileNamesItsSizeAndTheSizeExpected) {
   std::vector<uint8_t> bytes = FileBytes(DemoFile(kVersion15));
@@ -108,7 +108,7 @@ TEST_F(WindowUse, ACutOffFileNamesItsSizeAndTheSizeExpected) {
   WriteBytes(Scratch("cut.bin"), bytes);
   OpenThroughDialog(Scratch("cut.bin"));
   EXPECT_EQ(ui.Log.back().detail,
-            "It holds 131072 bytes; a user-data file of its version holds 180224 bytes.");
+            "It holds 131,072 bytes; a user-data file of its version holds 180,224 bytes.");
 }
 
 // --- The highlighted rows of the all-channel page are what acts ---

@@ -363,9 +363,9 @@ TEST_P(WriteSequence, EndsAsOneOutcomeAndLeavesTheDocument) {
   EXPECT_EQ(int(!run.writtenCopy.empty()) + int(!run.readBackCopy.empty()), c.copiesKept);
   if (run.asSent && run.write.ok()) {
     EXPECT_EQ(run.asSent->Variant.ImageVersion, kVersion17);
-    EXPECT_EQ(WrittenSummary(*run.asSent), std::to_string(d->TvCount) + " TV and " +
-                                               std::to_string(d->RadioCount) +
-                                               " radio channels, version 1.7");
+    EXPECT_EQ(WrittenSummary(*run.asSent).English(), std::to_string(d->TvCount) + " TV and " +
+                                                         std::to_string(d->RadioCount) +
+                                                         " radio channels, version 1.7");
   }
   // Asked only when a backup was wanted and none could be kept.
   EXPECT_EQ(!asked.empty(), c.backupFirst && !c.backupKept) << asked;

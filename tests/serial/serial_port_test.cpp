@@ -16,6 +16,7 @@
 #include "files.h"
 #include "link/packets.h"
 #include "link/transfers.h"
+#include "platform/shown_numbers.h"
 #include "serial/qt_link_host.h"
 #include "serial/serial_port.h"
 #include "serial/transfer_dialog.h"
@@ -210,10 +211,11 @@ TEST(TransferProgressText, GroupsTheByteCountsAsTheLanguageWritesNumbers) {
       {"en_US", 0, 65540, "0 of 65,540 bytes, 115200 baud"},
       {"en_US", 0, 0, "115200 baud"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(TransferProgressText(c.done, c.total, 115200, QLocale(c.locale)).toStdString(),
-              c.text)
-        << c.locale;
+  for (const Case& c : cases) {
+    SetNumberLocale(QLocale(c.locale));
+    EXPECT_EQ(TransferProgressText(c.done, c.total, 115200).toStdString(), c.text) << c.locale;
+  }
+  SetNumberLocale(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 }  // namespace

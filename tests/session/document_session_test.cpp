@@ -66,13 +66,13 @@ TEST(SessionOpen, RefusesWhatTheEditorRefusesAndKeepsTheOpenDocument) {
     WriteBytes(path, c.bytes);
     SessionResult r = session.OpenFile(path, kDemoDate);
     EXPECT_FALSE(r.ok) << c.name;
-    EXPECT_EQ(r.message, withPath(c.message, path)) << c.name;
-    EXPECT_EQ(r.detail, withPath(c.detail, path)) << c.name;
-    EXPECT_EQ(r.content, c.content) << c.name;
+    EXPECT_EQ(r.message.English(), withPath(c.message, path)) << c.name;
+    EXPECT_EQ(r.detail.English(), withPath(c.detail, path)) << c.name;
+    EXPECT_EQ(r.content.English(), c.content) << c.name;
   }
   SessionResult missing = session.OpenFile(dir + "/missing.bin", kDemoDate);
-  EXPECT_EQ(missing.message, "Opened file not found : " + dir + "/missing.bin");
-  EXPECT_EQ(missing.reason, "No such file or directory");
+  EXPECT_EQ(missing.message.English(), "Opened file not found : " + dir + "/missing.bin");
+  EXPECT_EQ(missing.reason.English(), "No such file or directory");
 
   EXPECT_EQ(session.Data().WorkingImage, before->WorkingImage);
   EXPECT_EQ(session.Data().FileImage, before->FileImage);
@@ -88,8 +88,8 @@ TEST(SessionOpen, OpensAnyNameAndReadsOnlyTheFirstImageOfALongerFile) {
   WriteBytes(dir + "/image.DAT", bytes);
   DocumentSession session;
   SessionResult r = session.OpenFile(dir + "/image.DAT", kDemoDate);
-  ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(r.message, "File " + dir + "/image.DAT Opened.  Size : 180324");
+  ASSERT_TRUE(r.ok) << r.message.English();
+  EXPECT_EQ(r.message.English(), "File " + dir + "/image.DAT Opened.  Size : 180324");
   EXPECT_EQ(session.Source(), SourceKind::File);
   EXPECT_FALSE(session.IsModified());
   EXPECT_FALSE(session.CanUndo());
@@ -101,8 +101,8 @@ TEST(SessionSave, WritesTheBytesOfTheFileItOpenedWithTheDateItWasGiven) {
     DocumentSession session;
     ASSERT_TRUE(session.OpenFile(DemoPath(version), kDemoDate).ok);
     SaveResult saved = session.Save(dir + "/same.bin");
-    ASSERT_TRUE(saved.ok) << saved.message << saved.reason;
-    EXPECT_EQ(saved.message, "The binary file has been saved  OK");
+    ASSERT_TRUE(saved.ok) << saved.message.English() << saved.reason.English();
+    EXPECT_EQ(saved.message.English(), "The binary file has been saved  OK");
     EXPECT_EQ(ReadBytes(dir + "/same.bin"), ReadBytes(DemoPath(version))) << version;
   }
   DocumentSession session;
@@ -120,10 +120,10 @@ TEST(SessionSave, AFailedWriteLeavesTheOldFileAndTheModifiedMark) {
   const std::string target = dir + "/no-folder/out.bin";
   SaveResult save = session.Save(target);
   EXPECT_FALSE(save.ok);
-  EXPECT_EQ(save.message, "Cannot create file " + target);
-  EXPECT_EQ(save.reason, "No such file or directory");
+  EXPECT_EQ(save.message.English(), "Cannot create file " + target);
+  EXPECT_EQ(save.reason.English(), "No such file or directory");
   SaveResult saveAs = session.SaveAs(target);
-  EXPECT_EQ(saveAs.message, "Cannot create new file : " + target);
+  EXPECT_EQ(saveAs.message.English(), "Cannot create new file : " + target);
   EXPECT_TRUE(session.IsModified());
   EXPECT_EQ(session.FileName(), DemoPath("1.5"));
 
@@ -148,7 +148,7 @@ TEST(SessionSave, WritesInPlaceWhereTheFolderTakesNoNewFile) {
   ASSERT_TRUE(session.OpenFile(DemoPath("1.6"), kDemoDate).ok);
   SaveResult saved = session.Save(path);
   ::chmod((dir + "/locked").c_str(), 0755);
-  ASSERT_TRUE(saved.ok) << saved.reason;
+  ASSERT_TRUE(saved.ok) << saved.reason.English();
   EXPECT_EQ(ReadBytes(path), ReadBytes(DemoPath("1.6")));
 }
 
@@ -250,15 +250,15 @@ TEST(SessionReceived, DataFromTheReceiverBecomeTheFileTheyAreSavedTo) {
   ImageBuffer damaged = DemoFileImage(kVersion16);
   damaged.SetU8(1000, uint8_t(damaged.U8(1000) ^ 1));
   SessionResult refused = session.OpenFileImage(damaged, SourceKind::Received, kDemoDate);
-  EXPECT_EQ(refused.message, "User data 160K CRC error!");
-  EXPECT_EQ(refused.detail, "the receiver");
+  EXPECT_EQ(refused.message.English(), "User data 160K CRC error!");
+  EXPECT_EQ(refused.detail.English(), "the receiver");
   EXPECT_FALSE(session.IsOpen());
 
   ASSERT_TRUE(session.OpenFile(DemoPath("1.5"), kDemoDate).ok);
   SessionResult r =
       session.OpenFileImage(DemoFileImage(kVersion16), SourceKind::Received, kDemoDate);
   ASSERT_TRUE(r.ok);
-  EXPECT_EQ(r.message, "Got data from receiver");
+  EXPECT_EQ(r.message.English(), "Got data from receiver");
   EXPECT_TRUE(session.FromReceiver());
   EXPECT_EQ(session.FileName(), "");
   ASSERT_TRUE(session.SaveAs(dir + "/got.bin").ok);

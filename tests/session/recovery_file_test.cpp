@@ -62,7 +62,7 @@ TEST(RecoveryFile, RoundTripsTheDocumentAsASaveWritesItAndItsSource) {
     EXPECT_TRUE(std::filesystem::exists(folder + "/vantor-4242.recovery"));
 
     RecoveredDocument read = ReadRecoveryFile(RecoveryFilePath(folder, 4242));
-    ASSERT_TRUE(read.ok) << read.error;
+    ASSERT_TRUE(read.ok) << read.error.English();
     EXPECT_EQ(read.source, source);
     EXPECT_EQ(read.fileName, source == SourceKind::File ? DemoPath("1.7") : "");
     const auto prepared = session.PreparedCopy();
@@ -71,7 +71,7 @@ TEST(RecoveryFile, RoundTripsTheDocumentAsASaveWritesItAndItsSource) {
 
     DocumentSession recovered;
     SessionResult r = Recover(recovered, read, kDemoDate);
-    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_TRUE(r.ok) << r.message.English();
     EXPECT_TRUE(recovered.IsModified());
     EXPECT_EQ(recovered.Source(), source);
     EXPECT_EQ(SatelliteName(recovered.Data().WorkingImage, 1), "SAVED");

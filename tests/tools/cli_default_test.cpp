@@ -39,7 +39,8 @@ TEST(CliDefault, PackThenUnpackGivesTheSavedFile) {
         std::sscanf(r.out.c_str(), "packed %*s (version %*s %d channels, %zu of", &channels, &code),
         2)
         << r.out;
-    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), DefaultDataRoomText(channels, code) + "\n");
+    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1),
+              DefaultDataRoomText(channels, code).English() + "\n");
     r = RunCli("unpack-default " + packed + " " + unpacked);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(RunCli("convert " + DemoPath(version) + " " + saved + " --date 2024-03-09").exitCode,

@@ -140,7 +140,8 @@ int RunCheck(Args args) {
     if (session->Apply([&](UserData& d) { return FixDataEdit(d, &report); }).outcome.changed) {
       const SaveResult saved = session->Save(*out);
       if (!saved.ok)
-        return Failure(saved.message + (saved.reason.empty() ? "" : ": " + saved.reason));
+        return Failure(saved.message.English() +
+                       (saved.reason.empty() ? "" : ": " + saved.reason.English()));
     }
   }
   for (const std::string& line : report.Lines()) std::cout << line << "\n";

@@ -94,16 +94,18 @@ std::unique_ptr<DocumentSession> OpenDocument(const std::string& path, uint16_t 
   auto session = std::make_unique<DocumentSession>();
   const SessionResult opened = session->OpenFile(path, editDate);
   if (opened.ok) return session;
-  std::cerr << opened.message << "\n";
-  if (!opened.content.empty()) std::cerr << opened.content << "\n";
+  std::cerr << opened.message.English() << "\n";
+  if (!opened.content.empty()) std::cerr << opened.content.English() << "\n";
   if (!opened.reason.empty())
-    std::cerr << "Cannot open file " << path << ": " << opened.reason << "\n";
+    std::cerr << "Cannot open file " << path << ": " << opened.reason.English() << "\n";
   return nullptr;
 }
 
 int SaveDocument(DocumentSession& session, const std::string& path) {
   const SaveResult saved = session.Save(path);
-  if (!saved.ok) return Failure(saved.message + (saved.reason.empty() ? "" : ": " + saved.reason));
+  if (!saved.ok)
+    return Failure(saved.message.English() +
+                   (saved.reason.empty() ? "" : ": " + saved.reason.English()));
   const UserData& d = session.Data();
   const std::string version = VersionName(d.Variant.ImageVersion);
   if (saved.channelsNotStored > 0)

@@ -82,7 +82,7 @@ int RunPackDefault(Args args) {
   std::cout << "packed " << args[1] << " (version " << VersionName(d->Variant.ImageVersion) << ", "
             << d->TvCount + d->RadioCount << " channels, " << r.codeSize << " of "
             << kDefaultDataCodeLimit << " code bytes)\n"
-            << DefaultDataRoomText(d->TvCount + d->RadioCount, r.codeSize) << "\n";
+            << DefaultDataRoomText(d->TvCount + d->RadioCount, r.codeSize).English() << "\n";
   return kExitOk;
 }
 

@@ -180,7 +180,7 @@ bool DefaultDataFit(const UserData& d) {
     std::cerr << room.packed.message << "\nnothing was sent\n";
     return false;
   }
-  std::cout << room.Text() << "\n";
+  std::cout << room.Text().English() << "\n";
   return true;
 }
 

@@ -15,6 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr CorePattern kUserBackupText{
+    "SessionTexts",
+    QT_TRANSLATE_NOOP("SessionTexts", "%1  user data, version %2, %3 TV and %4 radio channels")};
+constexpr CorePattern kDefaultBackupText{
+    "SessionTexts",
+    QT_TRANSLATE_NOOP("SessionTexts", "%1  default data, version %2, %3 TV and %4 radio channels")};
+
 constexpr std::string_view kUserStem = "user-data-";
 constexpr std::string_view kDefaultStem = "default-data-";
 // "2026-12-13-052011"
@@ -78,10 +85,10 @@ BackupWrite WriteBackupFile(const std::string& folder, ReceiverData kind,
   return {true, path, ""};
 }
 
-std::string BackupEntry::Description() const {
-  return taken + "  " + (kind == ReceiverData::Default ? "default data" : "user data") +
-         ", version " + version + ", " + std::to_string(tvChannels) + " TV and " +
-         std::to_string(radioChannels) + " radio channels";
+CoreText BackupEntry::Description() const {
+  return CoreText(kind == ReceiverData::Default ? kDefaultBackupText : kUserBackupText,
+                  {TextValue::Plain(taken), TextValue::Plain(version), TextValue::Count(tvChannels),
+                   TextValue::Count(radioChannels)});
 }
 
 std::string BackupTaken(const std::string& path) {

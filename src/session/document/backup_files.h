@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "image/core_text.h"
 #include "session/document/file_access.h"
 
 namespace vantor {
@@ -36,7 +37,7 @@ struct BackupEntry {
   int radioChannels = 0;
 
   // "2026-12-13 05:20:11  user data, version 1.7, 29 TV and 8 radio channels"
-  std::string Description() const;
+  CoreText Description() const;
 };
 
 // When the backup at `path` was taken, as its file's name tells it

@@ -20,39 +20,43 @@ uint64_t ExpectedFileLength(const ImageBuffer& fileImage) {
   return DetectImageVersion(v, fileImage) ? FileImageLengthOf(v.ImageVersion) : 0;
 }
 
+CoreText PathText(const CorePattern& pattern, const std::string& path) {
+  return CoreText(pattern, {TextValue::Path(path)});
+}
+
 }  // namespace
 
-std::string SessionResult::RefusalDetail() const {
-  std::string lines;
-  for (const std::string* line : {&content, &detail, &reason}) {
-    if (line->empty()) continue;
-    if (!lines.empty()) lines += '\n';
-    lines += *line;
-  }
-  return lines;
+CoreText SessionResult::RefusalDetail() const {
+  std::vector<CoreText> lines;
+  for (const CoreText* line : {&content, &detail, &reason})
+    if (!line->empty()) lines.push_back(*line);
+  return JoinedLines(std::move(lines));
 }
 
 DocumentSession::DocumentSession() : data_(std::make_unique<UserData>()) {}
 
 SessionResult DocumentSession::OpenFile(const std::string& path, uint16_t editDate) {
   FileStart file = ReadFileStart(path, kUserDataSize);
-  if (!file.ok) return {false, Composed(kNotFoundText.text, {path}), "", file.error, ""};
+  if (!file.ok) return {false, PathText(kNotFoundText, path), {}, SystemReason(file.error), {}};
   ImageBuffer image = OverlayFileBytes(ImageBuffer(0x00), file.bytes);
   uint64_t expected = ExpectedFileLength(image);
   if (file.size < expected)
-    return {false, Composed(kCutOffText.text, {path}),
-            Composed(kCutOffSizeText.text, {std::to_string(file.size), std::to_string(expected)}),
-            "", ""};
+    return {false,
+            PathText(kCutOffText, path),
+            CoreText(kCutOffSizeText,
+                     {TextValue::Count(int64_t(file.size)), TextValue::Count(int64_t(expected))}),
+            {},
+            {}};
   SessionResult r = OpenFileImage(image, SourceKind::File, editDate);
   if (!r.ok) {
-    r.detail = Composed(kFileText.text, {path});
+    r.detail = PathText(kFileText, path);
     if (expected == 0) r.content = DescribeUnknownFile(file.bytes, file.size);
     return r;
   }
   // The name changes only with the document, so a later Save never writes
   // the old document over a file that failed to load.
   fileName_ = path;
-  r.message = Composed(kOpenedText.text, {path, std::to_string(file.size)});
+  r.message = CoreText(kOpenedText, {TextValue::Path(path), TextValue::Count(int64_t(file.size))});
   return r;
 }
 
@@ -61,10 +65,13 @@ SessionResult DocumentSession::OpenFileImage(const ImageBuffer& fileImage, Sourc
   // LoadFileImage changes nothing unless version and checksums pass.
   LoadResult loaded = LoadFileImage(*data_, fileImage, editDate);
   if (loaded != LoadResult::Ok)
-    return {false, LoadResultMessage(loaded),
-            source == SourceKind::Received ? kFromReceiverText.text : std::string(), "", ""};
+    return {false,
+            LoadResultText(loaded),
+            source == SourceKind::Received ? CoreText(kFromReceiverText) : CoreText(),
+            {},
+            {}};
   Opened(source);
-  return {true, source == SourceKind::Received ? kGotDataText.text : std::string(), "", "", ""};
+  return {true, source == SourceKind::Received ? CoreText(kGotDataText) : CoreText(), {}, {}, {}};
 }
 
 SessionResult DocumentSession::OpenRecovered(const ImageBuffer& fileImage, SourceKind source,
@@ -73,8 +80,8 @@ SessionResult DocumentSession::OpenRecovered(const ImageBuffer& fileImage, Sourc
   if (!r.ok) return r;
   if (source == SourceKind::File) fileName_ = fileName;
   saved_.reset();
-  r.message = source == SourceKind::File ? Composed(kRecoveredFileText.text, {fileName})
-                                         : kRecoveredReceivedText.text;
+  r.message = source == SourceKind::File ? PathText(kRecoveredFileText, fileName)
+                                         : CoreText(kRecoveredReceivedText);
   return r;
 }
 
@@ -158,31 +165,31 @@ void DocumentSession::MarkSaved() {
 }
 
 SaveResult DocumentSession::Save(const std::string& path) {
-  return Write(path, Composed(kCannotCreateText.text, {path}));
+  return Write(path, kCannotCreateText);
 }
 
 SaveResult DocumentSession::SaveAs(const std::string& path) {
-  return Write(path, Composed(kCannotCreateNewText.text, {path}));
+  return Write(path, kCannotCreateNewText);
 }
 
-SaveResult DocumentSession::Write(const std::string& path, const std::string& failure) {
+SaveResult DocumentSession::Write(const std::string& path, const CorePattern& failure) {
   SaveResult r;
   if (!open_) {
-    r.message = failure;
-    r.detail = kNoDocumentText.text;
+    r.message = PathText(failure, path);
+    r.detail = CoreText(kNoDocumentText);
     return r;
   }
   UserData& d = *data_;
   const int notStored = ChannelsNotStored(d);
   if (PrepareFileImage(d) != ConvertResult::Ok) {
-    r.message = LoadResultMessage(LoadResult::Unknown);
+    r.message = LoadResultText(LoadResult::Unknown);
     return r;
   }
   FileWrite written =
       WriteFileAtomically(path, std::span<const uint8_t>(d.FileImage.data(), d.FileImageLength));
   if (!written.ok) {
-    r.message = failure;
-    r.reason = written.error;
+    r.message = PathText(failure, path);
+    r.reason = SystemReason(written.error);
     return r;
   }
   d.ReferenceImage.CopyFrom(d.FileImage, 0, 0, d.FileImageLength);
@@ -197,7 +204,7 @@ SaveResult DocumentSession::Write(const std::string& path, const std::string& fa
   else
     MarkSaved();
   r.ok = true;
-  r.message = kSavedText.text;
+  r.message = CoreText(kSavedText);
   r.channelsNotStored = notStored;
   return r;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "image/core_text.h"
 #include "image/user_data.h"
 #include "session/document/document_changes.h"
 #include "session/document/edit_history.h"
@@ -25,14 +26,14 @@ enum class SourceKind { None, File, Received };
 // holds ("The file is empty.").
 struct SessionResult {
   bool ok = false;
-  std::string message;
-  std::string detail;
-  std::string reason;
-  std::string content;
+  CoreText message;
+  CoreText detail;
+  CoreText reason;
+  CoreText content;
 
   // The lines the window shows below a refusal: `content`, `detail` and
   // `reason`, those that are set, one a line.
-  std::string RefusalDetail() const;
+  CoreText RefusalDetail() const;
 };
 
 // A named edit of the document: it changes the document and says what it
@@ -136,7 +137,7 @@ class DocumentSession {
 
  private:
   AppliedEdit RunEdit(const NamedEdit& edit, bool continues);
-  SaveResult Write(const std::string& path, const std::string& failure);
+  SaveResult Write(const std::string& path, const CorePattern& failure);
   void Opened(SourceKind source);
 
   std::unique_ptr<UserData> data_;

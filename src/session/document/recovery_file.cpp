@@ -14,12 +14,26 @@
 #include "image/block_crc32.h"
 #include "image/document.h"
 #include "image/image_buffer.h"
+#include "session/document/session_texts.h"
 
 namespace vantor {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr CorePattern kRecoveryTooLongText{
+    "SessionTexts", QT_TRANSLATE_NOOP("SessionTexts", "The file is too long for a recovery file.")};
+constexpr CorePattern kNoRecoveryFileText{
+    "SessionTexts", QT_TRANSLATE_NOOP("SessionTexts", "The file is no recovery file.")};
+constexpr CorePattern kRecoveryNoSourceText{
+    "SessionTexts", QT_TRANSLATE_NOOP("SessionTexts", "The recovery file names no source.")};
+constexpr CorePattern kRecoveryDamagedText{
+    "SessionTexts", QT_TRANSLATE_NOOP("SessionTexts", "The recovery file is damaged.")};
+constexpr CorePattern kRecoveryCutOffText{
+    "SessionTexts", QT_TRANSLATE_NOOP("SessionTexts", "The recovery file is cut off.")};
+constexpr CorePattern kRecoveryUnreadableText{
+    "SessionTexts", QT_TRANSLATE_NOOP("SessionTexts", "The recovery file cannot be read.")};
 
 constexpr char kMagic[] = "VANTOR RECOVERY 1";
 constexpr char kPrefix[] = "vantor-";
@@ -68,9 +82,9 @@ std::optional<unsigned long> Number(const std::optional<std::string>& line, cons
   return value;
 }
 
-RecoveredDocument Refused(const std::string& why) {
+RecoveredDocument Refused(CoreText why) {
   RecoveredDocument r;
-  r.error = why;
+  r.error = std::move(why);
   return r;
 }
 
@@ -124,14 +138,15 @@ FileWrite WriteRecoveryFile(const std::string& folder, int pid, const DocumentSe
 }
 
 FileWrite WriteRecoveryFile(const std::string& folder, int pid, RecoverySnapshot& snapshot) {
-  if (!snapshot.data) return {false, "No document is open."};
+  if (!snapshot.data) return {false, kNoDocumentText.text};
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return {false, ec.message()};
   fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
 
   UserData& prepared = *snapshot.data;
-  if (PrepareFileImage(prepared) != ConvertResult::Ok) return {false, "User data Unknown!"};
+  if (PrepareFileImage(prepared) != ConvertResult::Ok)
+    return {false, LoadResultMessage(LoadResult::Unknown)};
   const std::span<const uint8_t> image(prepared.FileImage.data(), prepared.FileImageLength);
   const bool fromFile = snapshot.source == SourceKind::File;
   const std::string path = fromFile ? snapshot.fileName : std::string();
@@ -148,11 +163,11 @@ FileWrite WriteRecoveryFile(const std::string& folder, int pid, RecoverySnapshot
 
 RecoveredDocument ReadRecoveryFile(const std::string& path) {
   FileStart file = ReadFileStart(path, kMaxFileSize + 1);
-  if (!file.ok) return Refused(file.error);
-  if (file.bytes.size() > kMaxFileSize) return Refused("The file is too long for a recovery file.");
+  if (!file.ok) return Refused(SystemReason(file.error));
+  if (file.bytes.size() > kMaxFileSize) return Refused(CoreText(kRecoveryTooLongText));
   Reader in(file.bytes);
   if (in.Line() != std::optional<std::string>(kMagic))
-    return Refused("The file is no recovery file.");
+    return Refused(CoreText(kNoRecoveryFileText));
   RecoveredDocument r;
   const std::optional<std::string> source = in.Line();
   if (source == std::optional<std::string>("source file"))
@@ -160,20 +175,19 @@ RecoveredDocument ReadRecoveryFile(const std::string& path) {
   else if (source == std::optional<std::string>("source received"))
     r.source = SourceKind::Received;
   else
-    return Refused("The recovery file names no source.");
+    return Refused(CoreText(kRecoveryNoSourceText));
   const std::optional<unsigned long> pathLength = Number(in.Line(), "path", 10);
-  if (!pathLength || *pathLength > kMaxPath) return Refused("The recovery file is damaged.");
+  if (!pathLength || *pathLength > kMaxPath) return Refused(CoreText(kRecoveryDamagedText));
   const std::optional<std::string> name = in.Bytes(*pathLength);
   if (!name || in.Line() != std::optional<std::string>(""))
-    return Refused("The recovery file is damaged.");
-  if (r.source == SourceKind::File && name->empty())
-    return Refused("The recovery file is damaged.");
+    return Refused(CoreText(kRecoveryDamagedText));
+  if (r.source == SourceKind::File && name->empty()) return Refused(CoreText(kRecoveryDamagedText));
   const std::optional<unsigned long> length = Number(in.Line(), "length", 10);
   const std::optional<unsigned long> crc = Number(in.Line(), "crc32", 16);
-  if (!length || !crc || *length > kUserDataSize) return Refused("The recovery file is damaged.");
-  if (in.Left() != *length) return Refused("The recovery file is cut off.");
+  if (!length || !crc || *length > kUserDataSize) return Refused(CoreText(kRecoveryDamagedText));
+  if (in.Left() != *length) return Refused(CoreText(kRecoveryCutOffText));
   if (BlockCrc32(in.Here(), int32_t(*length)) != uint32_t(*crc))
-    return Refused("The recovery file is damaged.");
+    return Refused(CoreText(kRecoveryDamagedText));
   r.fileName = *name;
   r.fileImage.assign(in.Here(), in.Here() + *length);
   r.ok = true;
@@ -182,7 +196,7 @@ RecoveredDocument ReadRecoveryFile(const std::string& path) {
 
 SessionResult Recover(DocumentSession& session, const RecoveredDocument& recovered,
                       uint16_t editDate) {
-  if (!recovered.ok) return {false, "The recovery file cannot be read.", recovered.error, "", ""};
+  if (!recovered.ok) return {false, CoreText(kRecoveryUnreadableText), recovered.error, {}, {}};
   return session.OpenRecovered(OverlayFileBytes(ImageBuffer(0x00), recovered.fileImage),
                                recovered.source, recovered.fileName, editDate);
 }

@@ -47,7 +47,7 @@ FileWrite WriteRecoveryFile(const std::string& folder, int pid, const DocumentSe
 // A recovery file as read back.
 struct RecoveredDocument {
   bool ok = false;
-  std::string error;  // why the file was refused
+  CoreText error;  // why the file was refused
   SourceKind source = SourceKind::None;
   std::string fileName;  // the document's file, for a document from a file
   std::vector<uint8_t> fileImage;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "image/composed_text.h"
+#include "image/core_text.h"
 
 namespace vantor {
 
@@ -39,6 +42,15 @@ inline constexpr CorePattern kNoDocumentText{
     "SessionTexts", QT_TRANSLATE_NOOP("SessionTexts", "No document is open.")};
 inline constexpr CorePattern kSavedText{
     "SessionTexts", QT_TRANSLATE_NOOP("SessionTexts", "The binary file has been saved  OK")};
+
+// The system's own words (a file's "No such file or directory"), shown as
+// they are.
+inline constexpr CorePattern kSystemReasonText{"CoreTexts", "%1"};
+// The system's reason as a text; no text when it gave none.
+inline CoreText SystemReason(std::string reason) {
+  if (reason.empty()) return {};
+  return CoreText(kSystemReasonText, {TextValue::Plain(std::move(reason))});
+}
 
 // Every pattern above.
 const std::vector<CorePattern>& SessionTextPatterns();
