@@ -10,6 +10,8 @@
 #include "image/order_lists.h"
 #include "mainwindow/all_channel_page.h"
 #include "mainwindow/channel_filter_bar.h"
+#include "mainwindow/channel_move_mode.h"
+#include "mainwindow/grid_cells.h"
 #include "mainwindow/grid_texts.h"
 #include "platform/named.h"
 #include "platform/shown_numbers.h"
@@ -123,11 +125,10 @@ void AllChannelPage::ShowFilteredRows(bool isTv) {
     shownRecords_.clear();
     for (int r = 1; r <= n; ++r) {
       const int number = shownNumbers_[size_t(r - 1)];
-      grid.SetRowTexts(r, listTexts_[size_t(number - 1)]);
+      grid.SetRowTexts(r, listTexts_[size_t(number - 1)], ChannelRowKey(isTv, number));
       shownRecords_.push_back(list[size_t(number - 1)]);
     }
-    if (n == 0)
-      for (int col = 0; col < grid.ColCount(); ++col) grid.SetCells(col, 1, " ");
+    if (n == 0) grid.ShowBlankRow(1);
   }
   emit ShownRowsChanged();
 }
@@ -162,8 +163,9 @@ void AllChannelPage::RefillChangedTexts(const DocumentChanges& changed) {
 // and the sorts are off, and say why.
 void AllChannelPage::ShowMovesOff() {
   const QString why = filtering_ ? MovesOffHint() : QString();
-  for (QAction* a : {ui.MoveMark1, ui.MoveTo1, ui.MoveToNumber1, ui.MoveUp1, ui.MoveDown1,
-                     ui.MoveToTop1, ui.MoveToBottom1, ui.Sort1->menuAction()}) {
+  QList<QAction*> moves = moves_->Moves();
+  moves << ui.Sort1->menuAction();
+  for (QAction* a : moves) {
     if (filtering_) a->setEnabled(false);
     a->setToolTip(why);
     a->setStatusTip(why);
@@ -173,18 +175,17 @@ void AllChannelPage::ShowMovesOff() {
 }
 
 int AllChannelPage::NumberOfRow(int row) const {
-  return row >= 1 && size_t(row) <= shownNumbers_.size() ? shownNumbers_[size_t(row - 1)] : 0;
+  return ChannelOfKey(ui.StringGrid4->Key(row), ShowsTv());
 }
 
 int AllChannelPage::RowOfNumber(int number) const {
-  const auto at = std::lower_bound(shownNumbers_.begin(), shownNumbers_.end(), number);
-  return at != shownNumbers_.end() && *at == number ? int(at - shownNumbers_.begin()) + 1 : 0;
+  return std::max(ui.StringGrid4->RowOfKey(ChannelRowKey(ShowsTv(), number)), 0);
 }
 
 std::vector<int> AllChannelPage::MarkedNumbers() const {
   std::vector<int> numbers;
-  for (int r = RangeStart(); r <= RangeEnd(); ++r)
-    if (const int n = NumberOfRow(r); n != 0) numbers.push_back(n);
+  for (const StringGrid::RowKey key : ui.StringGrid4->SelectedKeys())
+    if (const int n = ChannelOfKey(key, ShowsTv()); n != 0) numbers.push_back(n);
   return numbers;
 }
 

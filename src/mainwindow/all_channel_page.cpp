@@ -12,8 +12,10 @@
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "mainwindow/channel_filter_bar.h"
+#include "mainwindow/channel_move_mode.h"
 #include "mainwindow/confirmation_texts.h"
 #include "mainwindow/grid_cells.h"
+#include "mainwindow/grid_columns_menu.h"
 #include "mainwindow/grid_texts.h"
 #include "mainwindow/remembered_settings.h"
 #include "mainwindow/widget_factory.h"
@@ -31,13 +33,9 @@ const char* const kChannelHint =
 }  // namespace
 
 AllChannelPage::AllChannelPage(PageHost& host, QWidget* parent)
-    : QWidget(parent),
-      host_(host),
-      data_(host.EditedData()),
-      chosenColumns_(RememberedExtraColumns()) {
+    : QWidget(parent), host_(host), data_(host.EditedData()), columns_(new GridColumnsMenu(this)) {
   setObjectName("TabSheet2");
   CreateControls();
-  CreateColumnsMenu();
   ConnectControls();
 }
 
@@ -89,14 +87,8 @@ void AllChannelPage::CreateControls() {
   ui.EditThisChannel2 = AddItem(ui.PopupMenu4, "EditThisChannel2", tr("&Edit This Channel"));
   ui.AddNewCha1 = AddItem(ui.PopupMenu4, "AddNewCha1", tr("&Add a New Channel"));
   ui.DeleteThisChannel1 = AddItem(ui.PopupMenu4, "DeleteThisChannel1", tr("&Delete This Channel"));
-  ui.MoveMark1 = AddItem(ui.PopupMenu4, "MoveMark1", tr("Move &Mark"));
-  ui.MoveCancel1 = AddItem(ui.PopupMenu4, "MoveCancel1", tr("Move &Cancel"));
-  ui.MoveTo1 = AddItem(ui.PopupMenu4, "MoveTo1", tr("Move &Here"));
-  ui.MoveToNumber1 = AddItem(ui.PopupMenu4, "MoveToNumber1", tr("Move To &Number..."));
-  ui.MoveToNumber1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  ui.MoveToNumber1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(ui.MoveToNumber1);  // the keys work on the page, menu closed
-  CreateKeyMoves();
+  moves_ = new ChannelMoveMode(*this, host_, *ui.StringGrid4, ui.PopupMenu4);
+  connect(moves_, &ChannelMoveMode::MarkChanged, this, &AllChannelPage::ShowMenuState);
   ui.SetFlags1 = AddItem(ui.PopupMenu4, "SetFlags1", tr("Set F&lags..."));
   ui.SetFlags1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   ui.SetFlags1->setShortcutContext(Qt::WindowShortcut);
@@ -134,30 +126,12 @@ void AllChannelPage::CreateControls() {
   SetPopupMenu4Normal();
 }
 
-// The header's popup: the optional columns, each a check item.
-void AllChannelPage::CreateColumnsMenu() {
-  ui.ColumnsMenu4 = Named(new QMenu(tr("C&olumns"), this), "ColumnsMenu4");
-  auto add = [this](const char* name, const QString& caption, bool on) {
-    QAction* a = AddItem(ui.ColumnsMenu4, name, caption);
-    a->setCheckable(true);
-    a->setChecked(on);
-    connect(a, &QAction::toggled, this, &AllChannelPage::ShowChosenColumns);
-    return a;
-  };
-  ui.SkipColumn1 = add("SkipColumn1", tr("Skip"), chosenColumns_.skip);
-  ui.ScrambledColumn1 = add("ScrambledColumn1", tr("Scrambled"), chosenColumns_.scrambled);
-  ui.ProviderColumn1 = add("ProviderColumn1", tr("Provider"), chosenColumns_.provider);
-}
-
 void AllChannelPage::ConnectControls() {
+  connect(columns_, &GridColumnsMenu::ColumnsChosen, this, &AllChannelPage::ShowChosenColumns);
   connect(ui.EditThisChannel2, &QAction::triggered, this, &AllChannelPage::EditThisChannel2Click);
   connect(ui.AddNewCha1, &QAction::triggered, this, &AllChannelPage::AddNewCha1Click);
   connect(ui.DeleteThisChannel1, &QAction::triggered, this,
           &AllChannelPage::DeleteThisChannel1Click);
-  connect(ui.MoveMark1, &QAction::triggered, this, &AllChannelPage::MoveMark1Click);
-  connect(ui.MoveCancel1, &QAction::triggered, this, &AllChannelPage::MoveCancel1Click);
-  connect(ui.MoveTo1, &QAction::triggered, this, &AllChannelPage::MoveTo1Click);
-  connect(ui.MoveToNumber1, &QAction::triggered, this, &AllChannelPage::MoveToNumber1Click);
   connect(ui.SetFlags1, &QAction::triggered, this, &AllChannelPage::SetFlags1Click);
   connect(ui.RadioButton3, &QRadioButton::clicked, this, &AllChannelPage::RadioButton3Click);
   connect(ui.RadioButton4, &QRadioButton::clicked, this, &AllChannelPage::RadioButton4Click);
@@ -182,17 +156,14 @@ void AllChannelPage::ConnectControls() {
 
 void AllChannelPage::SetUpGrids(bool sixFavourites) {
   six_ = sixFavourites;
-  providers_ = IsProviderVersion(data_.Variant);
-  ui.ProviderColumn1->setEnabled(providers_);
+  columns_->OfferProviders(IsProviderVersion(data_.Variant));
   LayOutColumns();
   // No document, nothing to move.
   SetPopupMenu4Normal();
 }
 
 ExtraChannelColumns AllChannelPage::ShownColumns() const {
-  ExtraChannelColumns shown = chosenColumns_;
-  shown.provider = shown.provider && providers_;
-  return shown;
+  return columns_->Shown();
 }
 
 // The titles of the standard columns and of the optional ones chosen; the
@@ -215,12 +186,8 @@ void AllChannelPage::LayOutColumns() {
   grid.SetTextFitColumns(fit);
 }
 
-// A column item was pressed: the grid shows the columns now chosen, and
-// they are remembered for the next start.
+// A column item was pressed: the grid shows the columns now chosen.
 void AllChannelPage::ShowChosenColumns() {
-  chosenColumns_ = {ui.SkipColumn1->isChecked(), ui.ScrambledColumn1->isChecked(),
-                    ui.ProviderColumn1->isChecked()};
-  RememberExtraColumns(chosenColumns_);
   LayOutColumns();
   // Without a document the grid shows its titles only.
   if (!ui.StringGrid4->isEnabled()) return;
@@ -232,11 +199,10 @@ void AllChannelPage::AddCommandsTo(QMenu* menu) {
   menu->setToolTipsVisible(true);
   menu->addActions({ui.EditThisChannel2, ui.AddNewCha1, ui.DeleteThisChannel1});
   menu->addSeparator();
-  menu->addActions({ui.MoveMark1, ui.MoveCancel1, ui.MoveTo1, ui.MoveToNumber1});
-  menu->addActions({ui.MoveUp1, ui.MoveDown1, ui.MoveToTop1, ui.MoveToBottom1});
+  menu->addActions(moves_->Items());
   menu->addAction(ui.SetFlags1);
   // The header's popup too, so the optional columns are reached from the keys.
-  menu->addMenu(ui.ColumnsMenu4);
+  menu->addMenu(columns_->Menu());
   menu->addSeparator();
   menu->addMenu(ui.Sort1);
   // The delete item names what it deletes, as it does when the popup opens.
@@ -252,33 +218,20 @@ void AllChannelPage::NameDeleteItem() {
 }
 
 void AllChannelPage::SetPopupMenu4Normal() {
-  for (QAction* a : {ui.EditThisChannel2, ui.AddNewCha1, ui.DeleteThisChannel1, ui.MoveMark1,
-                     ui.MoveToNumber1, ui.MoveUp1, ui.MoveDown1, ui.MoveToTop1, ui.MoveToBottom1})
-    a->setEnabled(true);
-  ui.Sort1->menuAction()->setEnabled(true);
-  ui.MoveCancel1->setEnabled(false);
-  ui.MoveTo1->setEnabled(false);
-  ui.StringGrid4->UnmarkRows();
-  ui.StringGrid4->SetRowMoving(true);
+  moves_->Unmark();
+}
+
+// While a block is marked to move, only the move's items are offered.
+void AllChannelPage::ShowMenuState(bool moveMarked) {
+  for (QAction* a : {ui.EditThisChannel2, ui.AddNewCha1, ui.DeleteThisChannel1})
+    a->setEnabled(!moveMarked);
+  ui.Sort1->menuAction()->setEnabled(!moveMarked);
+  ShowSetFlagsState(pageShown_);
+  if (moveMarked) return;
   // A version without groups 4-6 has nothing for these items to sort by.
   bool six = HasSixFavourites(data_.Variant);
   for (QAction* a : {ui.SortByFav41, ui.SortByFav51, ui.SortByFav61}) a->setEnabled(six);
   ShowMovesOff();
-  ShowSetFlagsState(pageShown_);
-}
-
-void AllChannelPage::SetPopupMenu4MoveMode() {
-  for (QAction* a : {ui.EditThisChannel2, ui.AddNewCha1, ui.DeleteThisChannel1, ui.MoveMark1,
-                     ui.MoveToNumber1, ui.MoveUp1, ui.MoveDown1, ui.MoveToTop1, ui.MoveToBottom1})
-    a->setEnabled(false);
-  ui.Sort1->menuAction()->setEnabled(false);
-  ui.MoveCancel1->setEnabled(true);
-  ui.MoveTo1->setEnabled(true);
-  ShowSetFlagsState(pageShown_);
-  // The rows to move stay marked while the target is chosen, and a drag
-  // moves nothing until the move is done or cancelled.
-  ui.StringGrid4->MarkRows(state_.MoveFirst, state_.MoveLast);
-  ui.StringGrid4->SetRowMoving(false);
 }
 
 void AllChannelPage::SetCountLabels() {
@@ -393,7 +346,12 @@ bool AllChannelPage::ShowMovedRows() {
     std::rotate(old + first, middle, end);
     listTextsValid_ = false;
   }
-  for (int r = 1; r <= n; ++r) ui.StringGrid4->SetCells(0, r, RowNumberText(r));
+  // Row r now shows channel r.
+  const bool tv = ShowsTv();
+  for (int r = 1; r <= n; ++r) {
+    ui.StringGrid4->SetCells(0, r, RowNumberText(r));
+    ui.StringGrid4->SetKey(r, ChannelRowKey(tv, r));
+  }
   return true;
 }
 
@@ -420,7 +378,7 @@ void AllChannelPage::RefillChangedRows(const DocumentChanges& changed) {
     if (!ShowsChangeOf(changed, c)) continue;
     QStringList texts = AllChannelRowTexts(data_.WorkingImage, r, c, six_, extra);
     if (listTextsValid_ && size_t(r) <= listTexts_.size()) listTexts_[size_t(r - 1)] = texts;
-    ui.StringGrid4->SetRowTexts(r, std::move(texts));
+    ui.StringGrid4->SetRowTexts(r, std::move(texts), ui.StringGrid4->Key(r));
   }
 }
 
@@ -446,15 +404,13 @@ void AllChannelPage::FillAllChannelGrid(bool isTv) {
       int c = list[size_t(k)];
       if (c >= layout::kChannelCount) break;  // an empty entry ends the list
       listTexts_[size_t(k)] = AllChannelRowTexts(data_.WorkingImage, r, c, six_, extra);
-      ui.StringGrid4->SetRowTexts(r, listTexts_[size_t(k)]);
+      ui.StringGrid4->SetRowTexts(r, listTexts_[size_t(k)], ChannelRowKey(isTv, r));
       shownRecords_.push_back(uint16_t(c));
       shownNumbers_.push_back(r);
     }
     listTextsValid_ = r == n + 1;
     ui.StringGrid4->SetRowCount(std::max(r, 2));
-    if (r == 1)
-      for (int col = 0; col < ui.StringGrid4->ColCount(); ++col)
-        ui.StringGrid4->SetCells(col, 1, " ");
+    if (r == 1) ui.StringGrid4->ShowBlankRow(1);
   }
   documentPending_ = false;
   SetCountLabels();
@@ -489,7 +445,7 @@ void AllChannelPage::PressGrid(Qt::MouseButton button, Qt::KeyboardModifiers shi
     state_.RangeTopRow = ui.StringGrid4->TopRow();
   if (button != Qt::RightButton) return;
   if (row == 0 && col >= 0) {
-    ui.ColumnsMenu4->popup(ui.StringGrid4->mapToGlobal(QPoint(x, y)));
+    columns_->Menu()->popup(ui.StringGrid4->mapToGlobal(QPoint(x, y)));
     return;
   }
   if (row <= 0 || row >= ui.StringGrid4->RowCount() || col < 0 || col >= ui.StringGrid4->ColCount())
@@ -519,7 +475,7 @@ void AllChannelPage::StringGrid4MouseUp(Qt::MouseButton button, Qt::KeyboardModi
 // The channel of the highlighted row, which the menu edits; 0 on the blank
 // row of an empty list.
 int AllChannelPage::HighlightedChannel() const {
-  return CellNumber(*ui.StringGrid4, 0, ui.StringGrid4->Row(), 0);
+  return NumberOfRow(ui.StringGrid4->Row());
 }
 
 void AllChannelPage::StringGrid4DblClick() {
@@ -580,27 +536,6 @@ void AllChannelPage::PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTop
 
 // --- Channel ordering -----------------------------------------------------
 
-// Moves grid rows first..last of the shown list so that the first lands on
-// number `to` (the block stops at the end of the list), as one edit, and
-// highlights the moved rows. False when nothing moved. A move that
-// `continues` joins the undo step of the one before it, when that was the
-// same kind of move.
-bool AllChannelPage::MoveBlock(int first, int last, int to, bool continues) {
-  lastKeyMove_ = {};
-  // Rows of a filtered list are no block of the list.
-  if (filtering_) return false;
-  int count = ShownCount();
-  if (first < 1 || last > count || first > last || to < 1 || to > count) return false;
-  int n = last - first + 1;
-  to = std::min(to, count - n + 1);
-  bool tv = ShowsTv();
-  const NamedEdit move = [&](UserData& d) { return MoveChannelsEdit(d, tv, first, last, to); };
-  if (!(continues ? host_.ContinueEdit(move) : host_.Edit(move)).changed) return false;
-  ui.StringGrid4->SetRow(to);
-  ui.StringGrid4->SetSelection(to, to + n - 1);
-  return true;
-}
-
 void AllChannelPage::StringGrid4RowMoved(int fromIndex, int toIndex) {
   MoveDraggedRows(fromIndex, toIndex);
 }
@@ -623,56 +558,15 @@ void AllChannelPage::MoveDraggedRows(int fromIndex, int toIndex) {
     else
       std::rotate(at + toIndex - 1, at + fromIndex - 1, at + fromIndex);
   }
-  if (InMoveMode() || !MoveBlock(first, last, toIndex)) Refresh();
+  if (InMoveMode() || !moves_->MoveBlock(first, last, toIndex)) Refresh();
 }
 
-void AllChannelPage::MoveMark1Click() {
-  if (filtering_) return;
-  state_.MoveFirst = RangeStart();
-  state_.MoveLast = std::min(RangeEnd(), ShownCount());
-  SetPopupMenu4MoveMode();
+bool AllChannelPage::InMoveMode() const {
+  return moves_->Marked();
 }
 
 void AllChannelPage::MoveCancel1Click() {
-  SetPopupMenu4Normal();
-}
-
-void AllChannelPage::MoveTo1Click() {
-  // The target is the highlighted row: the right-pressed one when the
-  // popup was used, the one chosen with the mouse or the keys otherwise.
-  int target = HighlightedChannel();
-  SetPopupMenu4Normal();
-  if (!MoveBlock(state_.MoveFirst, state_.MoveLast, target)) return;
-  if (ui.StringGrid4->RowCount() > 26) ui.StringGrid4->SetTopRow(target);
-}
-
-void AllChannelPage::MoveToNumber1Click() {
-  MoveMarkedToTypedNumber();
-}
-
-void AllChannelPage::MoveMarkedToTypedNumber() {
-  int first = RangeStart();
-  int last = std::min(RangeEnd(), ShownCount());
-  int count = ShownCount();
-  if (InMoveMode() || CellNumber(*ui.StringGrid4, 0, first, 0) == 0 || first > last) return;
-  QString range = tr("1 to %1").arg(count);
-  // After a refused number the box opens again on what was typed, so a typo
-  // is corrected rather than typed again; Cancel ends the command.
-  QString shown = QString::number(first);
-  for (;;) {
-    std::optional<QString> typed = host_.Asker().InputText(
-        kProgramTitle, tr("Move to channel number (%1):").arg(range), shown);
-    if (!typed) return;
-    bool ok = false;
-    int to = typed->trimmed().toInt(&ok);
-    if (ok && to >= 1 && to <= count) {
-      MoveBlock(first, last, to);
-      return;
-    }
-    host_.Asker().ShowMessage(
-        kProgramTitle, tr("'%1' is not a channel number from %2.").arg(typed->trimmed(), range));
-    shown = *typed;
-  }
+  moves_->Unmark();
 }
 
 void AllChannelPage::ByProgramNameAZ1Click() {

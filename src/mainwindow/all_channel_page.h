@@ -20,6 +20,8 @@
 namespace vantor {
 
 class ChannelFilterBar;
+class ChannelMoveMode;
+class GridColumnsMenu;
 class SetFlagsDialog;
 
 // Where the last mouse press on the all-channel grid landed.
@@ -29,9 +31,6 @@ struct AllChannelPageState {
   int RangeTopRow = 0;  // the grid's top row when the range was started
   // The next name sort runs Z-A; the name column's title names that direction.
   bool NameSortDescending = false;
-  // The block "Move Mark" marked, as rows of the grid.
-  int MoveFirst = 0;
-  int MoveLast = 0;
 };
 
 // The second page ("All Channel Edit"): the whole TV or radio list with the
@@ -78,26 +77,17 @@ class AllChannelPage : public QWidget {
   void DeleteThisChannel1Click();
   void DeleteThisChannelGrid3();
   // Rows are marked to move: Move Cancel is offered.
-  bool InMoveMode() const { return ui.MoveCancel1->isEnabled(); }
+  bool InMoveMode() const;
 
-  // --- Channel ordering ---------------------------------------------------
+  // --- Channel ordering (the moves: channel_move_mode.h) -------------------
   void StringGrid4RowMoved(int fromIndex, int toIndex);
-  void MoveMark1Click();
   void MoveCancel1Click();
-  void MoveTo1Click();
-  void MoveToNumber1Click();
   void ByProgramNameAZ1Click();
   void SortBy1Click();
   void SortChannels(SortKey key);
   // The operations the designer-named handlers above enter.
   void PressGrid(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void MoveDraggedRows(int fromIndex, int toIndex);
-  // Asks for a channel number and moves the marked channels there.
-  void MoveMarkedToTypedNumber();
-  // Moves the marked channels one place, or to the top or the bottom of the
-  // list (all_channel_key_moves.cpp).
-  enum class MoveStep { Up, Down, Top, Bottom };
-  void MoveMarkedRows(MoveStep step);
 
   // --- Acting on many channels (all_channel_tools.cpp) --------------------
   // The find bar above the list: opened with its text selected, closed
@@ -135,10 +125,15 @@ class AllChannelPage : public QWidget {
   // --- The list the source list copies into (source_list_pane.cpp) ------
   bool ShowsTv() const { return ui.RadioButton3->isChecked(); }
   StringGrid* ChannelGrid() const { return ui.StringGrid4; }
+  // The channel number grid row `row` shows; 0 for the blank row, the
+  // titles and past the end.
+  int ChannelOfRow(int row) const { return NumberOfRow(row); }
   // Channels first..last of the shown list become the marked rows, in view
   // (filtered: those of them the filter shows).
   void MarkChannels(int first, int last);
 
+  // The channels the shown list holds.
+  int ShownCount() const;
   int RangeStart() const { return ui.StringGrid4->SelectionTop(); }
   int RangeEnd() const { return ui.StringGrid4->SelectionBottom(); }
   const AllChannelPageState& State() const { return state_; }
@@ -153,12 +148,11 @@ class AllChannelPage : public QWidget {
 
  private:
   void CreateControls();
-  void CreateColumnsMenu();
   void ConnectControls();
   void LayOutColumns();
   void ShowChosenColumns();
   ExtraChannelColumns ShownColumns() const;
-  int ShownCount() const;
+  void ShowMenuState(bool moveMarked);
   int HighlightedChannel() const;
   void RefillChangedRows(const DocumentChanges& changed);
   // Whether the row of channel record `record` shows something `changed` names.
@@ -166,9 +160,6 @@ class AllChannelPage : public QWidget {
   bool ShowMovedRows();
   void NameDeleteItem();
   void PlaceSelectionAfterRangeDelete(int rangeStart, int rangeTopRow);
-  void SetPopupMenu4MoveMode();
-  bool MoveBlock(int first, int last, int to, bool continues = false);
-  void CreateKeyMoves();
   void ShowNameSortDirection();
   QWidget* CreateFindBar();
   void ShowFound(int number);
@@ -205,15 +196,6 @@ class AllChannelPage : public QWidget {
   std::vector<QStringList> listTexts_;
   bool listTextsValid_ = false;
   AllChannelPageState state_;
-  // The rows the last key move left marked: a key move of exactly those
-  // rows continues its undo step.
-  struct KeyMoved {
-    bool tv = true;
-    int first = 0;
-    int last = -1;
-    bool operator==(const KeyMoved&) const = default;
-  };
-  KeyMoved lastKeyMove_;
 
   // The page's controls, under their designer names (their object names).
   struct Controls {
@@ -224,21 +206,9 @@ class AllChannelPage : public QWidget {
     QLabel* Label36;
     StringGrid* StringGrid4;
     QMenu* PopupMenu4;
-    QMenu* ColumnsMenu4;  // the header's popup: the optional columns
-    QAction* SkipColumn1;
-    QAction* ScrambledColumn1;
-    QAction* ProviderColumn1;
     QAction* EditThisChannel2;
     QAction* AddNewCha1;
     QAction* DeleteThisChannel1;
-    QAction* MoveMark1;
-    QAction* MoveCancel1;
-    QAction* MoveTo1;
-    QAction* MoveToNumber1;
-    QAction* MoveUp1;
-    QAction* MoveDown1;
-    QAction* MoveToTop1;
-    QAction* MoveToBottom1;
     QMenu* Sort1;
     QAction* SortByFav41;
     QAction* SortByFav51;
@@ -258,11 +228,10 @@ class AllChannelPage : public QWidget {
   } ui;
 
   // The layout SetUpGrids gave the grid: six favourite groups, and the
-  // optional columns chosen (the provider only for a version that has
-  // providers).
+  // optional columns the header's popup chose.
   bool six_ = false;
-  bool providers_ = false;
-  ExtraChannelColumns chosenColumns_;
+  GridColumnsMenu* columns_ = nullptr;
+  ChannelMoveMode* moves_ = nullptr;
 
   bool pageShown_ = false;
   bool documentPending_ = false;  // a document was loaded while the page was hidden

@@ -83,7 +83,7 @@ void AllChannelPage::FindChannelText(FindStep step) {
     if (ui.FindEdit->text().isEmpty()) return;
   }
   const std::string text = ui.FindEdit->text().toLatin1().toStdString();
-  const int current = CellNumber(*ui.StringGrid4, 0, ui.StringGrid4->Row(), 0);
+  const int current = HighlightedChannel();
   // A filtered list finds among the channels it shows.
   const int found = text.empty() ? 0
                     : filtering_ ? FindChannel(data_, ShowsTv(), text, current, step, shownNumbers_)
@@ -147,7 +147,7 @@ PrintableChannels AllChannelPage::ChannelsToPrint() {
   const StringGrid& grid = *ui.StringGrid4;
   const bool rangeMarked = RangeStart() < RangeEnd();
   for (int row = grid.FixedRows(); row < grid.RowCount(); ++row)
-    if (const int number = CellNumber(grid, 0, row, 0); number > 0) {
+    if (const int number = NumberOfRow(row); number > 0) {
       channels.shown.push_back(number);
       if (rangeMarked && row >= RangeStart() && row <= RangeEnd())
         channels.marked.push_back(number);

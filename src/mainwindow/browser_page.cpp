@@ -46,10 +46,6 @@ bool HighlightPressedRow(StringGrid& grid, int x, int y) {
   return true;
 }
 
-void BlankRow(StringGrid& grid, int row) {
-  for (int c = 0; c < grid.ColCount(); ++c) grid.SetCells(c, row, " ");
-}
-
 }  // namespace
 
 BrowserPage::BrowserPage(PageHost& host, QWidget* parent)
@@ -257,15 +253,15 @@ void BrowserPage::FillAntennaGrid() {
   StringGrid::Update update(*ui.StringGrid1);
   ui.StringGrid1->SetRowCount(layout::kAntennaCount + 1);
   for (int a = 0; a < layout::kAntennaCount; ++a)
-    ui.StringGrid1->SetRowTexts(a + 1, AntennaRowTexts(data_.WorkingImage, a));
+    ui.StringGrid1->SetRowTexts(a + 1, AntennaRowTexts(data_.WorkingImage, a), a);
 }
 
 int BrowserPage::AntennaOfGridRow() const {
-  return CellNumber(*ui.StringGrid1, 0, selection_.AntennaGridRow, 0) - 1;
+  return int(ui.StringGrid1->Key(selection_.AntennaGridRow));
 }
 
 int BrowserPage::TransponderOfGridRow(int row) const {
-  return CellNumber(*ui.StringGrid2, 4, row, -1);
+  return int(ui.StringGrid2->Key(row));
 }
 
 // Highlights antenna row `row` and shows its transponders and channels.
@@ -324,7 +320,7 @@ void BrowserPage::FillTransponderGrid(uint8_t satellite) {
   for (int t = 0; satellite != kNoSatellite && t < layout::kTransponderCount; ++t) {
     if (TransponderSatellite(data_.WorkingImage, t) != satellite) continue;
     if (r >= ui.StringGrid2->RowCount()) ui.StringGrid2->SetRowCount(r + 1);
-    ui.StringGrid2->SetRowTexts(r, TransponderRowTexts(data_.WorkingImage, r, t));
+    ui.StringGrid2->SetRowTexts(r, TransponderRowTexts(data_.WorkingImage, r, t), t);
     ++r;
   }
   if (r > 1) {
@@ -333,7 +329,7 @@ void BrowserPage::FillTransponderGrid(uint8_t satellite) {
     // An empty list is one blank row: a stale transponder number there would
     // make the commands act on it.
     ui.StringGrid2->SetRowCount(2);
-    BlankRow(*ui.StringGrid2, 1);
+    ui.StringGrid2->ShowBlankRow(1);
   }
 }
 
@@ -360,7 +356,7 @@ void BrowserPage::FillChannelGrid() {
   {
     StringGrid::Update update(*ui.StringGrid3);
     ui.StringGrid3->SetRowCount(2);
-    BlankRow(*ui.StringGrid3, 1);
+    ui.StringGrid3->ShowBlankRow(1);
     selection_.CurrentTransponder = TransponderOfGridRow(selection_.CurrentTransponderRow);
     if (selection_.CurrentTransponder < 0) return;
     bool tv = ui.RadioButton1->isChecked();
@@ -368,7 +364,8 @@ void BrowserPage::FillChannelGrid() {
     int r = 1;
     for (int c : ChannelsOfTransponder(data_, a, selection_.CurrentTransponder, tv)) {
       if (r > 1) ui.StringGrid3->SetRowCount(r + 1);
-      ui.StringGrid3->SetRowTexts(r, ChannelRowTexts(data_.WorkingImage, r, c, six));
+      ui.StringGrid3->SetRowTexts(r, ChannelRowTexts(data_.WorkingImage, r, c, six),
+                                  ChannelRowKey(tv, ChannelNumber(data_.WorkingImage, c)));
       ++r;
     }
   }
@@ -383,13 +380,17 @@ QList<QAction*> BrowserPage::ChannelCommands() const {
 }
 
 bool BrowserPage::ChannelHighlighted() const {
-  return CellNumber(*ui.StringGrid3, ChannelNumberColumn(HasSixFavouriteColumns()),
-                    ui.StringGrid3->Row(), 0) > 0;
+  return HighlightedChannel() > 0;
+}
+
+// The channel number the highlighted row of the channel grid shows; 0 on
+// the blank row of a transponder without channels.
+int BrowserPage::HighlightedChannel() const {
+  return ChannelOfKey(ui.StringGrid3->Key(ui.StringGrid3->Row()), ui.RadioButton1->isChecked());
 }
 
 void BrowserPage::TakeChannelOfHighlightedRow() {
-  selection_.SelectedChannelNumber = CellNumber(
-      *ui.StringGrid3, ChannelNumberColumn(HasSixFavouriteColumns()), ui.StringGrid3->Row(), 0);
+  selection_.SelectedChannelNumber = HighlightedChannel();
   selection_.ChannelIsTv = ui.RadioButton1->isChecked();
 }
 

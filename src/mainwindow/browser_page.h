@@ -82,6 +82,7 @@ class BrowserPage : public QWidget {
   void SelectTransponderRow(int row);
   bool ShowsChangedTransponder(const DocumentChanges& changed) const;
   void TakeChannelOfHighlightedRow();
+  int HighlightedChannel() const;
   void ShowPopup(QMenu* menu, StringGrid* grid, int x, int y);
 
   PageHost& host_;

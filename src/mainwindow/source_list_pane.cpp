@@ -252,14 +252,14 @@ void SourceListPane::FillSourceGrid() {
   int r = 1;
   for (const ListedChannel& ch : channels)
     if (size_t(ch.number) < shown.size() && shown[size_t(ch.number)]) {
-      grid.SetRowTexts(r++, AllChannelRowTexts(src.WorkingImage, ch.number, ch.record, six));
+      grid.SetRowTexts(r++, AllChannelRowTexts(src.WorkingImage, ch.number, ch.record, six),
+                       ChannelRowKey(shownTv_, ch.number));
       shownNumbers_.push_back(ch.number);
     }
   ui.SourceShownLabel->setText(
       filter.IsEmpty() ? QString() : AllChannelPage::ShowingText(size_t(r - 1), channels.size()));
   grid.SetRowCount(std::max(r, 2));
-  if (r == 1)
-    for (int col = 0; col < grid.ColCount(); ++col) grid.SetCells(col, 1, " ");
+  if (r == 1) grid.ShowBlankRow(1);
   grid.SetFixedCols(2);
   ShowPresentChannels();
 }
@@ -280,8 +280,8 @@ void SourceListPane::ShowPresentChannels() {
 // empty list.
 std::vector<int> SourceListPane::MarkedNumbers() const {
   std::vector<int> numbers;
-  for (int r = ui.SourceGrid->SelectionTop(); r <= ui.SourceGrid->SelectionBottom(); ++r)
-    if (const int n = CellNumber(*ui.SourceGrid, 0, r, 0); n > 0) numbers.push_back(n);
+  for (const StringGrid::RowKey key : ui.SourceGrid->SelectedKeys())
+    if (const int n = ChannelOfKey(key, shownTv_); n > 0) numbers.push_back(n);
   return numbers;
 }
 
@@ -311,8 +311,7 @@ void SourceListPane::CopyToList() {
   // channels the list has are skipped: the copy says there is nothing to
   // copy.
   const std::vector<int> numbers = NumbersToCopy();
-  const StringGrid& list = *target_.ChannelGrid();
-  const int highlighted = CellNumber(list, 0, list.SelectionBottom(), 0);
+  const int highlighted = target_.ChannelOfRow(target_.ChannelGrid()->SelectionBottom());
   CopyChannels(numbers, highlighted > 0 ? std::optional<int>(highlighted + 1) : std::nullopt);
 }
 
@@ -375,8 +374,7 @@ void SourceListPane::DropRows(int row, const QMimeData* mime) {
   if (!source_ || !mime || mime->data(kSourceRowsType) != DragToken()) return;
   if (MarkedNumbers().empty()) return;
   const std::vector<int> numbers = NumbersToCopy();
-  const StringGrid& list = *target_.ChannelGrid();
-  const int at = row < list.RowCount() ? CellNumber(list, 0, row, 0) : 0;
+  const int at = target_.ChannelOfRow(row);
   CopyChannels(numbers, at > 0 ? std::optional<int>(at) : std::nullopt);
 }
 
@@ -398,7 +396,7 @@ void SourceListPane::FindChannelText(FindStep step) {
     if (ui.SourceFindEdit->text().isEmpty()) return;
   }
   const std::string text = ui.SourceFindEdit->text().toLatin1().toStdString();
-  const int current = CellNumber(*ui.SourceGrid, 0, ui.SourceGrid->Row(), 0);
+  const int current = ChannelOfKey(ui.SourceGrid->Key(ui.SourceGrid->Row()), shownTv_);
   // Among the channels the list shows, filtered or not.
   const int found =
       text.empty() ? 0 : FindChannel(source_->Data(), shownTv_, text, current, step, shownNumbers_);

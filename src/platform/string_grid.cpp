@@ -150,8 +150,21 @@ void StringGrid::SetFixedCols(int cols) {
   model_->SetFixed(FixedRows(), std::max(cols, 0));
 }
 
-void StringGrid::SetRowTexts(int row, QStringList texts) {
+void StringGrid::SetRowTexts(int row, QStringList texts, RowKey key) {
   model_->SetRow(row, std::move(texts));
+  model_->SetKey(row, key);
+}
+
+void StringGrid::ShowBlankRow(int row) {
+  for (int col = 0; col < ColCount(); ++col) model_->SetCell(col, row, QStringLiteral(" "));
+  model_->SetKey(row, kNoKey);
+}
+
+std::vector<StringGrid::RowKey> StringGrid::SelectedKeys() const {
+  std::vector<RowKey> keys;
+  for (int row = selTop_; row <= selBottom_; ++row)
+    if (const RowKey key = Key(row); key != kNoKey) keys.push_back(key);
+  return keys;
 }
 
 void StringGrid::RotateRows(int first, int middle, int last) {
@@ -318,85 +331,97 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
 
 bool StringGrid::HandleMouse(QWidget* source, QEvent* event, bool fromHeader) {
   auto* me = static_cast<QMouseEvent*>(event);
-  QPoint p = source->mapTo(this, me->position().toPoint());
-  int col = -1;
-  int row = -1;
-  MouseToCell(p.x(), p.y(), col, row);
-  Qt::MouseButton button = me->button();
-  Qt::KeyboardModifiers shift = me->modifiers();
+  GridMouse m;
+  m.point = source->mapTo(this, me->position().toPoint());
+  MouseToCell(m.point.x(), m.point.y(), m.col, m.row);
+  m.button = me->button();
+  m.shift = me->modifiers();
   // Header presses still reach the header, so the user can size columns.
-  bool consumed = !fromHeader;
-
-  auto press = [&] {
-    if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
-    if (button != Qt::LeftButton) return;
-    leftDown_ = true;
-    leftPressOnData_ = false;
-    moveFrom_ = -1;
-    dragFrom_ = -1;
-    if (!IsDataRow(row) || col < 0) return;
-    const bool inSelection = row >= selTop_ && row <= selBottom_;
-    if (dragOut_ && col < FixedCols() && inSelection && !(shift & Qt::ShiftModifier)) {
-      // The selected rows stay selected: they are what a drag takes along.
-      dragFrom_ = row;
-      pressPoint_ = p;
-    } else if (rowMoving_ && col < FixedCols()) {
-      if (!inSelection || (shift & Qt::ShiftModifier)) SelectPressedRow(row, shift);
-      moveFrom_ = row;
-    } else {
-      leftPressOnData_ = true;
-      SelectPressedRow(row, shift);
-    }
-  };
-
+  const bool consumed = !fromHeader;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      press();
-      emit MouseDown(button, shift, p.x(), p.y());
+      PressMouse(m);
+      emit MouseDown(m.button, m.shift, m.point.x(), m.point.y());
       return consumed;
     case QEvent::MouseButtonDblClick:
       // The second press of a double click selects like any press, so the
       // double click acts on the row under the mouse.
-      press();
+      PressMouse(m);
       leftPressOnData_ = false;  // the second release of a double click is no click
-      emit MouseDown(button, shift, p.x(), p.y());
+      emit MouseDown(m.button, m.shift, m.point.x(), m.point.y());
       emit DblClick();
       return consumed;
     case QEvent::MouseMove:
-      if (leftDown_ && dragFrom_ >= 0 &&
-          (p - pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
-        // The drag takes over the mouse: its release never reaches the grid.
-        leftDown_ = false;
-        dragFrom_ = -1;
-        emit DragOut();
-        return consumed;
-      }
-      if (leftDown_ && rangeSelect_ && leftPressOnData_ && IsDataRow(row)) ExtendRange(row);
-      if (leftDown_ && moveFrom_ >= 0) ShowDropIndicator(row);
+      DragMouse(m);
       return consumed;
     case QEvent::MouseButtonRelease:
-      if (button == Qt::LeftButton) {
-        leftDown_ = false;
-        dragFrom_ = -1;
-        dropIndicator_->hide();
-        if (moveFrom_ >= 0) {
-          int from = moveFrom_;
-          moveFrom_ = -1;
-          if (IsDataRow(row) && row != from) {
-            MoveRow(from, row);
-            emit RowMoved(from, row);
-          }
-        } else if (leftPressOnData_) {
-          // A drag ends on the release row, whether or not moves were seen.
-          if (rangeSelect_ && IsDataRow(row)) ExtendRange(row);
-          leftPressOnData_ = false;
-          if (rect().contains(p)) emit Click();
-        }
-      }
-      emit MouseUp(button, shift, p.x(), p.y());
+      if (m.button == Qt::LeftButton) ReleaseLeftMouse(m);
+      emit MouseUp(m.button, m.shift, m.point.x(), m.point.y());
       return consumed;
     default:
       return false;
+  }
+}
+
+// A left press on a data row selects it, or starts one of the drags from a
+// fixed cell: the selected rows out of the grid, or moved within it.
+void StringGrid::PressMouse(const GridMouse& m) {
+  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
+  if (m.button != Qt::LeftButton) return;
+  leftDown_ = true;
+  leftPressOnData_ = false;
+  moveFrom_ = -1;
+  dragFrom_ = -1;
+  if (!IsDataRow(m.row) || m.col < 0) return;
+  const bool inSelection = m.row >= selTop_ && m.row <= selBottom_;
+  const bool shiftHeld = m.shift & Qt::ShiftModifier;
+  if (dragOut_ && m.col < FixedCols() && inSelection && !shiftHeld) {
+    // The selected rows stay selected: they are what a drag takes along.
+    dragFrom_ = m.row;
+    pressPoint_ = m.point;
+  } else if (rowMoving_ && m.col < FixedCols()) {
+    if (!inSelection || shiftHeld) SelectPressedRow(m.row, m.shift);
+    moveFrom_ = m.row;
+  } else {
+    leftPressOnData_ = true;
+    SelectPressedRow(m.row, m.shift);
+  }
+}
+
+// With the left button held: the drag out begins once the mouse has gone
+// the drag distance, a range grows, or the line of a row move follows.
+void StringGrid::DragMouse(const GridMouse& m) {
+  if (!leftDown_) return;
+  if (dragFrom_ >= 0 &&
+      (m.point - pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
+    // The drag takes over the mouse: its release never reaches the grid.
+    leftDown_ = false;
+    dragFrom_ = -1;
+    emit DragOut();
+    return;
+  }
+  if (rangeSelect_ && leftPressOnData_ && IsDataRow(m.row)) ExtendRange(m.row);
+  if (moveFrom_ >= 0) ShowDropIndicator(m.row);
+}
+
+// The left release ends a row move where it is let go, or completes a
+// click on a data row.
+void StringGrid::ReleaseLeftMouse(const GridMouse& m) {
+  leftDown_ = false;
+  dragFrom_ = -1;
+  dropIndicator_->hide();
+  if (moveFrom_ >= 0) {
+    const int from = moveFrom_;
+    moveFrom_ = -1;
+    if (IsDataRow(m.row) && m.row != from) {
+      MoveRow(from, m.row);
+      emit RowMoved(from, m.row);
+    }
+  } else if (leftPressOnData_) {
+    // A drag ends on the release row, whether or not moves were seen.
+    if (rangeSelect_ && IsDataRow(m.row)) ExtendRange(m.row);
+    leftPressOnData_ = false;
+    if (rect().contains(m.point)) emit Click();
   }
 }
 

@@ -48,9 +48,21 @@ class StringGrid : public QTableView {
 
   QString Cells(int col, int row) const { return model_->Cell(col, row); }
   void SetCells(int col, int row, const QString& text) { model_->SetCell(col, row, text); }
-  // The whole row, one text per column (columns past the list are empty);
-  // a list the caller keeps is shared with it, not copied.
-  void SetRowTexts(int row, QStringList texts);
+  // What a row shows, as whoever filled it keyed it (StringGridModel).
+  using RowKey = StringGridModel::RowKey;
+  static constexpr RowKey kNoKey = StringGridModel::kNoKey;
+  // The whole row, one text per column (columns past the list are empty),
+  // and what it shows; a list the caller keeps is shared with it, not copied.
+  void SetRowTexts(int row, QStringList texts, RowKey key);
+  // The row of an empty list: a blank in every cell and no key, so that no
+  // command acts on what it showed before.
+  void ShowBlankRow(int row);
+  RowKey Key(int row) const { return model_->Key(row); }
+  void SetKey(int row, RowKey key) { model_->SetKey(row, key); }
+  // The row carrying `key`; -1 when none does.
+  int RowOfKey(RowKey key) const { return model_->RowOfKey(key); }
+  // The keys of the selected rows, top to bottom; rows without one are left out.
+  std::vector<RowKey> SelectedKeys() const;
   // Moves rows first..last round so that row `middle` comes first, texts
   // and all (a block of rows dragged elsewhere).
   void RotateRows(int first, int middle, int last);
@@ -156,7 +168,18 @@ class StringGrid : public QTableView {
  private:
   bool IsDataRow(int row) const { return row >= FixedRows() && row < RowCount(); }
   int DataRowCount() const { return RowCount() - FixedRows(); }
+  // A mouse event on the grid, in grid coordinates and cells.
+  struct GridMouse {
+    QPoint point;
+    int col = -1;
+    int row = -1;
+    Qt::MouseButton button = Qt::NoButton;
+    Qt::KeyboardModifiers shift;
+  };
   bool HandleMouse(QWidget* source, QEvent* event, bool fromHeader);
+  void PressMouse(const GridMouse& m);
+  void DragMouse(const GridMouse& m);
+  void ReleaseLeftMouse(const GridMouse& m);
   bool HandleDrop(QWidget* source, QEvent* event);
   int DropRow(int y) const;
   void ShowInsertLine(int row);

@@ -17,6 +17,7 @@ void StringGridModel::Resize(int cols, int rows) {
   rows = std::max(rows, 0);
   if (cols == cols_ && rows == rows_) return;
   texts_.resize(size_t(rows));
+  keys_.resize(size_t(rows), kNoKey);
   // Texts past the last column were never shown: they must not show up in
   // columns added now or later.
   if (const int keep = std::min(cols, cols_); cols != cols_)
@@ -105,17 +106,33 @@ void StringGridModel::CellsChanged(int row, int firstCol, int lastCol) {
 void StringGridModel::ClearRows(int firstRow) {
   if (firstRow < 0 || firstRow >= rows_) return;
   for (auto it = texts_.begin() + firstRow; it != texts_.end(); ++it) it->clear();
+  std::fill(keys_.begin() + firstRow, keys_.end(), kNoKey);
   Changed();
+}
+
+void StringGridModel::SetKey(int row, RowKey key) {
+  if (row >= 0 && row < rows_) keys_[size_t(row)] = key;
+}
+
+int StringGridModel::RowOfKey(RowKey key) const {
+  if (key == kNoKey) return -1;
+  const auto at = std::find(keys_.begin(), keys_.end(), key);
+  return at == keys_.end() ? -1 : int(at - keys_.begin());
 }
 
 void StringGridModel::MoveRow(int from, int to) {
   if (!Valid(0, from) || !Valid(0, to) || from == to) return;
-  auto first = texts_.begin() + from;
-  auto target = texts_.begin() + to;
-  if (from < to)
-    std::rotate(first, first + 1, target + 1);
-  else
-    std::rotate(target, first, first + 1);
+  // The texts and the keys of the rows move alike.
+  const auto move = [from, to](auto& rows) {
+    auto first = rows.begin() + from;
+    auto target = rows.begin() + to;
+    if (from < to)
+      std::rotate(first, first + 1, target + 1);
+    else
+      std::rotate(target, first, first + 1);
+  };
+  move(texts_);
+  move(keys_);
   // The rows keep their number: only the rows between are redrawn.
   BeginUpdate();
   RowsMoved(std::min(from, to), std::max(from, to));
@@ -125,6 +142,7 @@ void StringGridModel::MoveRow(int from, int to) {
 void StringGridModel::RotateRows(int first, int middle, int last) {
   if (!Valid(0, first) || !Valid(0, last) || middle <= first || middle > last) return;
   std::rotate(texts_.begin() + first, texts_.begin() + middle, texts_.begin() + last + 1);
+  std::rotate(keys_.begin() + first, keys_.begin() + middle, keys_.begin() + last + 1);
   BeginUpdate();
   RowsMoved(first, last);
   EndUpdate();

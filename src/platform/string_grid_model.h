@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace vantor {
@@ -15,10 +16,18 @@ namespace vantor {
 // thousands of rows costs one layout pass. A grid that only gains or loses
 // rows tells its views of the rows added or taken away at its end, not of a
 // new table: they keep their columns, their position and their header.
+//
+// Each row may carry a key beside its texts: what the row shows (a channel,
+// a record), set by whoever fills the row, so that handlers learn what a row
+// stands for without reading it back out of a text. A row keeps its key when
+// it moves; a row added, emptied or blank carries none.
 class StringGridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
+  using RowKey = int64_t;
+  static constexpr RowKey kNoKey = -1;
+
   explicit StringGridModel(QObject* parent = nullptr);
 
   int ColCount() const { return cols_; }
@@ -37,8 +46,13 @@ class StringGridModel : public QAbstractTableModel {
   // shared, not copied, so a list of thousands of rows whose texts are kept
   // elsewhere is shown by reference.
   void SetRow(int row, QStringList texts);
-  // Empties every cell from `firstRow` on.
+  // Empties every cell from `firstRow` on, keys too.
   void ClearRows(int firstRow);
+  // What row `row` shows; kNoKey for none (a title, a blank row, outside).
+  RowKey Key(int row) const { return row >= 0 && row < rows_ ? keys_[size_t(row)] : kNoKey; }
+  void SetKey(int row, RowKey key);
+  // The row that carries `key`; -1 when none does.
+  int RowOfKey(RowKey key) const;
   // Moves row `from` to position `to`, shifting the rows between by one.
   void MoveRow(int from, int to);
 
@@ -94,6 +108,7 @@ class StringGridModel : public QAbstractTableModel {
   // Each row's texts by column; a shorter list leaves the columns past its
   // end empty, and entries past cols_ are never shown.
   std::vector<QStringList> texts_;
+  std::vector<RowKey> keys_;  // by row, as texts_
   int cols_ = 0;
   int rows_ = 0;
   int fixedRows_ = 0;

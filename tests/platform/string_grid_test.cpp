@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "grid_mouse.h"
 
@@ -47,7 +49,7 @@ TEST_F(GridFixture, KeepsCellTextAcrossResizesAndShowsTitleRowAsHeader) {
   EXPECT_EQ(grid.Cells(2, 1), " ");  // a blank stays a blank
   EXPECT_EQ(grid.Cells(1, 5), "");   // new rows are empty
   EXPECT_EQ(grid.Cells(4, 1), "");   // outside the grid
-  grid.SetRowTexts(2, {"a", "b", "c", "hidden"});
+  grid.SetRowTexts(2, {"a", "b", "c", "hidden"}, StringGrid::kNoKey);
   grid.SetColCount(4);
   EXPECT_EQ(grid.Cells(3, 2), "");         // a text past the last column never shows
   EXPECT_EQ(grid.model()->rowCount(), 5);  // the title row is the header
@@ -64,7 +66,7 @@ TEST_F(GridFixture, TextOnlyRefillRefreshesTheViewOnce) {
   {
     StringGrid::Update update(grid);
     grid.SetCells(1, 2, "new");
-    grid.SetRowTexts(3, {"a", "b", "c"});
+    grid.SetRowTexts(3, {"a", "b", "c"}, StringGrid::kNoKey);
     grid.SetCells(0, 1, QString(grid.Cells(0, 1)));  // as it was: no change
   }
   EXPECT_EQ(resets.count(), 0);
@@ -245,6 +247,69 @@ TEST_F(GridFixture, WithoutRowMovingFixedCellsMoveNothing) {
   ReleaseCell(grid, 0, 5);
   EXPECT_EQ(moved.count(), 0);
   EXPECT_EQ(grid.Cells(3, 2), "3,2");
+}
+
+// The keys of the rows 1..n, in order; -1 for a row without one.
+std::vector<StringGrid::RowKey> KeysOf(const StringGrid& grid) {
+  std::vector<StringGrid::RowKey> keys;
+  for (int r = 1; r < grid.RowCount(); ++r) keys.push_back(grid.Key(r));
+  return keys;
+}
+
+// Every row keyed 10 times its number: what it shows travels with it, and a
+// row that shows nothing (emptied, blank, new) carries no key.
+TEST_F(GridFixture, RowsKeepTheirKeysThroughWhatChangesTheRows) {
+  using Keys = std::vector<StringGrid::RowKey>;
+  constexpr StringGrid::RowKey none = StringGrid::kNoKey;
+  struct Case {
+    const char* what;
+    std::function<void(StringGrid&)> change;
+    Keys keys;
+  };
+  const Case cases[] = {
+      {"a row moved down", [](StringGrid& g) { g.MoveRow(1, 3); }, {20, 30, 10, 40}},
+      {"a row moved up", [](StringGrid& g) { g.MoveRow(4, 2); }, {10, 40, 20, 30}},
+      {"rows turned round", [](StringGrid& g) { g.RotateRows(1, 3, 4); }, {30, 40, 10, 20}},
+      {"rows emptied", [](StringGrid& g) { g.ClearRows(3); }, {10, 20, none, none}},
+      {"the blank row", [](StringGrid& g) { g.ShowBlankRow(2); }, {10, none, 30, 40}},
+      {"rows added", [](StringGrid& g) { g.SetRowCount(7); }, {10, 20, 30, 40, none, none}},
+      {"rows taken away, then added back",
+       [](StringGrid& g) {
+         g.SetRowCount(3);
+         g.SetRowCount(5);
+       },
+       {10, 20, none, none}},
+      {"texts written again", [](StringGrid& g) { g.SetRowTexts(2, {"x"}, 99); }, {10, 99, 30, 40}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fill(3, 5);
+    for (int r = 1; r < 5; ++r) grid.SetKey(r, 10 * r);
+    c.change(grid);
+    EXPECT_EQ(KeysOf(grid), c.keys);
+    for (size_t k = 0; k < c.keys.size(); ++k) {
+      if (c.keys[k] != none) {
+        EXPECT_EQ(grid.RowOfKey(c.keys[k]), int(k) + 1);
+      }
+    }
+  }
+  EXPECT_EQ(grid.Key(0), none);  // the titles show nothing
+  EXPECT_EQ(grid.Key(9), none);
+  EXPECT_EQ(grid.RowOfKey(none), -1);
+  EXPECT_EQ(grid.RowOfKey(77), -1);
+}
+
+// The selected rows read as keys skip a blank row, whatever its text.
+TEST_F(GridFixture, SelectedKeysLeaveOutRowsWithoutOne) {
+  Fill(3, 5);
+  for (int r = 1; r < 5; ++r) grid.SetRowTexts(r, {QString::number(r)}, 10 * r);
+  grid.ShowBlankRow(3);
+  grid.SetSelection(2, 4);
+  EXPECT_EQ(grid.SelectedKeys(), (std::vector<StringGrid::RowKey>{20, 40}));
+  grid.SetRowCount(2);
+  grid.ShowBlankRow(1);
+  grid.SetSelection(1, 1);
+  EXPECT_TRUE(grid.SelectedKeys().empty());
 }
 
 TEST_F(GridFixture, RefillKeepsTopRowColumnWidthsAndClampsTheSelection) {
