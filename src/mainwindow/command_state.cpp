@@ -35,8 +35,8 @@ void TForm1::ShowCommandState() {
   const bool canRedo = session_.CanRedo();
   ui.Undo1->setEnabled(canUndo);
   ui.Redo1->setEnabled(canRedo);
-  ui.Undo1->setText(canUndo ? tr("&Undo %1").arg(ShownStepName(session_.UndoName())) : tr("&Undo"));
-  ui.Redo1->setText(canRedo ? tr("&Redo %1").arg(ShownStepName(session_.RedoName())) : tr("&Redo"));
+  ui.Undo1->setText(canUndo ? tr("&Undo %1").arg(ShownText(session_.UndoName())) : tr("&Undo"));
+  ui.Redo1->setText(canRedo ? tr("&Redo %1").arg(ShownText(session_.RedoName())) : tr("&Redo"));
   ShowCounts();
 }
 

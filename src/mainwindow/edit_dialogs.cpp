@@ -2,6 +2,7 @@
 #include "dialogs/antenna_dialog.h"
 #include "dialogs/channel_dialog.h"
 #include "dialogs/options_dialog.h"
+#include "dialogs/shown_core_texts.h"
 #include "dialogs/transponder_dialog.h"
 #include "mainwindow/remembered_settings.h"
 #include "mainwindow/tform1.h"
@@ -42,8 +43,8 @@ void TForm1::EditChannel(bool tv, int number) {
 
 void TForm1::AddChannel(bool tv) {
   if (!documentOpen_) return;
-  if (const std::string refusal = AddChannelRefusal(Data); !refusal.empty()) {
-    ui_.ShowMessage(kProgramTitle, QString::fromStdString(refusal));
+  if (const CoreText refusal = AddChannelRefusal(Data); !refusal.empty()) {
+    ui_.ShowMessage(kProgramTitle, ShownText(refusal));
     return;
   }
   Made(Form4, *this, Data, this).AddChannel((tv ? Data.TvCount : Data.RadioCount) + 1, tv);

@@ -42,12 +42,11 @@ EditOutcome TForm1::RunEdit(const NamedEdit& edit, bool continues) {
   const AppliedEdit applied = continues ? session_.ContinueApply(edit) : session_.Apply(edit);
   const EditOutcome& outcome = applied.outcome;
   if (outcome.Refused()) {
-    const QString refusal = ShownRefusal(outcome.refusal);
+    const QString refusal = ShownText(outcome.refusal);
     // The lines of a refused edit say why each part of it was not done.
-    QStringList lines;
-    for (const std::string& line : outcome.lines) lines << QString::fromStdString(line);
+    const QStringList lines = ShownTexts(outcome.lines);
     if (!outcome.refusalDetail.empty())
-      ui_.ShowError(kProgramTitle, refusal, ShownRefusal(outcome.refusalDetail));
+      ui_.ShowError(kProgramTitle, refusal, ShownText(outcome.refusalDetail));
     else if (!lines.isEmpty())
       ui_.ShowError(kProgramTitle, refusal, lines.join('\n'));
     else

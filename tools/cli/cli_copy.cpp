@@ -36,10 +36,6 @@ std::optional<std::vector<int>> ParseChannelList(const std::string& text) {
   return numbers;
 }
 
-void Print(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) std::cout << line << "\n";
-}
-
 }  // namespace
 
 int RunCopyChannels(Args args) {
@@ -81,9 +77,9 @@ int RunCopyChannels(Args args) {
                                                    : CopyChannelsEdit(d, src, isTv, numbers, at);
                                   })
                                   .outcome;
-  Print(outcome.lines);
-  if (outcome.Refused()) return Failure(outcome.refusal + "; nothing written");
-  Print(outcome.summary);
+  PrintLines(outcome.lines);
+  if (outcome.Refused()) return Failure(outcome.refusal.English() + "; nothing written");
+  PrintLines(outcome.summary);
   return SaveDocument(*session, args[2]);
 }
 
