@@ -41,6 +41,7 @@
 #include "session/document/recovery_writer.h"
 #include "session/edits/channel_kinds.h"
 #include "session/edits/named_edits.h"
+#include "session/edits/step_names.h"
 #include "session/exchange/apply_order.h"
 #include "session/exchange/image_diff.h"
 
@@ -209,7 +210,7 @@ void BM_RenameOneChannel(benchmark::State& state) {
   for (auto _ : state) {
     w.form.Edit([&](vantor::UserData& d) {
       vantor::SetChannelName(d.WorkingImage, c, (flip = !flip) ? "Renamed" : "Channel");
-      return vantor::EditOutcome::Done("Edit Channel");
+      return vantor::EditOutcome::Done(vantor::CoreText(vantor::kEditChannelStep));
     });
     QApplication::processEvents();
   }
