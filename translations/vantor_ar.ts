@@ -637,6 +637,62 @@ Do you want to overwrite it?</source>
         <source>no row of the CSV matches a channel</source>
         <translation>لا يوجد صف في ملف CSV يطابق قناة</translation>
     </message>
+    <message>
+        <source>Version %1 stores %2 channels; this document has %3 already.</source>
+        <translation>يخزن الإصدار %1 عدد %2 من القنوات؛ وفي هذا المستند %3 بالفعل.</translation>
+    </message>
+    <message>
+        <source>the TV list (1..%1)</source>
+        <translation>قائمة التلفاز (1..%1)</translation>
+    </message>
+    <message>
+        <source>the radio list (1..%1)</source>
+        <translation>قائمة الراديو (1..%1)</translation>
+    </message>
+    <message>
+        <source>channels %1 are not in %2</source>
+        <translation>القنوات %1 ليست في %2</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in %2</source>
+        <translation>القناة %1 ليست في %2</translation>
+    </message>
+    <message>
+        <source>no channel is chosen</source>
+        <translation>لم تُختر أي قناة</translation>
+    </message>
+    <message>
+        <source>channels %1 cannot start at %2 in %3</source>
+        <translation>لا يمكن أن تبدأ القنوات %1 عند %2 في %3</translation>
+    </message>
+    <message>
+        <source>version %1 has no favourite groups 4-6</source>
+        <translation>لا توجد في الإصدار %1 مجموعات المفضلة 4-6</translation>
+    </message>
+    <message>
+        <source>no satellite is named &apos;%1&apos;</source>
+        <translation>لا يوجد قمر صناعي باسم &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no channel to delete</source>
+        <translation>لا توجد قناة للحذف</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s TV list (1..%2)</source>
+        <translation>القناة %1 ليست في قائمة التلفاز في المصدر (1..%2)</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s radio list (1..%2)</source>
+        <translation>القناة %1 ليست في قائمة الراديو في المصدر (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the TV list (1..%2)</source>
+        <translation>الموضع %1 خارج قائمة التلفاز (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the radio list (1..%2)</source>
+        <translation>الموضع %1 خارج قائمة الراديو (1..%2)</translation>
+    </message>
 </context>
 <context>
     <name>RenameTexts</name>

@@ -637,6 +637,62 @@ Möchten Sie sie überschreiben?</translation>
         <source>no row of the CSV matches a channel</source>
         <translation>Keine Zeile der CSV passt zu einem Kanal</translation>
     </message>
+    <message>
+        <source>Version %1 stores %2 channels; this document has %3 already.</source>
+        <translation>Version %1 speichert %2 Kanäle; dieses Dokument hat bereits %3.</translation>
+    </message>
+    <message>
+        <source>the TV list (1..%1)</source>
+        <translation>der TV-Liste (1..%1)</translation>
+    </message>
+    <message>
+        <source>the radio list (1..%1)</source>
+        <translation>der Radioliste (1..%1)</translation>
+    </message>
+    <message>
+        <source>channels %1 are not in %2</source>
+        <translation>Kanäle %1 sind nicht in %2</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in %2</source>
+        <translation>Kanal %1 ist nicht in %2</translation>
+    </message>
+    <message>
+        <source>no channel is chosen</source>
+        <translation>kein Kanal ist gewählt</translation>
+    </message>
+    <message>
+        <source>channels %1 cannot start at %2 in %3</source>
+        <translation>Kanäle %1 können in %3 nicht bei %2 beginnen</translation>
+    </message>
+    <message>
+        <source>version %1 has no favourite groups 4-6</source>
+        <translation>Version %1 hat keine Favoritengruppen 4-6</translation>
+    </message>
+    <message>
+        <source>no satellite is named &apos;%1&apos;</source>
+        <translation>kein Satellit heißt &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no channel to delete</source>
+        <translation>kein Kanal zu löschen</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s TV list (1..%2)</source>
+        <translation>Kanal %1 ist nicht in der TV-Liste der Quelle (1..%2)</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s radio list (1..%2)</source>
+        <translation>Kanal %1 ist nicht in der Radioliste der Quelle (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the TV list (1..%2)</source>
+        <translation>Position %1 liegt außerhalb der TV-Liste (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the radio list (1..%2)</source>
+        <translation>Position %1 liegt außerhalb der Radioliste (1..%2)</translation>
+    </message>
 </context>
 <context>
     <name>RenameTexts</name>

@@ -637,6 +637,62 @@ Do you want to overwrite it?</source>
         <source>no row of the CSV matches a channel</source>
         <translation>ninguna fila del CSV coincide con un canal</translation>
     </message>
+    <message>
+        <source>Version %1 stores %2 channels; this document has %3 already.</source>
+        <translation>La versión %1 almacena %2 canales; este documento ya tiene %3.</translation>
+    </message>
+    <message>
+        <source>the TV list (1..%1)</source>
+        <translation>la lista de TV (1..%1)</translation>
+    </message>
+    <message>
+        <source>the radio list (1..%1)</source>
+        <translation>la lista de radio (1..%1)</translation>
+    </message>
+    <message>
+        <source>channels %1 are not in %2</source>
+        <translation>los canales %1 no están en %2</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in %2</source>
+        <translation>el canal %1 no está en %2</translation>
+    </message>
+    <message>
+        <source>no channel is chosen</source>
+        <translation>no se ha elegido ningún canal</translation>
+    </message>
+    <message>
+        <source>channels %1 cannot start at %2 in %3</source>
+        <translation>los canales %1 no pueden empezar en %2 en %3</translation>
+    </message>
+    <message>
+        <source>version %1 has no favourite groups 4-6</source>
+        <translation>la versión %1 no tiene grupos de favoritos 4-6</translation>
+    </message>
+    <message>
+        <source>no satellite is named &apos;%1&apos;</source>
+        <translation>ningún satélite se llama &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no channel to delete</source>
+        <translation>ningún canal que eliminar</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s TV list (1..%2)</source>
+        <translation>el canal %1 no está en la lista de TV del origen (1..%2)</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s radio list (1..%2)</source>
+        <translation>el canal %1 no está en la lista de radio del origen (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the TV list (1..%2)</source>
+        <translation>la posición %1 está fuera de la lista de TV (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the radio list (1..%2)</source>
+        <translation>la posición %1 está fuera de la lista de radio (1..%2)</translation>
+    </message>
 </context>
 <context>
     <name>RenameTexts</name>

@@ -637,6 +637,62 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>no row of the CSV matches a channel</source>
         <translation>aucune ligne du CSV ne correspond à une chaîne</translation>
     </message>
+    <message>
+        <source>Version %1 stores %2 channels; this document has %3 already.</source>
+        <translation>La version %1 stocke %2 chaînes ; ce document en a déjà %3.</translation>
+    </message>
+    <message>
+        <source>the TV list (1..%1)</source>
+        <translation>la liste TV (1..%1)</translation>
+    </message>
+    <message>
+        <source>the radio list (1..%1)</source>
+        <translation>la liste radio (1..%1)</translation>
+    </message>
+    <message>
+        <source>channels %1 are not in %2</source>
+        <translation>les chaînes %1 ne sont pas dans %2</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in %2</source>
+        <translation>la chaîne %1 n&apos;est pas dans %2</translation>
+    </message>
+    <message>
+        <source>no channel is chosen</source>
+        <translation>aucune chaîne n&apos;est choisie</translation>
+    </message>
+    <message>
+        <source>channels %1 cannot start at %2 in %3</source>
+        <translation>les chaînes %1 ne peuvent pas commencer à %2 dans %3</translation>
+    </message>
+    <message>
+        <source>version %1 has no favourite groups 4-6</source>
+        <translation>la version %1 n&apos;a pas de groupes de favoris 4-6</translation>
+    </message>
+    <message>
+        <source>no satellite is named &apos;%1&apos;</source>
+        <translation>aucun satellite ne s&apos;appelle &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no channel to delete</source>
+        <translation>aucune chaîne à supprimer</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s TV list (1..%2)</source>
+        <translation>la chaîne %1 n&apos;est pas dans la liste TV de la source (1..%2)</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s radio list (1..%2)</source>
+        <translation>la chaîne %1 n&apos;est pas dans la liste radio de la source (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the TV list (1..%2)</source>
+        <translation>la position %1 est hors de la liste TV (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the radio list (1..%2)</source>
+        <translation>la position %1 est hors de la liste radio (1..%2)</translation>
+    </message>
 </context>
 <context>
     <name>RenameTexts</name>

@@ -637,6 +637,62 @@ Sovrascriverlo?</translation>
         <source>no row of the CSV matches a channel</source>
         <translation>nessuna riga del CSV corrisponde a un canale</translation>
     </message>
+    <message>
+        <source>Version %1 stores %2 channels; this document has %3 already.</source>
+        <translation>La versione %1 memorizza %2 canali; questo documento ne ha già %3.</translation>
+    </message>
+    <message>
+        <source>the TV list (1..%1)</source>
+        <translation>elenco TV (1..%1)</translation>
+    </message>
+    <message>
+        <source>the radio list (1..%1)</source>
+        <translation>elenco radio (1..%1)</translation>
+    </message>
+    <message>
+        <source>channels %1 are not in %2</source>
+        <translation>i canali %1 non sono nell&apos;%2</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in %2</source>
+        <translation>il canale %1 non è nell&apos;%2</translation>
+    </message>
+    <message>
+        <source>no channel is chosen</source>
+        <translation>nessun canale è scelto</translation>
+    </message>
+    <message>
+        <source>channels %1 cannot start at %2 in %3</source>
+        <translation>i canali %1 non possono iniziare da %2 nell&apos;%3</translation>
+    </message>
+    <message>
+        <source>version %1 has no favourite groups 4-6</source>
+        <translation>la versione %1 non ha i gruppi preferiti 4-6</translation>
+    </message>
+    <message>
+        <source>no satellite is named &apos;%1&apos;</source>
+        <translation>nessun satellite si chiama &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no channel to delete</source>
+        <translation>nessun canale da eliminare</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s TV list (1..%2)</source>
+        <translation>il canale %1 non è nell&apos;elenco TV della sorgente (1..%2)</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s radio list (1..%2)</source>
+        <translation>il canale %1 non è nell&apos;elenco radio della sorgente (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the TV list (1..%2)</source>
+        <translation>la posizione %1 è fuori dall&apos;elenco TV (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the radio list (1..%2)</source>
+        <translation>la posizione %1 è fuori dall&apos;elenco radio (1..%2)</translation>
+    </message>
 </context>
 <context>
     <name>RenameTexts</name>

@@ -637,6 +637,62 @@ Czy chcesz go zastąpić?</translation>
         <source>no row of the CSV matches a channel</source>
         <translation>żaden wiersz pliku CSV nie pasuje do kanału</translation>
     </message>
+    <message>
+        <source>Version %1 stores %2 channels; this document has %3 already.</source>
+        <translation>Wersja %1 przechowuje %2 kanałów; ten dokument ma już %3.</translation>
+    </message>
+    <message>
+        <source>the TV list (1..%1)</source>
+        <translation>liście TV (1..%1)</translation>
+    </message>
+    <message>
+        <source>the radio list (1..%1)</source>
+        <translation>liście radia (1..%1)</translation>
+    </message>
+    <message>
+        <source>channels %1 are not in %2</source>
+        <translation>kanałów %1 nie ma na %2</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in %2</source>
+        <translation>kanału %1 nie ma na %2</translation>
+    </message>
+    <message>
+        <source>no channel is chosen</source>
+        <translation>nie wybrano żadnego kanału</translation>
+    </message>
+    <message>
+        <source>channels %1 cannot start at %2 in %3</source>
+        <translation>kanały %1 nie mogą zaczynać się od %2 na %3</translation>
+    </message>
+    <message>
+        <source>version %1 has no favourite groups 4-6</source>
+        <translation>wersja %1 nie ma grup ulubionych 4-6</translation>
+    </message>
+    <message>
+        <source>no satellite is named &apos;%1&apos;</source>
+        <translation>żaden satelita nie nazywa się &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no channel to delete</source>
+        <translation>brak kanałów do usunięcia</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s TV list (1..%2)</source>
+        <translation>kanału %1 nie ma na liście TV źródła (1..%2)</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s radio list (1..%2)</source>
+        <translation>kanału %1 nie ma na liście radia źródła (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the TV list (1..%2)</source>
+        <translation>pozycja %1 jest poza listą TV (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the radio list (1..%2)</source>
+        <translation>pozycja %1 jest poza listą radia (1..%2)</translation>
+    </message>
 </context>
 <context>
     <name>RenameTexts</name>

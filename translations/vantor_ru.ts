@@ -637,6 +637,62 @@ Do you want to overwrite it?</source>
         <source>no row of the CSV matches a channel</source>
         <translation>ни одна строка CSV не совпадает с каналом</translation>
     </message>
+    <message>
+        <source>Version %1 stores %2 channels; this document has %3 already.</source>
+        <translation>Версия %1 хранит %2 каналов; в этом документе уже %3.</translation>
+    </message>
+    <message>
+        <source>the TV list (1..%1)</source>
+        <translation>списке ТВ (1..%1)</translation>
+    </message>
+    <message>
+        <source>the radio list (1..%1)</source>
+        <translation>списке радио (1..%1)</translation>
+    </message>
+    <message>
+        <source>channels %1 are not in %2</source>
+        <translation>каналов %1 нет в %2</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in %2</source>
+        <translation>канала %1 нет в %2</translation>
+    </message>
+    <message>
+        <source>no channel is chosen</source>
+        <translation>не выбран ни один канал</translation>
+    </message>
+    <message>
+        <source>channels %1 cannot start at %2 in %3</source>
+        <translation>каналы %1 не могут начинаться с %2 в %3</translation>
+    </message>
+    <message>
+        <source>version %1 has no favourite groups 4-6</source>
+        <translation>в версии %1 нет групп избранного 4-6</translation>
+    </message>
+    <message>
+        <source>no satellite is named &apos;%1&apos;</source>
+        <translation>нет спутника с именем &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no channel to delete</source>
+        <translation>нет каналов для удаления</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s TV list (1..%2)</source>
+        <translation>канала %1 нет в списке ТВ источника (1..%2)</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s radio list (1..%2)</source>
+        <translation>канала %1 нет в списке радио источника (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the TV list (1..%2)</source>
+        <translation>позиция %1 вне списка ТВ (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the radio list (1..%2)</source>
+        <translation>позиция %1 вне списка радио (1..%2)</translation>
+    </message>
 </context>
 <context>
     <name>RenameTexts</name>

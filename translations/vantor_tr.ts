@@ -637,6 +637,62 @@ Do you want to overwrite it?</source>
         <source>no row of the CSV matches a channel</source>
         <translation>CSV&apos;nin hiçbir satırı bir kanalla eşleşmiyor</translation>
     </message>
+    <message>
+        <source>Version %1 stores %2 channels; this document has %3 already.</source>
+        <translation>%1 sürümü %2 kanal saklar; bu belgede zaten %3 var.</translation>
+    </message>
+    <message>
+        <source>the TV list (1..%1)</source>
+        <translation>TV listesi (1..%1)</translation>
+    </message>
+    <message>
+        <source>the radio list (1..%1)</source>
+        <translation>radyo listesi (1..%1)</translation>
+    </message>
+    <message>
+        <source>channels %1 are not in %2</source>
+        <translation>%1 kanalları şurada değil: %2</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in %2</source>
+        <translation>%1 kanalı şurada değil: %2</translation>
+    </message>
+    <message>
+        <source>no channel is chosen</source>
+        <translation>hiçbir kanal seçilmedi</translation>
+    </message>
+    <message>
+        <source>channels %1 cannot start at %2 in %3</source>
+        <translation>%1 kanalları %2 konumunda başlayamaz: %3</translation>
+    </message>
+    <message>
+        <source>version %1 has no favourite groups 4-6</source>
+        <translation>%1 sürümünde 4-6 favori grupları yok</translation>
+    </message>
+    <message>
+        <source>no satellite is named &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; adında uydu yok</translation>
+    </message>
+    <message>
+        <source>no channel to delete</source>
+        <translation>silinecek kanal yok</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s TV list (1..%2)</source>
+        <translation>%1 kanalı kaynağın TV listesinde değil (1..%2)</translation>
+    </message>
+    <message>
+        <source>channel %1 is not in the source&apos;s radio list (1..%2)</source>
+        <translation>%1 kanalı kaynağın radyo listesinde değil (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the TV list (1..%2)</source>
+        <translation>%1 konumu TV listesinin dışında (1..%2)</translation>
+    </message>
+    <message>
+        <source>position %1 is outside the radio list (1..%2)</source>
+        <translation>%1 konumu radyo listesinin dışında (1..%2)</translation>
+    </message>
 </context>
 <context>
     <name>RenameTexts</name>

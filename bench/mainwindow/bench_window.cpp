@@ -3,7 +3,8 @@
 // every grid shown against reading and checksumming the same file, and
 // undoing and redoing a range delete and dragging a row from the top to the
 // bottom against one grid refill. The commands for many channels against
-// the same refill: the data check, the duplicate search, a delete by kind up
+// the same refill: the data check (and its report of 24,000 problems shown
+// in the dialog), the duplicate search, a delete by kind up
 // to the refreshed grid, a find-next that looks through the whole list, and
 // a keystroke in the filter bar. Copying 4000 missing channels from another
 // file into an empty list, up to the refreshed grid, against the same refill;
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -41,6 +43,7 @@
 #include "session/document/recovery_writer.h"
 #include "session/edits/channel_kinds.h"
 #include "session/edits/named_edits.h"
+#include "session/edits/step_names.h"
 #include "session/exchange/apply_order.h"
 #include "session/exchange/image_diff.h"
 
@@ -209,7 +212,7 @@ void BM_RenameOneChannel(benchmark::State& state) {
   for (auto _ : state) {
     w.form.Edit([&](vantor::UserData& d) {
       vantor::SetChannelName(d.WorkingImage, c, (flip = !flip) ? "Renamed" : "Channel");
-      return vantor::EditOutcome::Done("Edit Channel");
+      return vantor::EditOutcome::Done(vantor::CoreText(vantor::kEditChannelStep));
     });
     QApplication::processEvents();
   }
@@ -270,6 +273,65 @@ void BM_CheckDocument(benchmark::State& state) {
     benchmark::DoNotOptimize(report.remaining);
   }
   state.counters["channels"] = w.form.Data.TvCount;
+}
+
+// Gives every channel of the open document six problems: four PIDs above
+// 8191, no name and an antenna without a satellite (4000 channels: 24,000
+// problems).
+void GiveEveryChannelSixProblems(vantor::UserData& d) {
+  vantor::ImageBuffer& img = d.WorkingImage;
+  const int antenna = 0;
+  vantor::SetAntennaSatellite(img, antenna, vantor::layout::kNoSatellite);
+  for (int n = 0; n < d.TvCount; ++n) {
+    const int c = d.TvOrderList[size_t(n)];
+    for (vantor::ChannelPid pid : {vantor::ChannelPid::Video, vantor::ChannelPid::Audio,
+                                   vantor::ChannelPid::Pcr, vantor::ChannelPid::Teletext})
+      vantor::SetChannelPidWord(img, c, pid, 9000);
+    vantor::SetChannelName(img, c, "");
+    vantor::SetChannelAntenna(img, c, antenna);
+  }
+}
+
+// Tools > Check Data on 4000 channels with 24,000 problems, up to the
+// dialog's filled list (the check, each line shown in the window's
+// language, the list filled), against a refill of the grid (as
+// BM_Baseline_RefillChangedList), both timed within every iteration on a
+// window of their own. Counters: problems, check_ratio.
+void BM_CheckDataReportBesideRefill(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Window refill;
+  refill.ShowAllChannelPage();
+  auto& list = const_cast<vantor::ChannelOrderList&>(refill.form.Data.TvOrderList);
+  const vantor::ChannelOrderList original = list;
+  vantor::ChannelOrderList rotated = original;
+  std::rotate(rotated.begin(), rotated.begin() + 1, rotated.begin() + refill.form.Data.TvCount);
+
+  Window check;
+  // Behind the edit path on purpose: the document only has to hold the
+  // problems.
+  GiveEveryChannelSixProblems(const_cast<vantor::UserData&>(check.form.Data));
+  const auto timed = [](auto&& step) {
+    const Clock::time_point start = Clock::now();
+    step();
+    QApplication::processEvents();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  double refillTime = 0, checkTime = 0;
+  bool flip = false;
+  for (auto _ : state) {
+    flip = !flip;
+    refillTime += timed([&] {
+      list = flip ? rotated : original;
+      refill.Page()->FillAllChannelGrid(true);
+    });
+    checkTime += timed([&] { check.form.CheckData1Click(); });
+  }
+  list = original;
+  auto* shown = check.form.findChild<QListWidget*>("CheckList");
+  state.counters["problems"] = shown ? shown->count() - 1 : -1;
+  state.counters["check_ratio"] = checkTime / refillTime;
+  state.counters["check_ms"] =
+      benchmark::Counter(checkTime * 1000, benchmark::Counter::kAvgIterations);
 }
 
 // Find Duplicates: the groups of both lists.
@@ -447,6 +509,7 @@ BENCHMARK(BM_Baseline_RefillChangedList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyOrderFullReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiffFullDocuments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckDataReportBesideRefill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindDuplicates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteChannelsOfKinds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindNext)->Unit(benchmark::kMillisecond);

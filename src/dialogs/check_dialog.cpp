@@ -48,11 +48,11 @@ std::optional<ListedChannel> CheckDialog::CheckData() {
 void CheckDialog::ShowReport(const CheckReport& report) {
   ui.CheckList->clear();
   // The lines are the problems' in their order, then the count.
-  const std::vector<std::string> lines = report.Lines();
-  for (size_t i = 0; i < lines.size(); ++i) {
-    auto* item = new QListWidgetItem(ShownCoreLine(lines[i]), ui.CheckList);
-    if (i < report.problems.size() && report.problems[i].channel) {
-      const ListedChannel& ch = *report.problems[i].channel;
+  const QStringList lines = ShownTexts(report.Lines());
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    auto* item = new QListWidgetItem(lines[i], ui.CheckList);
+    if (size_t(i) < report.problems.size() && report.problems[size_t(i)].channel) {
+      const ListedChannel& ch = *report.problems[size_t(i)].channel;
       item->setData(kIsTvRole, ch.isTv);
       item->setData(kNumberRole, ch.number);
     }
@@ -74,7 +74,7 @@ void CheckDialog::Fix() {
   CheckReport report;
   const EditOutcome fixed = host_.Edit([&](UserData& d) { return FixDataEdit(d, &report); });
   ShowReport(report);
-  ui.FixLabel->setText(ShownCoreLine(fixed.summary.front()));
+  ui.FixLabel->setText(ShownText(fixed.summary.front()));
   ui.FixButton->setEnabled(false);
 }
 

@@ -11,19 +11,17 @@ namespace {
 
 constexpr int kLineRole = Qt::UserRole;
 
-bool StartsWith(const std::string& text, std::string_view word) {
-  return text.compare(0, word.size(), word) == 0;
-}
-
-// What a line that is not about a channel is about, from the words after
-// its kind ("added transponder 41: ...", "renamed satellite 3 ...").
 CompareDialog::Filter Subject(const DiffLine& line) {
-  if (line.list != DiffLine::List::None) return CompareDialog::Channels;
-  const size_t space = line.text.find(' ');
-  const std::string rest = space == std::string::npos ? std::string() : line.text.substr(space + 1);
-  if (StartsWith(rest, "transponder")) return CompareDialog::Transponders;
-  if (StartsWith(rest, "satellite") || StartsWith(rest, "antenna"))
-    return CompareDialog::SatellitesAndAntennas;
+  switch (line.about) {
+    case DiffLine::About::Channel:
+      return CompareDialog::Channels;
+    case DiffLine::About::Transponder:
+      return CompareDialog::Transponders;
+    case DiffLine::About::SatelliteOrAntenna:
+      return CompareDialog::SatellitesAndAntennas;
+    case DiffLine::About::Setting:
+      break;
+  }
   return CompareDialog::Settings;
 }
 
@@ -103,7 +101,7 @@ void CompareDialog::Fill() {
   for (size_t i = 0; i < lines_.size(); ++i) {
     const DiffLine& line = lines_[i];
     if (!Shown(line, filter)) continue;
-    auto* item = new QListWidgetItem(ShownCoreLine(line.text), ui.DiffList);
+    auto* item = new QListWidgetItem(ShownText(line.text), ui.DiffList);
     item->setForeground(KindColour(line.kind));
     item->setData(kLineRole, int(i));
     ++shown;

@@ -114,7 +114,7 @@ void DeleteKindsDialog::ShowChosen() {
                                   : tr("%1 channels would go:").arg(n));
   ui.ChosenList->clear();
   for (int i = 0; i < n && i < kNamesShown; ++i)
-    ui.ChosenList->addItem(ShownCoreLine(ListedChannelText(data_, chosen[size_t(i)])));
+    ui.ChosenList->addItem(ShownText(ListedChannelText(data_, chosen[size_t(i)])));
   if (n > kNamesShown) ui.ChosenList->addItem(tr("... and %1 more").arg(n - kNamesShown));
   ui.Button1->setEnabled(n > 0);
 }

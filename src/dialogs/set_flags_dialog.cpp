@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "dialogs/shown_core_texts.h"
 #include "image/image_version.h"
 #include "session/edits/settings_edits.h"
 
@@ -144,7 +145,7 @@ void SetFlagsDialog::SetChosenFlags() {
     return;
   }
   // A refusal is shown here rather than in a box.
-  const std::string refusal = SetChannelFlagsRefusal(data_, isTv_, numbers_, changes);
+  const CoreText refusal = SetChannelFlagsRefusal(data_, isTv_, numbers_, changes);
   if (!refusal.empty()) {
     ui.RefusalLabel->setText(ShownText(refusal));
     ui.RefusalLabel->show();

@@ -4,7 +4,6 @@
 
 #include "platform/shown_numbers.h"
 #include "receiver/core_text_patterns.h"
-#include "session/edits/step_names.h"
 
 namespace vantor {
 
@@ -110,17 +109,6 @@ QStringList ShownFieldItems(const std::vector<std::string>& items) {
 
 QString ShownSettingText(const std::string& text) {
   return Translated("SettingsTexts", text);
-}
-
-QString ShownStepName(const std::string& name) {
-  const StepNameParts parts = SplitStepName(name);
-  const QString pattern = Translated("StepNames", parts.pattern);
-  // A number has no translation of its own and stays as it is.
-  return parts.filled.empty() ? pattern : pattern.arg(ShownSettingText(parts.filled));
-}
-
-QString ShownRefusal(const std::string& text) {
-  return Translated("Refusals", text);
 }
 
 QString ShownCoreLine(const std::string& line) {

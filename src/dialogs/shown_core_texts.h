@@ -27,11 +27,6 @@ QString ShownFieldText(const std::string& text);
 QStringList ShownFieldItems(const std::vector<std::string>& items);
 // A settings list's label or item ("OSD Language", "Germam").
 QString ShownSettingText(const std::string& text);
-// An undo step's name ("Delete 3 Channels"), its pattern translated and
-// filled again with its number or its settings list's label.
-QString ShownStepName(const std::string& name);
-// The text of an edit's refusal, or the line below it.
-QString ShownRefusal(const std::string& text);
 // A line the core composes about the document's data ("TV 3 Sky: no
 // name", "deleted TV 3 \"Sky\""), its pattern translated and filled again
 // with the same values; names in it are read as the image stores them

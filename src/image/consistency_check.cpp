@@ -21,13 +21,13 @@ constexpr uint8_t kProviderNotSet = 0xFF;
 
 struct PidName {
   ChannelPid pid;
-  const char* name;
+  CorePattern name;
 };
 constexpr PidName kPids[] = {
-    {ChannelPid::Video, QT_TRANSLATE_NOOP("CheckTexts", "video pid")},
-    {ChannelPid::Audio, QT_TRANSLATE_NOOP("CheckTexts", "audio pid")},
-    {ChannelPid::Pcr, QT_TRANSLATE_NOOP("CheckTexts", "pcr pid")},
-    {ChannelPid::Teletext, QT_TRANSLATE_NOOP("CheckTexts", "teletext pid")}};
+    {ChannelPid::Video, {"CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "video pid")}},
+    {ChannelPid::Audio, {"CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "audio pid")}},
+    {ChannelPid::Pcr, {"CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "pcr pid")}},
+    {ChannelPid::Teletext, {"CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "teletext pid")}}};
 
 // A channel's line: its list, number and name, then the problem.
 constexpr CorePattern kChannelLine{"CheckTexts", QT_TRANSLATE_NOOP("CheckTexts", "%1 %2 %3: %4"),
@@ -63,7 +63,7 @@ constexpr CorePattern kFixedMany{"CheckTexts",
 
 // A problem and, where it has one safe answer, what repairs it.
 struct Finding {
-  std::string text;
+  CoreText text;
   std::optional<ListedChannel> channel = std::nullopt;
   void (*repair)(ImageBuffer& img, int record, ChannelPid pid) = nullptr;
   int record = -1;
@@ -94,46 +94,51 @@ void CheckChannel(const UserData& d, const ListedChannel& ch, const CopyOf& orig
   const int c = ch.record;
   const std::string name = ChannelName(img, c);
   // Most channels have no problem: their line head is made only when needed.
-  const auto add = [&](const std::string& what) {
-    found.push_back({Composed(kChannelLine.text, {ListLabel(ch.isTv), std::to_string(ch.number),
-                                                  IsBlankName(name) ? std::string() : name, what}),
-                     ch});
+  const auto add = [&](CoreText what) {
+    found.push_back(
+        {CoreText(kChannelLine,
+                  {TextValue::Text(ListLabelText(ch.isTv)), TextValue::Number(ch.number),
+                   TextValue::Name(IsBlankName(name) ? std::string() : name),
+                   TextValue::Text(std::move(what))}),
+         ch});
   };
 
   const uint8_t satellite = ChannelSatellite(img, c);
   if (satellite == layout::kNoSatellite) {
-    add(kNoSatellite.text);
+    add(CoreText(kNoSatellite));
   } else {
     const int t = ChannelTransponder(img, c);
     const uint8_t owner = TransponderSatellite(img, t);
     if (owner == layout::kNoSatellite)
-      add(Composed(kFreeTransponder.text, {std::to_string(t)}));
+      add(CoreText(kFreeTransponder, {TextValue::Number(t)}));
     else if (owner != satellite)
-      add(Composed(kOtherSatellite.text, {std::to_string(t), SatelliteName(img, owner)}));
+      add(CoreText(kOtherSatellite,
+                   {TextValue::Number(t), TextValue::Name(SatelliteName(img, owner))}));
   }
   const int antenna = ChannelAntenna(img, c);
   if (AntennaSatellite(img, antenna) >= layout::kNoSatellite)
-    add(Composed(kAntennaWithout.text, {std::to_string(antenna + 1)}));
+    add(CoreText(kAntennaWithout, {TextValue::Number(antenna + 1)}));
   for (const PidName& p : kPids) {
     const uint16_t value = ChannelPidValue(img, c, p.pid);
     if (value <= kHighestPid) continue;
-    add(Composed(kPidAbove.text, {p.name, std::to_string(value), std::to_string(kHighestPid)}));
+    add(CoreText(kPidAbove, {TextValue::Text(CoreText(p.name)), TextValue::Number(value),
+                             TextValue::Number(kHighestPid)}));
     found.back().repair = CutPid;
     found.back().record = c;
     found.back().pid = p.pid;
   }
-  if (IsBlankName(name)) add(kNoName.text);
+  if (IsBlankName(name)) add(CoreText(kNoName));
   const uint8_t provider = ChannelProvider(img, c);
   if (IsProviderVersion(d.Variant) && provider != 0 && provider != kProviderNotSet &&
       provider > ProviderCount(img)) {
-    add(Composed(kProviderBeyond.text,
-                 {std::to_string(provider), std::to_string(ProviderCount(img))}));
+    add(CoreText(kProviderBeyond,
+                 {TextValue::Number(provider), TextValue::Number(ProviderCount(img))}));
     found.back().repair = ClearProvider;
     found.back().record = c;
   }
   if (const auto at = originals.find({ch.isTv, ch.number}); at != originals.end())
-    add(Composed(kDuplicateOf.text,
-                 {ListLabel(at->second.isTv), std::to_string(at->second.number)}));
+    add(CoreText(kDuplicateOf, {TextValue::Text(ListLabelText(at->second.isTv)),
+                                TextValue::Number(at->second.number)}));
 }
 
 void CheckTransponders(const ImageBuffer& img, std::vector<Finding>& found) {
@@ -146,7 +151,7 @@ void CheckTransponders(const ImageBuffer& img, std::vector<Finding>& found) {
         {satellite, TransponderFrequency(img, t), TransponderHorizontal(img, t)}, t);
     if (!added)
       found.push_back(
-          {Composed(kSameTransponder.text, {std::to_string(t), std::to_string(at->second)})});
+          {CoreText(kSameTransponder, {TextValue::Number(t), TextValue::Number(at->second)})});
   }
 }
 
@@ -173,49 +178,33 @@ CheckReport Report(std::vector<Finding>& found, ImageBuffer* repair) {
 
 }  // namespace
 
-std::vector<std::string> CheckReport::Lines() const {
-  std::vector<std::string> lines;
+std::vector<CoreText> CheckReport::Lines() const {
+  std::vector<CoreText> lines;
   lines.reserve(problems.size() + 1);
   for (const CheckProblem& p : problems)
-    lines.push_back(p.fixed ? Composed(kFixed.text, {p.text}) : p.text);
+    lines.push_back(p.fixed ? CoreText(kFixed, {TextValue::Text(p.text)}) : p.text);
   lines.push_back(ProblemCountText(remaining));
   return lines;
 }
 
-std::string ProblemCountText(int count) {
-  if (count == 0) return kNoProblems.text;
-  return Composed(count == 1 ? kOneProblem.text : kProblems.text, {std::to_string(count)});
+CoreText ProblemCountText(int count) {
+  if (count == 0) return CoreText(kNoProblems);
+  return CoreText(count == 1 ? kOneProblem : kProblems, {TextValue::Count(count)});
 }
 
-std::string FixedCountText(int fixed) {
-  if (fixed == 0) return kNoneFixed.text;
-  if (fixed == 1) return kOneFixed.text;
-  return Composed(kFixedMany.text, {std::to_string(fixed)});
+CoreText FixedCountText(int fixed) {
+  if (fixed == 0) return CoreText(kNoneFixed);
+  if (fixed == 1) return CoreText(kOneFixed);
+  return CoreText(kFixedMany, {TextValue::Count(fixed)});
 }
 
 const std::vector<CorePattern>& CheckLinePatterns() {
   static const std::vector<CorePattern> patterns = {
-      kChannelLine,
-      kNoSatellite,
-      kFreeTransponder,
-      kOtherSatellite,
-      kAntennaWithout,
-      kPidAbove,
-      kNoName,
-      kProviderBeyond,
-      kDuplicateOf,
-      kSameTransponder,
-      kFixed,
-      kNoProblems,
-      kOneProblem,
-      kProblems,
-      kNoneFixed,
-      kOneFixed,
-      kFixedMany,
-      {"CheckTexts", kPids[0].name},
-      {"CheckTexts", kPids[1].name},
-      {"CheckTexts", kPids[2].name},
-      {"CheckTexts", kPids[3].name},
+      kChannelLine,  kNoSatellite, kFreeTransponder, kOtherSatellite, kAntennaWithout,
+      kPidAbove,     kNoName,      kProviderBeyond,  kDuplicateOf,    kSameTransponder,
+      kFixed,        kNoProblems,  kOneProblem,      kProblems,       kNoneFixed,
+      kOneFixed,     kFixedMany,   kPids[0].name,    kPids[1].name,   kPids[2].name,
+      kPids[3].name,
   };
   return patterns;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "image/core_text.h"
 #include "image/listed_channels.h"
 #include "image/user_data.h"
 
@@ -14,7 +15,7 @@ namespace vantor {
 // 8191"), whether a fix repaired it and the channel it is about (none for
 // a transponder's problem).
 struct CheckProblem {
-  std::string text;
+  CoreText text;
   bool fixed = false;
   std::optional<ListedChannel> channel = std::nullopt;
 };
@@ -30,14 +31,14 @@ struct CheckReport {
   int FixedCount() const { return int(problems.size()) - remaining; }
   // One line per problem, a repaired one ending in " (fixed)", then the
   // count of those that remain.
-  std::vector<std::string> Lines() const;
+  std::vector<CoreText> Lines() const;
 };
 
 // "N problems", "1 problem" or "no problems".
-std::string ProblemCountText(int count);
+CoreText ProblemCountText(int count);
 // What a fix repaired: "1 problem fixed.", "Nothing here has one safe
 // repair." when it repaired nothing.
-std::string FixedCountText(int fixed);
+CoreText FixedCountText(int fixed);
 
 // Every pattern the check's lines are composed from, the list words among
 // them not included (ListedChannelPatterns).

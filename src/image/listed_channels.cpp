@@ -22,22 +22,31 @@ namespace {
 
 constexpr CorePattern kListedChannel{"FieldTexts", QT_TRANSLATE_NOOP("FieldTexts", "%1 %2 %3"),
                                      CoreValues({1})};
+constexpr CorePattern kTvLabel{"FieldTexts", QT_TRANSLATE_NOOP("FieldTexts", "TV")};
+constexpr CorePattern kRadioLabel{"FieldTexts", QT_TRANSLATE_NOOP("FieldTexts", "Radio")};
 
 }  // namespace
 
 const char* ListLabel(bool isTv) {
-  return isTv ? QT_TRANSLATE_NOOP("FieldTexts", "TV") : QT_TRANSLATE_NOOP("FieldTexts", "Radio");
+  return isTv ? kTvLabel.text : kRadioLabel.text;
+}
+
+CoreText ListLabelText(bool isTv) {
+  return CoreText(isTv ? kTvLabel : kRadioLabel);
 }
 
 const std::vector<CorePattern>& ListedChannelPatterns() {
-  static const std::vector<CorePattern> patterns = {
-      {"FieldTexts", ListLabel(true)}, {"FieldTexts", ListLabel(false)}, kListedChannel};
+  static const std::vector<CorePattern> patterns = {kTvLabel, kRadioLabel, kListedChannel};
   return patterns;
 }
 
-std::string ListedChannelText(const UserData& d, const ListedChannel& ch) {
-  return Composed(kListedChannel.text, {ListLabel(ch.isTv), std::to_string(ch.number),
-                                        ChannelName(d.WorkingImage, ch.record)});
+CoreText ListedChannelText(bool isTv, int number, std::string name) {
+  return CoreText(kListedChannel, {TextValue::Text(ListLabelText(isTv)), TextValue::Number(number),
+                                   TextValue::Name(std::move(name))});
+}
+
+CoreText ListedChannelText(const UserData& d, const ListedChannel& ch) {
+  return ListedChannelText(ch.isTv, ch.number, ChannelName(d.WorkingImage, ch.record));
 }
 
 }  // namespace vantor

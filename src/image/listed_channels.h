@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "image/composed_text.h"
-
+#include "image/core_text.h"
 #include "image/user_data.h"
 
 namespace vantor {
@@ -29,7 +29,11 @@ const char* ListLabel(bool isTv);
 // ListedChannelText.
 const std::vector<CorePattern>& ListedChannelPatterns();
 
+// "TV" or "Radio" as a text of its own, translated where it is shown.
+CoreText ListLabelText(bool isTv);
+
 // "TV 12 Sky Cinema": the list, the number and the name as stored.
-std::string ListedChannelText(const UserData& d, const ListedChannel& ch);
+CoreText ListedChannelText(bool isTv, int number, std::string name);
+CoreText ListedChannelText(const UserData& d, const ListedChannel& ch);
 
 }  // namespace vantor

@@ -2,6 +2,7 @@
 
 #include "dialogs/antenna_dialog.h"
 #include "dialogs/channel_dialog.h"
+#include "dialogs/shown_core_texts.h"
 #include "dialogs/transponder_dialog.h"
 #include "mainwindow/widget_factory.h"
 #include "session/edits/channel_edits.h"
@@ -44,8 +45,8 @@ void EditDialogs::EditChannel(bool tv, int number) {
 }
 
 void EditDialogs::AddChannel(bool tv) {
-  if (const std::string refusal = AddChannelRefusal(data_); !refusal.empty()) {
-    host_.Asker().ShowMessage(kProgramTitle, QString::fromStdString(refusal));
+  if (const CoreText refusal = AddChannelRefusal(data_); !refusal.empty()) {
+    host_.Asker().ShowMessage(kProgramTitle, ShownText(refusal));
     return;
   }
   ChannelDialog().AddChannel((tv ? data_.TvCount : data_.RadioCount) + 1, tv);

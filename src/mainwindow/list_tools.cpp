@@ -97,13 +97,6 @@ std::optional<bool> AskCsvList(QWidget* parent, Ui& ui) {
   return list->item == 0;
 }
 
-// The lines an edit's outcome tells, as the window shows them.
-QStringList ShownLines(const std::vector<std::string>& lines) {
-  QStringList shown;
-  for (const std::string& line : lines) shown << ShownCoreMessage(line);
-  return shown;
-}
-
 std::span<const uint8_t> Bytes(const QByteArray& bytes) {
   return {reinterpret_cast<const uint8_t*>(bytes.data()), size_t(bytes.size())};
 }
@@ -168,7 +161,7 @@ void ListTools::ApplyOrderFromFile() {
 // The lists' summaries in the status bar and a box, with the channels and
 // reference rows that found no partner below them.
 void ListTools::ShowApplyOrderSummary(const EditOutcome& applied, const ApplyOrderResult& result) {
-  const QStringList lines = ShownLines(applied.summary);
+  const QStringList lines = ShownTexts(applied.summary);
   QStringList names;
   for (const ListOrderSummary& s : result.lists) names << UnmatchedLines(s);
   host_.ShowStatus(lines.join("; "));
@@ -196,9 +189,9 @@ void ListTools::ImportFromCsvFile() {
   const EditOutcome imported =
       editPath_.Edit([&](UserData& d) { return CsvImportEdit(d, csv.table, *isTv); });
   if (imported.Refused()) return;
-  const QStringList summary = ShownLines(imported.summary);
+  const QStringList summary = ShownTexts(imported.summary);
   if (imported.changed) host_.ShowStatus(summary.join("; "));
-  ui_.ShowMessage(kProgramTitle, (ShownLines(imported.lines) + summary).join("\n"));
+  ui_.ShowMessage(kProgramTitle, (ShownTexts(imported.lines) + summary).join("\n"));
 }
 
 // What the chosen file (B) has against the open document (A), as vantor-cli
@@ -253,11 +246,11 @@ void ListTools::ImportTranspondersFromFile() {
   const XmlSatellite& from = xml.satellites[order[size_t(chosen->item)]];
   const EditOutcome imported = editPath_.Edit(
       [&](UserData& d) { return TransponderImportEdit(d, satellite, from, chosen->ticked); });
-  const QString summary = ShownLines(imported.summary).join("; ");
+  const QString summary = ShownTexts(imported.summary).join("; ");
   host_.ShowStatus(summary);
   // A satellite has many transponders: the lines scroll under the summary.
   LinesDialog report(window_, "ImportTranspondersReport", tr("Import Transponders"));
-  report.ShowLines(ui_, summary, ShownLines(imported.lines));
+  report.ShowLines(ui_, summary, ShownTexts(imported.lines));
 }
 
 }  // namespace vantor

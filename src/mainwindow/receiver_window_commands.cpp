@@ -206,7 +206,7 @@ bool ReceiverWindowCommands::ProblemsAccepted(const UserData& d) {
                 .arg(count);
   QStringList lines;
   for (int i = 0; i < std::min(count, kShownProblems); ++i)
-    lines << ShownCoreLine(report.problems[size_t(i)].text);
+    lines << ShownText(report.problems[size_t(i)].text);
   if (count > kShownProblems) lines << tr("and %1 more").arg(count - kShownProblems);
   const QString checkData = tr("Check Data...");
   const QString writeAnyway = tr("Write Anyway");

@@ -342,14 +342,11 @@ void SourceListPane::CopyChannels(const std::optional<std::vector<int>>& numbers
 // Every channel copied as it was: the summary in the status bar. A channel
 // skipped or a transponder added: the lines in a report as well.
 void SourceListPane::ShowCopied(const EditOutcome& copied, int count) {
-  const QString summary =
-      copied.summary.empty() ? QString() : ShownCoreLine(copied.summary.front());
+  const QString summary = copied.summary.empty() ? QString() : ShownText(copied.summary.front());
   host_.ShowStatus(summary);
   if (copied.lines.size() <= size_t(count)) return;
-  QStringList lines;
-  for (const std::string& line : copied.lines) lines << ShownCoreLine(line);
   LinesDialog report(window(), "CopyChannelsReport", tr("Copy Channels"));
-  report.ShowLines(host_.Asker(), summary, lines);
+  report.ShowLines(host_.Asker(), summary, ShownTexts(copied.lines));
 }
 
 QByteArray SourceListPane::DragToken() const {

@@ -660,12 +660,11 @@ EditOutcome TForm1::RunEdit(const NamedEdit& edit, bool continues) {
   const AppliedEdit applied = continues ? session_.ContinueApply(edit) : session_.Apply(edit);
   const EditOutcome& outcome = applied.outcome;
   if (outcome.Refused()) {
-    const QString refusal = ShownRefusal(outcome.refusal);
+    const QString refusal = ShownText(outcome.refusal);
     // The lines of a refused edit say why each part of it was not done.
-    QStringList lines;
-    for (const std::string& line : outcome.lines) lines << QString::fromStdString(line);
+    const QStringList lines = ShownTexts(outcome.lines);
     if (!outcome.refusalDetail.empty())
-      ui_.ShowError(kProgramTitle, refusal, ShownRefusal(outcome.refusalDetail));
+      ui_.ShowError(kProgramTitle, refusal, ShownText(outcome.refusalDetail));
     else if (!lines.isEmpty())
       ui_.ShowError(kProgramTitle, refusal, lines.join('\n'));
     else
@@ -795,8 +794,8 @@ void TForm1::ShowCommandState() {
   const bool canRedo = session_.CanRedo();
   ui.Undo1->setEnabled(canUndo);
   ui.Redo1->setEnabled(canRedo);
-  ui.Undo1->setText(canUndo ? tr("&Undo %1").arg(ShownStepName(session_.UndoName())) : tr("&Undo"));
-  ui.Redo1->setText(canRedo ? tr("&Redo %1").arg(ShownStepName(session_.RedoName())) : tr("&Redo"));
+  ui.Undo1->setText(canUndo ? tr("&Undo %1").arg(ShownText(session_.UndoName())) : tr("&Undo"));
+  ui.Redo1->setText(canRedo ? tr("&Redo %1").arg(ShownText(session_.RedoName())) : tr("&Redo"));
   ShowCounts();
 }
 

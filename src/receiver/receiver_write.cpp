@@ -91,7 +91,7 @@ std::string WriteVerification::Message(size_t maxLines) const {
   if (Same()) return kVerifiedText.text;
   std::string text = kDifferText.text;
   for (size_t i = 0; i < differences.size() && i < maxLines; ++i)
-    text += "\n" + differences[i].text;
+    text += "\n" + differences[i].text.English();
   if (differences.size() > maxLines)
     text += "\n" + Composed(kMoreText.text, {std::to_string(differences.size() - maxLines)});
   return text;

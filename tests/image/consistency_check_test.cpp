@@ -74,7 +74,7 @@ Lines Marked(const std::vector<int>& fixed, int remaining) {
 TEST(CheckDocument, ListsEachProblemInItsPlace) {
   const auto d = FaultyDocument(kVersion15);
   const CheckReport report = CheckDocument(*d);
-  EXPECT_EQ(report.Lines(), Marked({}, 12));
+  EXPECT_EQ(EnglishLines(report.Lines()), Marked({}, 12));
   EXPECT_EQ(report.remaining, 12);
   EXPECT_EQ(report.FixedCount(), 0);
   // Each channel's line names that channel, for the list to go to it.
@@ -93,18 +93,18 @@ TEST(CheckDocument, ProvidersCountOnlyWhereTheVersionHasThem) {
     Lines expected = kFound;
     std::erase(expected, "TV 2 Sky Cinema: provider 5 beyond 2");
     expected.push_back("11 problems");
-    EXPECT_EQ(CheckDocument(*d).Lines(), expected) << int(version);
+    EXPECT_EQ(EnglishLines(CheckDocument(*d).Lines()), expected) << int(version);
   }
 }
 
 TEST(CheckDocument, CountsOneOrNone) {
   auto d = EmptyChannelDocument(kVersion15);
-  EXPECT_EQ(CheckDocument(*d).Lines(), Lines{"no problems"});
+  EXPECT_EQ(EnglishLines(CheckDocument(*d).Lines()), Lines{"no problems"});
   SetUpTransponder(*d, 7, 4, 12000, false);
   SetUpTransponder(*d, 9, 4, 12000, false);
   SetUpTransponder(*d, 8, 5, 12000, false);  // another satellite
   SetUpTransponder(*d, 10, 4, 12000, true);  // another polarity
-  EXPECT_EQ(CheckDocument(*d).Lines(),
+  EXPECT_EQ(EnglishLines(CheckDocument(*d).Lines()),
             (Lines{"Transponder 9: same frequency and polarity as transponder 7", "1 problem"}));
 }
 
@@ -122,7 +122,7 @@ TEST(FixDocument, RepairsPidsAndProvidersOnly) {
   SetChannelPidValue(img, bayern, ChannelPid::Pcr, 9000);
 
   const CheckReport fixed = FixDocument(*d);
-  EXPECT_EQ(fixed.Lines(), Marked({1, 2, 7, 8, 10}, 7));
+  EXPECT_EQ(EnglishLines(fixed.Lines()), Marked({1, 2, 7, 8, 10}, 7));
   EXPECT_EQ(fixed.FixedCount(), 5);
   EXPECT_TRUE(SameDocument(*d, *expected));
   EXPECT_EQ(ChannelPidValue(d->WorkingImage, sky, ChannelPid::Audio), 9000 & 0x1FFF);

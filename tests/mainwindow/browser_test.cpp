@@ -275,7 +275,7 @@ TEST_F(FullDocument, AddChannelStopsAtTheLimitOfTheVersion) {
   };
   const Case cases[] = {
       {kVersion15, 4000, {"Channel number full!"}},
-      {kVersion17, 2000, {"Version 1.7 stores 2000 channels; this document has 2000 already."}},
+      {kVersion17, 2000, {"Version 1.7 stores 2,000 channels; this document has 2,000 already."}},
       {kVersion17, 1999, {}},
   };
   for (const Case& c : cases) {

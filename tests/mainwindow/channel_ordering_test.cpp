@@ -5,6 +5,7 @@
 #include "../platform/grid_mouse.h"
 #include "image/image_fields.h"
 #include "image/image_version.h"
+#include "test_texts.h"
 #include "window_fixture.h"
 
 namespace vantor::test {
@@ -360,7 +361,7 @@ TEST_F(Ordering, FlagSortsPutTheFlaggedChannelsFirstInTheirOrder) {
   form->Edit([](UserData& d) {
     for (int k = 0; k < d.TvCount; ++k)
       SetChannelFavourite(d.WorkingImage, d.TvOrderList[size_t(k)], 1, k == 1 || k == 3);
-    return EditOutcome::Done("Favourites");
+    return EditOutcome::Done(TestText("Favourites"));
   });
   before = Snapshot();
   QStringList names = Names();

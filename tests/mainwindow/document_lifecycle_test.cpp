@@ -13,6 +13,7 @@
 #include "image/image_fields.h"
 #include "image/image_version.h"
 #include "image/order_lists.h"
+#include "test_texts.h"
 #include "window_fixture.h"
 
 namespace vantor::test {
@@ -363,7 +364,7 @@ TEST_F(Lifecycle, IsModifiedFollowsTheDocumentNotTheGrids) {
   EXPECT_FALSE(form->IsModified());
   auto swapFirstTwo = [](UserData& d) {
     std::swap(d.TvOrderList[0], d.TvOrderList[1]);
-    return EditOutcome::Done("Swap");
+    return EditOutcome::Done(TestText("Swap"));
   };
   form->Edit(swapFirstTwo);  // a move is
   EXPECT_TRUE(form->IsModified());
@@ -371,7 +372,7 @@ TEST_F(Lifecycle, IsModifiedFollowsTheDocumentNotTheGrids) {
   EXPECT_FALSE(form->IsModified());
   form->Edit([](UserData& d) {
     SetChannelLock(d.WorkingImage, 0, !ChannelLock(d.WorkingImage, 0));
-    return EditOutcome::Done("Lock");
+    return EditOutcome::Done(TestText("Lock"));
   });
   EXPECT_TRUE(form->IsModified());
   ui.Answers.push_back(BoxAnswer::No);

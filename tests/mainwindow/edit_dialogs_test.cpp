@@ -10,6 +10,7 @@
 #include "image/image_version.h"
 #include "image/order_lists.h"
 #include "mainwindow/grid_texts.h"
+#include "test_texts.h"
 #include "window_fixture.h"
 
 namespace vantor::test {
@@ -275,7 +276,7 @@ TEST_F(DialogTest, AnAddedChannelEndsItsListInTheFirstFreeRecord) {
   form->Edit([&](UserData& d) {
     d.WorkingImage.SetU8(record + 12, 0xFF);
     for (size_t off = 30; off < 36; off += 2) d.WorkingImage.SetU16(record + off, 0xBEEF);
-    return EditOutcome::Done("Fill");
+    return EditOutcome::Done(TestText("Fill"));
   });
   ImageBuffer before = form->Data.WorkingImage;
 

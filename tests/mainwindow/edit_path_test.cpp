@@ -12,6 +12,7 @@
 #include "image/image_version.h"
 #include "mainwindow/all_channel_page.h"
 #include "session/edits/tuning_edits.h"
+#include "test_texts.h"
 #include "window_fixture.h"
 
 namespace vantor::test {
@@ -177,11 +178,12 @@ TEST_F(EditPath, CancelledOrEmptyEditsRecordNothing) {
   ui.Answers.push_back(BoxAnswer::Cancel);
   DeleteThisChannel1->trigger();
   EXPECT_FALSE(Undo1->isEnabled());
-  EXPECT_FALSE(form->Edit([](UserData&) { return EditOutcome::Done("Nothing"); }).changed);
+  EXPECT_FALSE(
+      form->Edit([](UserData&) { return EditOutcome::Done(TestText("Nothing")); }).changed);
   ui.Log.clear();
   const EditOutcome refused = form->Edit([](UserData& d) {
     d.TvCount = 1;
-    return EditOutcome::Refuse("Channel number full!");
+    return EditOutcome::Refuse(TestText("Channel number full!"));
   });
   EXPECT_FALSE(refused.changed);
   EXPECT_EQ(form->Data.TvCount, 29);  // a refused edit leaves nothing behind

@@ -18,6 +18,7 @@
 #include "session/document/document_session.h"
 #include "session/document/recovery_file.h"
 #include "session/edits/named_edits.h"
+#include "test_texts.h"
 
 namespace vantor::test {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(QuestionDefaults, EnterGivesTheSafeAnswer) {
          largeFile = FileBytes(Scratch("large.bin"));
          form->Edit([](UserData& d) {
            d.Variant.ImageVersion = kVersion17;
-           return EditOutcome::Done("Version 1.7");
+           return EditOutcome::Done(TestText("Version 1.7"));
          });
          Save1->trigger();
        },
@@ -209,7 +210,7 @@ TEST_F(QuestionDefaults, EnterGivesTheSafeAnswer) {
          DeleteThisChannel->trigger();
        },
        "Delete this channel?", "OK",
-       [&] { EXPECT_EQ(form->Session().UndoName(), "Delete Channel"); }},
+       [&] { EXPECT_EQ(form->Session().UndoName().English(), "Delete Channel"); }},
   };
   for (const Question& q : questions) {
     SCOPED_TRACE(q.name);

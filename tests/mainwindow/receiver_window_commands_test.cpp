@@ -28,6 +28,7 @@
 #include "session/document/backup_files.h"
 #include "session/document/document_session.h"
 #include "simulator_process.h"
+#include "test_texts.h"
 #include "uncompressible_document.h"
 #include "window_fixture.h"
 
@@ -93,7 +94,7 @@ TEST_F(ReceiverWindow, WriteUserDataSendsTheDocumentInTheReceiversVersionAfterAB
 
 EditOutcome DeleteSecondChannel(UserData& d) {
   DeleteChannelRange(d, true, 2, 2);
-  return EditOutcome::Done("Delete 1 Channel");
+  return EditOutcome::Done(TestText("Delete 1 Channel"));
 }
 
 // A write, whole or broken off, sends the document but never replaces it:
@@ -140,7 +141,7 @@ TEST_P(WriteKeepsTheDocument, WithItsFileVersionHistoryAndUnsavedMark) {
   EXPECT_EQ(form->windowTitle(), "demo.bin[*] \u2014 Vantor");
   EXPECT_TRUE(form->isWindowModified());
   ASSERT_TRUE(form->Session().CanUndo());
-  EXPECT_EQ(form->Session().UndoName(), "Delete 1 Channel");
+  EXPECT_EQ(form->Session().UndoName().English(), "Delete 1 Channel");
 
   // Save goes to the document's own file, without asking for a name.
   ui.Log.clear();
@@ -204,7 +205,7 @@ TEST_F(ReceiverWindow, AWriteWithAProblemAsksFirst) {
   form->Receiver().BackupBeforeWrite = false;
   form->Edit([](UserData& d) {
     SetChannelPidWord(d.WorkingImage, d.TvOrderList[0], ChannelPid::Video, 0xFFFF);
-    return EditOutcome::Done("Plant");
+    return EditOutcome::Done(TestText("Plant"));
   });
   Start({"--info", "SA0704/1.5"});
   ui.Log.clear();

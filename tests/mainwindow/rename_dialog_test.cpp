@@ -82,9 +82,9 @@ TEST(RenameDialog, PreviewFollowsTheControlsAndOkStoresItAsOneStep) {
     const UserData& d = host.session.Data();
     if (c.rows > 0) {
       EXPECT_EQ(ChannelName(d.WorkingImage, d.TvOrderList[size_t(renamed[0] - 1)]), c.firstAfter);
-      EXPECT_EQ(host.session.UndoName(), c.rows == 1
-                                             ? "Rename 1 Channel"
-                                             : "Rename " + std::to_string(c.rows) + " Channels");
+      EXPECT_EQ(
+          host.session.UndoName().English(),
+          c.rows == 1 ? "Rename 1 Channel" : "Rename " + std::to_string(c.rows) + " Channels");
     }
     EXPECT_EQ(host.session.IsModified(), c.rows > 0);
   }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "dialogs/shown_core_texts.h"
+#include "image/consistency_check.h"
 #include "image/count_texts.h"
 #include "image/csv_reader.h"
 #include "image/image_fields.h"
@@ -25,6 +26,7 @@
 #include "receiver/receiver_messages.h"
 #include "session/document/recovery_file.h"
 #include "session/document/session_texts.h"
+#include "session/edits/named_edits.h"
 #include "session/exchange/satellites_xml.h"
 #include "window_fixture.h"
 
@@ -190,6 +192,44 @@ TEST_F(GermanWindow, LinkTransferAndReaderTextsSpeakGerman) {
        "Zeile 3, Spalte 3: mismatched tag"},
   };
   for (const auto& c : cases) EXPECT_EQ(ShownCoreMessage(c.composed), c.shown) << c.composed;
+}
+
+// A refusal and a check's line with its problem inside, each made by the
+// core and shown in the window's language: the pattern and the nested
+// problem translated, counts grouped as German groups them, the channel
+// name and numbers as they are.
+TEST_F(GermanWindow, RefusalsAndCheckLinesSpeakGermanWithGermanCounts) {
+  OpenDemo(kVersion15);
+  const UserData& d = form->Data;
+  EXPECT_EQ(ShownText(ChannelRangeRefusal(d, true, 30, 31)),
+            "Kanäle 30-31 sind nicht in der TV-Liste (1..29)");
+  SetChannelPidWord(const_cast<UserData&>(d).WorkingImage, d.TvOrderList[0], ChannelPid::Audio,
+                    9000);
+  const CheckReport report = CheckDocument(d);
+  ASSERT_FALSE(report.problems.empty());
+  const QString name = QString::fromLatin1(ChannelName(d.WorkingImage, d.TvOrderList[0]));
+  EXPECT_EQ(ShownText(report.problems[0].text), "TV 1 " + name + ": Audio-PID 9000 über 8191");
+  EXPECT_EQ(ShownText(ProblemCountText(3963)), "3.963 Probleme");
+}
+
+// In Arabic the sentence runs right to left while each number and name
+// keeps its own order inside an isolate.
+TEST_F(ArabicWindow, RefusalsAndCheckLinesIsolateTheirNumbersAndNames) {
+  OpenDemo(kVersion15);
+  const UserData& d = form->Data;
+  const QString fsi = QChar(0x2068), pdi = QChar(0x2069);
+  const auto isolated = [&](const QString& value) { return fsi + value + pdi; };
+  EXPECT_EQ(ShownText(ChannelRangeRefusal(d, true, 30, 31)),
+            "القنوات " + isolated("30") + "-" + isolated("31") + " ليست في قائمة التلفاز (1.." +
+                isolated("29") + ")");
+  SetChannelPidWord(const_cast<UserData&>(d).WorkingImage, d.TvOrderList[0], ChannelPid::Audio,
+                    9000);
+  const CheckReport report = CheckDocument(d);
+  ASSERT_FALSE(report.problems.empty());
+  const QString name = QString::fromLatin1(ChannelName(d.WorkingImage, d.TvOrderList[0]));
+  EXPECT_EQ(ShownText(report.problems[0].text),
+            ShownText(ListLabelText(true)) + " " + isolated("1") + " " + isolated(name) +
+                ": PID الصوت " + isolated("9000") + " أعلى من " + isolated("8191"));
 }
 
 TEST_F(ArabicWindow, WindowAndDialogsMirrorAndSpeakArabic) {

@@ -13,6 +13,7 @@
 #include "demo_document.h"
 #include "image/document.h"
 #include "image/image_version.h"
+#include "test_texts.h"
 
 namespace vantor::test {
 
@@ -66,7 +67,9 @@ void WriteBytes(const QString& path, const std::vector<uint8_t>& bytes) {
 }
 
 bool WindowTest::EditStep(const char* name, const std::function<bool(UserData&)>& edit) {
-  return form->Edit([&](UserData& d) { return edit(d) ? EditOutcome::Done(name) : EditOutcome(); })
+  return form
+      ->Edit(
+          [&](UserData& d) { return edit(d) ? EditOutcome::Done(TestText(name)) : EditOutcome(); })
       .changed;
 }
 

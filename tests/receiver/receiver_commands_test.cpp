@@ -18,6 +18,7 @@
 #include "link/packets.h"
 #include "receiver_model.h"
 #include "recording_port.h"
+#include "test_texts.h"
 #include "uncompressible_document.h"
 #include "virtual_line.h"
 
@@ -473,7 +474,7 @@ TEST(WriteVerification, SaysVerifiedOrListsTheFirstDifferences) {
   EXPECT_EQ(WriteVerification{}.Message(), "Verified: the receiver holds the list as written.");
   WriteVerification v;
   for (const char* text : {"renamed satellite 2 \"HOTBIRD\" -> \"HOTBIRD13\"", "a", "b"})
-    v.differences.push_back({DiffKind::Changed, text});
+    v.differences.push_back({DiffKind::Changed, TestText(text)});
   EXPECT_FALSE(v.Same());
   EXPECT_EQ(v.Message(1),
             "The receiver's data differ from what was written:\n"

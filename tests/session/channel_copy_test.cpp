@@ -136,13 +136,13 @@ TEST(ChannelCopy, EachStepOfAChannelAndItsEdges) {
     auto src = Document(c.src);
     c.setUp(*d, *src);
     const EditOutcome o = CopyChannelsEdit(*d, *src, true, AllOf(*src));
-    EXPECT_EQ(o.lines, c.lines);
+    EXPECT_EQ(EnglishLines(o.lines), c.lines);
     if (c.summary.empty()) {
-      EXPECT_EQ(o.refusal, "TV: 0 copied, 1 skipped, 0 transponders added");
+      EXPECT_EQ(o.refusal.English(), "TV: 0 copied, 1 skipped, 0 transponders added");
       continue;
     }
-    EXPECT_FALSE(o.Refused()) << o.refusal;
-    EXPECT_EQ(o.summary, std::vector<std::string>{c.summary});
+    EXPECT_FALSE(o.Refused()) << o.refusal.English();
+    EXPECT_EQ(EnglishLines(o.summary), std::vector<std::string>{c.summary});
     EXPECT_TRUE(NumbersFollowPositions(*d));
   }
 }
@@ -168,7 +168,7 @@ TEST(ChannelCopy, TheRecordIsTheSourcesWithTheDocumentsTuning) {
   SetChannelProvider(s, from, 2);
 
   const EditOutcome o = CopyChannelsEdit(*d, *src, true, {1});
-  ASSERT_FALSE(o.Refused()) << o.refusal;
+  ASSERT_FALSE(o.Refused()) << o.refusal.English();
   const int c = d->TvOrderList[1];
   const int t = ChannelTransponder(d->WorkingImage, c);
   EXPECT_EQ(TransponderSatellite(d->WorkingImage, t), 1);
@@ -258,7 +258,7 @@ TEST(ChannelCopy, CopiesLandAtTheirPositionInTheSourcesOrder) {
     auto d = Document({{"A", 11954, true, 1}, {"B", 11954, true, 2}, {"C", 11954, true, 3}});
     auto src = Document({{"X", 11954, true, 8}, {"Y", 11954, true, 9}});
     const EditOutcome o = CopyChannelsEdit(*d, *src, true, c.numbers, c.at);
-    EXPECT_EQ(o.lines, c.lines);
+    EXPECT_EQ(EnglishLines(o.lines), c.lines);
     EXPECT_EQ(Names(*d), c.names);
     EXPECT_TRUE(NumbersFollowPositions(*d));
   }
@@ -284,7 +284,7 @@ TEST(ChannelCopy, RefusesNumbersAndPositionsOutsideTheLists) {
     auto d = Target();
     const auto before = std::make_unique<UserData>(*d);
     auto src = Document({{"X", 11954, true, 8}, {"Y", 11954, true, 9}}, {{"R"}});
-    EXPECT_EQ(CopyChannelsEdit(*d, *src, c.isTv, c.numbers, c.at).refusal, c.refusal);
+    EXPECT_EQ(CopyChannelsEdit(*d, *src, c.isTv, c.numbers, c.at).refusal.English(), c.refusal);
     EXPECT_TRUE(SameDocument(*d, *before));
   }
 }
@@ -321,9 +321,9 @@ TEST(ChannelCopy, MissingChannelsAreDecidedOneAtATime) {
     SetAntennaSatellite(d->WorkingImage, 1, 63);
     auto src = Document(c.src);
     const EditOutcome o = CopyMissingChannelsEdit(*d, *src, true);
-    EXPECT_EQ(o.lines, c.lines);
+    EXPECT_EQ(EnglishLines(o.lines), c.lines);
     if (c.lines.empty()) {
-      EXPECT_EQ(o.refusal, "TV: nothing to copy");
+      EXPECT_EQ(o.refusal.English(), "TV: nothing to copy");
     }
   }
 }
@@ -332,13 +332,13 @@ TEST(ChannelCopy, TheRadioListCopiesIntoTheRadioList) {
   auto d = Document({{"Doc"}}, {{"Radio A", 11954, true, 50}});
   auto src = Document({{"TV X"}}, {{"Radio A", 11954, true, 50}, {"Radio B", 11954, true, 51}});
   const EditOutcome o = CopyMissingChannelsEdit(*d, *src, false);
-  EXPECT_EQ(o.lines, std::vector<std::string>{"copied 2 -> 2 \"Radio B\""});
-  EXPECT_EQ(o.summary,
+  EXPECT_EQ(EnglishLines(o.lines), std::vector<std::string>{"copied 2 -> 2 \"Radio B\""});
+  EXPECT_EQ(EnglishLines(o.summary),
             std::vector<std::string>{"Radio: 1 copied, 0 skipped, 0 transponders added"});
   EXPECT_EQ(Names(*d, false), (std::vector<std::string>{"Radio A", "Radio B"}));
   EXPECT_EQ(Names(*d, true), std::vector<std::string>{"Doc"});
   EXPECT_TRUE(ChannelIsRadio(d->WorkingImage, d->RadioOrderList[1]));
-  EXPECT_EQ(CopyMissingChannelsEdit(*d, *src, false).refusal, "Radio: nothing to copy");
+  EXPECT_EQ(CopyMissingChannelsEdit(*d, *src, false).refusal.English(), "Radio: nothing to copy");
 }
 
 TEST(ChannelCopy, IsOneUndoStepAndNoStepWhenNothingIsCopied) {
@@ -349,8 +349,8 @@ TEST(ChannelCopy, IsOneUndoStepAndNoStepWhenNothingIsCopied) {
   const AppliedEdit copied = session.Apply([&](UserData& d) {
     return CopyChannelsEdit(d, *src, true, {1, 2}, 1);
   });
-  EXPECT_EQ(copied.outcome.step, "Copy 2 Channels");
-  EXPECT_EQ(session.UndoName(), "Copy 2 Channels");
+  EXPECT_EQ(copied.outcome.step.English(), "Copy 2 Channels");
+  EXPECT_EQ(session.UndoName().English(), "Copy 2 Channels");
   const auto after = std::make_unique<UserData>(session.Data());
   session.Undo();
   EXPECT_TRUE(SameDocument(session.Data(), *before));
@@ -361,11 +361,11 @@ TEST(ChannelCopy, IsOneUndoStepAndNoStepWhenNothingIsCopied) {
   SetSatelliteName(far->WorkingImage, 1, "THOR");
   const AppliedEdit none =
       session.Apply([&](UserData& d) { return CopyChannelsEdit(d, *far, true, {1}); });
-  EXPECT_EQ(none.outcome.refusal, "TV: 0 copied, 1 skipped, 0 transponders added");
-  EXPECT_EQ(none.outcome.lines,
+  EXPECT_EQ(none.outcome.refusal.English(), "TV: 0 copied, 1 skipped, 0 transponders added");
+  EXPECT_EQ(EnglishLines(none.outcome.lines),
             std::vector<std::string>{"skipped 1 \"Rai\": no satellite \"THOR\""});
   EXPECT_TRUE(SameDocument(session.Data(), *after));
-  EXPECT_EQ(session.UndoName(), "Copy 2 Channels");
+  EXPECT_EQ(session.UndoName().English(), "Copy 2 Channels");
 }
 
 TEST(ChannelCopy, ChannelsPresentMarksTheSourcesChannelsTheDocumentHas) {

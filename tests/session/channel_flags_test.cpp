@@ -156,14 +156,14 @@ TEST(SetChannelFlags, RefusesWithoutChangingAnything) {
     auto d = FlagDocument(c.version);
     const auto before = std::make_unique<UserData>(*d);
     const EditOutcome r = SetChannelFlags(*d, c.isTv, c.first, c.last, c.changes);
-    EXPECT_EQ(r.refusal, c.message);
+    EXPECT_EQ(r.refusal.English(), c.message);
     EXPECT_TRUE(SameDocument(*d, *before));
   }
 }
 
 TEST(SetChannelFlags, NamesItsStep) {
-  EXPECT_EQ(SetFlagsStepName(20), "Set Flags of 20 Channels");
-  EXPECT_EQ(SetFlagsStepName(1), "Set Flags of 1 Channel");
+  EXPECT_EQ(SetFlagsStepName(20).English(), "Set Flags of 20 Channels");
+  EXPECT_EQ(SetFlagsStepName(1).English(), "Set Flags of 1 Channel");
   EXPECT_FALSE(AnyChange(ChannelFlagChanges{}));
   EXPECT_TRUE(
       AnyChange(ChannelFlagChanges{.favourites = {Leave, Leave, Leave, Leave, Leave, Clear}}));
@@ -203,7 +203,7 @@ TEST(SetChannelFlags, OfListedNumbersChangesOnlyThoseChannels) {
     SCOPED_TRACE(c.step);
     auto d = FlagDocument(c.version);
     const EditOutcome r = SetChannelFlags(*d, true, c.numbers, c.changes);
-    EXPECT_EQ(r.step, c.step);
+    EXPECT_EQ(r.step.English(), c.step);
     EXPECT_EQ(Flags(*d), c.flags);
   }
 
@@ -226,7 +226,7 @@ TEST(SetChannelFlags, OfListedNumbersChangesOnlyThoseChannels) {
     SCOPED_TRACE(c.message);
     auto d = FlagDocument(c.version);
     const auto before = std::make_unique<UserData>(*d);
-    EXPECT_EQ(SetChannelFlags(*d, true, c.numbers, c.changes).refusal, c.message);
+    EXPECT_EQ(SetChannelFlags(*d, true, c.numbers, c.changes).refusal.English(), c.message);
     EXPECT_TRUE(SameDocument(*d, *before));
   }
 }

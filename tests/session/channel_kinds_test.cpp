@@ -36,7 +36,7 @@ std::unique_ptr<UserData> KindDocument() {
 
 Texts DeletedTexts(const KindDeletion& deletion) {
   Texts texts;
-  for (const DeletedChannel& ch : deletion.deleted) texts.push_back(ch.Text());
+  for (const DeletedChannel& ch : deletion.deleted) texts.push_back(ch.Text().English());
   return texts;
 }
 
@@ -72,7 +72,7 @@ TEST(DeleteChannelsOfKinds, DeletesTheUnionOfTheKindsInTheChosenLists) {
     DeleteChannels(*expected, selection.channels);
 
     const KindDeletion deletion = DeleteChannelsOfKinds(*d, c.kinds);
-    ASSERT_TRUE(deletion.ok) << deletion.message;
+    ASSERT_TRUE(deletion.ok) << deletion.message.English();
     EXPECT_EQ(DeletedTexts(deletion), c.deleted);
     EXPECT_EQ(selection.channels.size(), c.deleted.size());
     EXPECT_EQ(d->TvCount + d->RadioCount, 15 - int(c.deleted.size()));
@@ -100,15 +100,15 @@ TEST(DeleteChannelsOfKinds, RefusesWithoutChangingAnything) {
     const auto before = std::make_unique<UserData>(*d);
     const KindDeletion deletion = DeleteChannelsOfKinds(*d, c.kinds);
     EXPECT_FALSE(deletion.ok);
-    EXPECT_EQ(deletion.message, c.message);
+    EXPECT_EQ(deletion.message.English(), c.message);
     EXPECT_TRUE(deletion.deleted.empty());
     EXPECT_TRUE(SameDocument(*d, *before));
   }
 }
 
 TEST(DeleteChannelsOfKinds, NamesItsStepAndTheSatellites) {
-  EXPECT_EQ(DeleteStepName(57), "Delete 57 Channels");
-  EXPECT_EQ(DeleteStepName(1), "Delete 1 Channel");
+  EXPECT_EQ(DeleteStepName(57).English(), "Delete 57 Channels");
+  EXPECT_EQ(DeleteStepName(1).English(), "Delete 1 Channel");
   EXPECT_EQ(SatelliteNames(*KindDocument()), (Texts{" astra ", "HOTBIRD"}));
   EXPECT_FALSE(ChannelKinds{}.Any());
   EXPECT_TRUE(ChannelKinds{.satellites = {"X"}}.Any());

@@ -188,7 +188,8 @@ TEST(ApplyOrder, PutsMatchedChannelsFirstThenKeepsOrDeletesTheRest) {
   EXPECT_THAT(Names(*kept), ElementsAre("ZDF", "arte", "ARD", "QVC"));
   EXPECT_THAT(Names(*kept, false), ElementsAre("Radio 1"));
   ASSERT_EQ(r.lists.size(), 1u);
-  EXPECT_EQ(r.lists[0].Text(), "TV: 3 matched (2 by program, 1 by name), 1 not in the reference");
+  EXPECT_EQ(r.lists[0].Text().English(),
+            "TV: 3 matched (2 by program, 1 by name), 1 not in the reference");
   EXPECT_THAT(r.lists[0].unmatchedNames, ElementsAre("QVC"));
   for (int k = 0; k < kept->TvCount; ++k)
     EXPECT_EQ(ChannelNumber(kept->WorkingImage, kept->TvOrderList[size_t(k)]), k + 1);
@@ -197,7 +198,7 @@ TEST(ApplyOrder, PutsMatchedChannelsFirstThenKeepsOrDeletesTheRest) {
   r = ApplyOrder(*deleted, ref, UnmatchedChannels::Delete);
   ASSERT_TRUE(r.ok);
   EXPECT_THAT(Names(*deleted), ElementsAre("ZDF", "arte", "ARD"));
-  EXPECT_EQ(r.lists[0].Text(), "TV: 3 matched (2 by program, 1 by name), 1 deleted");
+  EXPECT_EQ(r.lists[0].Text().English(), "TV: 3 matched (2 by program, 1 by name), 1 deleted");
 }
 
 TEST(ApplyOrder, RefusesAListWithAReferenceButNoMatch) {
@@ -206,7 +207,7 @@ TEST(ApplyOrder, RefusesAListWithAReferenceButNoMatch) {
   auto bin = ListDocument({{"ZDF", 11953, true, 2}}, {{"Klassik", 1, false, 9}});
   const ApplyOrderResult r = ApplyOrder(*d, ReferenceFromDocument(*bin), UnmatchedChannels::Delete);
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.message, "no channel of the radio list matches the reference");
+  EXPECT_EQ(r.message.English(), "no channel of the radio list matches the reference");
   EXPECT_EQ(d->WorkingImage, before->WorkingImage);
   EXPECT_EQ(d->TvOrderList, before->TvOrderList);
 }
@@ -234,13 +235,14 @@ TEST(CsvImport, AppliesValidRowsAndListsTheOthers) {
       "5,QVC,,,,7,,,\n");
   ASSERT_TRUE(csv.ok);
   const CsvImportResult r = ImportFromCsv(*d, csv.table, true);
-  ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_THAT(r.lines, ElementsAre("line 2: \"Das Erste HD Extra\" cut to \"Das Erste HD \"",
-                                   "row 2: invalid lock \"X\"",
-                                   "row 4: no channel \"Sky News\" 11954 H 28008",
-                                   "row 5: invalid favourites \"7\"",
-                                   "favourite groups 4-6 ignored: version 1.4 has none"));
-  EXPECT_EQ(r.Summary(), "2 channel records changed");
+  ASSERT_TRUE(r.ok) << r.message.English();
+  EXPECT_THAT(
+      EnglishLines(r.lines),
+      ElementsAre("line 2: \"Das Erste HD Extra\" cut to \"Das Erste HD \"",
+                  "row 2: invalid lock \"X\"", "row 4: no channel \"Sky News\" 11954 H 28008",
+                  "row 5: invalid favourites \"7\"",
+                  "favourite groups 4-6 ignored: version 1.4 has none"));
+  EXPECT_EQ(r.Summary().English(), "2 channel records changed");
   const ImageBuffer& img = d->WorkingImage;
   const std::vector<uint16_t> c = ListedRecords(*d, true);
   EXPECT_EQ(ChannelName(img, c[0]), "Das Erste HD ");
@@ -299,9 +301,9 @@ TEST(CsvImport, StoresNamesInTheImagesCharacterSet) {
     const CsvReadResult csv = ReadCsv(c.csv);
     ASSERT_TRUE(csv.ok) << csv.error;
     const CsvImportResult r = ImportFromCsv(*d, csv.table, true);
-    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_TRUE(r.ok) << r.message.English();
     EXPECT_EQ(Names(*d), c.names);
-    EXPECT_EQ(r.lines, c.lines);
+    EXPECT_EQ(EnglishLines(r.lines), c.lines);
   }
 }
 
@@ -321,14 +323,14 @@ TEST(CsvImport, Refusals) {
     const auto before = std::make_unique<UserData>(*d);
     const CsvImportResult r = ImportFromCsv(*d, ReadCsv(c.csv).table, true);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(r.message.English(), c.message);
     EXPECT_EQ(d->WorkingImage, before->WorkingImage);
   }
 }
 
 std::vector<std::string> DiffTexts(const UserData& a, const UserData& b) {
   std::vector<std::string> texts;
-  for (const DiffLine& l : DiffDocuments(a, b)) texts.push_back(l.text);
+  for (const DiffLine& l : DiffDocuments(a, b)) texts.push_back(l.text.English());
   return texts;
 }
 
@@ -390,8 +392,8 @@ TEST(ImageDiff, ChannelLinesCarryTheirNumbersInBothDocuments) {
   };
   std::vector<Seen> seen;
   for (const DiffLine& l : DiffDocuments(*a, *b)) {
-    EXPECT_EQ(l.list, DiffLine::List::Tv) << l.text;
-    seen.push_back({l.text, l.number, l.numberInA});
+    EXPECT_EQ(l.list, DiffLine::List::Tv) << l.text.English();
+    seen.push_back({l.text.English(), l.number, l.numberInA});
   }
   const std::vector<Seen> expected = {
       {"deleted TV 2 \"QVC\"", 2, 2},

@@ -16,6 +16,7 @@
 #include "session/document/document_session.h"
 #include "session/edits/settings_edits.h"
 #include "session/edits/tuning_edits.h"
+#include "test_texts.h"
 
 namespace vantor::test {
 namespace {
@@ -46,7 +47,7 @@ DocumentChanges EditDocument(DocumentSession& s, const std::function<bool(UserDa
   return s
       .Apply([&](UserData& d) {
         edit(d);
-        return EditOutcome::Done("Edit");
+        return EditOutcome::Done(TestText("Edit"));
       })
       .changes;
 }

@@ -17,6 +17,7 @@
 #include "image/image_fields.h"
 #include "image/image_version.h"
 #include "session/edits/named_edits.h"
+#include "test_texts.h"
 
 namespace vantor::test {
 namespace {
@@ -78,7 +79,7 @@ TEST(SessionOpen, RefusesWhatTheEditorRefusesAndKeepsTheOpenDocument) {
   EXPECT_EQ(session.Data().FileImage, before->FileImage);
   EXPECT_EQ(session.FileName(), DemoPath("1.4"));
   EXPECT_TRUE(session.IsModified());
-  EXPECT_EQ(session.UndoName(), "Edit Satellite Name");
+  EXPECT_EQ(session.UndoName().English(), "Edit Satellite Name");
 }
 
 TEST(SessionOpen, OpensAnyNameAndReadsOnlyTheFirstImageOfALongerFile) {
@@ -183,11 +184,11 @@ TEST(SessionEdit, DeclinedAndEmptyChangesLeaveNoStep) {
   const AppliedEdit refused = session.Apply([](UserData& d) {
     RenameFirstSatellite(d, "GONE");
     d.TvCount = 0;
-    return EditOutcome::Refuse("refused");
+    return EditOutcome::Refuse(TestText("refused"));
   });
   EXPECT_FALSE(refused.changes.Any());
   EXPECT_FALSE(refused.outcome.changed);
-  EXPECT_EQ(refused.outcome.refusal, "refused");
+  EXPECT_EQ(refused.outcome.refusal.English(), "refused");
   EXPECT_EQ(session.Data().WorkingImage, before->WorkingImage);
   EXPECT_EQ(session.Data().TvCount, before->TvCount);
 
@@ -209,20 +210,20 @@ TEST(SessionEdit, UndoRedoWalkTheStepsAndTheSavedPoint) {
   const auto typed = [](const char* name) {
     return [name](UserData& d) {
       RenameFirstSatellite(d, name);
-      return EditOutcome::Done("Type");
+      return EditOutcome::Done(TestText("Type"));
     };
   };
   session.ContinueApply(typed("AB"));
   session.ContinueApply(typed("ABC"));
-  EXPECT_EQ(session.UndoName(), "Type");
+  EXPECT_EQ(session.UndoName().English(), "Type");
 
   DocumentChanges undone = session.Undo();
   DocumentChanges renamed{.antennas = true};
   renamed.changedSatellites.Add(0);
   EXPECT_EQ(undone, renamed);
   EXPECT_EQ(SatelliteName(session.Data().WorkingImage, 0), "A");
-  EXPECT_EQ(session.UndoName(), "Edit Satellite Name");
-  EXPECT_EQ(session.RedoName(), "Type");
+  EXPECT_EQ(session.UndoName().English(), "Edit Satellite Name");
+  EXPECT_EQ(session.RedoName().English(), "Type");
   session.Undo();
   EXPECT_EQ(SatelliteName(session.Data().WorkingImage, 0), first);
   EXPECT_FALSE(session.IsModified());

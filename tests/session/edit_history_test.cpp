@@ -10,6 +10,7 @@
 
 #include "demo_document.h"
 #include "image/image_version.h"
+#include "test_texts.h"
 
 namespace vantor::test {
 namespace {
@@ -21,19 +22,19 @@ TEST(EditHistory, KeepsAtMostItsDepthAndUndoesInOrder) {
   for (int step = 0; step < 150; ++step) {
     DocumentSnapshot before = SnapshotOf(*d);
     d->TvCount = step + 1000;
-    history.Record("Step " + std::to_string(step), std::move(before));
+    history.Record(TestText("Step " + std::to_string(step)), std::move(before));
   }
   EXPECT_EQ(history.StepCount(), EditHistory::kMaxSteps);
-  EXPECT_EQ(history.UndoName(), "Step 149");
+  EXPECT_EQ(history.UndoName().English(), "Step 149");
   int undone = 0;
   while (history.Undo(*d)) ++undone;
   EXPECT_EQ(undone, int(EditHistory::kMaxSteps));
   EXPECT_EQ(d->TvCount, 1049);  // the oldest steps were forgotten
-  EXPECT_EQ(history.RedoName(), "Step 50");
+  EXPECT_EQ(history.RedoName().English(), "Step 50");
   ASSERT_TRUE(history.Redo(*d));
   EXPECT_EQ(d->TvCount, 1050);
   // A new step forgets what could be redone.
-  history.Record("New", SnapshotOf(*d));
+  history.Record(TestText("New"), SnapshotOf(*d));
   EXPECT_FALSE(history.CanRedo());
 }
 

@@ -297,17 +297,17 @@ TEST(EditOutcome, EachNamedEditSaysWhatItDidOrWhyNot) {
     DocumentSession session;
     session.Adopt(std::move(*d), SourceKind::File);
     const EditOutcome o = session.Apply(c.edit).outcome;
-    EXPECT_EQ(o.refusal, c.refusal);
+    EXPECT_EQ(o.refusal.English(), c.refusal);
     EXPECT_EQ(o.changed, c.changed);
     if (c.refusal.empty()) {
-      EXPECT_EQ(o.step, c.step);
+      EXPECT_EQ(o.step.English(), c.step);
     }
-    EXPECT_EQ(o.summary, c.summary);
+    EXPECT_EQ(EnglishLines(o.summary), c.summary);
     if (c.lines) {
-      EXPECT_EQ(o.lines, *c.lines);
+      EXPECT_EQ(EnglishLines(o.lines), *c.lines);
     }
     // A step is recorded under the outcome's name exactly when the document changed.
-    EXPECT_EQ(session.UndoName(), c.changed ? c.step : "");
+    EXPECT_EQ(session.UndoName().English(), c.changed ? c.step : "");
     if (!c.changed) {
       EXPECT_TRUE(test::SameDocument(session.Data(), *before));
     }
@@ -320,7 +320,7 @@ TEST(EditOutcome, ASettingsListStepIsNamedAfterItsList) {
   const SettingListText& list = SettingLists().front();
   const int other = list.Value(d->WorkingImage) == 0 ? 1 : 0;
   const EditOutcome o = SettingListEdit(*d, list, other);
-  EXPECT_EQ(o.step, std::string("Change ") + list.label);
+  EXPECT_EQ(o.step.English(), std::string("Change ") + list.label);
   EXPECT_EQ(list.Value(d->WorkingImage), other);
 }
 

@@ -252,7 +252,7 @@ TEST(NamedEdits, RefusedAddsSayWhyAndChangeNothing) {
     d->Variant.ImageVersion = c.version;
     auto before = std::make_unique<UserData>(*d);
     EditOutcome r = c.add(*d);
-    EXPECT_EQ(r.refusal, c.message) << c.name;
+    EXPECT_EQ(r.refusal.English(), c.message) << c.name;
     EXPECT_EQ(d->WorkingImage, before->WorkingImage) << c.name;
     EXPECT_EQ(d->TvCount + d->RadioCount, before->TvCount + before->RadioCount) << c.name;
   }

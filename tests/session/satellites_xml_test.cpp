@@ -83,7 +83,7 @@ TEST(TransponderImport, AddsNewOnesAndListsTheRest) {
   const TransponderImportResult r = ImportTransponders(*d, 0, sat, false);
   EXPECT_EQ(r.added, 1);
   EXPECT_EQ(r.updated, 0);
-  EXPECT_THAT(r.lines,
+  EXPECT_THAT(EnglishLines(r.lines),
               ElementsAre("differs transponder 0: 11954 H 27500 symbol rate 27500 -> 22000 (not "
                           "changed without --update-sr)",
                           "added transponder 2: ASTRA 19E 10744 V 22000",
@@ -110,9 +110,10 @@ TEST(TransponderImport, ListsWhatDoesNotFitAFullTable) {
                           Tp(4, "11200000", "27500000", "1")}};
   const TransponderImportResult r = ImportTransponders(*d, 0, sat, false);
   EXPECT_EQ(r.added, 1);
-  EXPECT_THAT(r.lines, ElementsAre("added transponder 0: ASTRA 19E 11000 H 27500",
-                                   "line 3: not added: 11100 V 27500 (Transponder data full!)",
-                                   "line 4: not added: 11200 V 27500 (Transponder data full!)"));
+  EXPECT_THAT(EnglishLines(r.lines),
+              ElementsAre("added transponder 0: ASTRA 19E 11000 H 27500",
+                          "line 3: not added: 11100 V 27500 (Transponder data full!)",
+                          "line 4: not added: 11200 V 27500 (Transponder data full!)"));
 }
 
 }  // namespace

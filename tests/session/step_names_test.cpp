@@ -11,56 +11,41 @@ namespace vantor::test {
 namespace {
 
 TEST(StepNames, NameTheEditAndHowManyItChanged) {
-  const std::pair<std::string, const char*> cases[] = {
-      {StepName("Delete", 1, "Channel"), "Delete Channel"},
-      {StepName("Move", 3, "Channel"), "Move 3 Channels"},
-      {StepName("Delete", 1, "Transponder"), "Delete Transponder"},
+  const std::pair<CoreText, const char*> cases[] = {
+      {DeleteRangeStepName(1), "Delete Channel"},
+      {DeleteRangeStepName(12), "Delete 12 Channels"},
+      {MoveStepName(3), "Move 3 Channels"},
+      {MoveStepName(1), "Move Channel"},
+      {CoreText(kDeleteTransponderStep), "Delete Transponder"},
       {DeleteStepName(1), "Delete 1 Channel"},
       {DeleteStepName(57), "Delete 57 Channels"},
       {CopyStepName(1), "Copy 1 Channel"},
       {CopyStepName(12), "Copy 12 Channels"},
       {SetFlagsStepName(20), "Set Flags of 20 Channels"},
+      {SetFlagsStepName(1), "Set Flags of 1 Channel"},
       {SortStepName(SortKey::Name, false), "Sort By Name (A-Z)"},
       {SortStepName(SortKey::Name, true), "Sort By Name (Z-A)"},
       {SortStepName(SortKey::Lock, false), "Sort By Lock"},
       {SortStepName(SortKey::Fav6, false), "Sort By Fav6"},
       {SortStepName(SortKey::Antenna, false), "Sort By Antenna"},
       {SortStepName(SortKey::Transponder, false), "Sort By Transponder"},
+      {FavouriteNameStepName(4), "Change Fav4 Name"},
+      {SettingStepName("OSD Language"), "Change OSD Language"},
+      {CoreText(kChangePasswordStep), "Change Password"},
   };
-  for (const auto& [made, expected] : cases) EXPECT_EQ(made, expected);
+  for (const auto& [made, expected] : cases) EXPECT_EQ(made.English(), expected);
 }
 
-// The window translates a step's name by the pattern it was made from and
-// fills in the same number or label: every name the core makes must come
-// apart into its pattern and what was filled in.
-TEST(StepNames, ComeApartIntoTheirPatternAndWhatWasFilledIn) {
-  struct Case {
-    std::string name;
-    const char* pattern;
-    const char* filled;
-  };
-  const Case cases[] = {
-      {StepName("Delete", 1, "Channel"), "Delete Channel", ""},
-      {StepName("Delete", 12, "Channel"), "Delete %1 Channels", "12"},
-      {StepName("Move", 3, "Channel"), "Move %1 Channels", "3"},
-      {StepName("Move", 1, "Channel"), "Move Channel", ""},
-      {StepName("Delete", 1, "Transponder"), "Delete Transponder", ""},
-      {DeleteStepName(1), "Delete %1 Channel", "1"},
-      {SetFlagsStepName(20), "Set Flags of %1 Channels", "20"},
-      {SetFlagsStepName(1), "Set Flags of %1 Channel", "1"},
-      {SortStepName(SortKey::Name, true), "Sort By Name (Z-A)", ""},
-      {SortStepName(SortKey::Fav2, false), "Sort By Fav%1", "2"},
-      {FavouriteNameStepName(4), "Change Fav%1 Name", "4"},
-      {SettingStepName("OSD Language"), "Change %1", "OSD Language"},
-      {kChangePasswordStep, "Change Password", ""},
-      {kImportCsvStep, "Import From CSV", ""},
-      {"Renamed Elsewhere", "Renamed Elsewhere", ""},
-  };
-  for (const Case& c : cases) {
-    const StepNameParts parts = SplitStepName(c.name);
-    EXPECT_EQ(parts.pattern, c.pattern) << c.name;
-    EXPECT_EQ(parts.filled, c.filled) << c.name;
-  }
+// A settings list's label is a text of its own, translated where the name
+// is shown; two steps of the same list carry the same name, so that one
+// continues the other.
+TEST(StepNames, ASettingsStepNamesItsListByATextOfItsOwn) {
+  const CoreText name = SettingStepName("OSD Language");
+  ASSERT_EQ(name.values.size(), 1u);
+  ASSERT_EQ(name.values[0].kind, TextValue::Kind::Text);
+  EXPECT_STREQ(name.values[0].sub.front().pattern->scope, "SettingsTexts");
+  EXPECT_EQ(name, SettingStepName("OSD Language"));
+  EXPECT_NE(name, SettingStepName("Audio Language"));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ int RunDeleteByKind(Args args) {
   return EditDocument(
       args, *date, [&](UserData& d) { return DeleteKindsEdit(d, *kinds); },
       [](const EditOutcome& deleted) {
-        for (const std::string& line : deleted.lines) std::cout << line << "\n";
+        for (const CoreText& line : deleted.lines) std::cout << line.English() << "\n";
         const size_t n = deleted.lines.size();
         std::cout << "deleted " << n << (n == 1 ? " channel\n" : " channels\n");
         return kExitOk;
@@ -118,7 +118,7 @@ int RunDuplicates(Args args) {
   for (size_t i = 0; i < groups.size(); ++i) {
     if (i > 0) std::cout << "\n";
     for (const ListedChannel& ch : groups[i].channels)
-      std::cout << ListedChannelText(session->Data(), ch) << "\n";
+      std::cout << ListedChannelText(session->Data(), ch).English() << "\n";
   }
   return groups.empty() ? kExitOk : kExitFailure;
 }
@@ -144,7 +144,7 @@ int RunCheck(Args args) {
                        (saved.reason.empty() ? "" : ": " + saved.reason.English()));
     }
   }
-  for (const std::string& line : report.Lines()) std::cout << line << "\n";
+  for (const CoreText& line : report.Lines()) std::cout << line.English() << "\n";
   return report.remaining == 0 ? kExitOk : kExitFailure;
 }
 

@@ -117,12 +117,17 @@ int SaveDocument(DocumentSession& session, const std::string& path) {
   return kExitOk;
 }
 
+void PrintLines(const std::vector<CoreText>& lines) {
+  for (const CoreText& line : lines) std::cout << line.English() << "\n";
+}
+
 int EditDocument(const Args& args, uint16_t editDate, const NamedEdit& edit, const ToldEdit& told,
                  const std::string* out, const std::string& refusalPrefix) {
   const auto session = OpenDocument(args[0], editDate);
   if (!session) return kExitFailure;
   const EditOutcome outcome = session->Apply(edit).outcome;
-  if (outcome.Refused()) return Failure(refusalPrefix + outcome.refusal + "; nothing written");
+  if (outcome.Refused())
+    return Failure(refusalPrefix + outcome.refusal.English() + "; nothing written");
   if (told)
     if (const int rc = told(outcome); rc != kExitOk) return rc;
   return SaveDocument(*session, out ? *out : args[1]);

@@ -24,6 +24,8 @@ int UsageError(const std::string& message);
 
 // A failure: prints the message on stderr, exit 1.
 int Failure(const std::string& message);
+// Each text on a line of its own, in English.
+void PrintLines(const std::vector<CoreText>& lines);
 
 // Takes "--name VALUE" out of args; nullopt when absent. Sets `missing` when
 // the option is given without a value.

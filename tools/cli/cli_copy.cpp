@@ -17,14 +17,6 @@
 
 namespace vantor::cli {
 
-namespace {
-
-void Print(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) std::cout << line << "\n";
-}
-
-}  // namespace
-
 int RunCopyChannels(Args args) {
   int exitCode = kExitOk;
   auto date = EditDateOption(args, exitCode);
@@ -64,9 +56,9 @@ int RunCopyChannels(Args args) {
                                                    : CopyChannelsEdit(d, src, isTv, numbers, at);
                                   })
                                   .outcome;
-  Print(outcome.lines);
-  if (outcome.Refused()) return Failure(outcome.refusal + "; nothing written");
-  Print(outcome.summary);
+  PrintLines(outcome.lines);
+  if (outcome.Refused()) return Failure(outcome.refusal.English() + "; nothing written");
+  PrintLines(outcome.summary);
   return SaveDocument(*session, args[2]);
 }
 

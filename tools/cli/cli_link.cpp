@@ -165,9 +165,9 @@ int Written(LinkRun& run, const WriteRun& written) {
 bool CheckedBeforeWrite(const UserData& d, bool strict) {
   const CheckReport report = CheckDocument(d);
   for (const CheckProblem& problem : report.problems)
-    std::cerr << "warning: " << problem.text << "\n";
+    std::cerr << "warning: " << problem.text.English() << "\n";
   if (!strict || report.problems.empty()) return true;
-  std::cerr << "--strict: " << ProblemCountText(int(report.problems.size()))
+  std::cerr << "--strict: " << ProblemCountText(int(report.problems.size())).English()
             << " found; nothing was sent\n";
   return false;
 }

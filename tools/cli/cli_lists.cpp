@@ -25,18 +25,18 @@ std::string_view Text(const FileResult& file) {
   return {reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()};
 }
 
-void Print(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) std::cout << line << "\n";
-}
+// Why the document's satellite cannot take the transponders; said only here.
+constexpr CorePattern kNoSatelliteNamed{"CliTexts", "no satellite is named \"%1\""};
+constexpr CorePattern kTwoSatellitesNamed{"CliTexts", "two satellites are named \"%1\""};
 
 int PrintSummary(const EditOutcome& done) {
-  Print(done.summary);
+  PrintLines(done.summary);
   return kExitOk;
 }
 
 int PrintLinesAndSummary(const EditOutcome& done) {
-  Print(done.lines);
-  Print(done.summary);
+  PrintLines(done.lines);
+  PrintLines(done.summary);
   return kExitOk;
 }
 
@@ -96,7 +96,7 @@ int RunDiff(Args args) {
   if (!b) return kExitUsage;
   const std::vector<DiffLine> lines = DiffDocuments(a->Data(), b->Data());
   std::string out;
-  for (const DiffLine& l : lines) out += l.text + "\n";
+  for (const DiffLine& l : lines) out += l.text.English() + "\n";
   std::cout << out;
   return lines.empty() ? kExitOk : kExitFailure;
 }
@@ -123,12 +123,13 @@ int RunImportTransponders(Args args) {
       args, *date,
       [&](UserData& d) {
         const int s = FindSatellite(d.WorkingImage, *satellite);
-        if (s == -1) return EditOutcome::Refuse("no satellite is named \"" + *satellite + "\"");
-        if (s < 0) return EditOutcome::Refuse("two satellites are named \"" + *satellite + "\"");
+        if (s < 0)
+          return EditOutcome::Refuse(CoreText(s == -1 ? kNoSatelliteNamed : kTwoSatellitesNamed,
+                                              {TextValue::Plain(*satellite)}));
         return TransponderImportEdit(d, s, *from, updateSr);
       },
       [](const EditOutcome& imported) {
-        Print(imported.lines);
+        PrintLines(imported.lines);
         if (!imported.changed) return Failure("no transponder added or updated; nothing written");
         return kExitOk;
       },

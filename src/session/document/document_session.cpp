@@ -148,12 +148,12 @@ DocumentChanges DocumentSession::Redo() {
   return ChangesBetween(before, *data_);
 }
 
-std::string DocumentSession::UndoName() const {
-  return CanUndo() ? history_.UndoName() : std::string();
+CoreText DocumentSession::UndoName() const {
+  return CanUndo() ? history_.UndoName() : CoreText();
 }
 
-std::string DocumentSession::RedoName() const {
-  return CanRedo() ? history_.RedoName() : std::string();
+CoreText DocumentSession::RedoName() const {
+  return CanRedo() ? history_.RedoName() : CoreText();
 }
 
 bool DocumentSession::IsModified() const {

@@ -108,8 +108,8 @@ class DocumentSession {
   bool CanUndo() const { return open_ && history_.CanUndo(); }
   bool CanRedo() const { return open_ && history_.CanRedo(); }
   // The names of the steps Undo and Redo would take; empty when none.
-  std::string UndoName() const;
-  std::string RedoName() const;
+  CoreText UndoName() const;
+  CoreText RedoName() const;
 
   // True when the document differs from the point it was last opened or
   // saved at (a recovered or re-versioned document always is).

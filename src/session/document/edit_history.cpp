@@ -27,13 +27,13 @@ bool SameDocument(const DocumentSnapshot& s, const UserData& d) {
          s.RadioOrderList == d.RadioOrderList && s.WorkingImage == d.WorkingImage;
 }
 
-void EditHistory::Record(std::string name, DocumentSnapshot before) {
+void EditHistory::Record(CoreText name, DocumentSnapshot before) {
   redo_.clear();
   undo_.push_back({std::move(name), std::move(before)});
   while (undo_.size() > kMaxSteps) undo_.pop_front();
 }
 
-void EditHistory::Continue(std::string name, DocumentSnapshot before) {
+void EditHistory::Continue(CoreText name, DocumentSnapshot before) {
   if (redo_.empty() && !undo_.empty() && undo_.back().name == name) return;
   Record(std::move(name), std::move(before));
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "image/core_text.h"
 #include "image/user_data.h"
 
 namespace vantor {
@@ -34,16 +35,16 @@ class EditHistory {
 
   // Records a step named `name` ("Delete 3 Channels") that changed the
   // document away from `before`. Forgets every redo step.
-  void Record(std::string name, DocumentSnapshot before);
+  void Record(CoreText name, DocumentSnapshot before);
   // Records a step that continues the last one when that has the same name
   // and nothing was undone since: the last step then reaches from its own
   // `before` to the document now.
-  void Continue(std::string name, DocumentSnapshot before);
+  void Continue(CoreText name, DocumentSnapshot before);
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
-  const std::string& UndoName() const { return undo_.back().name; }
-  const std::string& RedoName() const { return redo_.back().name; }
+  const CoreText& UndoName() const { return undo_.back().name; }
+  const CoreText& RedoName() const { return redo_.back().name; }
 
   // Takes back the last step of `d`; false when there is none.
   bool Undo(UserData& d);
@@ -55,7 +56,7 @@ class EditHistory {
 
  private:
   struct Step {
-    std::string name;
+    CoreText name;
     DocumentSnapshot other;  // the document on the other side of the step
   };
   static bool Swap(std::deque<Step>& from, std::deque<Step>& to, UserData& d);

@@ -4,7 +4,7 @@
 #include "image/image_layout.h"
 #include "image/image_version.h"
 #include "image/order_lists.h"
-#include "image/text_marker.h"
+#include "session/edits/refusal_texts.h"
 #include "session/edits/step_names.h"
 
 namespace vantor {
@@ -30,23 +30,23 @@ bool StoreChannel(UserData& d, int c, const ChannelValues& v) {
   return true;
 }
 
-std::string AddChannelRefusal(const UserData& d) {
+CoreText AddChannelRefusal(const UserData& d) {
   const int count = d.TvCount + d.RadioCount;
   const uint8_t version = d.Variant.ImageVersion;
   const int capacity = StoredChannelCapacity(version);
-  if (count >= layout::kChannelCount) return "Channel number full!";
+  if (count >= layout::kChannelCount) return CoreText(kChannelNumberFull);
   // A channel the document's files cannot hold would be lost at the save.
   if (capacity > 0 && count >= capacity)
-    return "Version " + VersionName(version) + " stores " + std::to_string(capacity) +
-           " channels; this document has " + std::to_string(count) + " already.";
-  return "";
+    return CoreText(kVersionStoresFewer, {TextValue::Plain(VersionName(version)),
+                                          TextValue::Count(capacity), TextValue::Count(count)});
+  return {};
 }
 
 EditOutcome AddChannel(UserData& d, bool tv, const ChannelValues& v) {
-  if (std::string refusal = AddChannelRefusal(d); !refusal.empty())
+  if (CoreText refusal = AddChannelRefusal(d); !refusal.empty())
     return EditOutcome::Refuse(refusal);
   const int c = FindFreeChannelSlot(d.WorkingImage);
-  if (c < 0) return EditOutcome::Refuse(QT_TRANSLATE_NOOP("Refusals", "Channel number full!"));
+  if (c < 0) return EditOutcome::Refuse(CoreText(kChannelNumberFull));
   ImageBuffer& img = d.WorkingImage;
   StoreChannel(d, c, v);
   ClearChannelSpareWords(img, c);

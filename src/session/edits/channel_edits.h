@@ -38,6 +38,6 @@ EditOutcome AddChannel(UserData& d, bool tv, const ChannelValues& v);
 
 // Why `d` takes no further channel ("Channel number full!", or that the
 // files of its version hold no more); empty when it takes one.
-std::string AddChannelRefusal(const UserData& d);
+CoreText AddChannelRefusal(const UserData& d);
 
 }  // namespace vantor

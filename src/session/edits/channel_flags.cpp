@@ -44,12 +44,11 @@ std::vector<int> RangeNumbers(int first, int last) {
   return numbers;
 }
 
-std::string VersionRefusal(const UserData& d, const ChannelFlagChanges& changes) {
+CoreText VersionRefusal(const UserData& d, const ChannelFlagChanges& changes) {
   if (!HasSixFavourites(d.Variant))
     for (int g = kGroupsOfEveryVersion + 1; g <= kGroups; ++g)
-      if (changes.favourites[g - 1] != FlagChange::Leave)
-        return "version " + VersionName(d.Variant.ImageVersion) + " has no favourite groups 4-6";
-  return "";
+      if (changes.favourites[g - 1] != FlagChange::Leave) return NoGroupsFourToSixRefusal(d);
+  return {};
 }
 
 // Sets the chosen flags of the channels at the given numbers, which lie
@@ -78,16 +77,16 @@ bool AnyChange(const ChannelFlagChanges& c) {
          std::any_of(std::begin(c.favourites), std::end(c.favourites), changes);
 }
 
-std::string SetChannelFlagsRefusal(const UserData& d, bool isTv, int first, int last,
-                                   const ChannelFlagChanges& changes) {
-  if (std::string refusal = ChannelRangeRefusal(d, isTv, first, last); !refusal.empty())
+CoreText SetChannelFlagsRefusal(const UserData& d, bool isTv, int first, int last,
+                                const ChannelFlagChanges& changes) {
+  if (CoreText refusal = ChannelRangeRefusal(d, isTv, first, last); !refusal.empty())
     return refusal;
   return VersionRefusal(d, changes);
 }
 
 EditOutcome SetChannelFlags(UserData& d, bool isTv, int first, int last,
                             const ChannelFlagChanges& changes) {
-  if (std::string refusal = SetChannelFlagsRefusal(d, isTv, first, last, changes); !refusal.empty())
+  if (CoreText refusal = SetChannelFlagsRefusal(d, isTv, first, last, changes); !refusal.empty())
     return EditOutcome::Refuse(refusal);
   ChangeFlags(d, isTv, RangeNumbers(first, last), changes);
   return EditOutcome::Done(SetFlagsStepName(last - first + 1));
@@ -98,16 +97,15 @@ ChannelFlagStates RangeFlagStates(const UserData& d, bool isTv, int first, int l
                             RangeNumbers(std::max(first, 1), std::min(last, OrderCount(d, isTv))));
 }
 
-std::string SetChannelFlagsRefusal(const UserData& d, bool isTv, std::span<const int> numbers,
-                                   const ChannelFlagChanges& changes) {
-  if (std::string refusal = ChannelNumbersRefusal(d, isTv, numbers); !refusal.empty())
-    return refusal;
+CoreText SetChannelFlagsRefusal(const UserData& d, bool isTv, std::span<const int> numbers,
+                                const ChannelFlagChanges& changes) {
+  if (CoreText refusal = ChannelNumbersRefusal(d, isTv, numbers); !refusal.empty()) return refusal;
   return VersionRefusal(d, changes);
 }
 
 EditOutcome SetChannelFlags(UserData& d, bool isTv, std::span<const int> numbers,
                             const ChannelFlagChanges& changes) {
-  if (std::string refusal = SetChannelFlagsRefusal(d, isTv, numbers, changes); !refusal.empty())
+  if (CoreText refusal = SetChannelFlagsRefusal(d, isTv, numbers, changes); !refusal.empty())
     return EditOutcome::Refuse(refusal);
   const std::vector<int> once = EachNumberOnce(numbers);
   ChangeFlags(d, isTv, once, changes);

@@ -36,8 +36,8 @@ bool AnyChange(const ChannelFlagChanges& changes);
 // 30-31 are not in the TV list (1..29)"), or groups 4 to 6 are to change in
 // a document whose version has none ("version 1.4 has no favourite groups
 // 4-6"). Empty when they can.
-std::string SetChannelFlagsRefusal(const UserData& d, bool isTv, int first, int last,
-                                   const ChannelFlagChanges& changes);
+CoreText SetChannelFlagsRefusal(const UserData& d, bool isTv, int first, int last,
+                                const ChannelFlagChanges& changes);
 
 // Sets or clears the chosen flags of those channels as the step "Set Flags
 // of 3 Channels"; the flags left alone, the spare bit and every other byte
@@ -56,8 +56,8 @@ ChannelFlagStates RangeFlagStates(const UserData& d, bool isTv, int first, int l
 // list, however scattered (the rows a filtered list shows), each number
 // counted once. The refusal names the first number outside the list
 // ("channel 31 is not in the TV list (1..29)") or an empty choice.
-std::string SetChannelFlagsRefusal(const UserData& d, bool isTv, std::span<const int> numbers,
-                                   const ChannelFlagChanges& changes);
+CoreText SetChannelFlagsRefusal(const UserData& d, bool isTv, std::span<const int> numbers,
+                                const ChannelFlagChanges& changes);
 EditOutcome SetChannelFlags(UserData& d, bool isTv, std::span<const int> numbers,
                             const ChannelFlagChanges& changes);
 ChannelFlagStates ChannelsFlagStates(const UserData& d, bool isTv, std::span<const int> numbers);

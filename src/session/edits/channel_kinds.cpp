@@ -10,6 +10,7 @@
 #include "image/image_fields.h"
 #include "image/image_layout.h"
 #include "image/name_text.h"
+#include "session/edits/refusal_texts.h"
 
 namespace vantor {
 
@@ -36,13 +37,13 @@ KindSelection ChannelsOfKinds(const UserData& d, const ChannelKinds& kinds) {
       onSatellite.set(size_t(s));
       known = true;
     }
-    if (!known) return {false, "no satellite is named '" + wanted + "'", {}};
+    if (!known) return {false, CoreText(kNoSatelliteNamed, {TextValue::Name(wanted)}), {}};
   }
   std::set<std::pair<bool, int>> copies;  // (isTv, number)
   if (kinds.duplicates)
     for (const ListedChannel& ch : LaterCopies(d)) copies.emplace(ch.isTv, ch.number);
 
-  KindSelection selection{true, "", {}};
+  KindSelection selection{true, {}, {}};
   for (bool isTv : {true, false}) {
     if (!(isTv ? kinds.tv : kinds.radio)) continue;
     for (const ListedChannel& ch : ListedChannels(d, isTv)) {
@@ -57,15 +58,15 @@ KindSelection ChannelsOfKinds(const UserData& d, const ChannelKinds& kinds) {
   return selection;
 }
 
-std::string DeletedChannel::Text() const {
-  return std::string(ListLabel(isTv)) + " " + std::to_string(number) + " " + name;
+CoreText DeletedChannel::Text() const {
+  return ListedChannelText(isTv, number, name);
 }
 
 KindDeletion DeleteChannelsOfKinds(UserData& d, const ChannelKinds& kinds) {
   KindSelection selection = ChannelsOfKinds(d, kinds);
   if (!selection.ok) return {false, std::move(selection.message), {}};
-  if (selection.channels.empty()) return {false, "no channel to delete", {}};
-  KindDeletion deletion{true, "", {}};
+  if (selection.channels.empty()) return {false, CoreText(kNoChannelToDelete), {}};
+  KindDeletion deletion{true, {}, {}};
   for (const ListedChannel& ch : selection.channels)
     deletion.deleted.push_back({ch.isTv, ch.number, ChannelName(d.WorkingImage, ch.record)});
   DeleteChannels(d, selection.channels);

@@ -28,7 +28,7 @@ struct ChannelKinds {
 // satellite is named 'ASTRA'").
 struct KindSelection {
   bool ok = false;
-  std::string message;
+  CoreText message;
   std::vector<ListedChannel> channels;
 };
 KindSelection ChannelsOfKinds(const UserData& d, const ChannelKinds& kinds);
@@ -39,12 +39,12 @@ struct DeletedChannel {
   int number = 0;
   std::string name;  // as stored, possibly empty
 
-  std::string Text() const;
+  CoreText Text() const;
 };
 
 struct KindDeletion {
   bool ok = false;
-  std::string message;  // why nothing was deleted
+  CoreText message;  // why nothing was deleted
   std::vector<DeletedChannel> deleted;
 };
 

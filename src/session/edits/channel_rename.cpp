@@ -18,7 +18,6 @@ constexpr CorePattern kCutLine{"RenameTexts",
                                QT_TRANSLATE_NOOP("RenameTexts", "cut %1 \"%2\" -> \"%3\"")};
 constexpr CorePattern kRenameSummary{"RenameTexts",
                                      QT_TRANSLATE_NOOP("RenameTexts", "%1: %2 renamed, %3 cut")};
-constexpr CorePattern kListLabel[] = {{"FieldTexts", "TV"}, {"FieldTexts", "Radio"}};
 
 // `text` as a regular expression that matches it literally.
 std::string Escaped(const std::string& text) {
@@ -216,15 +215,15 @@ std::vector<CoreText> RenameLines(const RenamePlan& plan) {
 }
 
 CoreText RenameSummary(const RenamePlan& plan) {
-  return CoreText(kRenameSummary, {TextValue::Text(CoreText(kListLabel[plan.isTv ? 0 : 1])),
+  return CoreText(kRenameSummary, {TextValue::Text(ListLabelText(plan.isTv)),
                                    TextValue::Count(int64_t(plan.changes.size())),
                                    TextValue::Count(plan.CutCount())});
 }
 
 EditOutcome RenameChannelsEdit(UserData& d, const RenamePlan& plan) {
   ApplyRenamePlan(d, plan);
-  return EditOutcome::Done(RenameStepName(int(plan.changes.size())),
-                           {RenameSummary(plan).English()}, EnglishLines(RenameLines(plan)));
+  return EditOutcome::Done(RenameStepName(int(plan.changes.size())), {RenameSummary(plan)},
+                           RenameLines(plan));
 }
 
 }  // namespace vantor

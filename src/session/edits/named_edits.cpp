@@ -8,6 +8,7 @@
 #include "image/image_version.h"
 #include "image/order_lists.h"
 #include "image/transponder_removal.h"
+#include "session/edits/refusal_texts.h"
 #include "session/edits/settings_edits.h"
 #include "session/edits/step_names.h"
 #include "session/exchange/tool_texts.h"
@@ -16,16 +17,25 @@ namespace vantor {
 
 namespace {
 
-std::string RangeText(int first, int last) {
-  return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
-}
+// Numbers joined without a word of their own, the same in every language.
+constexpr CorePattern kNumberRange{"CoreTexts", "%1-%2"};
+constexpr CorePattern kOneNumber{"CoreTexts", "%1"};
 
-std::string ListExtent(const UserData& d, bool isTv) {
-  return std::string("the ") + (isTv ? "TV" : "radio") + " list (1.." +
-         std::to_string(OrderCount(d, isTv)) + ")";
+CoreText ListExtent(const UserData& d, bool isTv) {
+  return CoreText(isTv ? kTvListExtent : kRadioListExtent,
+                  {TextValue::Number(OrderCount(d, isTv))});
 }
 
 }  // namespace
+
+CoreText ChannelRangeText(int first, int last) {
+  if (first == last) return CoreText(kOneNumber, {TextValue::Number(first)});
+  return CoreText(kNumberRange, {TextValue::Number(first), TextValue::Number(last)});
+}
+
+CoreText NoGroupsFourToSixRefusal(const UserData& d) {
+  return CoreText(kNoGroupsFourToSix, {TextValue::Plain(VersionName(d.Variant.ImageVersion))});
+}
 
 EditOutcome ChannelEdit(UserData& d, int c, const ChannelValues& v) {
   StoreChannel(d, c, v);
@@ -47,24 +57,26 @@ EditOutcome SatelliteNameEdit(UserData& d, int s, std::string_view name) {
   return EditOutcome::Done(kEditSatelliteNameStep);
 }
 
-std::string ChannelRangeRefusal(const UserData& d, bool isTv, int first, int last) {
-  if (first >= 1 && last <= OrderCount(d, isTv) && first <= last) return "";
-  return "channels " + RangeText(first, last) + " are not in " + ListExtent(d, isTv);
+CoreText ChannelRangeRefusal(const UserData& d, bool isTv, int first, int last) {
+  if (first >= 1 && last <= OrderCount(d, isTv) && first <= last) return {};
+  return CoreText(kChannelsOutside, {TextValue::Text(ChannelRangeText(first, last)),
+                                     TextValue::Text(ListExtent(d, isTv))});
 }
 
 EditOutcome DeleteChannelsEdit(UserData& d, bool isTv, int first, int last) {
-  if (std::string refusal = ChannelRangeRefusal(d, isTv, first, last); !refusal.empty())
+  if (CoreText refusal = ChannelRangeRefusal(d, isTv, first, last); !refusal.empty())
     return EditOutcome::Refuse(refusal);
   DeleteChannelRange(d, isTv, first, last);
-  return EditOutcome::Done(StepName("Delete", last - first + 1, "Channel"));
+  return EditOutcome::Done(DeleteRangeStepName(last - first + 1));
 }
 
-std::string ChannelNumbersRefusal(const UserData& d, bool isTv, std::span<const int> numbers) {
-  if (numbers.empty()) return "no channel is chosen";
+CoreText ChannelNumbersRefusal(const UserData& d, bool isTv, std::span<const int> numbers) {
+  if (numbers.empty()) return CoreText(kNoChannelChosen);
   for (const int n : numbers)
     if (n < 1 || n > OrderCount(d, isTv))
-      return "channel " + std::to_string(n) + " is not in " + ListExtent(d, isTv);
-  return "";
+      return CoreText(kChannelOutside,
+                      {TextValue::Number(n), TextValue::Text(ListExtent(d, isTv))});
+  return {};
 }
 
 std::vector<int> EachNumberOnce(std::span<const int> numbers) {
@@ -75,39 +87,38 @@ std::vector<int> EachNumberOnce(std::span<const int> numbers) {
 }
 
 EditOutcome DeleteChannelNumbersEdit(UserData& d, bool isTv, std::span<const int> numbers) {
-  if (std::string refusal = ChannelNumbersRefusal(d, isTv, numbers); !refusal.empty())
+  if (CoreText refusal = ChannelNumbersRefusal(d, isTv, numbers); !refusal.empty())
     return EditOutcome::Refuse(refusal);
   std::vector<ListedChannel> channels;
   for (const int n : EachNumberOnce(numbers)) channels.push_back({isTv, n});
   DeleteChannels(d, channels);
-  return EditOutcome::Done(StepName("Delete", int(channels.size()), "Channel"));
+  return EditOutcome::Done(DeleteRangeStepName(int(channels.size())));
 }
 
 EditOutcome DeleteTransponderEdit(UserData& d, int antenna, int t) {
   DeleteTransponder(d, antenna, t);
-  return EditOutcome::Done(StepName("Delete", 1, "Transponder"));
+  return EditOutcome::Done(kDeleteTransponderStep);
 }
 
 EditOutcome MoveChannelsEdit(UserData& d, bool isTv, int first, int last, int to) {
-  if (std::string refusal = ChannelRangeRefusal(d, isTv, first, last); !refusal.empty())
+  if (CoreText refusal = ChannelRangeRefusal(d, isTv, first, last); !refusal.empty())
     return EditOutcome::Refuse(refusal);
   if (!MoveChannelRange(d, isTv, first, last, to))
-    return EditOutcome::Refuse("channels " + RangeText(first, last) + " cannot start at " +
-                               std::to_string(to) + " in " + ListExtent(d, isTv));
-  return EditOutcome::Done(StepName("Move", last - first + 1, "Channel"));
+    return EditOutcome::Refuse(
+        CoreText(kCannotStartAt, {TextValue::Text(ChannelRangeText(first, last)),
+                                  TextValue::Number(to), TextValue::Text(ListExtent(d, isTv))}));
+  return EditOutcome::Done(MoveStepName(last - first + 1));
 }
 
 EditOutcome SortEdit(UserData& d, SortKey key, bool descending) {
-  if (!SortChannels(d, key, descending))
-    return EditOutcome::Refuse("version " + VersionName(d.Variant.ImageVersion) +
-                               " has no favourite groups 4-6");
+  if (!SortChannels(d, key, descending)) return EditOutcome::Refuse(NoGroupsFourToSixRefusal(d));
   return EditOutcome::Done(SortStepName(key, descending));
 }
 
 EditOutcome DeleteKindsEdit(UserData& d, const ChannelKinds& kinds) {
   const KindDeletion deletion = DeleteChannelsOfKinds(d, kinds);
   if (!deletion.ok) return EditOutcome::Refuse(deletion.message);
-  std::vector<std::string> lines;
+  std::vector<CoreText> lines;
   for (const DeletedChannel& ch : deletion.deleted) lines.push_back(ch.Text());
   return EditOutcome::Done(DeleteStepName(int(deletion.deleted.size())), {}, std::move(lines));
 }
@@ -121,10 +132,8 @@ EditOutcome FixDataEdit(UserData& d, CheckReport* report) {
 EditOutcome ApplyOrderEdit(UserData& d, const Reference& ref, UnmatchedChannels unmatched,
                            ApplyOrderResult* result) {
   ApplyOrderResult r = ApplyOrder(d, ref, unmatched);
-  if (!r.ok)
-    return EditOutcome::Refuse(r.message,
-                               QT_TRANSLATE_NOOP("Refusals", "The lists are as they were."));
-  std::vector<std::string> summary;
+  if (!r.ok) return EditOutcome::Refuse(r.message, CoreText(kListsAsTheyWere));
+  std::vector<CoreText> summary;
   for (const ListOrderSummary& s : r.lists) summary.push_back(s.Text());
   if (result) *result = std::move(r);
   return EditOutcome::Done(kApplyOrderStep, std::move(summary));
@@ -132,18 +141,17 @@ EditOutcome ApplyOrderEdit(UserData& d, const Reference& ref, UnmatchedChannels 
 
 EditOutcome CsvImportEdit(UserData& d, const CsvTable& table, bool isTv) {
   CsvImportResult r = ImportFromCsv(d, table, isTv);
-  if (!r.ok)
-    return EditOutcome::Refuse(r.message,
-                               QT_TRANSLATE_NOOP("Refusals", "The channels are as they were."));
+  if (!r.ok) return EditOutcome::Refuse(r.message, CoreText(kChannelsAsTheyWere));
   return EditOutcome::Done(kImportCsvStep, {r.Summary()}, std::move(r.lines));
 }
 
 EditOutcome TransponderImportEdit(UserData& d, int satellite, const XmlSatellite& sat,
                                   bool updateSymbolRate) {
   TransponderImportResult r = ImportTransponders(d, satellite, sat, updateSymbolRate);
-  std::string summary = r.Changed() ? Composed(kImportedText.text,
-                                               {std::to_string(r.added), std::to_string(r.updated)})
-                                    : kNothingImportedText.text;
+  CoreText summary =
+      r.Changed()
+          ? CoreText(kImportedText, {TextValue::Count(r.added), TextValue::Count(r.updated)})
+          : CoreText(kNothingImportedText);
   return EditOutcome::Done(kImportTranspondersStep, {std::move(summary)}, std::move(r.lines));
 }
 

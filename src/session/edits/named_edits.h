@@ -35,7 +35,11 @@ EditOutcome SatelliteNameEdit(UserData& d, int s, std::string_view name);
 
 // Why channels first..last are no range of the TV or radio list ("channels
 // 30-31 are not in the TV list (1..29)"); empty when they are one.
-std::string ChannelRangeRefusal(const UserData& d, bool isTv, int first, int last);
+CoreText ChannelRangeRefusal(const UserData& d, bool isTv, int first, int last);
+
+// "version 1.4 has no favourite groups 4-6": a change of groups 4-6 on a
+// version that has none.
+CoreText NoGroupsFourToSixRefusal(const UserData& d);
 
 // Deletes channels first..last of a list ("Delete 3 Channels", "Delete
 // Channel"); refused for a range outside the list.
@@ -44,7 +48,7 @@ EditOutcome DeleteChannelsEdit(UserData& d, bool isTv, int first, int last);
 // Why the listed channel numbers are not all channels of the TV or radio
 // list ("channel 31 is not in the TV list (1..29)", "no channel is
 // chosen"); empty when they are.
-std::string ChannelNumbersRefusal(const UserData& d, bool isTv, std::span<const int> numbers);
+CoreText ChannelNumbersRefusal(const UserData& d, bool isTv, std::span<const int> numbers);
 // The numbers ascending, each once.
 std::vector<int> EachNumberOnce(std::span<const int> numbers);
 // Deletes the channels of the listed numbers of a list, however scattered

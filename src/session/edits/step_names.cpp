@@ -1,138 +1,105 @@
 #include "session/edits/step_names.h"
 
+#include <deque>
+
 namespace vantor {
 
 namespace {
 
-constexpr char kDeleteOne[] = QT_TRANSLATE_NOOP("StepNames", "Delete %1 Channel");
-constexpr char kDeleteMany[] = QT_TRANSLATE_NOOP("StepNames", "Delete %1 Channels");
-constexpr char kCopyOne[] = QT_TRANSLATE_NOOP("StepNames", "Copy %1 Channel");
-constexpr char kCopyMany[] = QT_TRANSLATE_NOOP("StepNames", "Copy %1 Channels");
-constexpr char kRenameOne[] = QT_TRANSLATE_NOOP("StepNames", "Rename %1 Channel");
-constexpr char kRenameMany[] = QT_TRANSLATE_NOOP("StepNames", "Rename %1 Channels");
-constexpr char kSetFlagsOne[] = QT_TRANSLATE_NOOP("StepNames", "Set Flags of %1 Channel");
-constexpr char kSetFlagsMany[] = QT_TRANSLATE_NOOP("StepNames", "Set Flags of %1 Channels");
-constexpr char kSortNameUp[] = QT_TRANSLATE_NOOP("StepNames", "Sort By Name (A-Z)");
-constexpr char kSortNameDown[] = QT_TRANSLATE_NOOP("StepNames", "Sort By Name (Z-A)");
-constexpr char kSortLock[] = QT_TRANSLATE_NOOP("StepNames", "Sort By Lock");
-constexpr char kSortAntenna[] = QT_TRANSLATE_NOOP("StepNames", "Sort By Antenna");
-constexpr char kSortTransponder[] = QT_TRANSLATE_NOOP("StepNames", "Sort By Transponder");
-constexpr char kSortByFav[] = QT_TRANSLATE_NOOP("StepNames", "Sort By Fav%1");
-constexpr char kChangeFavName[] = QT_TRANSLATE_NOOP("StepNames", "Change Fav%1 Name");
-constexpr char kChangeSetting[] = QT_TRANSLATE_NOOP("StepNames", "Change %1");
+constexpr CorePattern kDeleteChannel{"StepNames", QT_TRANSLATE_NOOP("StepNames", "Delete Channel")};
+constexpr CorePattern kDeleteChannels{"StepNames",
+                                      QT_TRANSLATE_NOOP("StepNames", "Delete %1 Channels")};
+constexpr CorePattern kMoveChannel{"StepNames", QT_TRANSLATE_NOOP("StepNames", "Move Channel")};
+constexpr CorePattern kMoveChannels{"StepNames",
+                                    QT_TRANSLATE_NOOP("StepNames", "Move %1 Channels")};
+constexpr CorePattern kDeleteOne{"StepNames", QT_TRANSLATE_NOOP("StepNames", "Delete %1 Channel")};
+constexpr CorePattern kCopyOne{"StepNames", QT_TRANSLATE_NOOP("StepNames", "Copy %1 Channel")};
+constexpr CorePattern kCopyMany{"StepNames", QT_TRANSLATE_NOOP("StepNames", "Copy %1 Channels")};
+constexpr CorePattern kRenameOne{"StepNames", QT_TRANSLATE_NOOP("StepNames", "Rename %1 Channel")};
+constexpr CorePattern kRenameMany{"StepNames",
+                                  QT_TRANSLATE_NOOP("StepNames", "Rename %1 Channels")};
+constexpr CorePattern kSetFlagsOne{"StepNames",
+                                   QT_TRANSLATE_NOOP("StepNames", "Set Flags of %1 Channel")};
+constexpr CorePattern kSetFlagsMany{"StepNames",
+                                    QT_TRANSLATE_NOOP("StepNames", "Set Flags of %1 Channels")};
+constexpr CorePattern kSortNameUp{"StepNames",
+                                  QT_TRANSLATE_NOOP("StepNames", "Sort By Name (A-Z)")};
+constexpr CorePattern kSortNameDown{"StepNames",
+                                    QT_TRANSLATE_NOOP("StepNames", "Sort By Name (Z-A)")};
+constexpr CorePattern kSortLock{"StepNames", QT_TRANSLATE_NOOP("StepNames", "Sort By Lock")};
+constexpr CorePattern kSortAntenna{"StepNames", QT_TRANSLATE_NOOP("StepNames", "Sort By Antenna")};
+constexpr CorePattern kSortTransponder{"StepNames",
+                                       QT_TRANSLATE_NOOP("StepNames", "Sort By Transponder")};
+constexpr CorePattern kSortByFav{"StepNames", QT_TRANSLATE_NOOP("StepNames", "Sort By Fav%1")};
+constexpr CorePattern kChangeFavName{"StepNames",
+                                     QT_TRANSLATE_NOOP("StepNames", "Change Fav%1 Name")};
+constexpr CorePattern kChangeSetting{"StepNames", QT_TRANSLATE_NOOP("StepNames", "Change %1"),
+                                     CoreValues({1})};
 
-// `pattern` with "%1" replaced by `filled`.
-std::string Filled(std::string_view pattern, const std::string& filled) {
-  std::string text(pattern);
-  if (size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, filled);
-  return text;
+CoreText Counted(const CorePattern& one, const CorePattern& many, int n) {
+  return CoreText(n == 1 ? one : many, {TextValue::Count(n)});
 }
 
-std::string Counted(const char* one, const char* many, int n) {
-  return Filled(n == 1 ? one : many, std::to_string(n));
+// A settings list's label as a text of its own, translated as the settings
+// page translates it. Each label's pattern is made once and lives as long as
+// the program: the history keeps a step's name as long as the step.
+const CorePattern& SettingLabel(const std::string& label) {
+  static std::deque<std::string> labels;
+  static std::deque<CorePattern> made;
+  for (const CorePattern& p : made)
+    if (label == p.text) return p;
+  return made.emplace_back(CorePattern{"SettingsTexts", labels.emplace_back(label).c_str()});
 }
 
 }  // namespace
 
-std::string StepName(const std::string& verb, int n, const std::string& thing) {
-  if (n == 1) return verb + " " + thing;
-  return verb + " " + std::to_string(n) + " " + thing + "s";
+CoreText DeleteRangeStepName(int channels) {
+  return channels == 1 ? CoreText(kDeleteChannel)
+                       : CoreText(kDeleteChannels, {TextValue::Count(channels)});
 }
 
-std::string DeleteStepName(int channels) {
-  return Counted(kDeleteOne, kDeleteMany, channels);
+CoreText MoveStepName(int channels) {
+  return channels == 1 ? CoreText(kMoveChannel)
+                       : CoreText(kMoveChannels, {TextValue::Count(channels)});
 }
 
-std::string CopyStepName(int channels) {
+CoreText DeleteStepName(int channels) {
+  return Counted(kDeleteOne, kDeleteChannels, channels);
+}
+
+CoreText CopyStepName(int channels) {
   return Counted(kCopyOne, kCopyMany, channels);
 }
 
-std::string RenameStepName(int channels) {
+CoreText RenameStepName(int channels) {
   return Counted(kRenameOne, kRenameMany, channels);
 }
 
-std::string SetFlagsStepName(int channels) {
+CoreText SetFlagsStepName(int channels) {
   return Counted(kSetFlagsOne, kSetFlagsMany, channels);
 }
 
-std::string SortStepName(SortKey key, bool descending) {
+CoreText SortStepName(SortKey key, bool descending) {
   switch (key) {
     case SortKey::Name:
-      return descending ? kSortNameDown : kSortNameUp;
+      return CoreText(descending ? kSortNameDown : kSortNameUp);
     case SortKey::Lock:
-      return kSortLock;
+      return CoreText(kSortLock);
     case SortKey::Antenna:
-      return kSortAntenna;
+      return CoreText(kSortAntenna);
     case SortKey::Transponder:
-      return kSortTransponder;
+      return CoreText(kSortTransponder);
     default:
-      return Filled(kSortByFav, std::to_string(int(key) - int(SortKey::Fav1) + 1));
+      return CoreText(kSortByFav, {TextValue::Count(int(key) - int(SortKey::Fav1) + 1)});
   }
 }
 
-std::string FavouriteNameStepName(int group) {
-  return Filled(kChangeFavName, std::to_string(group));
+CoreText FavouriteNameStepName(int group) {
+  return CoreText(kChangeFavName, {TextValue::Count(group)});
 }
 
-std::string SettingStepName(const std::string& label) {
-  return Filled(kChangeSetting, label);
-}
-
-const std::vector<std::string_view>& StepNamePatterns() {
-  // The names without "%1" come first: "Change Password" is one of them,
-  // not "Change %1" filled with "Password". StepName's words are listed as
-  // the page names them.
-  static const std::vector<std::string_view> patterns = {
-      kEditChannelStep,
-      kEditTransponderStep,
-      kEditAntennaStep,
-      kEditSatelliteNameStep,
-      kAddChannelStep,
-      kAddTransponderStep,
-      kFixDataStep,
-      kApplyOrderStep,
-      kImportCsvStep,
-      kImportTranspondersStep,
-      kChangePasswordStep,
-      QT_TRANSLATE_NOOP("StepNames", "Delete Channel"),
-      QT_TRANSLATE_NOOP("StepNames", "Move Channel"),
-      QT_TRANSLATE_NOOP("StepNames", "Delete Transponder"),
-      kSortNameUp,
-      kSortNameDown,
-      kSortLock,
-      kSortAntenna,
-      kSortTransponder,
-      QT_TRANSLATE_NOOP("StepNames", "Move %1 Channels"),
-      kDeleteOne,
-      kDeleteMany,
-      kCopyOne,
-      kCopyMany,
-      kRenameOne,
-      kRenameMany,
-      kSetFlagsOne,
-      kSetFlagsMany,
-      kSortByFav,
-      kChangeFavName,
-      kChangeSetting,
-  };
-  return patterns;
-}
-
-StepNameParts SplitStepName(const std::string& name) {
-  for (std::string_view pattern : StepNamePatterns()) {
-    const size_t at = pattern.find("%1");
-    if (at == std::string_view::npos) {
-      if (name == pattern) return {name, {}};
-      continue;
-    }
-    const std::string_view before = pattern.substr(0, at);
-    const std::string_view after = pattern.substr(at + 2);
-    if (name.size() > before.size() + after.size() && name.starts_with(before) &&
-        name.ends_with(after))
-      return {std::string(pattern),
-              name.substr(before.size(), name.size() - before.size() - after.size())};
-  }
-  return {name, {}};
+CoreText SettingStepName(const std::string& label) {
+  return CoreText(kChangeSetting, {TextValue::Text(CoreText(SettingLabel(label)))});
 }
 
 }  // namespace vantor

@@ -2,7 +2,7 @@
 
 #include "image/image_fields.h"
 #include "image/image_layout.h"
-#include "image/text_marker.h"
+#include "session/edits/refusal_texts.h"
 #include "session/edits/step_names.h"
 
 namespace vantor {
@@ -45,7 +45,7 @@ EditOutcome AddTransponder(UserData& d, int antenna, const TransponderValues& v)
 EditOutcome AddSatelliteTransponder(UserData& d, int satellite, const TransponderValues& v) {
   ImageBuffer& img = d.WorkingImage;
   const int t = FreeTransponder(img);
-  if (t < 0) return EditOutcome::Refuse(QT_TRANSLATE_NOOP("Refusals", "Transponder data full!"));
+  if (t < 0) return EditOutcome::Refuse(CoreText(kTransponderDataFull));
   // A new record starts with its first word whole: the satellite and the
   // polarity, every other bit clear.
   SetTransponderWord0(img, t, uint16_t((satellite & 0x3F) | (v.horizontal ? 0x1000 : 0)));

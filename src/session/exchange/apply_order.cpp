@@ -8,12 +8,11 @@
 
 namespace vantor {
 
-namespace {}  // namespace
-
-std::string ListOrderSummary::Text() const {
-  return Composed(deleted ? kOrderDeletedText.text : kOrderKeptText.text,
-                  {ListLabel(isTv), std::to_string(byProgram + byName), std::to_string(byProgram),
-                   std::to_string(byName), std::to_string(unmatched)});
+CoreText ListOrderSummary::Text() const {
+  return CoreText(
+      deleted ? kOrderDeletedText : kOrderKeptText,
+      {TextValue::Text(ListLabelText(isTv)), TextValue::Count(byProgram + byName),
+       TextValue::Count(byProgram), TextValue::Count(byName), TextValue::Count(unmatched)});
 }
 
 ApplyOrderResult ApplyOrder(UserData& d, const Reference& ref, UnmatchedChannels unmatched) {
@@ -31,10 +30,7 @@ ApplyOrderResult ApplyOrder(UserData& d, const Reference& ref, UnmatchedChannels
     const std::vector<MatchKey> keys = ListMatchKeys(d, isTv);
     const Pairing p = PairChannels(keys, list.entries, list.byProgram);
     if (p.Matched() == 0) {
-      result.message =
-          isTv
-              ? QT_TRANSLATE_NOOP("Refusals", "no channel of the TV list matches the reference")
-              : QT_TRANSLATE_NOOP("Refusals", "no channel of the radio list matches the reference");
+      result.message = CoreText(isTv ? kNoTvChannelMatches : kNoRadioChannelMatches);
       return result;
     }
     Planned plan{isTv, {}, p.Matched()};

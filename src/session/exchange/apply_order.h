@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "image/core_text.h"
 #include "image/reference_list.h"
 #include "image/user_data.h"
 
@@ -24,12 +25,12 @@ struct ListOrderSummary {
 
   // "TV: 412 matched (398 by program, 14 by name), 37 not in the reference"
   // ("37 deleted" when they were deleted).
-  std::string Text() const;
+  CoreText Text() const;
 };
 
 struct ApplyOrderResult {
   bool ok = false;
-  std::string message;  // why it was refused
+  CoreText message;  // why it was refused
   std::vector<ListOrderSummary> lists;
 };
 

@@ -21,8 +21,11 @@ namespace {
 
 constexpr uint8_t kNoProvider = 0xFF;
 
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
+// A name in quotes, the name kept as stored.
+constexpr CorePattern kQuotedName{"CoreTexts", "\"%1\""};
+
+TextValue Quoted(std::string name) {
+  return TextValue::Text(CoreText(kQuotedName, {TextValue::Name(std::move(name))}));
 }
 
 // What a copy reports, a pattern each, so that the window shows the lines
@@ -47,6 +50,15 @@ constexpr CorePattern kCopySummary{
     CoreValues({1})};
 constexpr CorePattern kNothingToCopy{
     "CopyTexts", QT_TRANSLATE_NOOP("CopyTexts", "%1: nothing to copy"), CoreValues({1})};
+constexpr CorePattern kNotInSourceTv{
+    "Refusals", QT_TRANSLATE_NOOP("Refusals", "channel %1 is not in the source's TV list (1..%2)")};
+constexpr CorePattern kNotInSourceRadio{
+    "Refusals",
+    QT_TRANSLATE_NOOP("Refusals", "channel %1 is not in the source's radio list (1..%2)")};
+constexpr CorePattern kPositionOutsideTv{
+    "Refusals", QT_TRANSLATE_NOOP("Refusals", "position %1 is outside the TV list (1..%2)")};
+constexpr CorePattern kPositionOutsideRadio{
+    "Refusals", QT_TRANSLATE_NOOP("Refusals", "position %1 is outside the radio list (1..%2)")};
 
 // The document's transponders by satellite, polarity and frequency, each
 // key with its lowest record, so that finding a channel's transponder does
@@ -115,25 +127,24 @@ class ChannelCopier {
   // Copies record `from` of the source, its channel `number`; the record it
   // took in the document, or -1 when it was skipped.
   int Copy(int number, int from) {
-    const std::string name = Quoted(ChannelName(src_, from));
-    const std::string n = std::to_string(number);
-    if (listFull_) return Skip(Composed(kListFullLine.text, {n, name}));
+    const TextValue name = Quoted(ChannelName(src_, from));
+    const TextValue n = TextValue::Number(number);
+    if (listFull_) return Skip(CoreText(kListFullLine, {n, name}));
     const uint8_t srcSatellite = ChannelSatellite(src_, from);
     const int s = satelliteOf_[srcSatellite];
     if (s < 0)
-      return Skip(
-          Composed(kNoSatelliteLine.text, {n, name, Quoted(SatelliteName(src_, srcSatellite))}));
+      return Skip(CoreText(kNoSatelliteLine, {n, name, Quoted(SatelliteName(src_, srcSatellite))}));
     ImageBuffer& img = d_.WorkingImage;
-    const std::string satelliteName = Quoted(SatelliteName(img, s));
+    const TextValue satelliteName = Quoted(SatelliteName(img, s));
     const int a = antennaOf_[size_t(s)];
-    if (a < 0) return Skip(Composed(kNoAntennaLine.text, {n, name, satelliteName}));
+    if (a < 0) return Skip(CoreText(kNoAntennaLine, {n, name, satelliteName}));
     const int c = AddChannelRefusal(d_).empty() ? FindFreeChannelSlot(img, nextRecord_) : -1;
     if (c < 0) {
       listFull_ = true;
-      return Skip(Composed(kListFullLine.text, {n, name}));
+      return Skip(CoreText(kListFullLine, {n, name}));
     }
     const int t = Transponder(s, ChannelTransponder(src_, from), satelliteName);
-    if (t < 0) return Skip(Composed(kTranspondersFullLine.text, {n, name}));
+    if (t < 0) return Skip(CoreText(kTranspondersFullLine, {n, name}));
 
     CopyChannelRecord(img, c, src_, from);
     SetChannelTransponder(img, c, uint16_t(t));
@@ -146,7 +157,7 @@ class ChannelCopier {
     OrderList(d_, isTv_)[size_t(count)] = uint16_t(c);
     count += 1;
     nextRecord_ = c + 1;
-    lines_.push_back(Composed(kCopiedLine.text, {n, std::to_string(at_ + copied_), name}));
+    lines_.push_back(CoreText(kCopiedLine, {n, TextValue::Number(at_ + copied_), name}));
     ++copied_;
     return c;
   }
@@ -154,9 +165,9 @@ class ChannelCopier {
   EditOutcome Finish() {
     PlaceCopied();
     if (copied_ == 0 && skipped_ == 0) return EditOutcome::Refuse(NothingToCopy());
-    const std::string summary = Composed((added_ == 1 ? kCopySummaryOne : kCopySummary).text,
-                                         {ListLabel(isTv_), std::to_string(copied_),
-                                          std::to_string(skipped_), std::to_string(added_)});
+    const CoreText summary(added_ == 1 ? kCopySummaryOne : kCopySummary,
+                           {TextValue::Text(ListLabelText(isTv_)), TextValue::Count(copied_),
+                            TextValue::Count(skipped_), TextValue::Count(added_)});
     if (copied_ == 0) {
       EditOutcome refused = EditOutcome::Refuse(summary);
       refused.lines = std::move(lines_);
@@ -165,10 +176,12 @@ class ChannelCopier {
     return EditOutcome::Done(CopyStepName(copied_), {summary}, std::move(lines_));
   }
 
-  std::string NothingToCopy() const { return Composed(kNothingToCopy.text, {ListLabel(isTv_)}); }
+  CoreText NothingToCopy() const {
+    return CoreText(kNothingToCopy, {TextValue::Text(ListLabelText(isTv_))});
+  }
 
  private:
-  int Skip(std::string line) {
+  int Skip(CoreText line) {
     lines_.push_back(std::move(line));
     ++skipped_;
     return -1;
@@ -184,7 +197,7 @@ class ChannelCopier {
 
   // The document's transponder of satellite `s` for source transponder
   // `from`, added when it has none; -1 when none is free.
-  int Transponder(int s, int from, const std::string& satelliteName) {
+  int Transponder(int s, int from, const TextValue& satelliteName) {
     const TransponderValues v{TransponderFrequency(src_, from), TransponderSymbolRate(src_, from),
                               TransponderHorizontal(src_, from)};
     if (const int t = transponders_.Find(s, v.horizontal, v.frequency); t >= 0) return t;
@@ -197,8 +210,9 @@ class ChannelCopier {
     transponders_.Add(added.index, s, v.horizontal, v.frequency);
     ++added_;
     lines_.push_back(
-        Composed(kAddedTransponderLine.text, {std::to_string(v.frequency), v.horizontal ? "H" : "V",
-                                              std::to_string(v.symbolRate), satelliteName}));
+        CoreText(kAddedTransponderLine,
+                 {TextValue::Number(v.frequency), TextValue::Plain(v.horizontal ? "H" : "V"),
+                  TextValue::Number(v.symbolRate), satelliteName}));
     return added.index;
   }
 
@@ -230,14 +244,14 @@ class ChannelCopier {
   int copied_ = 0;
   int skipped_ = 0;
   int added_ = 0;
-  std::vector<std::string> lines_;
+  std::vector<CoreText> lines_;
 };
 
-std::string PositionRefusal(const UserData& d, bool isTv, std::optional<int> at) {
+CoreText PositionRefusal(const UserData& d, bool isTv, std::optional<int> at) {
   const int count = OrderCount(d, isTv);
-  if (!at || (*at >= 1 && *at <= count + 1)) return "";
-  return "position " + std::to_string(*at) + " is outside the " + (isTv ? "TV" : "radio") +
-         " list (1.." + std::to_string(count + 1) + ")";
+  if (!at || (*at >= 1 && *at <= count + 1)) return {};
+  return CoreText(isTv ? kPositionOutsideTv : kPositionOutsideRadio,
+                  {TextValue::Number(*at), TextValue::Number(count + 1)});
 }
 
 }  // namespace
@@ -247,10 +261,9 @@ EditOutcome CopyChannelsEdit(UserData& d, const UserData& src, bool isTv,
   const int srcCount = OrderCount(src, isTv);
   for (int n : srcNumbers)
     if (n < 1 || n > srcCount)
-      return EditOutcome::Refuse("channel " + std::to_string(n) + " is not in the source's " +
-                                 (isTv ? "TV" : "radio") + " list (1.." + std::to_string(srcCount) +
-                                 ")");
-  if (std::string refusal = PositionRefusal(d, isTv, at); !refusal.empty())
+      return EditOutcome::Refuse(CoreText(isTv ? kNotInSourceTv : kNotInSourceRadio,
+                                          {TextValue::Number(n), TextValue::Number(srcCount)}));
+  if (CoreText refusal = PositionRefusal(d, isTv, at); !refusal.empty())
     return EditOutcome::Refuse(refusal);
   std::vector<int> numbers = srcNumbers;
   std::sort(numbers.begin(), numbers.end());
@@ -264,7 +277,7 @@ EditOutcome CopyChannelsEdit(UserData& d, const UserData& src, bool isTv,
 
 EditOutcome CopyMissingChannelsEdit(UserData& d, const UserData& src, bool isTv,
                                     std::optional<int> at) {
-  if (std::string refusal = PositionRefusal(d, isTv, at); !refusal.empty())
+  if (CoreText refusal = PositionRefusal(d, isTv, at); !refusal.empty())
     return EditOutcome::Refuse(refusal);
   ProgramMatchSet present(ListTuningKeys(d, isTv));
   ChannelCopier copier(d, src, isTv, at);

@@ -64,36 +64,37 @@ ImportedFields ImportedFieldsOf(const ImageBuffer& img, int c) {
 // The name a row's (trimmed) cell stores: a character the image cannot
 // hold becomes '?' and a name longer than the image holds is cut, each told
 // on a line about the row's file line.
-std::string StoredRowName(std::string_view cell, const std::string& line,
-                          std::vector<std::string>& lines) {
+std::string StoredRowName(std::string_view cell, int line, std::vector<CoreText>& lines) {
   StoredName stored = NameOfUtf8(cell);
   for (const std::string& character : stored.unstorable)
-    lines.push_back(Composed(kCsvUnstorableText.text, {line, character}));
+    lines.push_back(
+        CoreText(kCsvUnstorableText, {TextValue::Number(line), TextValue::Plain(character)}));
   if (stored.bytes.size() > kStoredNameLength) {
     stored.bytes.resize(kStoredNameLength);
-    lines.push_back(Composed(kCsvNameCutText.text, {line, cell, Utf8OfName(stored.bytes)}));
+    lines.push_back(
+        CoreText(kCsvNameCutText, {TextValue::Number(line), TextValue::Plain(std::string(cell)),
+                                   TextValue::Plain(Utf8OfName(stored.bytes))}));
   }
   return std::move(stored.bytes);
 }
 
 }  // namespace
 
-std::string CsvImportResult::Summary() const {
-  return Composed(changed == 1 ? kCsvChangedOneText.text : kCsvChangedText.text,
-                  {std::to_string(changed)});
+CoreText CsvImportResult::Summary() const {
+  return CoreText(changed == 1 ? kCsvChangedOneText : kCsvChangedText, {TextValue::Count(changed)});
 }
 
 CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
   CsvImportResult result;
   const CsvReferenceResult ref = ReferenceFromCsv(table);
   if (!ref.ok) {
-    result.message = ref.error;
+    result.message = CoreText(kCsvFileRefusal, {TextValue::Plain(ref.error)});
     return result;
   }
   const std::vector<uint16_t> records = ListedRecords(d, isTv);
   const Pairing p = PairChannels(ListMatchKeys(d, isTv), ref.list.entries, ref.list.byProgram);
   if (p.Matched() == 0) {
-    result.message = QT_TRANSLATE_NOOP("Refusals", "no row of the CSV matches a channel");
+    result.message = CoreText(kCsvNoRowMatches);
     return result;
   }
   result.matched = p.Matched();
@@ -107,7 +108,7 @@ CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
   ImageBuffer& img = d.WorkingImage;
 
   for (size_t row = 0; row < table.rows.size(); ++row) {
-    const std::string rowNumber = std::to_string(row + 1);
+    const TextValue rowNumber = TextValue::Number(int64_t(row + 1));
     const int c = p.channelOf[row];
     if (c < 0) {
       std::string tuning;
@@ -116,7 +117,8 @@ CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
         if (!cell.empty()) tuning += " " + cell;
       }
       result.lines.push_back(
-          Composed(kCsvNoChannelText.text, {rowNumber, table.Cell(row, nameColumn), tuning}));
+          CoreText(kCsvNoChannelText, {rowNumber, TextValue::Plain(table.Cell(row, nameColumn)),
+                                       TextValue::Plain(std::move(tuning))}));
       continue;
     }
     RowValues v;
@@ -126,7 +128,8 @@ CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
       if (cell.empty()) return;
       out = ParseYesNo(cell);
       if (!out) {
-        result.lines.push_back(Composed(kCsvInvalidText.text, {rowNumber, field, cell}));
+        result.lines.push_back(CoreText(
+            kCsvInvalidText, {rowNumber, TextValue::Plain(field), TextValue::Plain(cell)}));
         valid = false;
       }
     };
@@ -135,7 +138,8 @@ CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
     if (const std::string& cell = table.Cell(row, favColumn); !cell.empty()) {
       v.groups = ParseGroups(cell);
       if (!v.groups) {
-        result.lines.push_back(Composed(kCsvInvalidText.text, {rowNumber, "favourites", cell}));
+        result.lines.push_back(CoreText(
+            kCsvInvalidText, {rowNumber, TextValue::Plain("favourites"), TextValue::Plain(cell)}));
         valid = false;
       } else {
         for (int g = groupCount + 1; g <= 6; ++g) groupsIgnored |= (*v.groups)[size_t(g)];
@@ -143,7 +147,7 @@ CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
     }
     if (!valid) continue;
     if (const std::string_view name = TrimSpaces(table.Cell(row, nameColumn)); !name.empty())
-      v.name = StoredRowName(name, std::to_string(table.LineOf(row)), result.lines);
+      v.name = StoredRowName(name, int(table.LineOf(row)), result.lines);
 
     const int record = records[size_t(c)];
     const ImportedFields before = ImportedFieldsOf(img, record);
@@ -157,7 +161,7 @@ CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
   }
   if (groupsIgnored)
     result.lines.push_back(
-        Composed(kCsvGroupsIgnoredText.text, {VersionName(d.Variant.ImageVersion)}));
+        CoreText(kCsvGroupsIgnoredText, {TextValue::Plain(VersionName(d.Variant.ImageVersion))}));
   result.ok = true;
   return result;
 }

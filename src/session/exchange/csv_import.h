@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "image/core_text.h"
 #include "image/csv_reader.h"
 #include "image/user_data.h"
 
@@ -11,13 +12,13 @@ namespace vantor {
 // What importing names and flags from a CSV did.
 struct CsvImportResult {
   bool ok = false;
-  std::string message;             // why it was refused
-  std::vector<std::string> lines;  // rows not applied, rows that match nothing, warnings
-  int matched = 0;                 // rows paired with a channel
-  int changed = 0;                 // channel records that changed
+  CoreText message;             // why it was refused
+  std::vector<CoreText> lines;  // rows not applied, rows that match nothing, warnings
+  int matched = 0;              // rows paired with a channel
+  int changed = 0;              // channel records that changed
 
   // "3 channel records changed"
-  std::string Summary() const;
+  CoreText Summary() const;
 };
 
 // Gives each channel of the TV or radio list that a row of `table` matches

@@ -49,6 +49,9 @@ constexpr CorePattern kChangedFavouriteName{
     "DiffTexts", QT_TRANSLATE_NOOP("DiffTexts", "changed %1 Fav%2 Name \"%3\" -> \"%4\""),
     CoreValues({1})};
 
+// Values joined without a word of their own, the same in every language.
+constexpr CorePattern kTransponderTuning{"CoreTexts", "%1 %2 %3 %4"};
+
 const char* OnOff(bool on) {
   return on ? "on" : "off";
 }
@@ -65,8 +68,8 @@ std::string FieldList(const std::vector<std::string>& fields) {
   return list;
 }
 
-void Other(Lines& out, DiffKind kind, std::string text) {
-  out.push_back({kind, std::move(text)});
+void Other(Lines& out, DiffKind kind, DiffLine::About about, CoreText text) {
+  out.push_back({kind, std::move(text), DiffLine::List::None, 0, 0, about});
 }
 
 // --- satellites, antennas, transponders -------------------------------------
@@ -75,8 +78,9 @@ void DiffSatellites(const ImageBuffer& a, const ImageBuffer& b, Lines& out) {
   for (int s = 0; s < layout::kSatelliteCount; ++s) {
     const std::string was = SatelliteName(a, s), is = SatelliteName(b, s);
     if (was != is)
-      Other(out, DiffKind::Renamed,
-            Composed(kRenamedSatellite.text, {std::to_string(s + 1), was, is}));
+      Other(out, DiffKind::Renamed, DiffLine::About::SatelliteOrAntenna,
+            CoreText(kRenamedSatellite,
+                     {TextValue::Number(s + 1), TextValue::Name(was), TextValue::Name(is)}));
   }
 }
 
@@ -109,8 +113,9 @@ void DiffAntennas(const ImageBuffer& a, const ImageBuffer& b, Lines& out) {
     field("satellite", Numbered(AntennaSatellite(a, n), layout::kSatelliteCount),
           Numbered(AntennaSatellite(b, n), layout::kSatelliteCount));
     if (fields.empty()) continue;
-    Other(out, DiffKind::Changed,
-          Composed(kChangedAntenna.text, {std::to_string(n + 1), FieldList(fields)}));
+    Other(
+        out, DiffKind::Changed, DiffLine::About::SatelliteOrAntenna,
+        CoreText(kChangedAntenna, {TextValue::Number(n + 1), TextValue::Name(FieldList(fields))}));
   }
 }
 
@@ -118,28 +123,32 @@ bool TransponderUsed(const ImageBuffer& img, int t) {
   return TransponderSatellite(img, t) != layout::kNoSatellite;
 }
 
-std::string TransponderText(const ImageBuffer& img, int t) {
-  return SatelliteName(img, TransponderSatellite(img, t)) + " " +
-         std::to_string(TransponderFrequency(img, t)) + " " +
-         (TransponderHorizontal(img, t) ? "H" : "V") + " " +
-         std::to_string(TransponderSymbolRate(img, t));
+// "ASTRA 11954 H 27500": the satellite's name and the tuning.
+TextValue TransponderText(const ImageBuffer& img, int t) {
+  return TextValue::Text(CoreText(
+      kTransponderTuning, {TextValue::Name(SatelliteName(img, TransponderSatellite(img, t))),
+                           TextValue::Number(TransponderFrequency(img, t)),
+                           TextValue::Plain(TransponderHorizontal(img, t) ? "H" : "V"),
+                           TextValue::Number(TransponderSymbolRate(img, t))}));
 }
 
 void DiffTransponders(const ImageBuffer& a, const ImageBuffer& b, Lines& out) {
   for (int t = 0; t < layout::kTransponderCount; ++t) {
     const bool inA = TransponderUsed(a, t), inB = TransponderUsed(b, t);
-    const std::string id = std::to_string(t);
+    const TextValue id = TextValue::Number(t);
     if (!inA && inB) {
-      Other(out, DiffKind::Added, Composed(kAddedTransponder.text, {id, TransponderText(b, t)}));
+      Other(out, DiffKind::Added, DiffLine::About::Transponder,
+            CoreText(kAddedTransponder, {id, TransponderText(b, t)}));
     } else if (inA && !inB) {
-      Other(out, DiffKind::Deleted, Composed(kDeletedTransponder.text, {id}));
+      Other(out, DiffKind::Deleted, DiffLine::About::Transponder,
+            CoreText(kDeletedTransponder, {id}));
     } else if (inA && inB &&
                (TransponderSatellite(a, t) != TransponderSatellite(b, t) ||
                 TransponderFrequency(a, t) != TransponderFrequency(b, t) ||
                 TransponderHorizontal(a, t) != TransponderHorizontal(b, t) ||
                 TransponderSymbolRate(a, t) != TransponderSymbolRate(b, t))) {
-      Other(out, DiffKind::Changed,
-            Composed(kChangedTransponder.text, {id, TransponderText(a, t), TransponderText(b, t)}));
+      Other(out, DiffKind::Changed, DiffLine::About::Transponder,
+            CoreText(kChangedTransponder, {id, TransponderText(a, t), TransponderText(b, t)}));
     }
   }
 }
@@ -177,63 +186,97 @@ std::vector<size_t> LongestIncreasing(const std::vector<int>& sequence) {
   return kept;
 }
 
-void DiffList(const UserData& da, const UserData& db, bool isTv, Lines& out) {
-  const ImageBuffer& a = da.WorkingImage;
-  const ImageBuffer& b = db.WorkingImage;
-  const std::vector<uint16_t> recordsA = ListedRecords(da, isTv);
-  const std::vector<uint16_t> recordsB = ListedRecords(db, isTv);
-  const std::vector<MatchKey> keysA = ListMatchKeys(da, isTv);
-  const std::vector<MatchKey> keysB = ListMatchKeys(db, isTv);
-  const Pairing p = PairChannels(keysA, keysB);
-  const DiffLine::List list = isTv ? DiffLine::List::Tv : DiffLine::List::Radio;
-  const char* title = ListLabel(isTv);
-  auto line = [&](DiffKind kind, std::string text, int number, int numberInA) {
-    out.push_back({kind, std::move(text), list, number, numberInA});
-  };
+// The differences of one list, TV or radio: its channels paired as a
+// reference pairs them, then each step adds the lines of one kind.
+class ListDiff {
+ public:
+  ListDiff(const UserData& da, const UserData& db, bool isTv, Lines& out)
+      : da_(da),
+        db_(db),
+        isTv_(isTv),
+        recordsA_(ListedRecords(da, isTv)),
+        recordsB_(ListedRecords(db, isTv)),
+        keysA_(ListMatchKeys(da, isTv)),
+        keysB_(ListMatchKeys(db, isTv)),
+        p_(PairChannels(keysA_, keysB_)),
+        out_(out) {}
 
-  for (size_t i = 0; i < keysA.size(); ++i)
-    if (p.entryOf[i] < 0)
-      line(DiffKind::Deleted,
-           Composed(kDeletedChannel.text, {title, std::to_string(i + 1), keysA[i].name}),
-           int(i + 1), int(i + 1));
-  for (size_t j = 0; j < keysB.size(); ++j)
-    if (p.channelOf[j] < 0)
-      line(DiffKind::Added,
-           Composed(kAddedChannel.text, {title, std::to_string(j + 1), keysB[j].name}), int(j + 1),
-           0);
+  void Run() {
+    DeletedAndAdded();
+    Moved();
+    for (size_t j = 0; j < keysB_.size(); ++j)
+      if (p_.channelOf[j] >= 0) Changed(j);
+  }
 
-  // Paired channels in B's order, by their A position.
-  std::vector<int> aOrder;
-  std::vector<size_t> bOf;
-  for (size_t j = 0; j < keysB.size(); ++j)
-    if (p.channelOf[j] >= 0) {
-      aOrder.push_back(p.channelOf[j]);
-      bOf.push_back(j);
-    }
-  std::vector<bool> kept(aOrder.size(), false);
-  for (size_t k : LongestIncreasing(aOrder)) kept[k] = true;
-  std::vector<size_t> moved;
-  for (size_t k = 0; k < aOrder.size(); ++k)
-    if (!kept[k]) moved.push_back(k);
-  std::sort(moved.begin(), moved.end(), [&](size_t x, size_t y) { return aOrder[x] < aOrder[y]; });
-  for (size_t k : moved)
-    line(DiffKind::Moved,
-         Composed(kMovedChannel.text, {title, std::to_string(aOrder[k] + 1),
-                                       std::to_string(bOf[k] + 1), keysB[bOf[k]].name}),
-         int(bOf[k] + 1), aOrder[k] + 1);
+ private:
+  void Line(DiffKind kind, const CorePattern& pattern, std::vector<TextValue> values, int number,
+            int numberInA) {
+    values.insert(values.begin(), TextValue::Text(ListLabelText(isTv_)));
+    out_.push_back({kind, CoreText(pattern, std::move(values)),
+                    isTv_ ? DiffLine::List::Tv : DiffLine::List::Radio, number, numberInA});
+  }
 
-  const int groups = HasSixFavourites(da.Variant) && HasSixFavourites(db.Variant) ? 6 : 3;
-  for (size_t j = 0; j < keysB.size(); ++j) {
-    if (p.channelOf[j] < 0) continue;
-    const int ca = recordsA[size_t(p.channelOf[j])];
-    const int cb = recordsB[j];
-    const std::string number = std::to_string(j + 1);
-    const int numberInA = p.channelOf[j] + 1;
-    const std::string nameA = ChannelName(a, ca), nameB = ChannelName(b, cb);
+  // A's channels that B lacks, then B's that A lacks.
+  void DeletedAndAdded() {
+    for (size_t i = 0; i < keysA_.size(); ++i)
+      if (p_.entryOf[i] < 0)
+        Line(DiffKind::Deleted, kDeletedChannel,
+             {TextValue::Number(int(i + 1)), TextValue::Name(keysA_[i].name)}, int(i + 1),
+             int(i + 1));
+    for (size_t j = 0; j < keysB_.size(); ++j)
+      if (p_.channelOf[j] < 0)
+        Line(DiffKind::Added, kAddedChannel,
+             {TextValue::Number(int(j + 1)), TextValue::Name(keysB_[j].name)}, int(j + 1), 0);
+  }
+
+  // The fewest paired channels whose removal leaves the rest in the same
+  // order in A and B, by their A numbers.
+  void Moved() {
+    std::vector<int> aOrder;  // paired channels in B's order, by their A position
+    std::vector<size_t> bOf;
+    for (size_t j = 0; j < keysB_.size(); ++j)
+      if (p_.channelOf[j] >= 0) {
+        aOrder.push_back(p_.channelOf[j]);
+        bOf.push_back(j);
+      }
+    std::vector<bool> kept(aOrder.size(), false);
+    for (size_t k : LongestIncreasing(aOrder)) kept[k] = true;
+    std::vector<size_t> moved;
+    for (size_t k = 0; k < aOrder.size(); ++k)
+      if (!kept[k]) moved.push_back(k);
+    std::sort(moved.begin(), moved.end(),
+              [&](size_t x, size_t y) { return aOrder[x] < aOrder[y]; });
+    for (size_t k : moved)
+      Line(DiffKind::Moved, kMovedChannel,
+           {TextValue::Number(aOrder[k] + 1), TextValue::Number(int(bOf[k] + 1)),
+            TextValue::Name(keysB_[bOf[k]].name)},
+           int(bOf[k] + 1), aOrder[k] + 1);
+  }
+
+  // B's channel j against its partner in A: its name, then its fields.
+  void Changed(size_t j) {
+    const int ca = recordsA_[size_t(p_.channelOf[j])];
+    const int cb = recordsB_[j];
+    const int number = int(j + 1);
+    const int numberInA = p_.channelOf[j] + 1;
+    const std::string nameA = ChannelName(da_.WorkingImage, ca);
+    const std::string nameB = ChannelName(db_.WorkingImage, cb);
     if (nameA != nameB)
-      line(DiffKind::Renamed, Composed(kRenamedChannel.text, {title, number, nameA, nameB}),
-           int(j + 1), numberInA);
+      Line(DiffKind::Renamed, kRenamedChannel,
+           {TextValue::Number(number), TextValue::Name(nameA), TextValue::Name(nameB)}, number,
+           numberInA);
+    const std::vector<std::string> fields = ChangedFields(ca, cb);
+    if (fields.empty()) return;
+    Line(DiffKind::Changed, kChangedChannel,
+         {TextValue::Number(number), TextValue::Name(nameB), TextValue::Name(FieldList(fields))},
+         number, numberInA);
+  }
 
+  // The fields of record ca in A that record cb in B has otherwise, by their
+  // names in the exported files.
+  std::vector<std::string> ChangedFields(int ca, int cb) const {
+    const ImageBuffer& a = da_.WorkingImage;
+    const ImageBuffer& b = db_.WorkingImage;
     std::vector<std::string> fields;
     auto value = [&](const char* name, int was, int is) {
       if (was != is)
@@ -255,6 +298,7 @@ void DiffList(const UserData& da, const UserData& db, bool isTv, Lines& out) {
     flag("lock", ChannelLock(a, ca), ChannelLock(b, cb));
     flag("skip", ChannelSkip(a, ca), ChannelSkip(b, cb));
     flag("scrambled", ChannelScrambled(a, ca), ChannelScrambled(b, cb));
+    const int groups = HasSixFavourites(da_.Variant) && HasSixFavourites(db_.Variant) ? 6 : 3;
     for (int g = 1; g <= groups; ++g)
       flag("fav" + std::to_string(g), ChannelFavourite(a, ca, g), ChannelFavourite(b, cb, g));
     value("antenna", ChannelAntenna(a, ca) + 1, ChannelAntenna(b, cb) + 1);
@@ -262,12 +306,19 @@ void DiffList(const UserData& da, const UserData& db, bool isTv, Lines& out) {
       fields.push_back("satellite " + SatelliteName(a, ChannelSatellite(a, ca)) + " -> " +
                        SatelliteName(b, ChannelSatellite(b, cb)));
     value("transponder", ChannelTransponder(a, ca), ChannelTransponder(b, cb));
-    if (fields.empty()) continue;
-    line(DiffKind::Changed,
-         Composed(kChangedChannel.text, {title, number, nameB, FieldList(fields)}), int(j + 1),
-         numberInA);
+    return fields;
   }
-}
+
+  const UserData& da_;
+  const UserData& db_;
+  const bool isTv_;
+  const std::vector<uint16_t> recordsA_;
+  const std::vector<uint16_t> recordsB_;
+  const std::vector<MatchKey> keysA_;
+  const std::vector<MatchKey> keysB_;
+  const Pairing p_;
+  Lines& out_;
+};
 
 // --- settings ---------------------------------------------------------------
 
@@ -277,23 +328,25 @@ void DiffSettings(const UserData& da, const UserData& db, Lines& out) {
   for (const SettingListText& l : ChangeableSettingLists()) {
     const uint16_t was = l.Value(a), is = l.Value(b);
     if (was != is)
-      Other(out, DiffKind::Changed,
-            Composed(kChangedSetting.text, {l.label, l.ItemText(was), l.ItemText(is)}));
+      Other(out, DiffKind::Changed, DiffLine::About::Setting,
+            CoreText(kChangedSetting, {TextValue::Plain(l.label), TextValue::Plain(l.ItemText(was)),
+                                       TextValue::Plain(l.ItemText(is))}));
   }
   const uint16_t was = Setting(a, SettingsCopy::Second, SettingWord::Password);
   const uint16_t is = Setting(b, SettingsCopy::Second, SettingWord::Password);
   if (was != is)
-    Other(out, DiffKind::Changed,
-          Composed(kChangedPassword.text, {std::to_string(was), std::to_string(is)}));
+    Other(out, DiffKind::Changed, DiffLine::About::Setting,
+          CoreText(kChangedPassword, {TextValue::Number(was), TextValue::Number(is)}));
   const int groups = HasSixFavourites(da.Variant) && HasSixFavourites(db.Variant) ? 6 : 3;
   for (bool tv : {true, false})
     for (int g = 1; g <= groups; ++g) {
       const std::string nameA = ShownFavouriteName(a, tv, g);
       const std::string nameB = ShownFavouriteName(b, tv, g);
       if (nameA != nameB)
-        Other(
-            out, DiffKind::Changed,
-            Composed(kChangedFavouriteName.text, {ListLabel(tv), std::to_string(g), nameA, nameB}));
+        Other(out, DiffKind::Changed, DiffLine::About::Setting,
+              CoreText(kChangedFavouriteName,
+                       {TextValue::Text(ListLabelText(tv)), TextValue::Count(g),
+                        TextValue::Name(nameA), TextValue::Name(nameB)}));
     }
 }
 
@@ -314,8 +367,8 @@ std::vector<DiffLine> DiffDocuments(const UserData& a, const UserData& b) {
   DiffSatellites(a.WorkingImage, b.WorkingImage, out);
   DiffAntennas(a.WorkingImage, b.WorkingImage, out);
   DiffTransponders(a.WorkingImage, b.WorkingImage, out);
-  DiffList(a, b, true, out);
-  DiffList(a, b, false, out);
+  ListDiff(a, b, true, out).Run();
+  ListDiff(a, b, false, out).Run();
   DiffSettings(a, b, out);
   return out;
 }

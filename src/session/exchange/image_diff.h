@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "image/composed_text.h"
+#include "image/core_text.h"
 #include "image/user_data.h"
 
 namespace vantor {
@@ -17,11 +18,14 @@ enum class DiffKind { Added, Deleted, Moved, Renamed, Changed };
 // that a window showing A can go to the channel a line is about.
 struct DiffLine {
   enum class List { None, Tv, Radio };
+  // What a line is about, for a window that shows one subject at a time.
+  enum class About { Channel, Transponder, SatelliteOrAntenna, Setting };
   DiffKind kind;
-  std::string text;
+  CoreText text;
   List list = List::None;
   int number = 0;
   int numberInA = 0;
+  About about = About::Channel;
 };
 
 // What B has against A, one change a line: satellites, antennas,

@@ -59,8 +59,15 @@ uint64_t Thousandths(uint64_t value) {
   return value / 1000 + (value % 1000 >= 500 ? 1 : 0);
 }
 
-std::string Describe(int mhz, bool horizontal, int ksps) {
-  return std::to_string(mhz) + " " + (horizontal ? "H" : "V") + " " + std::to_string(ksps);
+// A transponder as its lines name it, "11954 H 27500", and after the name
+// of its satellite.
+constexpr CorePattern kTuning{"CoreTexts", "%1 %2 %3"};
+constexpr CorePattern kOnSatellite{"CoreTexts", "%1 %2"};
+
+TextValue Describe(int mhz, bool horizontal, int ksps) {
+  return TextValue::Text(CoreText(
+      kTuning,
+      {TextValue::Number(mhz), TextValue::Plain(horizontal ? "H" : "V"), TextValue::Number(ksps)}));
 }
 
 }  // namespace
@@ -119,25 +126,28 @@ TransponderImportResult ImportTransponders(UserData& d, int satellite, const Xml
   ImageBuffer& img = d.WorkingImage;
   bool full = false;
   for (const XmlTransponder& x : sat.transponders) {
-    const std::string line = std::to_string(x.line);
-    std::string problem;
+    const TextValue line = TextValue::Number(x.line);
+    const auto invalid = [](const char* attribute, const std::string& value) {
+      return CoreText(kInvalidText, {TextValue::Plain(attribute), TextValue::Plain(value)});
+    };
+    CoreText problem;
     std::optional<uint64_t> khz, sps, pol;
     if (!x.frequency || !x.symbolRate || !x.polarization)
-      problem = Composed(kMissingText.text, {!x.frequency    ? "frequency"
-                                             : !x.symbolRate ? "symbol_rate"
-                                                             : "polarization"});
+      problem = CoreText(kMissingText, {TextValue::Plain(!x.frequency    ? "frequency"
+                                                         : !x.symbolRate ? "symbol_rate"
+                                                                         : "polarization")});
     else if (!(khz = Number(*x.frequency)))
-      problem = Composed(kInvalidText.text, {"frequency", *x.frequency});
+      problem = invalid("frequency", *x.frequency);
     else if (!(sps = Number(*x.symbolRate)))
-      problem = Composed(kInvalidText.text, {"symbol_rate", *x.symbolRate});
+      problem = invalid("symbol_rate", *x.symbolRate);
     else if (!(pol = Number(*x.polarization)) || *pol > 3)
-      problem = Composed(kInvalidText.text, {"polarization", *x.polarization});
+      problem = invalid("polarization", *x.polarization);
     else if (Thousandths(*khz) > 0xFFFF)
-      problem = Composed(kFrequencyAboveText.text, {std::to_string(Thousandths(*khz))});
+      problem = CoreText(kFrequencyAboveText, {TextValue::Number(int64_t(Thousandths(*khz)))});
     else if (Thousandths(*sps) > 0xFFFF)
-      problem = Composed(kSymbolRateAboveText.text, {std::to_string(Thousandths(*sps))});
+      problem = CoreText(kSymbolRateAboveText, {TextValue::Number(int64_t(Thousandths(*sps)))});
     if (!problem.empty()) {
-      r.lines.push_back(Composed(kSkippedText.text, {line, problem}));
+      r.lines.push_back(CoreText(kSkippedText, {line, TextValue::Text(std::move(problem))}));
       continue;
     }
     const int mhz = int(Thousandths(*khz));
@@ -153,27 +163,28 @@ TransponderImportResult ImportTransponders(UserData& d, int satellite, const Xml
     if (there >= 0) {
       const int was = TransponderSymbolRate(img, there);
       if (was == ksps) continue;
-      const std::vector<std::string> change = {
-          std::to_string(there), Describe(TransponderFrequency(img, there), horizontal, was),
-          std::to_string(was), std::to_string(ksps)};
+      std::vector<TextValue> change = {TextValue::Number(there),
+                                       Describe(TransponderFrequency(img, there), horizontal, was),
+                                       TextValue::Number(was), TextValue::Number(ksps)};
       if (updateSymbolRate) {
         SetTransponderSymbolRate(img, there, uint16_t(ksps));
         ++r.updated;
       }
-      r.lines.push_back(Composed(updateSymbolRate ? kUpdatedText.text : kDiffersText.text, change));
+      r.lines.push_back(
+          CoreText(updateSymbolRate ? kUpdatedText : kDiffersText, std::move(change)));
       continue;
     }
     const TransponderValues v{uint16_t(mhz), uint16_t(ksps), horizontal};
     const int added = full ? -1 : AddSatelliteTransponder(d, satellite, v).index;
     if (added < 0) {
       full = true;
-      r.lines.push_back(Composed(kNotAddedText.text, {line, Describe(mhz, horizontal, ksps)}));
+      r.lines.push_back(CoreText(kNotAddedText, {line, Describe(mhz, horizontal, ksps)}));
       continue;
     }
     ++r.added;
-    r.lines.push_back(Composed(
-        kAddedText.text, {std::to_string(added),
-                          SatelliteName(img, satellite) + " " + Describe(mhz, horizontal, ksps)}));
+    const CoreText where(kOnSatellite, {TextValue::Name(SatelliteName(img, satellite)),
+                                        Describe(mhz, horizontal, ksps)});
+    r.lines.push_back(CoreText(kAddedText, {TextValue::Number(added), TextValue::Text(where)}));
   }
   return r;
 }

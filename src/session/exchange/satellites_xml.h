@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "image/composed_text.h"
+#include "image/core_text.h"
 #include "image/user_data.h"
 
 namespace vantor {
@@ -54,7 +55,7 @@ int FindSatellite(const ImageBuffer& img, std::string_view name);
 struct TransponderImportResult {
   int added = 0;
   int updated = 0;
-  std::vector<std::string> lines;
+  std::vector<CoreText> lines;
 
   bool Changed() const { return added + updated > 0; }
 };

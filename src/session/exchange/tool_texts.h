@@ -20,7 +20,18 @@ inline constexpr CorePattern kOrderKeptText{
                       "%1: %2 matched (%3 by program, %4 by name), %5 not in the reference"),
     CoreValues({1})};
 
-// Import From CSV: the summary and a line per row it could not take.
+// Apply Order's refusal.
+inline constexpr CorePattern kNoTvChannelMatches{
+    "Refusals", QT_TRANSLATE_NOOP("Refusals", "no channel of the TV list matches the reference")};
+inline constexpr CorePattern kNoRadioChannelMatches{
+    "Refusals",
+    QT_TRANSLATE_NOOP("Refusals", "no channel of the radio list matches the reference")};
+
+// Import From CSV: its refusals, the summary and a line per row it could not take.
+inline constexpr CorePattern kCsvNoRowMatches{
+    "Refusals", QT_TRANSLATE_NOOP("Refusals", "no row of the CSV matches a channel")};
+// A refusal the file's reader composed, passed on as it is.
+inline constexpr CorePattern kCsvFileRefusal{"CoreTexts", "%1"};
 inline constexpr CorePattern kCsvChangedOneText{
     "ToolTexts", QT_TRANSLATE_NOOP("ToolTexts", "%1 channel record changed")};
 inline constexpr CorePattern kCsvChangedText{
