@@ -1550,6 +1550,10 @@ Do you want to overwrite it?</source>
         <source>Nothing to change: every box is as the marked channels are.</source>
         <translation>لا شيء لتغييره: كل مربع مطابق للقنوات المحددة.</translation>
     </message>
+    <message>
+        <source>&amp;Rename Channels...</source>
+        <translation>إعادة تسمية القنوات...</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>

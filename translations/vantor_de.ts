@@ -1550,6 +1550,10 @@ Möchten Sie sie überschreiben?</translation>
         <source>Nothing to change: every box is as the marked channels are.</source>
         <translation>Nichts zu ändern: Jedes Feld entspricht den markierten Kanälen.</translation>
     </message>
+    <message>
+        <source>&amp;Rename Channels...</source>
+        <translation>Kanäle umbenennen...</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>

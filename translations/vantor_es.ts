@@ -1550,6 +1550,10 @@ Do you want to overwrite it?</source>
         <source>Nothing to change: every box is as the marked channels are.</source>
         <translation>Nada que cambiar: cada casilla está como los canales marcados.</translation>
     </message>
+    <message>
+        <source>&amp;Rename Channels...</source>
+        <translation>Renombrar canales...</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>

@@ -1550,6 +1550,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Nothing to change: every box is as the marked channels are.</source>
         <translation>Rien à changer : chaque case correspond aux chaînes marquées.</translation>
     </message>
+    <message>
+        <source>&amp;Rename Channels...</source>
+        <translation>Renommer les chaînes...</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>

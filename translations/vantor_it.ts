@@ -1550,6 +1550,10 @@ Sovrascriverlo?</translation>
         <source>Nothing to change: every box is as the marked channels are.</source>
         <translation>Niente da cambiare: ogni casella è come i canali marcati.</translation>
     </message>
+    <message>
+        <source>&amp;Rename Channels...</source>
+        <translation>Rinomina canali...</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>

@@ -1550,6 +1550,10 @@ Czy chcesz go zastąpić?</translation>
         <source>Nothing to change: every box is as the marked channels are.</source>
         <translation>Nic do zmiany: każde pole jest takie jak zaznaczone kanały.</translation>
     </message>
+    <message>
+        <source>&amp;Rename Channels...</source>
+        <translation>Zmień nazwy kanałów...</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>

@@ -1550,6 +1550,10 @@ Do you want to overwrite it?</source>
         <source>Nothing to change: every box is as the marked channels are.</source>
         <translation>Нечего менять: каждый флажок соответствует отмеченным каналам.</translation>
     </message>
+    <message>
+        <source>&amp;Rename Channels...</source>
+        <translation>Переименовать каналы...</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>

@@ -1550,6 +1550,10 @@ Do you want to overwrite it?</source>
         <source>Nothing to change: every box is as the marked channels are.</source>
         <translation>Değiştirilecek bir şey yok: her kutu işaretli kanallardaki gibi.</translation>
     </message>
+    <message>
+        <source>&amp;Rename Channels...</source>
+        <translation>Kanalları Yeniden Adlandır...</translation>
+    </message>
 </context>
 <context>
     <name>vantor::BrowserPage</name>

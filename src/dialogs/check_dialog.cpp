@@ -8,18 +8,14 @@
 
 namespace vantor {
 
-namespace {
-
-constexpr int kIsTvRole = Qt::UserRole;
-constexpr int kNumberRole = Qt::UserRole + 1;
-
-}  // namespace
-
 CheckDialog::CheckDialog(DialogHost& host, const UserData& data, QWidget* parent)
     : ToolDialog(parent, "CheckDialog", tr("Check Data")), host_(host), data_(data) {
   auto* page = new QVBoxLayout(this);
   ui.CheckList = Named(new QListWidget(this), "CheckList");
   ui.CheckList->setMinimumSize(460, 260);
+  // Every line is one line of text: the list lays out tens of thousands of
+  // them without measuring each.
+  ui.CheckList->setUniformItemSizes(true);
   page->addWidget(ui.CheckList, 1);
   ui.FixLabel = Named(new QLabel(this), "FixLabel");
   page->addWidget(ui.FixLabel);
@@ -47,24 +43,18 @@ std::optional<ListedChannel> CheckDialog::CheckData() {
 
 void CheckDialog::ShowReport(const CheckReport& report) {
   ui.CheckList->clear();
-  // The lines are the problems' in their order, then the count.
-  const QStringList lines = ShownTexts(report.Lines());
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    auto* item = new QListWidgetItem(lines[i], ui.CheckList);
-    if (size_t(i) < report.problems.size() && report.problems[size_t(i)].channel) {
-      const ListedChannel& ch = *report.problems[size_t(i)].channel;
-      item->setData(kIsTvRole, ch.isTv);
-      item->setData(kNumberRole, ch.number);
-    }
-  }
+  // The lines are the problems' in their order, then the count; each row's
+  // channel is kept beside the list, as a grid row keeps its record.
+  ui.CheckList->addItems(ShownTexts(report.Lines()));
+  channels_.clear();
+  channels_.reserve(report.problems.size());
+  for (const CheckProblem& problem : report.problems) channels_.push_back(problem.channel);
 }
 
 void CheckDialog::GoTo(QListWidgetItem* item) {
-  if (!item || !item->data(kNumberRole).isValid()) return;
-  ListedChannel ch;
-  ch.isTv = item->data(kIsTvRole).toBool();
-  ch.number = item->data(kNumberRole).toInt();
-  goTo_ = ch;
+  const int row = item ? ui.CheckList->row(item) : -1;
+  if (row < 0 || size_t(row) >= channels_.size() || !channels_[size_t(row)]) return;
+  goTo_ = channels_[size_t(row)];
   accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <optional>
+#include <vector>
 
 #include "dialogs/dialog_host.h"
 #include "dialogs/tool_dialog.h"
@@ -33,6 +34,8 @@ class CheckDialog : public ToolDialog {
   DialogHost& host_;
   const UserData& data_;
   std::optional<ListedChannel> goTo_;
+  // The channel of each line of the list, where the line names one.
+  std::vector<std::optional<ListedChannel>> channels_;
 
   // The dialog's controls, under the names the tests find them by.
   struct Controls {

@@ -93,6 +93,10 @@ void AllChannelPage::CreateControls() {
   ui.SetFlags1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   ui.SetFlags1->setShortcutContext(Qt::WindowShortcut);
   addAction(ui.SetFlags1);
+  ui.RenameChannels1 = AddItem(ui.PopupMenu4, "RenameChannels1", tr("&Rename Channels..."));
+  ui.RenameChannels1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  ui.RenameChannels1->setShortcutContext(Qt::WindowShortcut);
+  addAction(ui.RenameChannels1);
   ui.Sort1 = Named(ui.PopupMenu4->addMenu(tr("&Sort")), "Sort1");
   ui.Sort1->setToolTipsVisible(true);
 
@@ -133,6 +137,7 @@ void AllChannelPage::ConnectControls() {
   connect(ui.DeleteThisChannel1, &QAction::triggered, this,
           &AllChannelPage::DeleteThisChannel1Click);
   connect(ui.SetFlags1, &QAction::triggered, this, &AllChannelPage::SetFlags1Click);
+  connect(ui.RenameChannels1, &QAction::triggered, this, &AllChannelPage::RenameChannels1Click);
   connect(ui.RadioButton3, &QRadioButton::clicked, this, &AllChannelPage::RadioButton3Click);
   connect(ui.RadioButton4, &QRadioButton::clicked, this, &AllChannelPage::RadioButton4Click);
   connect(ui.StringGrid4, &StringGrid::MouseDown, this, &AllChannelPage::StringGrid4MouseDown);
@@ -200,7 +205,7 @@ void AllChannelPage::AddCommandsTo(QMenu* menu) {
   menu->addActions({ui.EditThisChannel2, ui.AddNewCha1, ui.DeleteThisChannel1});
   menu->addSeparator();
   menu->addActions(moves_->Items());
-  menu->addAction(ui.SetFlags1);
+  menu->addActions({ui.SetFlags1, ui.RenameChannels1});
   // The header's popup too, so the optional columns are reached from the keys.
   menu->addMenu(columns_->Menu());
   menu->addSeparator();

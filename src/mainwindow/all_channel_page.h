@@ -22,6 +22,7 @@ namespace vantor {
 class ChannelFilterBar;
 class ChannelMoveMode;
 class GridColumnsMenu;
+class RenameDialog;
 class SetFlagsDialog;
 
 // Where the last mouse press on the all-channel grid landed.
@@ -99,6 +100,7 @@ class AllChannelPage : public QWidget {
   void FindChannelText(FindStep step);
   // "Set Flags..." for the marked range.
   void SetFlags1Click();
+  void RenameChannels1Click();
   QAction* SetFlagsAction() const { return ui.SetFlags1; }
   // Set Flags is offered while this page is shown and no move is marked.
   void ShowSetFlagsState(bool pageShown);
@@ -214,6 +216,7 @@ class AllChannelPage : public QWidget {
     QAction* SortByFav51;
     QAction* SortByFav61;
     QAction* SetFlags1;
+    QAction* RenameChannels1;
     QWidget* FindBar;
     QLineEdit* FindEdit;
     QLabel* FindLabel;
@@ -236,6 +239,7 @@ class AllChannelPage : public QWidget {
   bool pageShown_ = false;
   bool documentPending_ = false;  // a document was loaded while the page was hidden
   SetFlagsDialog* setFlags_ = nullptr;
+  RenameDialog* rename_ = nullptr;
 };
 
 }  // namespace vantor

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/rename_dialog.h"
 #include "dialogs/set_flags_dialog.h"
 #include "mainwindow/all_channel_page.h"
 #include "mainwindow/channel_filter_bar.h"
@@ -158,6 +159,7 @@ PrintableChannels AllChannelPage::ChannelsToPrint() {
 void AllChannelPage::ShowSetFlagsState(bool pageShown) {
   pageShown_ = pageShown;
   ui.SetFlags1->setEnabled(pageShown && !InMoveMode());
+  ui.RenameChannels1->setEnabled(pageShown && !InMoveMode());
 }
 
 void AllChannelPage::SetFlags1Click() {
@@ -168,6 +170,20 @@ void AllChannelPage::SetFlags1Click() {
   setFlags_->SetFlags(ShowsTv(), std::move(numbers));
   if (setFlags_->NothingToChange())
     host_.ShowStatus(tr("Nothing to change: every box is as the marked channels are."));
+}
+
+// Renames the marked channels, or every shown one where no block is marked;
+// renamed channels that stand together are marked afterwards (a mark is a
+// block of rows, which cannot name scattered ones).
+void AllChannelPage::RenameChannels1Click() {
+  if (InMoveMode()) return;
+  const PrintableChannels channels = ChannelsToPrint();
+  std::vector<int> numbers = channels.marked.empty() ? channels.shown : channels.marked;
+  if (numbers.empty()) return;
+  if (!rename_) rename_ = new RenameDialog(host_, data_, this);
+  const std::vector<int> renamed = rename_->Rename(ShowsTv(), std::move(numbers));
+  if (!renamed.empty() && renamed.back() - renamed.front() + 1 == int(renamed.size()))
+    MarkChannels(renamed.front(), renamed.back());
 }
 
 }  // namespace vantor
