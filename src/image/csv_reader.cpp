@@ -106,7 +106,7 @@ CsvReadResult ReadCsv(std::string_view file) {
       quoteLine = line;
     } else {
       if (wasQuoted) {
-        result.error = Composed(kCsvTextAfterQuoteText.text, {std::to_string(line)});
+        result.error = CoreText(kCsvTextAfterQuoteText, {TextValue::Number(int64_t(line))});
         return result;
       }
       field += ch;
@@ -114,12 +114,12 @@ CsvReadResult ReadCsv(std::string_view file) {
     }
   }
   if (quoted) {
-    result.error = Composed(kCsvOpenQuoteText.text, {std::to_string(quoteLine)});
+    result.error = CoreText(kCsvOpenQuoteText, {TextValue::Number(int64_t(quoteLine))});
     return result;
   }
   endLine();
   if (lines.empty()) {
-    result.error = kCsvNoHeaderText.text;
+    result.error = CoreText(kCsvNoHeaderText);
     return result;
   }
   result.table.header = std::move(lines.front());

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "image/core_text.h"
+
 namespace vantor {
 
 // A comma-separated table as `vantor-cli export` writes it: a header line,
@@ -30,7 +32,7 @@ struct CsvTable {
 
 struct CsvReadResult {
   bool ok = false;
-  std::string error;  // "line 3: a quoted field is not closed"
+  CoreText error;  // "line 3: a quoted field is not closed"
   CsvTable table;
 };
 

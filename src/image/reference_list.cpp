@@ -18,8 +18,9 @@ int ParseUint16(std::string_view text) {
   return int(value);
 }
 
-std::string CsvHeaderError(const CsvTable& table) {
-  return table.Column(kCsvName) ? std::string() : Composed(kCsvNoColumnText.text, {kCsvName});
+CoreText CsvHeaderError(const CsvTable& table) {
+  if (table.Column(kCsvName)) return {};
+  return CoreText(kCsvNoColumnText, {TextValue::Plain(std::string(kCsvName))});
 }
 
 CsvReferenceResult ReferenceFromCsv(const CsvTable& table) {
@@ -96,7 +97,7 @@ ReferenceFileResult ReadReferenceFile(std::span<const uint8_t> bytes) {
     return r;
   }
   if (std::find(bytes.begin(), bytes.end(), uint8_t(0)) != bytes.end()) {
-    r.error = LoadResultMessage(load);
+    r.error = LoadResultText(load);
     return r;
   }
   CsvFileResult csv =

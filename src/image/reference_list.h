@@ -44,11 +44,11 @@ inline constexpr std::string_view kCsvPolarity = "polarity";
 // an import would store them.
 // Why `table` cannot name channels (it has no `name` column), empty when it
 // can: checked before anything is asked about the file.
-std::string CsvHeaderError(const CsvTable& table);
+CoreText CsvHeaderError(const CsvTable& table);
 
 struct CsvReferenceResult {
   bool ok = false;
-  std::string error;
+  CoreText error;
   ReferenceList list;
 };
 CsvReferenceResult ReferenceFromCsv(const CsvTable& table);
@@ -68,7 +68,7 @@ int ParseUint16(std::string_view text);
 struct ReferenceFileResult {
   bool ok = false;
   bool isDocument = false;
-  std::string error;
+  CoreText error;
   Reference reference;
   CsvTable table;  // the CSV's cells, for a CSV reference
 };
@@ -77,7 +77,7 @@ ReferenceFileResult ReadReferenceFile(std::span<const uint8_t> bytes);
 // A CSV's text read as a CSV reference list.
 struct CsvFileResult {
   bool ok = false;
-  std::string error;
+  CoreText error;
   ReferenceList list;
   CsvTable table;
 };

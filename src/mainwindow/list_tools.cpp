@@ -149,7 +149,7 @@ void ListTools::ApplyOrderFromFile() {
   const std::optional<ChosenFile> file = AskAndReadFile(ui_, ReferenceFilter());
   if (!file) return;
   const ReferenceFileResult ref = ReadReferenceFile(Bytes(file->bytes));
-  if (!ref.ok) return ui_.ShowError(kProgramTitle, ShownCoreMessage(ref.error), file->path);
+  if (!ref.ok) return ui_.ShowError(kProgramTitle, ShownText(ref.error), file->path);
   const std::optional<UnmatchedChannels> rule = AskUnmatchedRule(window_, ui_);
   if (!rule) return;
   ApplyOrderResult result;
@@ -179,11 +179,11 @@ void ListTools::ImportFromCsvFile() {
   if (!file) return;
   const CsvReadResult csv =
       ReadCsv(std::string_view(file->bytes.data(), size_t(file->bytes.size())));
-  if (!csv.ok) return ui_.ShowError(kProgramTitle, ShownCoreMessage(csv.error), file->path);
+  if (!csv.ok) return ui_.ShowError(kProgramTitle, ShownText(csv.error), file->path);
   // A file that cannot name channels is refused before the user is asked
   // which list it names.
-  if (const std::string error = CsvHeaderError(csv.table); !error.empty())
-    return ui_.ShowError(kProgramTitle, ShownCoreMessage(error), file->path);
+  if (const CoreText error = CsvHeaderError(csv.table); !error.empty())
+    return ui_.ShowError(kProgramTitle, ShownText(error), file->path);
   const std::optional<bool> isTv = AskCsvList(window_, ui_);
   if (!isTv) return;
   const EditOutcome imported =
@@ -223,7 +223,7 @@ void ListTools::ImportTranspondersFromFile() {
   if (!file) return;
   const SatellitesXmlResult xml =
       ReadSatellitesXml(std::string_view(file->bytes.data(), size_t(file->bytes.size())));
-  if (!xml.ok) return ui_.ShowError(kProgramTitle, ShownCoreMessage(xml.error), file->path);
+  if (!xml.ok) return ui_.ShowError(kProgramTitle, ShownText(xml.error), file->path);
   if (xml.satellites.empty())
     return ui_.ShowError(kProgramTitle, tr("The file has no <sat>."), file->path);
   // The <sat>s by name, starting on the one whose name is nearest the

@@ -15,6 +15,7 @@
 #include "image/consistency_check.h"
 #include "image/count_texts.h"
 #include "image/csv_reader.h"
+#include "image/document.h"
 #include "image/image_fields.h"
 #include "image/reference_list.h"
 #include "image/unknown_file.h"
@@ -162,10 +163,9 @@ TEST_F(GermanWindow, CoreLinesSpeakGermanWithTheirValues) {
       << compared.join('\n').toStdString();
 }
 
-// What the serial link, a transfer and the file readers tell the user
-// reaches the window in its language, with the port, the reason, the counts
-// and the places as they came.
-TEST_F(GermanWindow, LinkTransferAndReaderTextsSpeakGerman) {
+// What the serial link and a transfer tell the user reaches the window in
+// its language, with the port, the reason and the counts as they came.
+TEST_F(GermanWindow, LinkAndTransferTextsSpeakGerman) {
   const struct {
     std::string composed;
     QString shown;
@@ -182,6 +182,17 @@ TEST_F(GermanWindow, LinkTransferAndReaderTextsSpeakGerman) {
        "Daten angekündigt."},
       {Composed(kStreamIncompleteText.text, {"4096", "180224"}),
        "Daten vom Receiver unvollständig: 4096 von 180224 Bytes empfangen."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShownCoreMessage(c.composed), c.shown) << c.composed;
+}
+
+// Why a file reader refused a file reaches the window in its language, with
+// the places and the XML library's own words as they came.
+TEST_F(GermanWindow, ReaderRefusalsSpeakGerman) {
+  const struct {
+    CoreText refusal;
+    QString shown;
+  } cases[] = {
       {ReadCsv("name,lock\n\"ARD\"x,Y\n").error,
        "Zeile 2: Text nach einem Feld in Anführungszeichen"},
       {ReadCsv("name\n\"ARD\n").error,
@@ -190,8 +201,9 @@ TEST_F(GermanWindow, LinkTransferAndReaderTextsSpeakGerman) {
       {ReadCsvReference("number\n1\n").error, "die CSV-Datei hat keine Spalte „name“"},
       {ReadSatellitesXml("<satellites>\n<sat>\n</satellites>").error,
        "Zeile 3, Spalte 3: mismatched tag"},
+      {ReadReferenceFile(std::vector<uint8_t>{1, 0, 2}).error, "Benutzerdaten unbekannt!"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ShownCoreMessage(c.composed), c.shown) << c.composed;
+  for (const auto& c : cases) EXPECT_EQ(ShownText(c.refusal), c.shown) << c.refusal.English();
 }
 
 // A refusal and a check's line with its problem inside, each made by the

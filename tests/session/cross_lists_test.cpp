@@ -55,7 +55,7 @@ TEST(CsvReader, ReadsWhatExportWritesAndCommonVariants) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const CsvReadResult r = ReadCsv(c.text);
-    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_TRUE(r.ok) << r.error.English();
     EXPECT_EQ(r.table.header, c.header);
     EXPECT_EQ(r.table.rows, c.rows);
   }
@@ -63,7 +63,7 @@ TEST(CsvReader, ReadsWhatExportWritesAndCommonVariants) {
 
 TEST(CsvReader, KnowsTheFileLineEachRowStartsOn) {
   const CsvReadResult r = ReadCsv("\nname,x\n\"two\nlines\",1\n\n\r\nnext,2\n\"a\",3");
-  ASSERT_TRUE(r.ok) << r.error;
+  ASSERT_TRUE(r.ok) << r.error.English();
   EXPECT_THAT(r.table.rowLines, ElementsAre(3, 7, 8));
 }
 
@@ -82,12 +82,13 @@ TEST(CsvReader, RefusesMalformedText) {
     SCOPED_TRACE(c.text);
     const CsvReadResult r = ReadCsv(c.text);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, c.error);
+    EXPECT_EQ(r.error.English(), c.error);
   }
 }
 
 TEST(CsvReference, NeedsTheNameColumnAndUsesRuleOneOnlyWithItsFourColumns) {
-  EXPECT_EQ(ReadCsvReference("number,title\n1,ZDF\n").error, "the CSV has no column \"name\"");
+  EXPECT_EQ(ReadCsvReference("number,title\n1,ZDF\n").error.English(),
+            "the CSV has no column \"name\"");
   EXPECT_FALSE(ReadCsvReference("name,satellite,frequency,polarity\nZDF,A,1,H\n").list.byProgram);
   const CsvFileResult r = ReadCsvReference(
       "name,program_number,satellite,frequency,polarity\nZDF,28006,ASTRA,11954,H\nX,abc,A,1,H\n");
@@ -108,7 +109,7 @@ TEST(CsvReference, ReadsNamesAndSatellitesAsTheImageStoresThem) {
                            "D,1,2,H\n"}) {
     SCOPED_TRACE(text);
     const CsvFileResult r = ReadCsvReference(text);
-    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_TRUE(r.ok) << r.error.English();
     EXPECT_EQ(r.list.entries[0].name, "WDR K\xF6ln");
     EXPECT_EQ(r.list.entries[0].satellite,
               "S\xFC"
@@ -299,7 +300,7 @@ TEST(CsvImport, StoresNamesInTheImagesCharacterSet) {
     SCOPED_TRACE(c.what);
     auto d = ListDocument({{"ARD", 11836, true, 1}});
     const CsvReadResult csv = ReadCsv(c.csv);
-    ASSERT_TRUE(csv.ok) << csv.error;
+    ASSERT_TRUE(csv.ok) << csv.error.English();
     const CsvImportResult r = ImportFromCsv(*d, csv.table, true);
     ASSERT_TRUE(r.ok) << r.message.English();
     EXPECT_EQ(Names(*d), c.names);

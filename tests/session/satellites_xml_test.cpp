@@ -20,7 +20,7 @@ TEST(SatellitesXml, ReadsSatellitesAndTheirTransponders) {
       "    <transponder frequency=\"11836000\" symbol_rate=\"27500000\" polarization=\"0\"/>\n"
       "    <transponder frequency=\"12188000\" polarization=\"1\"/>\n"
       "  </sat>\n  <sat name=\"Empty\"/>\n</satellites>\n");
-  ASSERT_TRUE(r.ok) << r.error;
+  ASSERT_TRUE(r.ok) << r.error.English();
   ASSERT_EQ(r.satellites.size(), 2u);
   const XmlSatellite* astra = r.Find(
       "Astra 19.2\xC2\xB0"
@@ -49,7 +49,7 @@ TEST(SatellitesXml, RefusesMalformedXmlWithItsLineAndColumn) {
     SCOPED_TRACE(c.text);
     const SatellitesXmlResult r = ReadSatellitesXml(c.text);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, c.error);
+    EXPECT_EQ(r.error.English(), c.error);
     EXPECT_TRUE(r.satellites.empty());
   }
 }

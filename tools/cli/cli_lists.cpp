@@ -60,12 +60,12 @@ int RunApplyOrder(Args args) {
   const FileResult refFile = ReadFile(args[1]);
   if (!refFile.ok) return Failure(refFile.error);
   ReferenceFileResult ref = ReadReferenceFile(refFile.bytes);
-  if (!ref.ok) return Failure(args[1] + ": " + ref.error + "; nothing written");
+  if (!ref.ok) return Failure(args[1] + ": " + ref.error.English() + "; nothing written");
   if (radioRef) {
     const FileResult radioFile = ReadFile(*radioRef);
     if (!radioFile.ok) return Failure(radioFile.error);
     CsvFileResult radio = ReadCsvReference(Text(radioFile));
-    if (!radio.ok) return Failure(*radioRef + ": " + radio.error + "; nothing written");
+    if (!radio.ok) return Failure(*radioRef + ": " + radio.error.English() + "; nothing written");
     ref.reference.radio = std::move(radio.list);
   }
   return EditDocument(
@@ -82,7 +82,7 @@ int RunImport(Args args) {
   const FileResult csvFile = ReadFile(args[1]);
   if (!csvFile.ok) return Failure(csvFile.error);
   const CsvReadResult csv = ReadCsv(Text(csvFile));
-  if (!csv.ok) return Failure(args[1] + ": " + csv.error + "; nothing written");
+  if (!csv.ok) return Failure(args[1] + ": " + csv.error.English() + "; nothing written");
   return EditDocument(
       args, *date, [&](UserData& d) { return CsvImportEdit(d, csv.table, isTv); },
       PrintLinesAndSummary, &args[2], args[1] + ": ");
@@ -116,7 +116,7 @@ int RunImportTransponders(Args args) {
   const FileResult xmlFile = ReadFile(args[1]);
   if (!xmlFile.ok) return Failure(xmlFile.error);
   const SatellitesXmlResult xml = ReadSatellitesXml(Text(xmlFile));
-  if (!xml.ok) return Failure(args[1] + ": " + xml.error + "; nothing written");
+  if (!xml.ok) return Failure(args[1] + ": " + xml.error.English() + "; nothing written");
   const XmlSatellite* from = xml.Find(*sat);
   if (!from) return Failure(args[1] + " has no <sat> named \"" + *sat + "\"; nothing written");
   return EditDocument(

@@ -88,7 +88,7 @@ CsvImportResult ImportFromCsv(UserData& d, const CsvTable& table, bool isTv) {
   CsvImportResult result;
   const CsvReferenceResult ref = ReferenceFromCsv(table);
   if (!ref.ok) {
-    result.message = CoreText(kCsvFileRefusal, {TextValue::Plain(ref.error)});
+    result.message = ref.error;
     return result;
   }
   const std::vector<uint16_t> records = ListedRecords(d, isTv);

@@ -83,7 +83,7 @@ SatellitesXmlResult ReadSatellitesXml(std::string_view text) {
   std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
                                                                       XML_ParserFree);
   if (!parser) {
-    result.error = kXmlNoMemoryText.text;
+    result.error = CoreText(kXmlNoMemoryText);
     return result;
   }
   ParseState state{parser.get(), &result};
@@ -99,10 +99,10 @@ SatellitesXmlResult ReadSatellitesXml(std::string_view text) {
   } while (ok && !text.empty());
   if (!ok) {
     result.satellites.clear();
-    result.error =
-        Composed(kXmlFaultText.text, {std::to_string(XML_GetCurrentLineNumber(parser.get())),
-                                      std::to_string(XML_GetCurrentColumnNumber(parser.get()) + 1),
-                                      XML_ErrorString(XML_GetErrorCode(parser.get()))});
+    result.error = CoreText(
+        kXmlFaultText, {TextValue::Number(int64_t(XML_GetCurrentLineNumber(parser.get()))),
+                        TextValue::Number(int64_t(XML_GetCurrentColumnNumber(parser.get())) + 1),
+                        TextValue::Plain(XML_ErrorString(XML_GetErrorCode(parser.get())))});
     return result;
   }
   result.ok = true;

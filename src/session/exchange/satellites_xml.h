@@ -29,7 +29,7 @@ struct XmlSatellite {
 
 struct SatellitesXmlResult {
   bool ok = false;
-  std::string error;  // "line 4, column 7: mismatched tag"
+  CoreText error;  // "line 4, column 7: mismatched tag"
   std::vector<XmlSatellite> satellites;
 
   // The <sat> named exactly `name`, or null.

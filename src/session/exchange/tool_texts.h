@@ -30,8 +30,6 @@ inline constexpr CorePattern kNoRadioChannelMatches{
 // Import From CSV: its refusals, the summary and a line per row it could not take.
 inline constexpr CorePattern kCsvNoRowMatches{
     "Refusals", QT_TRANSLATE_NOOP("Refusals", "no row of the CSV matches a channel")};
-// A refusal the file's reader composed, passed on as it is.
-inline constexpr CorePattern kCsvFileRefusal{"CoreTexts", "%1"};
 inline constexpr CorePattern kCsvChangedOneText{
     "ToolTexts", QT_TRANSLATE_NOOP("ToolTexts", "%1 channel record changed")};
 inline constexpr CorePattern kCsvChangedText{
