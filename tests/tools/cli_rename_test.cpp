@@ -35,6 +35,8 @@ TEST(CliRename, PrintsEachChangedNameAndWritesWhatThePlanGives) {
        "TV: 2 renamed, 0 cut\n"},
       {"--add-suffix ' Extra Long' --channels 5 --radio", 0,
        "cut 5 \"DLF\" -> \"DLF Extra Lon\"\nRadio: 1 renamed, 1 cut\n"},
+      {"--find 'Das Erste' --replace 'K\xc3\xb6ln' --channels 1", 0,
+       "renamed 1 \"Das Erste\" -> \"K\xc3\xb6ln\"\nTV: 1 renamed, 0 cut\n"},
       {"--case upper --channels 1 --dry-run", 0,
        "renamed 1 \"Das Erste\" -> \"DAS ERSTE\"\nTV: 1 renamed, 0 cut\n"},
       {"--find ' HD' --replace ''", 1, "TV: 0 renamed, 0 cut\n"},

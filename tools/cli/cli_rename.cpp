@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli_edits.h"
+#include "image/name_charset.h"
 #include "session/edits/channel_rename.h"
 
 namespace vantor::cli {
@@ -96,7 +97,8 @@ int RunRename(Args args) {
     for (int n = 1; n <= (isTv ? d.TvCount : d.RadioCount); ++n) numbers->push_back(n);
   }
   const RenamePlan plan = PlanRename(session->Data(), isTv, *numbers, rule);
-  for (const CoreText& line : RenameLines(plan)) std::cout << line.English() << "\n";
+  // Names are typed in UTF-8 here, so they are printed in UTF-8 too.
+  for (const CoreText& line : RenameLines(plan)) std::cout << Utf8OfName(line.English()) << "\n";
   std::cout << RenameSummary(plan).English() << "\n";
   if (plan.changes.empty()) return kExitFailure;
   if (dryRun) return kExitOk;
